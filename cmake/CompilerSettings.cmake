@@ -1,0 +1,14 @@
+# Strict Qt flags keep the code on current Qt: no implicit ASCII casts, no foreach, nothing deprecated.
+add_compile_definitions(
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_FOREACH
+  QT_NO_URL_CAST_FROM_STRING
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400
+)
+add_compile_options(-Wall -Wextra -Wpedantic)
+
+if(VELLORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,46 @@
+#pragma once
+// Plain records of the pointer and key events the canvas hands to its owner's hooks, so that the
+// controller can be driven and tested without a window.
+
+#include <QPointF>
+#include <Qt>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+struct CanvasPointerEvent
+{
+    QPointF position; // viewport coordinates
+    Qt::MouseButton button = Qt::LeftButton;
+    Qt::MouseButtons buttons = Qt::LeftButton;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+
+    bool isSecondaryButton() const { return button == Qt::RightButton; }
+};
+
+struct CanvasKeyEvent
+{
+    enum class Kind { Press, Repeat, Release };
+    Kind kind = Kind::Press;
+    int key = 0; // Qt::Key
+};
+
+// A key binding's trigger. A plain activator acts on the key press (and on repeats when it includes
+// them); a single activator (`singleActivator`) acts on the release and, with repeats, on each
+// repeat. The four modifier flags must match the pressed modifiers exactly.
+struct CanvasKeyActivator
+{
+    int trigger = 0; // Qt::Key
+    bool control = false;
+    bool shift = false;
+    bool alt = false;
+    bool meta = false;
+    bool includeRepeats = false;
+    bool singleActivator = false;
+};
+
+using CanvasKeyHandler = std::function<void(const CanvasKeyEvent &)>;
+
+// Insertion-ordered: every binding that accepts an event runs, in this order.
+using CanvasKeyBindings = std::vector<std::pair<CanvasKeyActivator, CanvasKeyHandler>>;

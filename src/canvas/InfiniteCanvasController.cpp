@@ -1,0 +1,415 @@
+#include "InfiniteCanvasController.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int addedSnapshotDelayMs = 500;
+}
+
+InfiniteCanvasController::InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent)
+    : QObject(parent), _circular(circular), _labelSize(labelSizeMm * 3.0)
+{
+    initNodesStack();
+}
+
+InfiniteCanvasController::~InfiniteCanvasController()
+{
+    dispose();
+}
+
+void InfiniteCanvasController::dispose()
+{
+    if (_disposed)
+        return;
+    _disposed = true;
+    for (const CanvasNodePtr &node : std::as_const(_nodes)) {
+        unsubscribe(node);
+        node->dispose();
+    }
+    _nodes.clear();
+    _nodesStack->clearHistory();
+}
+
+void InfiniteCanvasController::notifyListeners()
+{
+    if (!_disposed)
+        emit changed();
+}
+
+void InfiniteCanvasController::setScale(double scale)
+{
+    if (_scale == scale)
+        return;
+    _scale = scale;
+    notifyListeners();
+}
+
+void InfiniteCanvasController::updateHandleMetrics()
+{
+    const double zoom = getScale();
+    _handleSize = 10 / zoom;
+    _hitTolerance = 10 / zoom / 2 + 2 / zoom;
+}
+
+// ---- node list
+
+void InfiniteCanvasController::subscribe(const CanvasNodePtr &node)
+{
+    connect(node.get(), &InfiniteCanvasNode::changed, this, &InfiniteCanvasController::notifyListeners,
+            Qt::UniqueConnection);
+}
+
+void InfiniteCanvasController::unsubscribe(const CanvasNodePtr &node)
+{
+    disconnect(node.get(), &InfiniteCanvasNode::changed, this, &InfiniteCanvasController::notifyListeners);
+}
+
+int InfiniteCanvasController::indexOf(const QString &key) const
+{
+    for (int i = 0; i < _nodes.size(); ++i) {
+        if (_nodes[i]->key() == key)
+            return i;
+    }
+    return -1;
+}
+
+CanvasNodePtr InfiniteCanvasController::getNode(const QString &key) const
+{
+    const int index = indexOf(key);
+    return index < 0 ? nullptr : _nodes[index];
+}
+
+void InfiniteCanvasController::scheduleForcedSnapshot()
+{
+    // Bound to this controller: a controller destroyed before the delay ends never records.
+    QTimer::singleShot(addedSnapshotDelayMs, this, [this] {
+        if (_disposed)
+            return;
+        addChangeStack(true);
+        notifyListeners();
+    });
+}
+
+void InfiniteCanvasController::add(CanvasNodePtr node)
+{
+    subscribe(node);
+    _nodes.append(std::move(node));
+    notifyListeners();
+    scheduleForcedSnapshot();
+}
+
+void InfiniteCanvasController::addAll(const QList<CanvasNodePtr> &nodes, bool snapshot)
+{
+    for (const CanvasNodePtr &node : nodes) {
+        subscribe(node);
+        _nodes.append(node);
+    }
+    notifyListeners();
+    if (snapshot)
+        scheduleForcedSnapshot();
+}
+
+void InfiniteCanvasController::editChildren(const QList<CanvasNodePtr> &nodes, bool addChange, bool isForce)
+{
+    if (nodes.isEmpty())
+        return;
+    for (const CanvasNodePtr &node : nodes)
+        subscribe(node);
+    notifyListeners();
+    if (addChange)
+        addChangeStack(isForce);
+}
+
+void InfiniteCanvasController::clear()
+{
+    const QList<CanvasNodePtr> removed = std::exchange(_nodes, {});
+    for (const CanvasNodePtr &node : removed) {
+        unsubscribe(node);
+        node->dispose();
+    }
+    _selected.clear();
+    _selectedOrigins.clear();
+    notifyListeners();
+    addChangeStack(true);
+}
+
+void InfiniteCanvasController::deleteSelection()
+{
+    if (_selected.isEmpty())
+        return;
+    // The selection shrinks while we walk it: walk a copy.
+    const QList<QString> keys = _selected.keys();
+    for (const QString &key : keys) {
+        const int index = indexOf(key);
+        if (index < 0)
+            continue;
+        const CanvasNodePtr node = _nodes.takeAt(index);
+        unsubscribe(node);
+        node->dispose();
+        _selectedOrigins.remove(key);
+        _selected.remove(key);
+    }
+    notifyListeners();
+    addChangeStack(true);
+}
+
+void InfiniteCanvasController::replaceNodes(const QList<CanvasNodePtr> &nodes)
+{
+    for (const CanvasNodePtr &node : std::as_const(_nodes))
+        unsubscribe(node);
+    for (const CanvasNodePtr &node : nodes)
+        subscribe(node);
+    _nodes = nodes;
+}
+
+// ---- depth order
+
+void InfiniteCanvasController::sendBackward()
+{
+    if (_selected.size() != 1)
+        return;
+    const int index = indexOf(_selected.keys().first());
+    if (index > 0)
+        _nodes.swapItemsAt(index, index - 1);
+    notifyListeners();
+}
+
+void InfiniteCanvasController::sendForward()
+{
+    if (_selected.size() != 1)
+        return;
+    const int index = indexOf(_selected.keys().first());
+    if (index >= 0 && index < _nodes.size() - 1)
+        _nodes.swapItemsAt(index, index + 1);
+    notifyListeners();
+}
+
+void InfiniteCanvasController::sendToBack()
+{
+    const QList<QString> keys = _selected.keys();
+    for (const QString &key : keys) {
+        const int index = indexOf(key);
+        if (index >= 0)
+            _nodes.prepend(_nodes.takeAt(index));
+    }
+    notifyListeners();
+}
+
+void InfiniteCanvasController::bringToFront()
+{
+    const QList<QString> keys = _selected.keys();
+    for (const QString &key : keys) {
+        const int index = indexOf(key);
+        if (index >= 0)
+            _nodes.append(_nodes.takeAt(index));
+    }
+    notifyListeners();
+}
+
+// ---- transform
+
+void InfiniteCanvasController::setTransform(const QTransform &transform)
+{
+    _transform = transform;
+    notifyListeners();
+}
+
+double InfiniteCanvasController::getScale() const
+{
+    const double x = std::hypot(_transform.m11(), _transform.m12());
+    const double y = std::hypot(_transform.m21(), _transform.m22());
+    return std::max(x, y);
+}
+
+QPointF InfiniteCanvasController::toLocal(QPointF viewportPoint) const
+{
+    return _transform.inverted().map(viewportPoint);
+}
+
+QPointF InfiniteCanvasController::getOffset() const
+{
+    return {_transform.dx(), _transform.dy()};
+}
+
+void InfiniteCanvasController::zoom(double factor)
+{
+    const double s = getScale();
+    if (s * factor > maxScale)
+        factor = maxScale / s;
+    else if (s * factor < minScale)
+        factor = minScale / s;
+    const QPointF p = toLocal(_lastPointerPosition);
+    // Scale about p in canvas space, then apply the current transform: the canvas point under the
+    // pointer stays where it is.
+    const QTransform aboutPointer = QTransform::fromTranslate(-p.x(), -p.y())
+                                    * QTransform::fromScale(factor, factor)
+                                    * QTransform::fromTranslate(p.x(), p.y());
+    setTransform(aboutPointer * _transform);
+}
+
+std::optional<double> InfiniteCanvasController::getZoomViewportScale() const
+{
+    if (!_viewportSize || _viewportSize->isEmpty())
+        return std::nullopt;
+    const double w = _labelSize.width();
+    const double h = _labelSize.height();
+    const double availableWidth = _viewportSize->width() - 2 * fitMargin;
+    const double availableHeight = _viewportSize->height() - 2 * fitMargin;
+    const double fittedWidth = availableWidth <= availableHeight * w / h ? availableWidth : availableHeight * w / h;
+    return fittedWidth / w;
+}
+
+void InfiniteCanvasController::zoomReset()
+{
+    const std::optional<double> fit = getZoomViewportScale();
+    if (!fit)
+        return;
+    const double s = std::clamp(*fit, minScale, maxScale);
+    const double tx = fitMargin + (_viewportSize->width() - 2 * fitMargin - _labelSize.width() * s) / 2;
+    const double ty = fitMargin + (_viewportSize->height() - 2 * fitMargin - _labelSize.height() * s) / 2;
+    setTransform(QTransform(s, 0, 0, s, tx, ty));
+}
+
+void InfiniteCanvasController::pan(QPointF delta)
+{
+    setTransform(QTransform::fromTranslate(delta.x(), delta.y()) * _transform);
+}
+
+// ---- flags
+
+void InfiniteCanvasController::setFlag(bool &flag, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    notifyListeners();
+}
+
+void InfiniteCanvasController::setMouseDown(bool down) { setFlag(_mouseDown, down); }
+void InfiniteCanvasController::setShiftPressed(bool pressed) { setFlag(_shiftPressed, pressed); }
+void InfiniteCanvasController::setSpacePressed(bool pressed) { setFlag(_spacePressed, pressed); }
+void InfiniteCanvasController::setControlPressed(bool pressed) { setFlag(_controlPressed, pressed); }
+void InfiniteCanvasController::setMetaPressed(bool pressed) { setFlag(_metaPressed, pressed); }
+
+void InfiniteCanvasController::setMarquee(std::optional<QPointF> start, std::optional<QPointF> end)
+{
+    _marqueeStart = start;
+    _marqueeEnd = end;
+}
+
+// ---- undo history
+
+QString InfiniteCanvasController::nodesJsonText() const
+{
+    Json records = Json::array();
+    for (const CanvasNodePtr &node : _nodes)
+        records.push_back(node->toJson());
+    return jsontext::encodeToString(records);
+}
+
+void InfiniteCanvasController::initNodesStack()
+{
+    const auto rebuild = [this](const QString &snapshot) { applyChangesStack(snapshot); };
+    _nodesStack = std::make_unique<NodesStack<QString>>(nodesJsonText(), rebuild, rebuild);
+}
+
+void InfiniteCanvasController::recordSnapshot(bool isForce)
+{
+    if (_disposed)
+        return;
+    qDebug().noquote() << QStringLiteral("addChangeStack -- isForce = ") + (isForce ? QStringLiteral("true") : QStringLiteral("false"));
+    _nodesStack->modify(nodesJsonText());
+}
+
+void InfiniteCanvasController::addChangeStack(bool isForce)
+{
+    if (isForce) {
+        recordSnapshot(true);
+        return;
+    }
+    const std::optional<Json> last = jsontext::decode(_nodesStack->state());
+    if (last && isEqualNodes(*last))
+        return;
+    QMetaObject::invokeMethod(this, [this] { recordSnapshot(false); }, Qt::QueuedConnection);
+}
+
+bool InfiniteCanvasController::isEqualNodes(const Json &records) const
+{
+    if (!records.is_array() || records.size() != static_cast<std::size_t>(_nodes.size()))
+        return false;
+    QHash<QString, const Json *> byId;
+    for (const Json &record : records) {
+        if (record.is_object() && record.contains("id") && record["id"].is_string())
+            byId.insert(jsontext::toQString(record["id"]), &record);
+    }
+    for (const CanvasNodePtr &node : _nodes) {
+        if (!node->isEqualJson(byId.value(node->key(), nullptr)))
+            return false;
+    }
+    return true;
+}
+
+void InfiniteCanvasController::undo()
+{
+    _nodesStack->undo();
+}
+
+void InfiniteCanvasController::redo()
+{
+    _nodesStack->redo();
+}
+
+// ---- hooks
+
+CanvasKeyBindings InfiniteCanvasController::keyboardShortcuts()
+{
+    const CanvasKeyHandler remove = [this](const CanvasKeyEvent &) { deleteSelection(); };
+    return {
+        {CanvasKeyActivator{.trigger = Qt::Key_Delete}, remove},
+        {CanvasKeyActivator{.trigger = Qt::Key_Backspace}, remove},
+    };
+}
+
+std::optional<QCursor> InfiniteCanvasController::cursor()
+{
+    return std::nullopt;
+}
+
+bool InfiniteCanvasController::onCanvasPointerDownCustom(const CanvasPointerEvent &)
+{
+    return false;
+}
+
+void InfiniteCanvasController::onCanvasPointerUp(const CanvasPointerEvent &) {}
+
+void InfiniteCanvasController::onDoubleTapDownNode(const CanvasNodePtr &) {}
+
+void InfiniteCanvasController::applyChangesStack(const QString &snapshot)
+{
+    if (snapshot.isEmpty())
+        return;
+    const std::optional<Json> records = jsontext::decode(snapshot);
+    if (!records || !records->is_array()) {
+        qWarning() << "undo snapshot is not a JSON list; nodes left as they are";
+        return;
+    }
+    QList<CanvasNodePtr> rebuilt;
+    for (const Json &record : *records) {
+        CanvasNodePtr node = _nodeFactory ? _nodeFactory(record) : nullptr;
+        if (node)
+            rebuilt.append(std::move(node));
+    }
+    _hovered.clear();
+    replaceNodes(rebuilt);
+    checkSelected();
+    notifyListeners();
+}
+
+void InfiniteCanvasController::updateTemplate(bool)
+{
+    notifyListeners();
+}

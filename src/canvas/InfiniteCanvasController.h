@@ -1,0 +1,218 @@
+#pragma once
+// The state of one canvas: its nodes in depth order (first at the back), the selection and hover
+// marks, the canvas-to-viewport transform, the modifier flags and the undo history. The label and
+// editor controllers derive from it and override the hooks the canvas calls. No widget in it.
+
+#include "CanvasInput.h"
+#include "ChangeStack.h"
+#include "InfiniteCanvasNode.h"
+#include "KeySet.h"
+
+#include <QCursor>
+#include <QHash>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QTransform>
+
+#include <functional>
+#include <optional>
+
+class InfiniteCanvasController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using NodeFactory = std::function<CanvasNodePtr(const Json &record)>;
+
+    // `labelSizeMm` is the label's size in millimetres; the canvas works in three units a millimetre.
+    InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent = nullptr);
+    ~InfiniteCanvasController() override;
+
+    // ---- label geometry and view state
+    bool circular() const { return _circular; }
+    void setCircular(bool circular) { _circular = circular; }
+    QSizeF labelSize() const { return _labelSize; }
+    void setLabelSize(QSizeF size) { _labelSize = size; }
+    double unitScale() const { return _unitScale; }
+    int quarterTurns() const { return _quarterTurns; }
+    void setQuarterTurns(int turns) { _quarterTurns = turns; }
+    static constexpr double minScale = 0.1;
+    static constexpr double maxScale = 8;
+    static constexpr double fitMargin = 60;
+    std::optional<QSizeF> viewportSize() const { return _viewportSize; }
+    // Written by the view on every layout; does not notify.
+    void setViewportSize(std::optional<QSizeF> size) { _viewportSize = size; }
+    double scale() const { return _scale; }
+    void setScale(double scale);
+
+    // Sizes the node renderer derives from the zoom: handles of 10 screen pixels and a hit
+    // tolerance of 7 screen pixels, both in canvas units.
+    double handleSize() const { return _handleSize; }
+    double hitTolerance() const { return _hitTolerance; }
+    void updateHandleMetrics();
+
+    bool handleDragging() const { return _handleDragging; }
+    void setHandleDragging(bool dragging) { _handleDragging = dragging; }
+    bool screenshotting() const { return _screenshotting; }
+    void setScreenshotting(bool capturing) { _screenshotting = capturing; }
+
+    // ---- node list
+    const QList<CanvasNodePtr> &nodes() const { return _nodes; }
+    CanvasNodePtr getNode(const QString &key) const;
+    void add(CanvasNodePtr node);
+    void addAll(const QList<CanvasNodePtr> &nodes, bool snapshot = true);
+    void editChildren(const QList<CanvasNodePtr> &nodes, bool addChange, bool isForce);
+    void clear();
+    void deleteSelection();
+    // Replaces the whole node list (rebuilding from a snapshot); the replaced nodes are released.
+    void replaceNodes(const QList<CanvasNodePtr> &nodes);
+
+    // ---- depth order (none records a snapshot)
+    void sendBackward();
+    void sendForward();
+    void sendToBack();
+    void bringToFront();
+
+    // ---- transform
+    QTransform transform() const { return _transform; }
+    void setTransform(const QTransform &transform);
+    double getScale() const;
+    QPointF toLocal(QPointF viewportPoint) const;
+    QPointF getOffset() const;
+    void zoom(double factor);
+    void zoomIn() { zoom(1.1); }
+    void zoomOut() { zoom(0.9); }
+    std::optional<double> getZoomViewportScale() const;
+    void zoomReset();
+    void pan(QPointF delta);
+
+    // ---- pointer and modifier state
+    QPointF lastPointerPosition() const { return _lastPointerPosition; }
+    void setLastPointerPosition(QPointF position) { _lastPointerPosition = position; }
+    std::optional<QPointF> dragStart() const { return _dragStart; }
+    void setDragStart(std::optional<QPointF> start) { _dragStart = start; }
+    std::optional<QPointF> marqueeStart() const { return _marqueeStart; }
+    std::optional<QPointF> marqueeEnd() const { return _marqueeEnd; }
+    void setMarquee(std::optional<QPointF> start, std::optional<QPointF> end);
+    std::optional<QString> pointerDownKey() const { return _pointerDownKey; }
+    void setPointerDownKey(std::optional<QString> key) { _pointerDownKey = std::move(key); }
+    bool mouseDown() const { return _mouseDown; }
+    void setMouseDown(bool down);
+    bool shiftPressed() const { return _shiftPressed; }
+    void setShiftPressed(bool pressed);
+    bool spacePressed() const { return _spacePressed; }
+    void setSpacePressed(bool pressed);
+    bool controlPressed() const { return _controlPressed; }
+    void setControlPressed(bool pressed);
+    bool metaPressed() const { return _metaPressed; }
+    void setMetaPressed(bool pressed);
+    bool canvasMoveEnabled() const { return !_mouseDown; }
+    bool singleSelection() const { return !_shiftPressed; }
+
+    // ---- selection, hover and hit testing
+    const KeySet &selected() const { return _selected; }
+    const KeySet &hovered() const { return _hovered; }
+    const QHash<QString, QPointF> &selectedOrigins() const { return _selectedOrigins; }
+    bool isSelected(const QString &key) const { return _selected.contains(key); }
+    bool isHovered(const QString &key) const { return _hovered.contains(key); }
+    QList<CanvasNodePtr> selection() const;
+    int selectionLength() const { return static_cast<int>(_selected.size()); }
+    bool hasSelection() const { return !_selected.isEmpty(); }
+    void select(const QString &key);
+    void deselect(const QString &key);
+    void selectAll();
+    void deselectAll(bool hover = false);
+    void setSelection(const KeySet &keys, bool hover = false);
+    void checkSelected();
+    std::optional<QString> checkLocalPosition(QPointF viewportPoint) const;
+    std::optional<QString> checkSelection(QPointF viewportPoint, bool hover = false, bool change = true);
+    void checkMarqueeSelection(bool hover = false);
+    void moveSelection(QPointF viewportPoint);
+    static QPointF getNodeAngleZeroPosition(const InfiniteCanvasNode &node, QPointF point, QPointF centre);
+    static QRectF getNodeAngleRect(const InfiniteCanvasNode &node);
+    std::optional<QRectF> getMaxSelectionSize() const;
+    void cacheSelectedOrigins();
+
+    // ---- undo history
+    void initNodesStack();
+    // Records the JSON of all nodes as an undo step. Unforced, nothing is recorded when every node
+    // still matches the last snapshot, and the recording itself happens once the current event has
+    // been handled.
+    void addChangeStack(bool isForce = false);
+    bool isEqualNodes(const Json &records) const;
+    void undo();
+    void redo();
+    bool canUndo() const { return _nodesStack->canUndo(); }
+    bool canRedo() const { return _nodesStack->canRedo(); }
+    const QString &snapshotState() const { return _nodesStack->state(); }
+    QString nodesJsonText() const;
+
+    // ---- hooks the canvas calls; the editor's controller overrides them
+    virtual CanvasKeyBindings keyboardShortcuts();
+    // Nothing means the canvas asks for no cursor of its own.
+    virtual std::optional<QCursor> cursor();
+    // True when the press was consumed and the canvas must do nothing more with it.
+    virtual bool onCanvasPointerDownCustom(const CanvasPointerEvent &event);
+    virtual void onCanvasPointerUp(const CanvasPointerEvent &event);
+    virtual void onDoubleTapDownNode(const CanvasNodePtr &node);
+    // Rebuilds the nodes from a snapshot text (undo and redo); an empty text changes nothing.
+    virtual void applyChangesStack(const QString &snapshot);
+    virtual void updateTemplate(bool isReset);
+
+    // How the stand-alone canvas rebuilds a node from its record.
+    void setNodeFactory(NodeFactory factory) { _nodeFactory = std::move(factory); }
+
+    // Releases the nodes and the history; the controller notifies nobody afterwards.
+    void dispose();
+    bool isDisposed() const { return _disposed; }
+
+    void notifyListeners();
+
+signals:
+    void changed();
+
+protected:
+    void subscribe(const CanvasNodePtr &node);
+    void unsubscribe(const CanvasNodePtr &node);
+
+private:
+    void scheduleForcedSnapshot();
+    void recordSnapshot(bool isForce);
+    void cacheSelectedOrigin(const QString &key);
+    void markHoverUnderPointer();
+    void setFlag(bool &flag, bool value);
+    int indexOf(const QString &key) const;
+
+    bool _circular;
+    QSizeF _labelSize;
+    double _unitScale = 3;
+    int _quarterTurns = 0;
+    std::optional<QSizeF> _viewportSize;
+    double _scale = 1.0;
+    double _handleSize = 0;
+    double _hitTolerance = 0;
+    bool _handleDragging = false;
+    bool _screenshotting = false;
+
+    QList<CanvasNodePtr> _nodes;
+    KeySet _selected;
+    KeySet _hovered;
+    QHash<QString, QPointF> _selectedOrigins;
+    QTransform _transform;
+
+    QPointF _lastPointerPosition;
+    std::optional<QPointF> _dragStart;
+    std::optional<QPointF> _marqueeStart;
+    std::optional<QPointF> _marqueeEnd;
+    std::optional<QString> _pointerDownKey;
+    bool _mouseDown = false;
+    bool _shiftPressed = false;
+    bool _spacePressed = false;
+    bool _controlPressed = false;
+    bool _metaPressed = false;
+
+    std::unique_ptr<NodesStack<QString>> _nodesStack;
+    NodeFactory _nodeFactory;
+    bool _disposed = false;
+};

@@ -1,0 +1,130 @@
+#include "InfiniteCanvasNode.h"
+
+#include "DadodozUtils.h"
+
+#include <algorithm>
+#include <limits>
+
+QString clipBehaviorName(ClipBehavior clip)
+{
+    switch (clip) {
+    case ClipBehavior::None:
+        return QStringLiteral("none");
+    case ClipBehavior::HardEdge:
+        return QStringLiteral("hardEdge");
+    case ClipBehavior::AntiAlias:
+        return QStringLiteral("antiAlias");
+    case ClipBehavior::AntiAliasWithSaveLayer:
+        return QStringLiteral("antiAliasWithSaveLayer");
+    }
+    return QStringLiteral("none");
+}
+
+InfiniteCanvasNode::InfiniteCanvasNode(const Options &options)
+    : _key(options.key)
+    , _size(options.size)
+    , _label(options.label)
+    , _quarterTurns(options.quarterTurns)
+    , _allowResize(options.allowResize)
+    , _allowMove(options.allowMove)
+    , _clipBehavior(options.clipBehavior)
+    , _lock(options.lock)
+    , _angle(options.angle)
+    , _offset(options.offset)
+{
+}
+
+InfiniteCanvasNode::~InfiniteCanvasNode() = default;
+
+void InfiniteCanvasNode::setOffset(QPointF offset)
+{
+    if (!_lock)
+        _offset = offset;
+}
+
+QSizeF InfiniteCanvasNode::minBundleSize() const
+{
+    return {10, 10};
+}
+
+QSizeF InfiniteCanvasNode::maxBundleSize() const
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return {infinity, infinity};
+}
+
+QSizeF InfiniteCanvasNode::realSize() const
+{
+    return _size ? *_size : bundleSize();
+}
+
+void InfiniteCanvasNode::update(const Update &update)
+{
+    if (update.offset && _allowMove && !_lock)
+        _offset = *update.offset;
+    if (update.size && _allowResize)
+        _size = clampSize(*update.size, ratioBox());
+    if (update.lock)
+        _lock = *update.lock;
+    if (update.angle)
+        _angle = *update.angle;
+}
+
+QSizeF InfiniteCanvasNode::clampSize(QSizeF size, bool keepRatio) const
+{
+    const QSizeF min = minBundleSize();
+    const QSizeF max = maxBundleSize();
+    const QSizeF current = realSize();
+    const double ratio = current.width() / current.height();
+
+    if (size.width() < min.width() || size.width() > max.width()) {
+        const double w = std::clamp(size.width(), min.width(), max.width());
+        size = QSizeF(w, keepRatio ? w / ratio : size.height());
+    }
+    if (size.height() < min.height() || size.height() > max.height()) {
+        const double h = std::clamp(size.height(), min.height(), max.height());
+        return keepRatio ? QSizeF(h * ratio, h) : QSizeF(size.width(), h);
+    }
+    return size;
+}
+
+Json InfiniteCanvasNode::basicJson() const
+{
+    const QSizeF size = realSize();
+    Json json = Json::object();
+    json["size"] = Json{{"width", size.width()}, {"height", size.height()}};
+    json["offset"] = Json{{"x", _offset.x()}, {"y", _offset.y()}};
+    json["quarter_turns"] = _quarterTurns ? Json(*_quarterTurns) : Json();
+    json["label"] = _label ? jsontext::fromQString(*_label) : Json();
+    json["allow_resize"] = _allowResize;
+    json["allow_move"] = _allowMove;
+    json["clip_behavior"] = jsontext::fromQString(clipBehaviorName(_clipBehavior));
+    json["ratio_box"] = ratioBox();
+    json["value"] = _value;
+    json["lock"] = _lock;
+    json["id"] = jsontext::fromQString(_key);
+    json["angle"] = _angle;
+    json["version"] = "002";
+    json["device"] = "windows";
+    return json;
+}
+
+bool InfiniteCanvasNode::isEqualJson(const Json *stored, const QStringList &ignoreKeys) const
+{
+    if (!stored)
+        return false;
+    QStringList ignore = ignoreKeys;
+    ignore << QStringLiteral("version") << QStringLiteral("device");
+    return DadodozUtils::isMapEqual(*stored, toJson(), ignore);
+}
+
+void InfiniteCanvasNode::dispose()
+{
+    disconnect(this, nullptr, nullptr, nullptr);
+}
+
+void InfiniteCanvasNode::setValue(Json value)
+{
+    _value = std::move(value);
+    emit valueChanged();
+}

@@ -1,0 +1,133 @@
+#pragma once
+// Base of everything that lies on the canvas: a box in canvas units with an identity, a position,
+// a size, a rotation about the box's centre, move and resize permissions, a lock and a value.
+// Nodes are shared-owned: the controller holding a node, the clipboard shared by every open label
+// and pending work may all keep one alive.
+
+#include "JsonText.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+enum class ClipBehavior { None, HardEdge, AntiAlias, AntiAliasWithSaveLayer };
+
+// The stored names: "none", "hardEdge", "antiAlias", "antiAliasWithSaveLayer".
+QString clipBehaviorName(ClipBehavior clip);
+
+class InfiniteCanvasNode : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString key;
+        std::optional<QSizeF> size;
+        std::optional<QString> label;
+        std::optional<int> quarterTurns;
+        bool allowResize = true;
+        bool allowMove = true;
+        ClipBehavior clipBehavior = ClipBehavior::None;
+        bool lock = false;
+        double angle = 0;
+        QPointF offset;
+    };
+
+    // Each given field is applied on its own; nothing given, nothing changes.
+    struct Update
+    {
+        std::optional<QPointF> offset;
+        std::optional<QSizeF> size;
+        std::optional<bool> lock;
+        std::optional<double> angle;
+    };
+
+    explicit InfiniteCanvasNode(const Options &options);
+    ~InfiniteCanvasNode() override;
+
+    const QString &key() const { return _key; }
+
+    const std::optional<QSizeF> &size() const { return _size; }
+    void setSize(std::optional<QSizeF> size) { _size = size; }
+    const std::optional<QString> &label() const { return _label; }
+    void setLabel(std::optional<QString> label) { _label = std::move(label); }
+    std::optional<int> quarterTurns() const { return _quarterTurns; }
+    void setQuarterTurns(std::optional<int> turns) { _quarterTurns = turns; }
+    bool allowResize() const { return _allowResize; }
+    void setAllowResize(bool allow) { _allowResize = allow; }
+    bool allowMove() const { return _allowMove; }
+    void setAllowMove(bool allow) { _allowMove = allow; }
+    ClipBehavior clipBehavior() const { return _clipBehavior; }
+    void setClipBehavior(ClipBehavior clip) { _clipBehavior = clip; }
+    bool lock() const { return _lock; }
+    double angle() const { return _angle; }
+
+    QPointF offset() const { return _offset; }
+    // A locked node keeps its offset.
+    void setOffset(QPointF offset);
+
+    // The natural size of the node kind, used while no explicit size is set.
+    virtual QSizeF bundleSize() const = 0;
+    virtual QSizeF minBundleSize() const;
+    virtual QSizeF maxBundleSize() const;
+    QSizeF realSize() const;
+    // The unrotated box: `offset` with the extent of `realSize`.
+    QRectF box() const { return QRectF(_offset, realSize()); }
+
+    // Keeps the aspect ratio of the current size on resizes; the base never does.
+    virtual bool ratioBox() const { return false; }
+
+    // Applies each given field under the node's permissions. The caller notifies.
+    virtual void update(const Update &update);
+    QSizeF clampSize(QSizeF size, bool keepRatio) const;
+
+    // The base keys of every node record, in their stored order.
+    Json basicJson() const;
+    virtual Json toJson() const = 0;
+    // Whether `stored` (a record read back from a snapshot) describes this node. No record: false.
+    // "version" and "device" never count.
+    virtual bool isEqualJson(const Json *stored, const QStringList &ignoreKeys = {}) const;
+
+    // Draws the content into the box's own frame: (0, 0) is the top-left corner of the unrotated
+    // box, one unit is one canvas unit.
+    virtual void paint(QPainter &painter) const = 0;
+
+    // Called when a drag of one of the node's resize handles ends or is cancelled.
+    virtual void panEndResize() {}
+
+    // Releases the node's listeners. Holders may keep the object; it is just never reused.
+    virtual void dispose();
+
+    const Json &value() const { return _value; }
+    void setValue(Json value);
+
+    void notifyListeners() { emit changed(); }
+
+signals:
+    void changed();
+    void valueChanged();
+
+private:
+    QString _key;
+    std::optional<QSizeF> _size;
+    std::optional<QString> _label;
+    std::optional<int> _quarterTurns;
+    bool _allowResize;
+    bool _allowMove;
+    ClipBehavior _clipBehavior;
+    bool _lock;
+    double _angle;
+    QPointF _offset;
+    Json _value;
+};
+
+using CanvasNodePtr = std::shared_ptr<InfiniteCanvasNode>;

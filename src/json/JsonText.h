@@ -1,0 +1,38 @@
+#pragma once
+// JSON text of the stored and wire formats. Key order is kept as written (ordered_json), integers
+// and doubles stay apart when read, and doubles are written the way the other clients of these
+// formats write them: shortest round-trip digits, always with a fractional part or an exponent.
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+using Json = nlohmann::ordered_json;
+
+namespace jsontext {
+
+// Compact text ("[1,2.0]"); invalid UTF-8 in strings is replaced rather than thrown on.
+std::string encode(const Json &value);
+QString encodeToString(const Json &value);
+
+// Nothing when the text is not one complete JSON value.
+std::optional<Json> decode(std::string_view text);
+std::optional<Json> decode(const QString &text);
+
+// 20 -> "20.0", 0.1 -> "0.1", 1e-7 -> "1e-7", 1e21 -> "1e+21", NaN and infinities -> "null".
+std::string formatDouble(double value);
+
+// Integer in any of the library's integer representations (signed or unsigned), never a double.
+bool isInteger(const Json &value);
+
+// The value's kind as diagnostics name it: "Null", "bool", "int", "double", "String", "List", "Map".
+const char *kindName(const Json &value);
+
+inline Json fromQString(const QString &text) { return text.toStdString(); }
+inline QString toQString(const Json &text) { return QString::fromStdString(text.get<std::string>()); }
+
+} // namespace jsontext

@@ -1,0 +1,59 @@
+#include "JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(JsonText, DoublesAlwaysCarryAFractionOrAnExponent)
+{
+    const std::pair<double, const char *> cases[] = {
+        {20.0, "20.0"},
+        {100.0, "100.0"},
+        {0.0, "0.0"},
+        {-0.0, "-0.0"},
+        {10.5, "10.5"},
+        {-3.25, "-3.25"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {0.000001, "0.000001"},
+        {1e-7, "1e-7"},
+        {1.5e-9, "1.5e-9"},
+        {1e20, "100000000000000000000.0"},
+        {1e21, "1e+21"},
+        {1.25e300, "1.25e+300"},
+        {123456.789, "123456.789"},
+    };
+    for (const auto &[value, expected] : cases)
+        EXPECT_EQ(jsontext::formatDouble(value), expected) << value;
+    EXPECT_EQ(jsontext::formatDouble(std::numeric_limits<double>::quiet_NaN()), "null");
+}
+
+TEST(JsonText, EncodeKeepsKeyOrderAndNumberKinds)
+{
+    Json json = Json::object();
+    json["z"] = 1;
+    json["a"] = 2.0;
+    json["m"] = Json::array({4294967295u, -3, "x\"y", nullptr, true});
+    json["k"] = Json{{"w", 20.0}};
+    EXPECT_EQ(jsontext::encode(json), R"({"z":1,"a":2.0,"m":[4294967295,-3,"x\"y",null,true],"k":{"w":20.0}})");
+}
+
+TEST(JsonText, DecodeKeepsIntegersAndDoublesApartAndRejectsBadText)
+{
+    const auto json = jsontext::decode(std::string_view(R"({"b":5,"a":5.0,"c":-1})"));
+    ASSERT_TRUE(json);
+    EXPECT_TRUE(jsontext::isInteger((*json)["b"]));
+    EXPECT_TRUE(jsontext::isInteger((*json)["c"]));
+    EXPECT_FALSE(jsontext::isInteger((*json)["a"]));
+    EXPECT_EQ(json->begin().key(), "b");
+    EXPECT_EQ(jsontext::encode(*json), R"({"b":5,"a":5.0,"c":-1})");
+
+    EXPECT_FALSE(jsontext::decode(std::string_view("{\"a\":")));
+    EXPECT_FALSE(jsontext::decode(QStringLiteral("[1,2] trailing")));
+}
+
+TEST(JsonText, EncodeReplacesInvalidUtf8InsteadOfThrowing)
+{
+    const Json json = std::string("a\xff" "b");
+    EXPECT_EQ(jsontext::encode(json), "\"a\xEF\xBF\xBD" "b\"");
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Collects the debug output of the code under test while it lives, for tests of diagnostics.
+
+#include <QStringList>
+
+class DebugCapture
+{
+public:
+    DebugCapture();
+    ~DebugCapture();
+    DebugCapture(const DebugCapture &) = delete;
+    DebugCapture &operator=(const DebugCapture &) = delete;
+
+    const QStringList &lines() const;
+};
