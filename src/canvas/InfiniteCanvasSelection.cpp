@@ -53,9 +53,7 @@ void InfiniteCanvasController::deselectAll(bool hover)
     } else {
         _selected.clear();
         _selectedOrigins.clear();
-        const std::optional<QString> under = checkLocalPosition(_lastPointerPosition);
-        if (under)
-            _hovered.insert(*under);
+        markHoverUnderPointer();
     }
     if (had)
         notifyListeners();

@@ -27,8 +27,6 @@ public:
     auto begin() const { return _order.cbegin(); }
     auto end() const { return _order.cend(); }
 
-    bool operator==(const KeySet &other) const { return _order == other._order; }
-
 private:
     QList<QString> _order;
     QSet<QString> _members;
