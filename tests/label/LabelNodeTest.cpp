@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPromise>
 
 #include <chrono>
 
@@ -97,6 +98,62 @@ TEST(LabelNode, TheBaseCopyFailsAsUnimplemented)
     } catch (const UnimplementedError &error) {
         EXPECT_STREQ(error.what(), "copy() 方法未重写实现");
     }
+}
+
+namespace {
+// A node whose preparation never finishes.
+class StalledNode : public CopyableNode
+{
+public:
+    using CopyableNode::CopyableNode;
+    QFuture<void> init() override { return promise.future(); }
+    void paint(QPainter &painter) const override { painter.fillRect(QRectF(QPointF(), realSize()), Qt::black); }
+    QPromise<void> promise;
+};
+} // namespace
+
+TEST(LabelNode, PaintsWhileItsPreparationHasNotFinished)
+{
+    auto controller = makeController();
+    LabelCanvasHost host(*controller);
+    LabelCanvasNode::Options options;
+    options.canvas.size = QSizeF(4, 4);
+    StalledNode node(options);
+    node.promise.start();
+    for (int build = 0; build < 2; ++build) {
+        EXPECT_FALSE(host.build(node).isFinished());
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        node.paint(painter);
+        painter.end();
+        EXPECT_EQ(image.pixel(2, 2), 0xFF000000u);
+    }
+    node.promise.finish();
+}
+
+TEST(UnknownNode, ShowsTheWordUnknownInItsColourInsideItsBox)
+{
+    UnknownNode::Options options;
+    options.color = 0xFFFF0000;
+    const UnknownNode node(options);
+    QImage image(70, 70, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(10, 10);
+    node.paint(painter);
+    painter.end();
+    int red = 0;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) < 100) {
+                ++red;
+                EXPECT_TRUE(QRect(10, 10, 50, 50).contains(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(red, 10);
 }
 
 TEST(InlineCustomPainter, RunsTheCallbackOverTheBoxWithAntiAliasingAndRestoresThePainter)

@@ -36,8 +36,8 @@ TEST(LabelUtils, DateTimeFormatUsesPatternLettersAndRejectsBadPatterns)
     const QDateTime moment(QDate(2024, 3, 7), QTime(9, 5, 30));
     EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("yyyy年MM月dd日"), moment), QStringLiteral("2024年03月07日"));
     EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("HH:mm:ss"), moment), QStringLiteral("09:05:30"));
-    EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("yy/M/d h:mm a"), moment), QStringLiteral("24/3/7 9:05 AM"));
-    EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("'week' w"), moment), QStringLiteral("week 10"));
+    EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("yy/M/d H:mm"), moment), QStringLiteral("24/3/7 9:05"));
+    EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("'day' D"), moment), QStringLiteral("day 67"));
     // Letters that are no field, and an unterminated quote, are errors rather than silently dropped.
     EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("yyyy-MM-dd jj"), moment), std::nullopt);
     EXPECT_EQ(LabelUtils::dateTimeFormat(QStringLiteral("tt"), moment), std::nullopt);
