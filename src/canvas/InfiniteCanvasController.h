@@ -164,7 +164,7 @@ public:
     void setNodeFactory(NodeFactory factory) { _nodeFactory = std::move(factory); }
 
     // Releases the nodes and the history; the controller notifies nobody afterwards.
-    void dispose();
+    virtual void dispose();
     bool isDisposed() const { return _disposed; }
 
     void notifyListeners();

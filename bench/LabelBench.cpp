@@ -1,0 +1,83 @@
+// Label document and drawing speed: writing and reading a document of many shape nodes (every save,
+// undo snapshot and paste goes through them) and painting dashed outlines into a label image.
+
+#include "TemplateStorage.h"
+#include "node/LineNode.h"
+#include "node/ShapeNode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+TemplateStorage documentOf(int count)
+{
+    TemplateStorage storage;
+    storage.schema.size = QSizeF(300, 180);
+    for (int i = 0; i < count; ++i) {
+        ShapeNode::Options options;
+        options.node.canvas.key = QString::number(1700000000000000 + i);
+        options.node.canvas.size = QSizeF(20 + i % 7, 10 + i % 5);
+        options.node.canvas.offset = QPointF(i % 280, i % 160);
+        options.lineType = i % 2 ? LvLineType::DottedLine : LvLineType::SolidLine;
+        options.thickness = 1.5;
+        storage.nodes.append(std::make_shared<ShapeNode>(options));
+    }
+    return storage;
+}
+
+void BM_WriteDocument(benchmark::State &state)
+{
+    const TemplateStorage storage = documentOf(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(storage.toText());
+}
+BENCHMARK(BM_WriteDocument)->Arg(20)->Arg(200);
+
+void BM_ReadDocument(benchmark::State &state)
+{
+    const std::string text = documentOf(static_cast<int>(state.range(0))).toText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TemplateStorage::fromText(text));
+}
+BENCHMARK(BM_ReadDocument)->Arg(20)->Arg(200);
+
+// A dotted oval and a dotted line across a 50 x 30 mm label at 12 pixels per millimetre.
+void BM_PaintDashedOutlines(benchmark::State &state)
+{
+    ShapeNode::Options ovalOptions;
+    ovalOptions.node.canvas.size = QSizeF(140, 80);
+    ovalOptions.type = LvShapeNodeType::Oval;
+    ovalOptions.lineType = LvLineType::DottedLineTwoPoint;
+    ovalOptions.thickness = 1;
+    ShapeNode oval(ovalOptions);
+    oval.init();
+    LineNode::Options lineOptions;
+    lineOptions.width = 150;
+    lineOptions.type = LvLineType::DottedLinePoint;
+    LineNode line(lineOptions);
+    line.init();
+    QImage image(600, 360, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        oval.paint(painter);
+        line.paint(painter);
+    }
+}
+BENCHMARK(BM_PaintDashedOutlines);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

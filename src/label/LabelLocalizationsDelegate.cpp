@@ -1,0 +1,68 @@
+#include "LabelLocalizationsDelegate.h"
+
+namespace {
+const QString countryKey = QStringLiteral("country_code");
+}
+
+LabelLocalizationsDelegate &LabelLocalizationsDelegate::instance()
+{
+    static LabelLocalizationsDelegate delegate;
+    return delegate;
+}
+
+StringTable LabelLocalizationsDelegate::stringFromLocale(const std::optional<QLocale> &locale) const
+{
+    const auto english = [this] {
+        const QList<StringTable> tables = _languages.value(QStringLiteral("en"));
+        return tables.isEmpty() ? StringTable() : tables.first();
+    };
+    if (!locale)
+        return english();
+    // QLocale already reports deprecated language and region codes by their current ones.
+    const QString language = QLocale::languageToCode(locale->language()).toLower();
+    const QString country = locale->territory() == QLocale::AnyTerritory
+                                ? QString()
+                                : QLocale::territoryToCode(locale->territory());
+    const auto found = _languages.constFind(language);
+    if (found == _languages.constEnd() || found->isEmpty())
+        return english();
+    if (!country.isEmpty()) {
+        for (const StringTable &table : *found) {
+            if (table.value(countryKey) == country)
+                return table;
+        }
+    }
+    return found->first();
+}
+
+void LabelLocalizationsDelegate::registerCustomLanguage(const QString &languageCode,
+                                                        const QList<const LabelLocalizationsString *> &tables)
+{
+    QList<StringTable> maps;
+    for (const LabelLocalizationsString *table : tables)
+        maps.append(table->toJson());
+    _languages.insert(languageCode, maps);
+}
+
+void LabelLocalizationsDelegate::setCurrentString(const std::optional<StringTable> &json,
+                                                  const std::optional<QLocale> &locale)
+{
+    _current = json ? *json : stringFromLocale(locale);
+}
+
+const StringTable &LabelLocalizationsDelegate::currentString()
+{
+    if (!_current)
+        _current = stringFromLocale(std::nullopt);
+    return *_current;
+}
+
+QString LabelLocalizationsDelegate::translate(const QString &key)
+{
+    return currentString().value(key).value_or(key);
+}
+
+QString vlTr(const QString &key)
+{
+    return LabelLocalizationsDelegate::instance().translate(key);
+}

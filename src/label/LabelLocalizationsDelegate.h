@@ -1,0 +1,37 @@
+#pragma once
+// The label engine's string tables: the tables registered per language, the current table that
+// every label shows, and the lookup vlTr. One process-wide instance serves every open label; other
+// instances exist only to exercise the rules in isolation.
+
+#include "LabelLocalizationsString.h"
+
+#include <QHash>
+#include <QList>
+#include <QLocale>
+
+#include <optional>
+
+class LabelLocalizationsDelegate
+{
+public:
+    static LabelLocalizationsDelegate &instance();
+
+    // The table for a locale: the language's table of the same country, else its first table; an
+    // unregistered language or no locale gives the first "en" table, else an empty one.
+    StringTable stringFromLocale(const std::optional<QLocale> &locale) const;
+    // Replaces whatever the language held, with the tables' maps taken now, in the given order.
+    void registerCustomLanguage(const QString &languageCode, const QList<const LabelLocalizationsString *> &tables);
+    // The current table becomes `json` when given, else the table for `locale`.
+    void setCurrentString(const std::optional<StringTable> &json, const std::optional<QLocale> &locale);
+    // Computed on the first read when nothing has set it.
+    const StringTable &currentString();
+    // The current table's text for the key, or the key itself.
+    QString translate(const QString &key);
+
+private:
+    QHash<QString, QList<StringTable>> _languages;
+    std::optional<StringTable> _current;
+};
+
+// The process-wide lookup every label text goes through.
+QString vlTr(const QString &key);

@@ -1,0 +1,108 @@
+#include "LabelUtils.h"
+
+#include <QFontMetricsF>
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace {
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// ICU skips letters it has no field for; we refuse them, and unterminated quotes, so that a bad
+// pattern shows as an error instead of as a date with parts silently missing.
+bool isValidPattern(const QString &pattern)
+{
+    const QString fields = QString::fromUtf16(icu::DateFormatSymbols::getPatternUChars());
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c.isLetter() && c.unicode() < 128 && !fields.contains(c))
+            return false;
+    }
+    return !quoted;
+}
+
+// A formatter for `pattern` in the default locale; nothing when the pattern is not a valid one.
+std::unique_ptr<icu::SimpleDateFormat> formatterFor(const QString &pattern)
+{
+    if (!isValidPattern(pattern))
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    return formatter;
+}
+
+} // namespace
+
+QString LabelUtils::dateFormatCompose(const std::optional<QString> &datePattern,
+                                      const std::optional<QString> &timePattern)
+{
+    const QString date = datePattern.value_or(QString());
+    if (!timePattern)
+        return date;
+    if (!date.isEmpty())
+        return date + u' ' + *timePattern;
+    return *timePattern;
+}
+
+std::optional<QString> LabelUtils::dateTimeFormat(const QString &pattern, const QDateTime &dateTime)
+{
+    const std::unique_ptr<icu::SimpleDateFormat> formatter = formatterFor(pattern);
+    if (!formatter || !dateTime.isValid())
+        return std::nullopt;
+    icu::UnicodeString out;
+    icu::FieldPosition position;
+    UErrorCode status = U_ZERO_ERROR;
+    formatter->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), out, position, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return fromIcu(out);
+}
+
+std::optional<QDateTime> LabelUtils::dateFormatParse(const QString &text, const QString &pattern)
+{
+    const std::unique_ptr<icu::SimpleDateFormat> formatter = formatterFor(pattern);
+    if (!formatter)
+        return std::nullopt;
+    formatter->setLenient(true);
+    UErrorCode status = U_ZERO_ERROR;
+    const UDate date = formatter->parse(toIcu(text), status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date));
+}
+
+QSizeF LabelUtils::getTextSize(const QFont &style)
+{
+    return QFontMetricsF(style).size(0, QStringLiteral("yyyy年MM月dd日\nHH:mm:ss"));
+}
+
+QSizeF LabelUtils::sizeZoom(QSizeF size, QSizeF bounds, bool force)
+{
+    if (size.width() <= bounds.width() && size.height() <= bounds.height() && !force)
+        return size;
+    const double ratio = size.width() / size.height();
+    const QSizeF byHeight(bounds.height() * ratio, bounds.height());
+    const QSizeF byWidth(bounds.width(), bounds.width() / ratio);
+    QSizeF candidate = bounds.width() > bounds.height() ? byHeight : byWidth;
+    if (candidate.width() > bounds.width())
+        candidate = byWidth;
+    if (candidate.height() > bounds.height())
+        candidate = byHeight;
+    return candidate;
+}

@@ -1,0 +1,52 @@
+#include "TemplateStorage.h"
+
+#include "LabelJsonUtil.h"
+#include "node/LabelNodeReader.h"
+
+namespace {
+std::optional<TemplateStorage> fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return std::nullopt;
+}
+} // namespace
+
+Json TemplateStorage::toJson() const
+{
+    Json templates = Json::array();
+    for (const CanvasNodePtr &node : nodes)
+        templates.push_back(node->toJson());
+    Json json = Json::object();
+    json["schema"] = schema.toJson();
+    json["templates"] = std::move(templates);
+    return json;
+}
+
+std::optional<TemplateStorage> TemplateStorage::fromJson(const Json &document, QString *error)
+{
+    try {
+        LabelJsonUtil::requireObject(document, "document");
+        const Json *schema = LabelJsonUtil::readObject(document, "schema");
+        if (!schema)
+            throw LabelJsonError("\"schema\": expected Map, found Null");
+        TemplateStorage storage;
+        storage.schema = TemplateSchema::fromJson(*schema);
+        const auto templates = document.find("templates");
+        if (templates == document.end() || !templates->is_array())
+            throw LabelJsonError("\"templates\": expected List");
+        for (const Json &record : *templates)
+            storage.nodes.append(LabelNodeReader::fromJson(record));
+        return storage;
+    } catch (const LabelJsonError &failure) {
+        return fail(error, QString::fromUtf8(failure.what()));
+    }
+}
+
+std::optional<TemplateStorage> TemplateStorage::fromText(std::string_view text, QString *error)
+{
+    const std::optional<Json> document = jsontext::decode(text);
+    if (!document)
+        return fail(error, QStringLiteral("the label document is not valid JSON"));
+    return fromJson(*document, error);
+}

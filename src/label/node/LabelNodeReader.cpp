@@ -1,0 +1,24 @@
+#include "LabelNodeReader.h"
+
+#include "LabelJsonUtil.h"
+#include "LineNode.h"
+#include "ShapeNode.h"
+#include "UnknownNode.h"
+
+namespace LabelNodeReader {
+
+CanvasNodePtr fromJson(const Json &record)
+{
+    LabelJsonUtil::requireObject(record, "node record");
+    const std::optional<NodeCode> code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code");
+    switch (code.value_or(NodeCode::Unknown)) {
+    case NodeCode::Path:
+        return ShapeNode::fromJson(record);
+    case NodeCode::Line:
+        return LineNode::fromJson(record);
+    default:
+        return UnknownNode::fromJson(record);
+    }
+}
+
+} // namespace LabelNodeReader

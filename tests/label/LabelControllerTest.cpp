@@ -1,0 +1,137 @@
+#include "LabelLocalizationsDelegate.h"
+#include "LabelTestSupport.h"
+#include "view/LabelCanvasHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace {
+
+class Table : public LabelLocalizationsString
+{
+public:
+    Table(const char *language, const char *country) : _language(QString::fromLatin1(language)), _country(QString::fromLatin1(country)) {}
+    QString languageCode() const override { return _language; }
+    QString countryCode() const override { return _country; }
+
+private:
+    QString _language;
+    QString _country;
+};
+
+struct TickFixture : testing::Test
+{
+    std::shared_ptr<TickSource> ticks = std::make_shared<TickSource>();
+    std::unique_ptr<LabelCanvasController> controller = makeController(nullptr, ticks);
+    QSignalSpy received{controller.get(), &LabelCanvasController::tick};
+};
+
+} // namespace
+
+TEST_F(TickFixture, EachTimerTickArrivesAfterTheTimerCallbackHasReturned)
+{
+    EXPECT_TRUE(ticks->running);
+    ticks->fire();
+    EXPECT_EQ(received.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 1);
+    ticks->fire();
+    ticks->fire();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 3);
+}
+
+TEST_F(TickFixture, TicksWhileTheLabelImagesAreCapturedAreDroppedNotDelayed)
+{
+    controller->setScreenshotting(true);
+    ticks->fire();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 0);
+    controller->setScreenshotting(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 0);
+    ticks->fire();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 1);
+}
+
+TEST_F(TickFixture, NoTickAfterDisposeNotEvenOneAlreadyOnItsWay)
+{
+    ticks->fire();
+    controller->dispose();
+    EXPECT_FALSE(ticks->running);
+    ticks->fire();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 0);
+}
+
+TEST_F(TickFixture, ClosingTheHostViewStopsTheTick)
+{
+    {
+        LabelCanvasHost host(*controller);
+        EXPECT_TRUE(ticks->running);
+    }
+    EXPECT_FALSE(ticks->running);
+    EXPECT_TRUE(controller->isDisposed());
+}
+
+TEST(LabelController, TheTickRunsEverySecondOnARealTimer)
+{
+    LabelControllerSettings settings;
+    settings.sizeMm = QSizeF(10, 10);
+    LabelCanvasController controller(settings);
+    QSignalSpy received(&controller, &LabelCanvasController::tick);
+    EXPECT_TRUE(received.wait(3000));
+}
+
+TEST(LabelController, KeepsItsSettingsAndScalesTheLabel)
+{
+    LabelControllerSettings settings;
+    settings.backgroundColor = 0xFFEEDDCC;
+    settings.backgroundImage = Json{{"type", "file"}};
+    settings.fontFolder = QStringLiteral("/tmp/fonts");
+    settings.nudgeStep = 1.5;
+    settings.circular = true;
+    settings.sizeMm = QSizeF(40, 30);
+    LabelCanvasController controller(settings, std::make_unique<ManualTickTimer>(std::make_shared<TickSource>()));
+    EXPECT_EQ(controller.backgroundColor(), 0xFFEEDDCCu);
+    EXPECT_EQ(controller.backgroundImage(), settings.backgroundImage);
+    EXPECT_EQ(controller.fontFolder(), QStringLiteral("/tmp/fonts"));
+    EXPECT_EQ(controller.nudgeStep(), 1.5);
+    EXPECT_TRUE(controller.circular());
+    EXPECT_EQ(controller.labelSize(), QSizeF(120, 90));
+    EXPECT_EQ(controller.pasteCount(), 0);
+    EXPECT_FALSE(controller.hasCopy());
+    EXPECT_EQ(controller.documentVersion(), QStringLiteral("003"));
+    EXPECT_EQ(LabelCanvasNode::defaultJsonVersion(), QStringLiteral("003"));
+}
+
+TEST(LabelController, LocaleFollowsTheCurrentStringTable)
+{
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const Table english("en", "US");
+    const Table simplified("zh", "CN");
+    const Table traditional("zh", "TW");
+    strings.registerCustomLanguage(QStringLiteral("en"), {&english});
+    strings.registerCustomLanguage(QStringLiteral("zh"), {&simplified, &traditional});
+
+    LabelControllerSettings settings;
+    settings.sizeMm = QSizeF(10, 10);
+    settings.locale = QLocale(QStringLiteral("zh_TW"));
+    LabelCanvasController controller(settings, std::make_unique<ManualTickTimer>(std::make_shared<TickSource>()));
+    EXPECT_EQ(vlTr(QStringLiteral("country_code")), QStringLiteral("TW"));
+    EXPECT_EQ(controller.locale(), QLocale(QStringLiteral("zh_TW")));
+
+    QSignalSpy changes(&controller, &InfiniteCanvasController::changed);
+    controller.setLocale(QLocale(QStringLiteral("fr_FR")));
+    EXPECT_EQ(changes.count(), 1);
+    // French has no table: the English one is current, and the locale answers by it.
+    EXPECT_EQ(controller.locale(), QLocale(QStringLiteral("en_US")));
+
+    // A table without codes leaves the stored locale as the answer.
+    strings.setCurrentString(StringTable(), std::nullopt);
+    controller.setLocale(QLocale(QStringLiteral("de_DE")));
+    strings.setCurrentString(StringTable(), std::nullopt);
+    EXPECT_EQ(controller.locale(), QLocale(QStringLiteral("de_DE")));
+}

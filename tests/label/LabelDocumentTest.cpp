@@ -1,0 +1,166 @@
+#include "LabelTestSupport.h"
+#include "TemplateStorage.h"
+#include "node/LineNode.h"
+#include "node/ShapeNode.h"
+#include "node/UnknownNode.h"
+#include "view/LabelCanvasHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+std::string readGolden(const char *name)
+{
+    QFile file(QStringLiteral(LABEL_TEST_DATA "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+TemplateSchema labelSchema()
+{
+    TemplateSchema schema;
+    schema.size = QSizeF(150, 90);
+    return schema;
+}
+
+// One node of every kind built so far, on a 50 x 30 mm label, built under its host.
+QList<CanvasNodePtr> everyKind()
+{
+    ShapeNode::Options shape;
+    shape.node.canvas.key = QStringLiteral("1700000000000001");
+    shape.node.canvas.size = QSizeF(120, 60);
+    shape.node.canvas.offset = QPointF(6, 9.5);
+    shape.node.canvas.label = QStringLiteral("frame");
+    shape.node.canvas.angle = 15;
+    shape.node.color = 0xFF3370FF;
+    shape.type = LvShapeNodeType::Rectangle;
+    shape.rounded = 4;
+    shape.lineType = LvLineType::DottedLineOnePoint;
+    shape.styles.dottedLine = LvDottedLineStyle{.span = 3, .step = 5, .pointCount = 0, .pointWidth = 0};
+    shape.maxSize = QSizeF(150, 90);
+    shape.thickness = 2;
+
+    LineNode::Options line;
+    line.node.canvas.key = QStringLiteral("1700000000000002");
+    line.node.canvas.offset = QPointF(0, 45);
+    line.node.canvas.lock = true;
+    line.node.refkey = QStringLiteral("ruler");
+    line.width = 150;
+    line.height = 3;
+    line.thickness = 1.5;
+    line.type = LvLineType::DottedLine;
+    line.orientation = LvLineOrientation::Horizontal;
+
+    UnknownNode::Options unknown;
+    unknown.canvas.key = QStringLiteral("1700000000000003");
+    unknown.canvas.size = QSizeF(50, 50);
+
+    return {std::make_shared<ShapeNode>(shape), std::make_shared<LineNode>(line),
+            std::make_shared<UnknownNode>(unknown)};
+}
+
+void buildAll(const LabelCanvasHost &host, const QList<CanvasNodePtr> &nodes)
+{
+    for (const CanvasNodePtr &node : nodes)
+        host.build(static_cast<LabelCanvasNode &>(*node));
+}
+
+} // namespace
+
+TEST(LabelDocument, EmptyLabelMatchesItsGoldenFile)
+{
+    const TemplateStorage storage{labelSchema(), {}};
+    const std::string written = storage.toText();
+    EXPECT_EQ(written, readGolden("empty_label.json")) << written;
+
+    QString error;
+    const std::optional<TemplateStorage> read = TemplateStorage::fromText(written, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_TRUE(read->nodes.isEmpty());
+    EXPECT_EQ(read->toText(), written);
+}
+
+TEST(LabelDocument, EveryNodeKindMatchesItsGoldenFileAndReadsBackToTheSameBytes)
+{
+    auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
+    LabelCanvasHost host(*controller);
+    const QList<CanvasNodePtr> nodes = everyKind();
+    buildAll(host, nodes);
+    const std::string written = TemplateStorage{labelSchema(), nodes}.toText();
+    EXPECT_EQ(written, readGolden("every_kind.json")) << written;
+
+    QString error;
+    std::optional<TemplateStorage> read = TemplateStorage::fromText(written, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    ASSERT_EQ(read->nodes.size(), 3);
+    buildAll(host, read->nodes);
+    Json reread = read->toJson();
+    // The placeholder keeps nothing of its record, not even its key.
+    EXPECT_NE(reread["templates"][2]["id"], "1700000000000003");
+    reread["templates"][2]["id"] = "1700000000000003";
+    EXPECT_EQ(jsontext::encode(reread), written);
+}
+
+TEST(LabelDocument, CodesWithoutANodeKindReadAsThePlaceholder)
+{
+    const std::optional<TemplateStorage> read = TemplateStorage::fromText(
+        R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)"
+        R"({"code":"star","id":"s1","size":{"width":80.0,"height":80.0},"offset":{"x":5.0,"y":5.0},"points":5},)"
+        R"({"code":"hologram","size":{"width":1.0,"height":1.0},"offset":{"x":1.0,"y":1.0}}]})");
+    ASSERT_TRUE(read);
+    for (const CanvasNodePtr &node : read->nodes) {
+        auto *placeholder = dynamic_cast<UnknownNode *>(node.get());
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(node->realSize(), QSizeF(50, 50));
+        EXPECT_EQ(node->offset(), QPointF(0, 0));
+        const Json record = node->toJson();
+        EXPECT_EQ(record["code"], "unknown");
+        EXPECT_FALSE(record.contains("points"));
+        EXPECT_EQ(record, placeholder->basicJson());
+    }
+}
+
+TEST(LabelDocument, KeysHandedOutWhileReadingManyNodesAreUnique)
+{
+    Json document = Json::parse(R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[]})");
+    for (int i = 0; i < 400; ++i) {
+        document["templates"].push_back(Json::parse(
+            R"({"code":"path","size":{"width":10.0,"height":10.0},"offset":{"x":0.0,"y":0.0}})"));
+        document["templates"].push_back(Json::parse(R"({"code":"graffiti"})"));
+    }
+    const std::optional<TemplateStorage> read = TemplateStorage::fromJson(document);
+    ASSERT_TRUE(read);
+    QSet<QString> keys;
+    for (const CanvasNodePtr &node : read->nodes)
+        keys.insert(node->key());
+    EXPECT_EQ(keys.size(), 800);
+}
+
+TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
+{
+    const struct
+    {
+        const char *text;
+        const char *error;
+    } rows[] = {
+        {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)"
+         R"({"code":"path","size":{"width":50,"height":20.0},"offset":{"x":0.0,"y":0.0}}]})",
+         "\"width\": expected double, found int"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[{"code":"line","offset":{"x":0.0,"y":0.0}}]})",
+         "\"size\": expected Map, found Null"},
+        {R"({"templates":[]})", "\"schema\": expected Map, found Null"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0},"circular":"yes"},"templates":[]})",
+         "\"circular\": expected bool, found String"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)", "the label document is not valid JSON"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        QString error;
+        EXPECT_FALSE(TemplateStorage::fromText(row.text, &error));
+        EXPECT_EQ(error, QString::fromUtf8(row.error));
+    }
+}
