@@ -6,7 +6,8 @@ add_compile_definitions(
   QT_NO_URL_CAST_FROM_STRING
   QT_DISABLE_DEPRECATED_BEFORE=0x060400
 )
-add_compile_options(-Wall -Wextra -Wpedantic)
+# Designated initialisers that leave fields at their defaults are the idiom here, not a mistake.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 if(VELLORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -210,7 +210,7 @@ void InfiniteCanvasController::moveSelection(QPointF viewportPoint)
         if (origin == _selectedOrigins.constEnd())
             continue;
         // Always from the drag's origin: no drift, and the node's own move and lock rules apply.
-        node->update({.offset = *origin + d, .size = {}, .lock = {}, .angle = {}});
+        node->update({.offset = *origin + d});
     }
     notifyListeners();
 }
