@@ -279,3 +279,13 @@ TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
     EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("en_US"));
     EXPECT_TRUE(QFileInfo::exists(prefs + QStringLiteral(".unreadable"))) << "the damaged file is kept aside";
 }
+
+TEST_F(AppDataTest, ClosedStorageGivesDefaultsAndRefusesWrites)
+{
+    CacheUtil::close();
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    EXPECT_FALSE(CacheUtil::setLanguage(QStringLiteral("zh_CN")));
+    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    openStorage();
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
+}

@@ -258,3 +258,16 @@ TEST_F(NetServiceTest, BaseAddressFollowsHostAndLocale)
     ASSERT_TRUE(CacheUtil::setHost(service.baseUrl() + QLatin1Char('/')));
     EXPECT_EQ(netClient().baseUrl(), service.baseUrl());
 }
+
+TEST_F(NetServiceTest, ReconfiguringKeepsOneInterceptorAndOneLogger)
+{
+    // The language setting runs configNet after each change.
+    netClient().configNet();
+    netClient().configNet();
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/broken"), FakeReply::text(500, "boom"));
+    DebugCapture log;
+    EXPECT_EQ(getValue(QStringLiteral("/api/v1/broken")), std::nullopt);
+    EXPECT_EQ(service.requests().last().headerNames().count("x-app"), 1);
+    EXPECT_EQ(service.requests().last().headerNames().count("x-time"), 1);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("/api/v1/broken failed")).size(), 1);
+}

@@ -44,6 +44,9 @@ TEST_F(AppDataTest, TimeTextTable)
                                  + (text.endsWith(u".250") ? 250 : 0);
         EXPECT_EQ(TimeUtil::timestamp(text), expected) << row.text;
     }
+    EXPECT_EQ(TimeUtil::timestamp(QStringLiteral("2021-05-01")), QDateTime(QDate(2021, 5, 1), QTime(0, 0)).toMSecsSinceEpoch())
+        << "a date alone is local midnight";
+    EXPECT_EQ(TimeUtil::timestamp(QStringLiteral("2021-05-01 10:00:00")), QDateTime(QDate(2021, 5, 1), QTime(10, 0)).toMSecsSinceEpoch());
     const qint64 instant = QDateTime(QDate(2021, 5, 1), QTime(10, 0, 5)).toMSecsSinceEpoch();
     EXPECT_EQ(TimeUtil::time_yyyy_MM_dd_HH_mm_ss(instant), QStringLiteral("2021-05-01 10:00:05"));
 }

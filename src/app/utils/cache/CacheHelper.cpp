@@ -29,16 +29,24 @@ std::unique_ptr<Storage> &storage()
     return instance;
 }
 
+// Before init (or after close) every read gives nothing and every write fails, with a warning.
+Storage *openStorage()
+{
+    if (!storage())
+        qWarning() << "settings used while storage is closed";
+    return storage().get();
+}
+
 JsonFileStore *preferences()
 {
-    Q_ASSERT_X(storage(), "CacheHelper", "storage used before CacheHelper::init");
-    return storage() ? storage()->preferences.get() : nullptr;
+    Storage *open = openStorage();
+    return open ? open->preferences.get() : nullptr;
 }
 
 JsonFileStore *second()
 {
-    Q_ASSERT_X(storage(), "CacheHelper", "storage used before CacheHelper::init");
-    return storage() ? storage()->second.get() : nullptr;
+    Storage *open = openStorage();
+    return open ? open->second.get() : nullptr;
 }
 
 std::optional<Json> preference(const char *key)
