@@ -130,6 +130,7 @@ TEST_F(NetServiceTest, EnvelopeAndErrorTable)
         {"err as other text", FakeReply::json(200, Json{{"err", "abc"}, {"data", {{"v", 5}}}}), std::nullopt, generic},
         {"array body", FakeReply::json(200, Json::array({1})), std::nullopt, generic},
         {"not json", FakeReply::text(200, "<html>hello</html>", "text/html"), std::nullopt, generic},
+        {"envelope sent as text", FakeReply::text(200, R"({"err":0,"data":{"v":1}})"), std::nullopt, generic},
         {"teapot", FakeReply::text(418, "short and stout"), std::nullopt, generic},
         {"server error", FakeReply::text(500, "boom"), std::nullopt, generic},
         {"http error with err 1", FakeReply::json(503, Json{{"err", 1}, {"msg", "Maintenance"}}), std::nullopt, QStringLiteral("Maintenance")},

@@ -178,7 +178,10 @@ void NetClient::sendService(const QByteArray &method, const QString &path, const
         } else {
             const int status = finishedReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const QByteArray bytes = finishedReply->readAll();
-            const std::optional<Json> decoded = jsontext::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
+            // Only a body declared as JSON is decoded; any other body is text, and text is no envelope.
+            const bool declaredJson = finishedReply->header(QNetworkRequest::ContentTypeHeader).toString().contains(u"json", Qt::CaseInsensitive);
+            const std::optional<Json> decoded =
+                declaredJson ? jsontext::decode(std::string_view(bytes.constData(), size_t(bytes.size()))) : std::nullopt;
             if (status < 200 || status > 300)
                 outcome.error = NetException::unknown(status);
             else if (!decoded || !decoded->is_object())

@@ -134,7 +134,8 @@ private:
         std::optional<T> mapped;
         try {
             mapped = mapper(*payload);
-        } catch (const std::exception &) {
+        } catch (...) {
+            // A mapper fails by throwing; the caller gets nothing, like for any other failure.
             showNetError(NetException::unknown(), show);
         }
         done(std::move(mapped));
