@@ -1,0 +1,160 @@
+#pragma once
+// The one client of the maker's service. The service connection puts the service's headers and the
+// token on every request and unwraps the envelope; the plain connection fetches absolute http and
+// https addresses with no header of ours. Every failure becomes one NetException, shown at most
+// once every 3 seconds; no call throws to its caller, which gets its result or nothing.
+
+#include "JsonText.h"
+#include "NetException.h"
+#include "NetResponse.h"
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QNetworkReply;
+
+// Cancels a download in flight; hand the same token to downloadSimple.
+class NetCancelToken : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+
+signals:
+    void cancelled();
+
+private:
+    bool m_cancelled = false;
+};
+
+struct NetOptions
+{
+    QString chinaBaseUrl = QStringLiteral("https://api.vellora.cn");
+    QString internationalBaseUrl = QStringLiteral("https://api.vellora.com");
+    int connectTimeoutMs = 120000;
+    int receiveTimeoutMs = 120000;
+    // Added to the system's trusted authorities (tests trust their self-signed fake service).
+    QList<QSslCertificate> extraTrustedCertificates;
+};
+
+class NetClient : public QObject
+{
+    Q_OBJECT
+public:
+    template<class T>
+    using Mapper = std::function<T(const Json &)>;
+    template<class T>
+    using Done = std::function<void(std::optional<T>)>;
+
+    static NetClient &instance();
+
+    void setOptions(NetOptions options);
+    const NetOptions &options() const { return m_options; }
+    void configNet();
+    QString baseUrl() const;
+
+    template<class T>
+    void get(const QString &path, Mapper<T> mapper, const QObject *context, Done<T> done,
+             const Json &queryParameters = Json::object(), bool showErrorToast = true)
+    {
+        sendService("GET", path, queryParameters, std::nullopt,
+                    [this, mapper = std::move(mapper), done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                        handleBusinessResponse<T>(outcome, mapper, showErrorToast, done);
+                    });
+    }
+
+    template<class T>
+    void post(const QString &path, const Json &data, Mapper<T> mapper, const QObject *context, Done<T> done,
+              bool showErrorToast = true)
+    {
+        sendService("POST", path, Json::object(), data,
+                    [this, mapper = std::move(mapper), done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                        handleBusinessResponse<T>(outcome, mapper, showErrorToast, done);
+                    });
+    }
+
+    // Without a mapper: the payload itself (possibly null) on success.
+    void post(const QString &path, const Json &data, const QObject *context, Done<Json> done, bool showErrorToast = true);
+
+    // The whole envelope whatever its "err": no toast for a non-zero "err", the caller decides.
+    void getEnvelope(const QString &path, const Json &queryParameters, const QObject *context, Done<NetResponse> done,
+                     bool showErrorToast = true);
+    void postEnvelope(const QString &path, const Json &data, const QObject *context, Done<NetResponse> done,
+                      bool showErrorToast = true);
+
+    // The raw body text of an absolute http or https address; an error toast on failure.
+    void getSimple(const QUrl &address, const QObject *context, Done<QString> done);
+    // Downloads into the destination (folders created); the destination path on success. Never a
+    // toast; a failed or cancelled download leaves no file behind.
+    void downloadSimple(const QUrl &address, const QString &destination, const QObject *context, Done<QString> done,
+                        NetCancelToken *cancelToken = nullptr);
+
+    void showNetError(const NetException &error, bool show);
+    // Forgets that an error was shown recently (the process starts this way).
+    void resetErrorThrottle() { m_errorShownAt.reset(); }
+
+    static constexpr qint64 errorToastIntervalMs = 3000;
+
+private:
+    struct Outcome
+    {
+        std::optional<NetResponse> response;
+        NetException error;
+    };
+    using Finished = std::function<void(QNetworkReply *, const std::optional<NetFailure> &)>;
+
+    NetClient();
+
+    template<class T>
+    static Done<T> guard(const QObject *context, Done<T> done)
+    {
+        return [watched = QPointer<const QObject>(context), hasContext = context != nullptr, done = std::move(done)](std::optional<T> result) {
+            if (!hasContext || watched)
+                done(std::move(result));
+        };
+    }
+
+    template<class T>
+    void handleBusinessResponse(const Outcome &outcome, const Mapper<T> &mapper, bool show, const Done<T> &done)
+    {
+        std::optional<Json> payload = businessPayload(outcome, show);
+        if (!payload || payload->is_null()) {
+            done(std::nullopt);
+            return;
+        }
+        std::optional<T> mapped;
+        try {
+            mapped = mapper(*payload);
+        } catch (...) {
+            // A mapper fails by throwing; the caller gets nothing, like for any other failure.
+            showNetError(NetException::unknown(), show);
+        }
+        done(std::move(mapped));
+    }
+
+    // The payload of a successful envelope (possibly null); nothing, after showing the error, else.
+    std::optional<Json> businessPayload(const Outcome &outcome, bool show);
+    void sendService(const QByteArray &method, const QString &path, const Json &query, const std::optional<Json> &body,
+                     std::function<void(const Outcome &)> done);
+    QNetworkRequest plainRequest(const QUrl &address) const;
+    void track(QNetworkReply *reply, NetCancelToken *cancelToken, Finished finished);
+
+    NetOptions m_options;
+    QNetworkAccessManager m_plain;
+    QNetworkAccessManager m_service;
+    std::optional<qint64> m_errorShownAt;
+};
+
+inline NetClient &netClient()
+{
+    return NetClient::instance();
+}

@@ -1,0 +1,103 @@
+// The plain connection of NetClient: absolute http and https addresses, no header of ours.
+#include "NetClient.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcPlain, "vellora.net.plain")
+
+namespace {
+
+bool isFetchable(const QUrl &address)
+{
+    return address.isValid() && !address.host().isEmpty() && (address.scheme() == u"https" || address.scheme() == u"http");
+}
+
+NetException refusedAddress()
+{
+    NetException error;
+    error.msg = QStringLiteral("only http and https addresses are fetched");
+    return error;
+}
+
+void logReply(const char *method, const QUrl &address, QNetworkReply *reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    qCInfo(lcPlain).noquote() << method << address.toDisplayString(QUrl::RemoveUserInfo)
+                              << (status.isValid() ? QString::number(status.toInt()) : reply->errorString());
+}
+
+} // namespace
+
+void NetClient::getSimple(const QUrl &address, const QObject *context, Done<QString> done)
+{
+    Done<QString> deliver = guard(context, std::move(done));
+    if (!isFetchable(address)) {
+        qCWarning(lcPlain).noquote() << "GET refused:" << address.scheme();
+        showNetError(refusedAddress(), true);
+        deliver(std::nullopt);
+        return;
+    }
+    QNetworkReply *reply = m_plain.get(plainRequest(address));
+    track(reply, nullptr, [this, address, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
+        logReply("GET", address, finished);
+        if (failure) {
+            showNetError(NetException::fromClientError(*failure), true);
+            deliver(std::nullopt);
+            return;
+        }
+        const int status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 200 || status > 300) {
+            showNetError(NetException::unknown(status), true);
+            deliver(std::nullopt);
+            return;
+        }
+        deliver(QString::fromUtf8(finished->readAll()));
+    });
+}
+
+void NetClient::downloadSimple(const QUrl &address, const QString &destination, const QObject *context, Done<QString> done,
+                               NetCancelToken *cancelToken)
+{
+    Done<QString> deliver = guard(context, std::move(done));
+    if (!isFetchable(address)) {
+        qCWarning(lcPlain).noquote() << "download refused:" << address.scheme();
+        deliver(std::nullopt);
+        return;
+    }
+    QDir().mkpath(QFileInfo(destination).absolutePath());
+    // Written beside the destination and renamed into place only when complete.
+    auto file = std::make_shared<QSaveFile>(destination);
+    if (!file->open(QIODevice::WriteOnly)) {
+        qCWarning(lcPlain).noquote() << "cannot write download to" << destination << file->errorString();
+        deliver(std::nullopt);
+        return;
+    }
+    QNetworkReply *reply = m_plain.get(plainRequest(address));
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, file] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 200 && status <= 300)
+            file->write(reply->readAll());
+    });
+    track(reply, cancelToken,
+          [this, address, destination, file, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
+              logReply("GET", address, finished);
+              const int status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+              if (!failure && status >= 200 && status <= 300) {
+                  file->write(finished->readAll());
+                  if (file->commit()) {
+                      deliver(destination);
+                      return;
+                  }
+                  qCWarning(lcPlain).noquote() << "cannot write download to" << destination << file->errorString();
+              } else {
+                  file->cancelWriting();
+                  file->commit(); // after cancelWriting this only removes the temporary file
+              }
+              showNetError(failure ? NetException::fromClientError(*failure) : NetException::unknown(status), false);
+              deliver(std::nullopt);
+          });
+}

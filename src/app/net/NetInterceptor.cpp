@@ -1,0 +1,84 @@
+#include "NetInterceptor.h"
+
+#include "CacheUtil.h"
+#include "LocaleUtil.h"
+#include "TimeUtil.h"
+
+#include <QSysInfo>
+
+#include <optional>
+
+namespace {
+
+struct StartInfo
+{
+    QString appVersion = QStringLiteral("1.0.3");
+    std::optional<Json> deviceInfo;
+};
+
+StartInfo &startInfo()
+{
+    static StartInfo info;
+    return info;
+}
+
+void setHeader(QNetworkRequest &request, const char *name, const QString &value)
+{
+    request.setRawHeader(QByteArray(name), value.toUtf8());
+}
+
+} // namespace
+
+QString NetInterceptor::convertData(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+void NetInterceptor::setStartInfo(const QString &appVersion, const Json &deviceInfo)
+{
+    startInfo().appVersion = appVersion.isEmpty() ? QStringLiteral("1.0.3") : appVersion;
+    startInfo().deviceInfo = deviceInfo;
+}
+
+QString NetInterceptor::appVersion()
+{
+    return startInfo().appVersion;
+}
+
+Json NetInterceptor::describeDevice(const QString &name, const QString &os, const QString &platform)
+{
+    Json device = Json::object();
+    if (!name.isEmpty())
+        device["name"] = name.toStdString();
+    if (!os.isEmpty())
+        device["os"] = os.toStdString();
+    if (!platform.isEmpty())
+        device["platform"] = platform.toStdString();
+    return device;
+}
+
+Json NetInterceptor::deviceInfo()
+{
+    if (!startInfo().deviceInfo) {
+        const bool windows = QSysInfo::productType() == u"windows";
+        startInfo().deviceInfo = describeDevice(QSysInfo::machineHostName(), QSysInfo::prettyProductName(),
+                                                windows ? QStringLiteral("Window ") + QSysInfo::productVersion() : QString());
+    }
+    return *startInfo().deviceInfo;
+}
+
+void NetInterceptor::onRequest(QNetworkRequest &request)
+{
+    setHeader(request, "x-app", QStringLiteral("vellora"));
+    setHeader(request, "x-locale", netLocaleName(LocaleUtil::getNetLocale()));
+    setHeader(request, "x-locale-fallback", QStringLiteral("en_US"));
+    setHeader(request, "x-time", QString::number(TimeUtil::now_timestamp()));
+    setHeader(request, "x-platform", QStringLiteral("DESKTOP"));
+    if (!CacheUtil::getFirst()) {
+        setHeader(request, "x-app-version", appVersion());
+        setHeader(request, "x-device-info", convertData(jsontext::encodeToString(deviceInfo())));
+    }
+    const QString token = CacheUtil::getToken();
+    if (!token.isEmpty())
+        setHeader(request, "Authorization", token);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The events of the application-wide bus. Most carry nothing: the event's type is the message.
+
+#include "JsonText.h"
+
+#include <QString>
+
+struct UserChangeEvent {};
+struct TemplateUtilLoginEvent {};
+struct UserProfileRefreshEvent {};
+struct UserSetUpdateEvent {};
+struct MainTabMineRedChangeEvent {};
+struct LanguageChangeEvent {};
+struct UnitChangeEvent {};
+struct TemplateLocalRefreshEvent {};
+struct TemplateNetRefreshEvent {};
+struct TemplateLocalDeleteEvent {};
+struct TemplateNetDeleteEvent {};
+struct FeedbackRefreshEvent {};
+struct FeedbackDeleteEvent {};
+struct SearchBarRefreshFeedbackEvent {};
+struct SearchBarSearchSceneEvent {};
+struct CurrentPrinterChange {};
+struct PrintRecordRefreshEvent {};
+struct PrintingChangeEvent {};
+struct PrintCancelEvent {};
+struct DealImagesChangeEvent {};
+struct DealImagesCancelEvent {};
+
+// The upload queue has uploaded a local template: its JSON record with the row id and new cloud id.
+struct TemplateUtilLocalRefreshEvent
+{
+    Json templateRecord;
+};
+
+struct SearchBarGridTemplateLocalEvent
+{
+    QString pageType;
+    bool grid = false;
+};
+
+struct SearchBarGridTemplateNetEvent
+{
+    QString pageType;
+    bool grid = false;
+};
+
+struct SearchBarRefreshTemplateLocalEvent
+{
+    QString pageType;
+};
+
+struct SearchBarRefreshTemplateNetEvent
+{
+    QString pageType;
+};
+
+struct SearchBarGridSceneEvent
+{
+    bool grid = false;
+};
+
+struct SearchBarRefreshSceneEvent
+{
+    QString classificationId;
+};

@@ -1,0 +1,36 @@
+#include "AppHost.h"
+
+#include <QDebug>
+
+namespace {
+AppHost *currentHost = nullptr;
+}
+
+void AppHost::install(AppHost *host)
+{
+    currentHost = host;
+}
+
+AppHost *AppHost::installed()
+{
+    return currentHost;
+}
+
+QString AppHost::tr(const QString &key)
+{
+    return currentHost ? currentHost->translate(key) : key;
+}
+
+void AppHost::showToast(const QString &text)
+{
+    if (currentHost)
+        currentHost->toast(text);
+    else
+        qInfo().noquote() << "toast:" << text;
+}
+
+void AppHost::openLoginDialog()
+{
+    if (currentHost)
+        currentHost->showLoginDialog();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What the data and service layer needs of the user interface: toasts, the loading view, the
+// sign-in dialog and the translation table. The application installs its implementation at start;
+// until then (and in tests that install none) toasts go to the log and keys translate to themselves.
+
+#include <QString>
+
+class AppHost
+{
+public:
+    virtual ~AppHost() = default;
+
+    virtual void toast(const QString &text) = 0;
+    virtual void showLoading() = 0;
+    virtual void hideLoading() = 0;
+    virtual void showLoginDialog() = 0;
+    virtual QString translate(const QString &key) const = 0;
+
+    // Not owned; pass nullptr to uninstall before the host goes away.
+    static void install(AppHost *host);
+    static AppHost *installed();
+
+    static QString tr(const QString &key);
+    static void showToast(const QString &text);
+    static void openLoginDialog();
+};

@@ -1,0 +1,86 @@
+#include "AppDataFixture.h"
+
+#include "CacheUtil.h"
+#include "LocaleUtil.h"
+#include "NetClient.h"
+#include "TimeUtil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLocale>
+
+namespace {
+const char *const environmentNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"};
+}
+
+void MemoryTokenVault::read(std::function<void(std::optional<QString>)> done)
+{
+    done(unreadable ? std::nullopt : stored);
+}
+
+void MemoryTokenVault::write(const QString &token, std::function<void(bool)> done)
+{
+    ++writes;
+    stored = token.isEmpty() ? std::nullopt : std::optional<QString>(token);
+    unreadable = false;
+    done(true);
+}
+
+QString RecordingHost::translate(const QString &key) const
+{
+    if (key == u"dialog_net_error")
+        return QStringLiteral("Network error, please check your network and try again");
+    return QStringLiteral("[") + key + QStringLiteral("]");
+}
+
+void AppDataTest::SetUp()
+{
+    ASSERT_TRUE(m_home.isValid());
+    for (const char *name : environmentNames) {
+        m_savedEnvironment.append({QByteArray(name), qgetenv(name)});
+        const QString folder = m_home.path() + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        QDir().mkpath(folder);
+        qputenv(name, QFile::encodeName(folder));
+    }
+    AppHost::install(&host);
+    openStorage();
+    LocaleUtil::updateLocal(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void AppDataTest::TearDown()
+{
+    CacheUtil::close();
+    AppHost::install(nullptr);
+    TimeUtil::setClock({});
+    netClient().resetErrorThrottle();
+    netClient().setOptions(NetOptions());
+    NetException::setUserReset({});
+    for (const auto &[name, value] : m_savedEnvironment)
+        qputenv(name.constData(), value);
+}
+
+void AppDataTest::openStorage()
+{
+    bool ready = false;
+    ASSERT_TRUE(CacheUtil::init(vault, [&ready] { ready = true; }));
+    ASSERT_TRUE(ready);
+}
+
+void AppDataTest::restartStorage()
+{
+    CacheUtil::close();
+    openStorage();
+}
+
+QByteArray AppDataTest::allStoredBytes() const
+{
+    QByteArray all;
+    QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}

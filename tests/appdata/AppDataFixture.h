@@ -1,0 +1,60 @@
+#pragma once
+// Local storage in a temporary home: HOME, the XDG folders and TMPDIR point into a fresh folder,
+// the token lives in an in-memory vault, and an AppHost records what the user would see.
+
+#include "AppHost.h"
+#include "TokenVault.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class MemoryTokenVault : public TokenVault
+{
+public:
+    void read(std::function<void(std::optional<QString>)> done) override;
+    void write(const QString &token, std::function<void(bool)> done) override;
+
+    std::optional<QString> stored;
+    bool unreadable = false; // a stored value the credential store cannot give back
+    int writes = 0;
+};
+
+class RecordingHost : public AppHost
+{
+public:
+    void toast(const QString &text) override { toasts.append(text); }
+    void showLoading() override { ++loadingShown; }
+    void hideLoading() override { ++loadingHidden; }
+    void showLoginDialog() override { ++loginDialogs; }
+    QString translate(const QString &key) const override;
+
+    QStringList toasts;
+    int loadingShown = 0;
+    int loadingHidden = 0;
+    int loginDialogs = 0;
+};
+
+class AppDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Closes storage and opens it again over the same folders, as a restart of the application does.
+    void restartStorage();
+    void openStorage();
+    QString home() const { return m_home.path(); }
+    // Every byte of every file under the temporary home.
+    QByteArray allStoredBytes() const;
+
+    std::shared_ptr<MemoryTokenVault> vault = std::make_shared<MemoryTokenVault>();
+    RecordingHost host;
+
+private:
+    QTemporaryDir m_home;
+    QList<QPair<QByteArray, QByteArray>> m_savedEnvironment;
+};

@@ -1,0 +1,291 @@
+// The settings facade over real store files in a temporary home.
+#include "AppDataFixture.h"
+
+#include "CacheHelper.h"
+#include "CacheUtil.h"
+#include "LocaleUtil.h"
+#include "TimeUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+QString supportFolder(const QString &home)
+{
+    return home + QStringLiteral("/xdg_data_home/") + CacheHelper::defaultIdentifier();
+}
+
+void setToday(int year, int month, int day)
+{
+    TimeUtil::setClock([=] { return QDateTime(QDate(year, month, day), QTime(9, 30)); });
+}
+
+} // namespace
+
+TEST_F(AppDataTest, StartUpCreatesTheFolderTree)
+{
+    const QString support = supportFolder(home());
+    EXPECT_EQ(CacheHelper::filePath(), support);
+    EXPECT_EQ(CacheHelper::internalPath(), support);
+    for (const char *folder : {"pdfs", "logs", "beans", "db", "db/template", "db/record"})
+        EXPECT_TRUE(QFileInfo(support + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
+    EXPECT_FALSE(QFileInfo::exists(support + QStringLiteral("/fonts"))) << "fonts are made when the first font arrives";
+    EXPECT_EQ(CacheHelper::cachePath(), home() + QStringLiteral("/tmpdir"));
+    EXPECT_FALSE(CacheHelper::init()) << "storage opens once";
+}
+
+TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
+{
+    setToday(2026, 3, 5);
+    struct Row
+    {
+        const char *key;
+        std::function<QString()> read;
+        QString expected;
+    };
+    const auto list = [](const std::vector<Json> &records) { return QString::number(records.size()); };
+    const std::vector<Row> rows = {
+        {"KEY_TOKEN", [] { return CacheUtil::getToken(); }, QString()},
+        {"KEY_GUEST_ID", [] { return CacheUtil::getGuestId(); }, QString()},
+        {"KEY_PHONE_COUNTRY_CODE", [] { return CacheUtil::getPhoneCountryCode(); }, QStringLiteral("+86")},
+        {"KEY_HOST", [] { return CacheUtil::getHost(); }, QString()},
+        {"KEY_LANGUAGE", [] { return CacheUtil::getLanguage(); }, QString()},
+        {"KEY_UPDATE_VERSION_DAY", [] { return CacheUtil::getUpdateVersionDay(); }, QString()},
+        {"KEY_SCENE_FIRST", [] { return CacheUtil::getSceneFirst(); }, QString()},
+        {"KEY_FIRST", [] { return QString::number(CacheUtil::getFirst()); }, QStringLiteral("1")},
+        {"KEY_DELETE_STORAGE", [] { return QString::number(CacheUtil::getDeleteAllStorage()); }, QStringLiteral("1")},
+        {"KEY_NEW_TEMPLATE_NAME", [] { return QString::number(CacheUtil::getNewTemplateName()); }, QStringLiteral("1")},
+        {"KEY_UNIT", [] { return unitTypeName(CacheUtil::getUnit()); }, QStringLiteral("inch")},
+        {"KEY_USER_DATA", [] { return QString::number(CacheUtil::getUserData().has_value()); }, QStringLiteral("0")},
+        {"KEY_TEMPLATE", [] { return jsontext::encodeToString(CacheUtil::getTemplate()); },
+         QStringLiteral(R"({"title":"2026030501","type":0,"width":100.0,"height":100.0})")},
+        {"KEY_SCENE_FIRST_TEMPLATES", [=] { return list(CacheUtil::getSceneFirstTemplates()); }, QStringLiteral("0")},
+        {"KEY_HOME_AD", [=] { return list(CacheUtil::getHomeAds()); }, QStringLiteral("0")},
+        {"KEY_FONT_GROUPS", [=] { return list(CacheUtil::readFontGroups()); }, QStringLiteral("0")},
+        {"KEY_SYMBOLS_SHAPES", [=] { return list(CacheUtil::readTemplateShapes()); }, QStringLiteral("0")},
+        {"KEY_SYMBOLS_ICONS", [=] { return list(CacheUtil::readTemplateSymbols()); }, QStringLiteral("0")},
+        {"KEY_TEMPLATE_ICONS", [=] { return list(CacheUtil::readTemplateIcons()); }, QStringLiteral("0")},
+        {"KEY_DEVICE_CONFIG", [=] { return list(CacheUtil::readDeviceConfig()); }, QStringLiteral("0")},
+        {"KEY_CLASSIFICATION_STRUCTURES", [=] { return list(CacheUtil::readClassifications()); }, QStringLiteral("0")},
+        {"KEY_TEMPLATE_CUSTOM", [=] { return list(CacheUtil::readCustomTemplate()); }, QStringLiteral("0")},
+        {"KEY_COURSE_MINE", [] { return CacheUtil::readCourse().value_or(QStringLiteral("null")); }, QStringLiteral("null")},
+        {"all_phone_country.txt", [=] { return list(CacheUtil::readAllPhoneCountry()); }, QStringLiteral("0")},
+        {"all_area.txt", [=] { return list(CacheUtil::readAllArea()); }, QStringLiteral("0")},
+        // Read first, so the stored name below is the one this call made.
+        {"KEY_TEMPLATE_NAME", [] { return CacheUtil::getTemplateName(); }, QStringLiteral("2026030501")},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(row.read(), row.expected) << row.key;
+    EXPECT_EQ(CacheHelper::getString("KEY_TEMPLATE_NAME"), QStringLiteral("20260305-01"));
+}
+
+TEST_F(AppDataTest, UnitFollowsTheLocaleUntilChosen)
+{
+    LocaleUtil::updateLocal(QLocale(QLocale::Chinese, QLocale::China));
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
+    LocaleUtil::updateLocal(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::inch);
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
+    CacheHelper::setInt("KEY_UNIT", 7); // not a unit: the locale's default again
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::inch);
+}
+
+TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
+{
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("https://service.example")));
+    CacheUtil::setToken(QStringLiteral("token-2")); // the host change signed out; sign in again
+    ASSERT_TRUE(CacheUtil::setLanguage(QStringLiteral("zh_TW")));
+    ASSERT_TRUE(CacheUtil::setPhoneCountryCode(QStringLiteral("+44")));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setFirst());
+    ASSERT_TRUE(CacheUtil::setUserData(Json{{"id", "7"}, {"name", "Ada"}}));
+    ASSERT_TRUE(CacheUtil::setHomeAds({Json{{"assets", "a.png"}}, Json{{"assets", "b.png"}}}));
+    ASSERT_TRUE(CacheUtil::writeFontGroups({Json{{"locale", "en_US"}}}));
+    ASSERT_TRUE(CacheUtil::writeCourse(QStringLiteral("https://help.example/course")));
+    ASSERT_TRUE(CacheUtil::writeAllArea({Json{{"code", "1"}}}));
+
+    restartStorage();
+
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("token-2"));
+    EXPECT_EQ(CacheUtil::getHost(), QStringLiteral("https://service.example"));
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("zh_TW"));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44"));
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
+    EXPECT_FALSE(CacheUtil::getFirst());
+    EXPECT_EQ(CacheUtil::getUserData(), (Json{{"id", "7"}, {"name", "Ada"}}));
+    ASSERT_EQ(CacheUtil::getHomeAds().size(), 2u);
+    EXPECT_EQ(CacheUtil::getHomeAds()[1]["assets"], "b.png");
+    EXPECT_EQ(CacheUtil::readFontGroups().size(), 1u);
+    EXPECT_EQ(CacheUtil::readCourse(), QStringLiteral("https://help.example/course"));
+    EXPECT_EQ(CacheUtil::readAllArea().size(), 1u);
+}
+
+TEST_F(AppDataTest, SecondStoreIsErasedExactlyOncePerInstallation)
+{
+    // An earlier installation left lists in the second store but no preferences.
+    CacheUtil::close();
+    const QString support = supportFolder(home());
+    QFile::remove(support + QStringLiteral("/preferences.json"));
+    QFile earlier(support + QStringLiteral("/storage.json"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(R"({"KEY_FONT_GROUPS":[{"locale":"old"}]})");
+    earlier.close();
+
+    openStorage();
+    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    EXPECT_TRUE(CacheUtil::getDeleteAllStorage());
+
+    ASSERT_TRUE(CacheUtil::writeFontGroups({Json{{"locale", "new"}}}));
+    restartStorage();
+    ASSERT_EQ(CacheUtil::readFontGroups().size(), 1u);
+    EXPECT_EQ(CacheUtil::readFontGroups()[0]["locale"], "new");
+}
+
+TEST_F(AppDataTest, TemplateNameAdvancesOverAnInjectedDate)
+{
+    setToday(2026, 3, 5);
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030501"));
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030502")) << "the flag is absent, so true, on first use";
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030502"));
+    CacheUtil::setNewTemplateName(true); // a template with the default title was saved
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030503"));
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030503"));
+
+    setToday(2026, 3, 6);
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030601"));
+    EXPECT_FALSE(CacheUtil::getNewTemplateName());
+
+    CacheUtil::setTemplateName(QStringLiteral("20260306-99"));
+    CacheUtil::setNewTemplateName(true);
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030601"));
+}
+
+TEST_F(AppDataTest, CustomTemplatesStayAtMostTwentyNewestFirst)
+{
+    for (int i = 1; i <= 21; ++i)
+        ASSERT_TRUE(CacheUtil::writeCustomTemplate(Json{{"title", std::to_string(i)}}, i == 21 ? QByteArray("png") : QByteArray()));
+    const std::vector<Json> list = CacheUtil::readCustomTemplate();
+    ASSERT_EQ(list.size(), 20u);
+    EXPECT_EQ(list.front()["title"], "21");
+    EXPECT_EQ(list.front()["backgroundDataString"], "cG5n");
+    EXPECT_EQ(list[1]["backgroundDataString"], "");
+    EXPECT_EQ(list.back()["title"], "2");
+}
+
+TEST_F(AppDataTest, LastCustomTemplateKeepsItsBackground)
+{
+    ASSERT_TRUE(CacheUtil::setTemplate(Json{{"title", "Shelf"}, {"width", 40.0}}, QByteArray("\x89PNG", 4)));
+    const Json stored = CacheUtil::getTemplate();
+    EXPECT_EQ(stored["title"], "Shelf");
+    EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(stored["backgroundDataString"].get<std::string>())),
+              QByteArray("\x89PNG", 4));
+}
+
+TEST_F(AppDataTest, TokenLivesInTheVaultAndNeverInAStoreFile)
+{
+    const QString token = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0.T0K3N");
+    bool stored = false;
+    CacheUtil::setToken(token, [&stored] { stored = true; });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(vault->stored, token);
+    CacheUtil::setUserData(Json{{"id", "1"}});
+    CacheUtil::setLanguage(QStringLiteral("en_US"));
+    CacheUtil::writeFontGroups({Json{{"locale", "en_US"}}});
+    EXPECT_FALSE(allStoredBytes().contains(token.toUtf8()));
+    EXPECT_FALSE(allStoredBytes().contains(token.toUtf8().toBase64()));
+
+    restartStorage();
+    EXPECT_EQ(CacheUtil::getToken(), token);
+
+    vault->unreadable = true; // the credential store cannot give the value back
+    restartStorage();
+    EXPECT_EQ(CacheUtil::getToken(), QString()) << "reads as signed out";
+
+    CacheUtil::signOut();
+    EXPECT_FALSE(vault->stored.has_value());
+}
+
+TEST_F(AppDataTest, HostAcceptsHttpsOrLoopbackHttpAndAChangeSignsOut)
+{
+    const struct
+    {
+        const char *host;
+        bool accepted;
+    } rows[] = {
+        {"https://service.example", true},
+        {"https://service.example:8443/base", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost:5000", true},
+        {"http://[::1]:5000", true},
+        {"", true},
+        {"http://service.example", false},
+        {"http://10.0.0.1", false},
+        {"ftp://service.example", false},
+        {"file:///etc/passwd", false},
+        {"service.example", false},
+        {"https://user:pw@service.example", false},
+        {"https://", false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(CacheUtil::isAcceptableHost(QString::fromLatin1(row.host)), row.accepted) << row.host;
+
+    CacheUtil::setToken(QStringLiteral("t"));
+    EXPECT_FALSE(CacheUtil::setHost(QStringLiteral("http://service.example")));
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("t")) << "a refused address changes nothing";
+    EXPECT_EQ(CacheUtil::getHost(), QString());
+
+    ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("http://127.0.0.1:9")));
+    EXPECT_EQ(CacheUtil::getToken(), QString());
+    CacheUtil::setToken(QStringLiteral("t"));
+    ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("http://127.0.0.1:9")));
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("t")) << "the same address keeps the sign-in";
+
+    CacheHelper::setString("KEY_HOST", QStringLiteral("http://evil.example")); // edited by hand
+    EXPECT_EQ(CacheUtil::getHost(), QString());
+}
+
+TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
+{
+    CacheHelper::setString("KEY_USER_DATA", QStringLiteral("{not json"));
+    EXPECT_FALSE(CacheUtil::getUserData().has_value());
+    CacheHelper::setString("KEY_TEMPLATE", QStringLiteral("[1,2]"));
+    EXPECT_EQ(CacheUtil::getTemplate()["width"], 100.0);
+    CacheHelper::setStringList("KEY_HOME_AD", {QStringLiteral(R"({"assets":"a"})"), QStringLiteral("oops"), QStringLiteral("3")});
+    ASSERT_EQ(CacheUtil::getHomeAds().size(), 1u);
+    CacheHelper::write("KEY_FONT_GROUPS", Json{{"not", "a list"}});
+    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    CacheHelper::write("KEY_COURSE_MINE", Json::array());
+    EXPECT_FALSE(CacheUtil::readCourse().has_value());
+
+    // A preferences file damaged on disk: every setting reads its default and writing works again.
+    CacheUtil::setLanguage(QStringLiteral("zh_CN"));
+    CacheUtil::close();
+    const QString prefs = supportFolder(home()) + QStringLiteral("/preferences.json");
+    QFile damaged(prefs);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{\"KEY_LANGUAGE\": \"zh_");
+    damaged.close();
+    openStorage();
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    ASSERT_TRUE(CacheUtil::setLanguage(QStringLiteral("en_US")));
+    restartStorage();
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("en_US"));
+    EXPECT_TRUE(QFileInfo::exists(prefs + QStringLiteral(".unreadable"))) << "the damaged file is kept aside";
+}
+
+TEST_F(AppDataTest, ClosedStorageGivesDefaultsAndRefusesWrites)
+{
+    CacheUtil::close();
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    EXPECT_FALSE(CacheUtil::setLanguage(QStringLiteral("zh_CN")));
+    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    openStorage();
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
+}
