@@ -12,6 +12,10 @@
 
 namespace {
 
+// Qt turns a higher PNG quality into a lighter zlib level: 70 encodes these flat images faster
+// than the default (measured in bench/CanvasViewBench).
+constexpr int pngQuality = 70;
+
 QImage renderLabel(const InfiniteCanvasController &controller, bool withBackground)
 {
     const double ratio = InfiniteCanvasController::imagePixelRatio;
@@ -40,7 +44,8 @@ QByteArray encodePng(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // Encoded on every save and print: speed matters more than the last few bytes.
+    if (!image.save(&buffer, "PNG", pngQuality))
         return {};
     return bytes;
 }

@@ -130,42 +130,34 @@ CanvasPointerEvent InfiniteCanvas::pointerEvent(const QMouseEvent &event)
     return {event.position(), event.button(), event.buttons(), event.modifiers()};
 }
 
-void InfiniteCanvas::mousePressEvent(QMouseEvent *event)
+void InfiniteCanvas::routePointer(QMouseEvent *event, void (CanvasPointerRouter::*route)(const CanvasPointerEvent &))
 {
     if (!_controller)
         return;
-    _router.pointerDown(pointerEvent(*event));
+    (_router.*route)(pointerEvent(*event));
     updateCursor();
     update();
+}
+
+void InfiniteCanvas::mousePressEvent(QMouseEvent *event)
+{
+    routePointer(event, &CanvasPointerRouter::pointerDown);
 }
 
 void InfiniteCanvas::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!_controller)
-        return;
-    _router.pointerDoubleDown(pointerEvent(*event));
-    update();
+    routePointer(event, &CanvasPointerRouter::pointerDoubleDown);
 }
 
 void InfiniteCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!_controller)
-        return;
-    if (event->buttons() == Qt::NoButton)
-        _router.pointerHover(pointerEvent(*event));
-    else
-        _router.pointerMove(pointerEvent(*event));
-    updateCursor();
-    update();
+    routePointer(event, event->buttons() == Qt::NoButton ? &CanvasPointerRouter::pointerHover
+                                                         : &CanvasPointerRouter::pointerMove);
 }
 
 void InfiniteCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!_controller)
-        return;
-    _router.pointerUp(pointerEvent(*event));
-    updateCursor();
-    update();
+    routePointer(event, &CanvasPointerRouter::pointerUp);
 }
 
 void InfiniteCanvas::wheelEvent(QWheelEvent *event)

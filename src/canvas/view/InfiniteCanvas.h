@@ -64,6 +64,7 @@ private:
     void layoutScrollBars();
     void handleKey(QKeyEvent *event);
     static CanvasPointerEvent pointerEvent(const QMouseEvent &event);
+    void routePointer(QMouseEvent *event, void (CanvasPointerRouter::*route)(const CanvasPointerEvent &));
 
     QPointer<InfiniteCanvasController> _controller;
     CanvasPointerRouter _router;
