@@ -4,6 +4,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 CanvasListener::CanvasListener(InfiniteCanvasController &controller) : _controller(controller) {}
 
 void CanvasListener::onPointerDown(const CanvasPointerEvent &event)
@@ -161,6 +163,13 @@ bool CanvasListener::onKey(const CanvasKeyEvent &event)
         handler(event);
     }
     return handled;
+}
+
+bool CanvasListener::hasBindingFor(const CanvasKeyEvent &event)
+{
+    const CanvasKeyBindings bindings = _controller.keyboardShortcuts();
+    return std::any_of(bindings.cbegin(), bindings.cend(),
+                       [&event](const auto &binding) { return accepts(binding.first, event); });
 }
 
 void CanvasListener::releaseModifiers()

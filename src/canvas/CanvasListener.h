@@ -30,6 +30,9 @@ public:
     // Runs the modifier flags and every binding of the controller's key map that accepts the
     // event. True when at least one binding accepted it.
     bool onKey(const CanvasKeyEvent &event);
+    // Whether some binding would accept the event, without running anything: the canvas claims
+    // such keys before the window's own shortcuts see them.
+    bool hasBindingFor(const CanvasKeyEvent &event);
 
     // Clears the modifier flags: the canvas lost the focus, so their key releases go elsewhere.
     void releaseModifiers();

@@ -44,9 +44,11 @@ CanvasPointerRouter::FrameHit CanvasPointerRouter::frameHitAt(QPointF viewportPo
 
 void CanvasPointerRouter::pointerDown(const CanvasPointerEvent &event)
 {
-    // What lies under the press is decided before any rule changes the selection.
-    _controller.updateHandleMetrics();
-    _pressTarget = frameHitAt(event.position);
+    // What lies under the press is decided before any rule changes the selection. Handles and
+    // badges answer the primary button only.
+    if (!_controller.nodes().isEmpty())
+        _controller.updateHandleMetrics();
+    _pressTarget = event.button == Qt::LeftButton ? frameHitAt(event.position) : FrameHit{};
     _pressed = true;
     _dragging = false;
     _pressPoint = event.position;
@@ -117,6 +119,14 @@ void CanvasPointerRouter::endGesture()
 void CanvasPointerRouter::pointerHover(const CanvasPointerEvent &event)
 {
     _listener.onPointerHover(event);
+}
+
+void CanvasPointerRouter::pinch(QPointF position, double factor)
+{
+    if (!_controller.canvasMoveEnabled() || factor <= 0)
+        return;
+    _controller.setLastPointerPosition(position);
+    _controller.zoom(factor);
 }
 
 void CanvasPointerRouter::wheel(const CanvasWheelEvent &event)

@@ -35,6 +35,8 @@ public:
     void pointerHover(const CanvasPointerEvent &event);
     void pointerCancel();
     void wheel(const CanvasWheelEvent &event);
+    // A trackpad pinch: zoom by `factor` about the pointer.
+    void pinch(QPointF position, double factor);
 
     struct HandleHit
     {

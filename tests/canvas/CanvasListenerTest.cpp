@@ -297,9 +297,15 @@ TEST_F(CanvasListenerTest, WheelPansAndControlWheelZoomsAboutThePointer)
     const QPointF under = controller.toLocal(QPointF(50, 50));
     router.wheel({QPointF(50, 50), QPointF(0, -400), Qt::ControlModifier});
     EXPECT_NEAR(controller.getScale(), std::exp(1.0), 1e-9);
-    const QPointF after = controller.transform().map(under);
-    EXPECT_NEAR(after.x(), 50, 1e-9);
-    EXPECT_NEAR(after.y(), 50, 1e-9);
+    const auto expectStays = [](QPointF actual, QPointF expected) {
+        EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
+        EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
+    };
+    expectStays(controller.transform().map(under), QPointF(50, 50));
+
+    router.pinch(QPointF(50, 50), 1.5);
+    EXPECT_NEAR(controller.getScale(), std::exp(1.0) * 1.5, 1e-9);
+    expectStays(controller.transform().map(under), QPointF(50, 50));
 
     const QTransform before = controller.transform();
     router.wheel({QPointF(50, 50), QPointF(0, 0), Qt::ControlModifier});
@@ -307,5 +313,46 @@ TEST_F(CanvasListenerTest, WheelPansAndControlWheelZoomsAboutThePointer)
     controller.setMouseDown(true);
     router.wheel({QPointF(50, 50), QPointF(0, 30), Qt::NoModifier});
     router.wheel({QPointF(50, 50), QPointF(0, 30), Qt::ControlModifier});
+    router.pinch(QPointF(50, 50), 2);
     EXPECT_EQ(controller.transform(), before) << "no pan or zoom while a button is held";
+}
+
+TEST_F(CanvasListenerTest, LockBadgeTogglesTheLockAtTheReleaseWithoutAnUndoStep)
+{
+    InfiniteCanvasNode::Update lock;
+    lock.lock = true;
+    a->update(lock);
+    controller.select(QStringLiteral("A"));
+    DebugCapture capture;
+    // The badge sits on the bottom-right corner (handle size 10, hit tolerance 7 at zoom 1).
+    click(QPointF(52, 52));
+    EXPECT_FALSE(a->lock());
+    EXPECT_EQ(snapshots(capture), 0);
+    // Unlocked, the same spot is the bottom-right handle: a drag resizes.
+    drag({QPointF(52, 52), QPointF(62, 57)});
+    EXPECT_EQ(a->realSize(), QSizeF(60, 55));
+    EXPECT_EQ(snapshots(capture), 1) << "the resize is one undo step";
+}
+
+TEST_F(CanvasListenerTest, OnlyThePrimaryButtonDragsAHandle)
+{
+    controller.select(QStringLiteral("A"));
+    router.pointerDown({QPointF(52, 52), Qt::RightButton, Qt::RightButton, Qt::NoModifier});
+    router.pointerMove({QPointF(70, 70), Qt::RightButton, Qt::RightButton, Qt::NoModifier});
+    router.pointerUp({QPointF(70, 70), Qt::RightButton, Qt::NoButton, Qt::NoModifier});
+    EXPECT_EQ(a->realSize(), QSizeF(50, 50));
+}
+
+TEST_F(CanvasListenerTest, EnteringANodeAsksForTheCursorAgainWhileTheRegionDefers)
+{
+    int asked = 0;
+    QObject::connect(&controller, &InfiniteCanvasController::changed, [&asked] { ++asked; });
+    router.listener().setCursorIsDeferring([] { return true; });
+    router.pointerHover(at(QPointF(20, 20)));
+    const int afterEntering = asked;
+    router.pointerHover(at(QPointF(21, 21)));
+    EXPECT_EQ(asked, afterEntering + 1) << "updateTemplate notifies on every hover over a node";
+    router.listener().setCursorIsDeferring([] { return false; });
+    router.pointerHover(at(QPointF(22, 22)));
+    EXPECT_EQ(asked, afterEntering + 1);
 }

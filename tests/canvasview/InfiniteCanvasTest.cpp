@@ -151,6 +151,20 @@ TEST_F(InfiniteCanvasTest, X11AutoRepeatPairsDoNotDoubleANudge)
     EXPECT_EQ(controller.nudges, 4);
 }
 
+TEST_F(InfiniteCanvasTest, CanvasKeysComeBeforeTheWindowsShortcuts)
+{
+    const auto claimed = [this](int key) {
+        QKeyEvent event(QEvent::ShortcutOverride, key, Qt::NoModifier);
+        event.ignore();
+        QApplication::sendEvent(canvas.get(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(claimed(Qt::Key_Delete));
+    EXPECT_TRUE(claimed(Qt::Key_Right));
+    EXPECT_FALSE(claimed(Qt::Key_A));
+    EXPECT_EQ(controller.nodes().size(), 1) << "claiming runs nothing";
+}
+
 TEST_F(InfiniteCanvasTest, FocusLossAndDeactivationReleaseTheModifierFlags)
 {
     sendKey(QEvent::KeyPress, Qt::Key_Space, false);

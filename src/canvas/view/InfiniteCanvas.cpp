@@ -7,6 +7,7 @@
 #include "ResizeMouseCursor.h"
 
 #include <QKeyEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -53,7 +54,7 @@ std::optional<CanvasKeyEvent> InfiniteCanvas::toCanvasKeyEvent(const QKeyEvent &
     CanvasKeyEvent record;
     record.key = event.key();
     record.modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.type() == QEvent::KeyPress) {
+    if (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) {
         record.kind = event.isAutoRepeat() ? CanvasKeyEvent::Kind::Repeat : CanvasKeyEvent::Kind::Press;
         return record;
     }
@@ -71,7 +72,9 @@ QRectF InfiniteCanvas::visibleRect() const
 void InfiniteCanvas::render(QPainter &painter) const
 {
     InfiniteCanvasController &c = *_controller;
-    c.updateHandleMetrics();
+    // With no node the sizes keep their last values, as nothing was drawn with them.
+    if (!c.nodes().isEmpty())
+        c.updateHandleMetrics();
     const QRectF visible = visibleRect();
     painter.save();
     painter.setTransform(c.transform(), true);
@@ -204,9 +207,33 @@ void InfiniteCanvas::focusOutEvent(QFocusEvent *event)
 
 bool InfiniteCanvas::event(QEvent *event)
 {
-    // A deactivated window gets no key releases either.
-    if (event->type() == QEvent::WindowDeactivate && _controller)
+    if (!_controller)
+        return QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+        // A deactivated window gets no key releases either.
         _router.listener().releaseModifiers();
+        break;
+    case QEvent::ShortcutOverride: {
+        // Keys of the canvas's own map reach it before the window's shortcuts.
+        const std::optional<CanvasKeyEvent> record = toCanvasKeyEvent(*static_cast<QKeyEvent *>(event));
+        if (record && _router.listener().hasBindingFor(*record)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::NativeGesture: {
+        const auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            _router.pinch(gesture->position(), 1 + gesture->value());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

@@ -31,7 +31,8 @@ public:
     // The canvas-wide handle decoration; a node's own decoration is merged over it.
     void setDecoration(const NodeDesktopDragDecoration &decoration);
 
-    // The key record of a key event; nothing for the release half of an auto-repeat pair (X11
+    // The key record of a key event (a shortcut override counts as the press it announces);
+    // nothing for the release half of an auto-repeat pair (X11
     // sends a release and a press for every repeat), so a held key is one press, repeats and one
     // release.
     static std::optional<CanvasKeyEvent> toCanvasKeyEvent(const QKeyEvent &event);
