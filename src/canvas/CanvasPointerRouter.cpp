@@ -44,6 +44,9 @@ CanvasPointerRouter::FrameHit CanvasPointerRouter::frameHitAt(QPointF viewportPo
 
 void CanvasPointerRouter::pointerDown(const CanvasPointerEvent &event)
 {
+    // A second button pressed during a press changes nothing: one press, one release.
+    if (_pressed)
+        return;
     // What lies under the press is decided before any rule changes the selection. Handles and
     // badges answer the primary button only.
     if (!_controller.nodes().isEmpty())
@@ -57,6 +60,8 @@ void CanvasPointerRouter::pointerDown(const CanvasPointerEvent &event)
 
 void CanvasPointerRouter::pointerDoubleDown(const CanvasPointerEvent &event)
 {
+    if (_pressed)
+        return;
     pointerDown(event);
     _listener.onDoubleTapDown(event);
 }
@@ -84,6 +89,8 @@ void CanvasPointerRouter::pointerMove(const CanvasPointerEvent &event)
 
 void CanvasPointerRouter::pointerUp(const CanvasPointerEvent &event)
 {
+    if (!_pressed || event.buttons != Qt::NoButton)
+        return;
     if (const auto *badge = std::get_if<BadgeHit>(&_pressTarget)) {
         // The badge unlocks (or locks) its node; no undo step of its own.
         if (const CanvasNodePtr node = _controller.getNode(badge->nodeKey)) {

@@ -72,10 +72,15 @@ struct CanvasListenerTest : ::testing::Test
         return {p, button, button, Qt::NoModifier};
     }
 
+    void release(QPointF p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        router.pointerUp({p, button, Qt::NoButton, Qt::NoModifier});
+    }
+
     void click(QPointF p, Qt::MouseButton button = Qt::LeftButton)
     {
         router.pointerDown(at(p, button));
-        router.pointerUp({p, button, Qt::NoButton, Qt::NoModifier});
+        release(p, button);
     }
 
     void drag(QList<QPointF> path)
@@ -83,7 +88,7 @@ struct CanvasListenerTest : ::testing::Test
         router.pointerDown(at(path.first()));
         for (qsizetype i = 1; i < path.size(); ++i)
             router.pointerMove(at(path[i]));
-        router.pointerUp({path.last(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier});
+        release(path.last());
     }
 
     static int snapshots(const DebugCapture &capture)
@@ -170,7 +175,7 @@ TEST_F(CanvasListenerTest, ClickOnEmptyCanvasEmptiesTheSelectionAndStartsAMarque
     EXPECT_FALSE(controller.hasSelection());
     EXPECT_EQ(controller.marqueeStart(), QPointF(80, 80));
     EXPECT_TRUE(controller.mouseDown());
-    router.pointerUp({QPointF(80, 80), Qt::LeftButton, Qt::NoButton, Qt::NoModifier});
+    release(QPointF(80, 80), Qt::LeftButton);
     EXPECT_FALSE(controller.marqueeStart());
     EXPECT_FALSE(controller.mouseDown());
     EXPECT_EQ(controller.ups.size(), 1) << "the owner's pointer-up hook runs last";
@@ -178,7 +183,7 @@ TEST_F(CanvasListenerTest, ClickOnEmptyCanvasEmptiesTheSelectionAndStartsAMarque
     key(Kind::Press, Qt::Key_Space);
     router.pointerDown(at(QPointF(80, 80)));
     EXPECT_FALSE(controller.marqueeStart()) << "no marquee while Space is held";
-    router.pointerUp(at(QPointF(80, 80)));
+    release(QPointF(80, 80));
     key(Kind::Release, Qt::Key_Space);
 
     controller.select(QStringLiteral("A"));
@@ -193,7 +198,7 @@ TEST_F(CanvasListenerTest, PressOnOneOfSeveralSelectedKeepsThemAllUntilARelease)
     controller.setSelection(KeySet{QStringLiteral("A"), QStringLiteral("B")});
     router.pointerDown(at(QPointF(120, 20)));
     EXPECT_EQ(controller.selectionLength(), 2) << "the whole selection can be dragged";
-    router.pointerUp(at(QPointF(120, 20)));
+    release(QPointF(120, 20));
     EXPECT_EQ(controller.selected().keys(), QStringList{QStringLiteral("B")});
 }
 
@@ -226,7 +231,7 @@ TEST_F(CanvasListenerTest, RightClickRules)
     controller.setSelection(KeySet{QStringLiteral("A"), QStringLiteral("B")});
     router.pointerDown(at(QPointF(20, 20), Qt::RightButton));
     EXPECT_EQ(controller.selectionLength(), 2) << "selected: the selection stays for the menu";
-    router.pointerUp({QPointF(20, 20), Qt::RightButton, Qt::NoButton, Qt::NoModifier});
+    release(QPointF(20, 20), Qt::RightButton);
 
     click(QPointF(80, 80), Qt::RightButton);
     EXPECT_FALSE(controller.hasSelection()) << "empty place: nothing selected";
@@ -239,7 +244,7 @@ TEST_F(CanvasListenerTest, MarqueeShowsHoverMarksAndSelectsAtTheRelease)
     router.pointerMove(at(QPointF(120, 20)));
     EXPECT_EQ(controller.hovered().keys(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_FALSE(controller.hasSelection());
-    router.pointerUp({QPointF(120, 20), Qt::LeftButton, Qt::NoButton, Qt::NoModifier});
+    release(QPointF(120, 20), Qt::LeftButton);
     EXPECT_EQ(controller.selected().keys(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(a->offset(), QPointF(0, 0)) << "a marquee moves nothing";
 }
@@ -254,7 +259,7 @@ TEST_F(CanvasListenerTest, ShiftClickTogglesAndDoubleTapReportsTheNode)
     EXPECT_EQ(controller.selected().keys(), QStringList{QStringLiteral("A")});
     router.pointerDoubleDown(at(QPointF(220, 20)));
     EXPECT_TRUE(controller.doubleTapped.isEmpty()) << "nothing with Shift held";
-    router.pointerUp(at(QPointF(220, 20)));
+    release(QPointF(220, 20));
     key(Kind::Release, Qt::Key_Shift);
 
     router.pointerDoubleDown(at(QPointF(220, 20)));
@@ -334,12 +339,28 @@ TEST_F(CanvasListenerTest, LockBadgeTogglesTheLockAtTheReleaseWithoutAnUndoStep)
     EXPECT_EQ(snapshots(capture), 1) << "the resize is one undo step";
 }
 
+TEST_F(CanvasListenerTest, ASecondButtonDuringAPressIsPartOfThatPress)
+{
+    controller.select(QStringLiteral("A"));
+    DebugCapture capture;
+    router.pointerDown(at(QPointF(20, 20)));
+    router.pointerMove(at(QPointF(30, 20)));
+    router.pointerDown({QPointF(30, 20), Qt::RightButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier});
+    router.pointerUp({QPointF(30, 20), Qt::RightButton, Qt::LeftButton, Qt::NoModifier});
+    EXPECT_TRUE(controller.mouseDown()) << "the left button is still down";
+    router.pointerMove(at(QPointF(40, 20)));
+    release(QPointF(40, 20));
+    EXPECT_EQ(a->offset(), QPointF(20, 0));
+    EXPECT_EQ(snapshots(capture), 1);
+    EXPECT_FALSE(controller.mouseDown());
+}
+
 TEST_F(CanvasListenerTest, OnlyThePrimaryButtonDragsAHandle)
 {
     controller.select(QStringLiteral("A"));
     router.pointerDown({QPointF(52, 52), Qt::RightButton, Qt::RightButton, Qt::NoModifier});
     router.pointerMove({QPointF(70, 70), Qt::RightButton, Qt::RightButton, Qt::NoModifier});
-    router.pointerUp({QPointF(70, 70), Qt::RightButton, Qt::NoButton, Qt::NoModifier});
+    release(QPointF(70, 70), Qt::RightButton);
     EXPECT_EQ(a->realSize(), QSizeF(50, 50));
 }
 
