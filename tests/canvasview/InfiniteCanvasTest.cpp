@@ -4,6 +4,7 @@
 #include "CanvasOverlays.h"
 #include "InfiniteCanvas.h"
 #include "InfiniteCanvasController.h"
+#include "ResizeMouseCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,31 @@ TEST_F(InfiniteCanvasTest, X11AutoRepeatPairsDoNotDoubleANudge)
     EXPECT_EQ(controller.nudges, 3);
     sendKey(QEvent::KeyRelease, Qt::Key_Right, false);
     EXPECT_EQ(controller.nudges, 4);
+}
+
+TEST_F(InfiniteCanvasTest, MouseClickSelectsAndDragMovesThroughTheWidget)
+{
+    controller.setTransform(QTransform(1, 0, 0, 1, 100, 100));
+    QTest::mouseClick(canvas.get(), Qt::LeftButton, {}, QPoint(140, 130));
+    EXPECT_EQ(controller.selected().keys(), QStringList{QStringLiteral("N")});
+    QTest::mousePress(canvas.get(), Qt::LeftButton, {}, QPoint(140, 130));
+    QTest::mouseMove(canvas.get(), QPoint(150, 135));
+    QTest::mouseMove(canvas.get(), QPoint(160, 140));
+    QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, QPoint(160, 140));
+    EXPECT_EQ(node->offset(), QPointF(40, 30));
+    EXPECT_FALSE(controller.mouseDown());
+}
+
+TEST_F(InfiniteCanvasTest, HandleUnderThePointerShowsItsTurnedResizeCursor)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return ResizeMouseCursor::isLoaded(); }, 5000));
+    controller.setTransform(QTransform(1, 0, 0, 1, 100, 100));
+    controller.select(QStringLiteral("N"));
+    QTest::mouseMove(canvas.get(), QPoint(100 + 62, 100 + 30)); // the right handle
+    EXPECT_EQ(canvas->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(canvas->cursor().pixmap().toImage(), ResizeMouseCursor::cursorAt(0)->pixmap().toImage());
+    QTest::mouseMove(canvas.get(), QPoint(100 + 40, 100 + 30)); // the node's body
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor) << "the stand-alone canvas asks for no cursor";
 }
 
 TEST_F(InfiniteCanvasTest, CanvasKeysComeBeforeTheWindowsShortcuts)

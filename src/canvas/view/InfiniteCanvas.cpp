@@ -242,8 +242,7 @@ void InfiniteCanvas::updateCursor()
     InfiniteCanvasController &c = *_controller;
     std::optional<QCursor> chosen;
     // A handle under the pointer (or being dragged) shows its resize cursor once it is loaded.
-    const QPointF pointer = mapFromGlobal(QCursor::pos()).toPointF();
-    const CanvasPointerRouter::FrameHit hit = _router.frameHitAt(c.mouseDown() ? c.lastPointerPosition() : pointer);
+    const CanvasPointerRouter::FrameHit hit = _router.frameHitAt(c.lastPointerPosition());
     if (const auto *handle = std::get_if<CanvasPointerRouter::HandleHit>(&hit)) {
         if (const CanvasNodePtr node = c.getNode(handle->nodeKey))
             chosen = ResizeMouseCursor::cursorAt(ResizeMouseCursor::indexFor(NodeHandles::cursorBase(handle->position), node->angle()));
