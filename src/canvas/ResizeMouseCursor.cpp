@@ -34,15 +34,22 @@ bool isComplete(const std::shared_ptr<Table> &table)
     return true;
 }
 
+// Cursors need a graphical application; a plain core application (a tool, a benchmark) has none.
+QGuiApplication *guiApplication()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+}
+
 void loadFrom(int index)
 {
     if (index >= directions)
         return;
     // The cursor is created on a later turn of the event loop, so 180 cursors never hold up one
-    // frame. Without an application object there is no event loop and nothing to show them on.
-    QTimer::singleShot(0, qGuiApp, [index] {
+    // frame.
+    QGuiApplication *app = guiApplication();
+    QTimer::singleShot(0, app, [app, index] {
         if (std::shared_ptr<Table> &table = currentTable())
-            (*table)[static_cast<std::size_t>(index)] = makeCursor(index, qGuiApp->devicePixelRatio());
+            (*table)[static_cast<std::size_t>(index)] = makeCursor(index, app->devicePixelRatio());
         loadFrom(index + 1);
     });
 }
@@ -69,7 +76,7 @@ QPainterPath arrowPath()
 
 void initLoadResizesCursor()
 {
-    if (!qGuiApp || isComplete(currentTable()))
+    if (!guiApplication() || isComplete(currentTable()))
         return;
     currentTable() = std::make_shared<Table>(directions);
     loadFrom(0);

@@ -154,3 +154,62 @@ TEST(NodeResize, DeltaNodeOffsetIsZeroUnrotated)
     EXPECT_NEAR(n.x(), 10, 1e-9);
     EXPECT_NEAR(n.y(), 0, 1e-9);
 }
+
+namespace {
+
+// Like the editor's text element: only the two side handles.
+class SideHandlesNode : public BoxNode
+{
+public:
+    using BoxNode::BoxNode;
+    std::optional<NodeDesktopDragDecoration> buttonDecoration() const override
+    {
+        NodeDesktopDragDecoration own;
+        own.handlePositions = std::set{NodeDecorationPosition::leftCenter, NodeDecorationPosition::rightCenter};
+        return own;
+    }
+};
+
+} // namespace
+
+TEST(NodeDecoration, NodesOwnDecorationMergesOverTheCanvasOne)
+{
+    NodeDesktopDragDecoration canvas;
+    canvas.handleColor = QColor(Qt::red);
+    canvas.badgeSize = 20;
+    InfiniteCanvasNode::Options options;
+    options.key = QStringLiteral("T");
+    options.size = QSizeF(60, 20);
+    options.offset = QPointF(20, 20);
+    const SideHandlesNode node(options);
+    const NodeDesktopDragDecoration merged = NodeFrame::decorationFor(node, canvas);
+    EXPECT_EQ(merged.handleColor, QColor(Qt::red));
+    EXPECT_EQ(merged.badgeSize, 20);
+    EXPECT_EQ(merged.shownHandles(),
+              (std::vector{NodeDecorationPosition::leftCenter, NodeDecorationPosition::rightCenter}));
+    EXPECT_EQ(canvas.shownHandles().size(), 8u);
+    EXPECT_EQ(nodeDecorationPositionName(NodeDecorationPosition::topCenter), QStringLiteral("NodeDecorationPosition.topCenter"));
+}
+
+TEST(NodeDecoration, OnlyShownHandlesAreHitAndABodyInFrontHidesThem)
+{
+    InfiniteCanvasController controller(false, QSizeF(100, 100));
+    InfiniteCanvasNode::Options options;
+    options.key = QStringLiteral("T");
+    options.size = QSizeF(60, 20);
+    options.offset = QPointF(20, 20);
+    controller.add(std::make_shared<SideHandlesNode>(options));
+    controller.updateHandleMetrics();
+    controller.select(QStringLiteral("T"));
+    const CanvasPointerRouter router(controller);
+    const auto handleAt = [&router](QPointF p) -> std::optional<NodeDecorationPosition> {
+        const CanvasPointerRouter::FrameHit hit = router.frameHitAt(p);
+        if (const auto *handle = std::get_if<CanvasPointerRouter::HandleHit>(&hit))
+            return handle->position;
+        return std::nullopt;
+    };
+    EXPECT_EQ(handleAt(QPointF(82, 30)), NodeDecorationPosition::rightCenter);
+    EXPECT_EQ(handleAt(QPointF(82, 42)), std::nullopt) << "no corner handle";
+    controller.add(BoxNode::make(QStringLiteral("F"), QRectF(75, 25, 20, 10)));
+    EXPECT_EQ(handleAt(QPointF(82, 30)), std::nullopt) << "the node in front covers it";
+}
