@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds an optimised tree and starts the newest runnable piece. The application window is not
-# built yet: for now this runs the canvas model's benchmarks.
+# built yet: for now this opens a demonstration window of the canvas with a few boxes on a label.
+# Without a display it writes that label's two images into build/release/demo-images instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,5 +13,10 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build"
 
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-exec "$build/bin/canvas_bench" "$@"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display: writing the demo label's images instead of opening its window."
+  mkdir -p "$build/demo-images"
+  export QT_QPA_PLATFORM=offscreen
+  exec "$build/bin/canvas_demo" --images "$build/demo-images"
+fi
+exec "$build/bin/canvas_demo" "$@"

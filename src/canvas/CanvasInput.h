@@ -24,6 +24,8 @@ struct CanvasKeyEvent
     enum class Kind { Press, Repeat, Release };
     Kind kind = Kind::Press;
     int key = 0; // Qt::Key
+    // The modifier keys held when the event arrived (the keyboard's state, not the event's key).
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 // A key binding's trigger. A plain activator acts on the key press (and on repeats when it includes
@@ -44,3 +46,10 @@ using CanvasKeyHandler = std::function<void(const CanvasKeyEvent &)>;
 
 // Insertion-ordered: every binding that accepts an event runs, in this order.
 using CanvasKeyBindings = std::vector<std::pair<CanvasKeyActivator, CanvasKeyHandler>>;
+
+struct CanvasWheelEvent
+{
+    QPointF position; // viewport coordinates
+    QPointF delta;    // scroll distance in screen pixels; positive y scrolls down
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};

@@ -1,5 +1,7 @@
 #include "InfiniteCanvasController.h"
 
+#include "ResizeMouseCursor.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -14,6 +16,7 @@ InfiniteCanvasController::InfiniteCanvasController(bool circular, QSizeF labelSi
     : QObject(parent), _circular(circular), _labelSize(labelSizeMm * 3.0)
 {
     initNodesStack();
+    ResizeMouseCursor::initLoadResizesCursor();
 }
 
 InfiniteCanvasController::~InfiniteCanvasController()

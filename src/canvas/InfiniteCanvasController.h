@@ -8,8 +8,11 @@
 #include "InfiniteCanvasNode.h"
 #include "KeySet.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QCursor>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -24,6 +27,9 @@ class InfiniteCanvasController : public QObject
 
 public:
     using NodeFactory = std::function<CanvasNodePtr(const Json &record)>;
+    // Paints the label's own background into `rect`, the label's box in canvas units (turned by
+    // the label's quarter turns). The host supplies it; the stand-alone canvas paints white.
+    using BackgroundPainter = std::function<void(QPainter &painter, const QRectF &rect)>;
 
     // `labelSizeMm` is the label's size in millimetres; the canvas works in three units a millimetre.
     InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent = nullptr);
@@ -160,6 +166,18 @@ public:
     virtual void applyChangesStack(const QString &snapshot);
     virtual void updateTemplate(bool isReset);
 
+    // ---- label images
+    // The label as shown ("bg_image") and its nodes alone on white ("bg_white"), as PNG at four
+    // pixels a canvas unit whatever the zoom. Rendered from the model at once, with no frame to
+    // wait for; empties the selection and fits the view, as a capture of the canvas would.
+    QHash<QString, QByteArray> screenshotToImage();
+    // The image clipped to its inscribed circle when `circular`, over `colour` when given.
+    static QImage imageClip(const QImage &image, bool circular, std::optional<QColor> colour = std::nullopt);
+    static constexpr double imagePixelRatio = 4;
+
+    const BackgroundPainter &backgroundPainter() const { return _backgroundPainter; }
+    void setBackgroundPainter(BackgroundPainter painter) { _backgroundPainter = std::move(painter); }
+
     // How the stand-alone canvas rebuilds a node from its record.
     void setNodeFactory(NodeFactory factory) { _nodeFactory = std::move(factory); }
 
@@ -171,6 +189,8 @@ public:
 
 signals:
     void changed();
+    // Every pointer hover over the canvas (the status bar shows the pointer position from it).
+    void hoverStream(const CanvasPointerEvent &event);
 
 protected:
     void subscribe(const CanvasNodePtr &node);
@@ -214,5 +234,6 @@ private:
 
     std::unique_ptr<NodesStack<QString>> _nodesStack;
     NodeFactory _nodeFactory;
+    BackgroundPainter _backgroundPainter;
     bool _disposed = false;
 };

@@ -5,6 +5,7 @@
 // and pending work may all keep one alive.
 
 #include "JsonText.h"
+#include "NodeDecoration.h"
 
 #include <QObject>
 #include <QPointF>
@@ -100,6 +101,9 @@ public:
     // Draws the content into the box's own frame: (0, 0) is the top-left corner of the unrotated
     // box, one unit is one canvas unit.
     virtual void paint(QPainter &painter) const = 0;
+
+    // The node kind's own handle decoration, merged over the canvas's; none uses the canvas's.
+    virtual std::optional<NodeDesktopDragDecoration> buttonDecoration() const { return std::nullopt; }
 
     // Called when a drag of one of the node's resize handles ends or is cancelled.
     virtual void panEndResize() {}

@@ -1,0 +1,76 @@
+#pragma once
+// The widget that shows one canvas controller: dot grid, label background, nodes with their
+// borders and handles, rulers and marquee, painted through the controller's transform; scroll
+// bars over the edges; pointer, wheel and key events handed to the pointer router and listener as
+// plain records. The widget owns none of the controller's state and disposes nothing of it.
+
+#include "CanvasInput.h"
+#include "CanvasPointerRouter.h"
+#include "InfiniteCanvasController.h"
+#include "NodeDecoration.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QKeyEvent;
+class QScrollBar;
+
+class InfiniteCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InfiniteCanvas(InfiniteCanvasController *controller, QWidget *parent = nullptr);
+    ~InfiniteCanvas() override;
+
+    InfiniteCanvasController *controller() const { return _controller; }
+    CanvasPointerRouter &router() { return _router; }
+
+    // The canvas-wide handle decoration; a node's own decoration is merged over it.
+    void setDecoration(const NodeDesktopDragDecoration &decoration);
+
+    // The key record of a key event (a shortcut override counts as the press it announces);
+    // nothing for the release half of an auto-repeat pair (X11
+    // sends a release and a press for every repeat), so a held key is one press, repeats and one
+    // release.
+    static std::optional<CanvasKeyEvent> toCanvasKeyEvent(const QKeyEvent &event);
+
+    // The viewport rectangle in canvas coordinates: what the rulers and the dot grid cover.
+    QRectF visibleRect() const;
+
+    // Paints the whole canvas into `painter` over a viewport of this widget's size.
+    void render(QPainter &painter) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void onControllerChanged();
+    void fitOnceSized();
+    void updateCursor();
+    void updateScrollBars();
+    void scrollBy(QPointF viewportDelta);
+    void layoutScrollBars();
+    void handleKey(QKeyEvent *event);
+    static CanvasPointerEvent pointerEvent(const QMouseEvent &event);
+    void routePointer(QMouseEvent *event, void (CanvasPointerRouter::*route)(const CanvasPointerEvent &));
+
+    QPointer<InfiniteCanvasController> _controller;
+    CanvasPointerRouter _router;
+    QScrollBar *_horizontalBar;
+    QScrollBar *_verticalBar;
+    bool _fitted = false;
+    bool _showsOwnCursor = false;
+};
