@@ -72,8 +72,8 @@ BWTextStyle BWButton::shownTextStyle() const
 QSizeF BWButton::contentSize() const
 {
     const QPixmap icon = shownIcon();
-    const QSizeF iconSize = icon.isNull() ? QSizeF() : icon.deviceIndependentSize();
-    QSizeF textSize;
+    const QSizeF iconSize = icon.isNull() ? QSizeF(0, 0) : icon.deviceIndependentSize();
+    QSizeF textSize(0, 0);
     if (_options.text)
         textSize = QFontMetricsF(shownTextStyle().font(font())).size(Qt::TextSingleLine, *_options.text);
     const double gap = !icon.isNull() && _options.text ? _options.spacing : 0;
