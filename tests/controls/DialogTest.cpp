@@ -320,3 +320,14 @@ TEST_F(DialogTest, PenetratingPopupLetsClicksThroughAndStays)
     EXPECT_EQ(awaited(future), std::nullopt);
     EXPECT_TRUE(dismissed);
 }
+
+TEST_F(DialogTest, PopupsStillOpenWhenTheWindowGoesAnswerNothing)
+{
+    auto alert = BWDialogHelper::showMessageAlertDialog(QStringLiteral("Unsaved"), QStringLiteral("OK"), {});
+    auto loading = layer->showLoading();
+    window.reset();
+    EXPECT_EQ(BWOverlayService::instance(), nullptr);
+    EXPECT_EQ(awaited(alert), std::nullopt);
+    EXPECT_TRUE(loading.isFinished());
+    EXPECT_EQ(awaited(BWDialogHelper::showCenterDialog<int>(new QLabel)), std::nullopt) << "no layer: nothing shows";
+}

@@ -87,6 +87,15 @@ TEST_F(NetworkImageTest, ShowsThePlaceholderWhileLoadingThenThePicture)
     EXPECT_EQ(image.size(), QSize(100, 100));
 }
 
+TEST_F(NetworkImageTest, AnImageClosedWhileLoadingIgnoresTheAnswer)
+{
+    auto closed = std::make_unique<BWNetworkImage>(options(QStringLiteral("/pic.png")));
+    closed.reset();
+    // A later image settling means the event loop has run past the first request's end.
+    BWNetworkImage later(options(QStringLiteral("/pic.png")));
+    EXPECT_TRUE(settlesOn(later, BWNetworkImage::Shown::picture));
+}
+
 TEST_F(NetworkImageTest, FailedLoadsShowTheErrorPictureThenThePlaceholderThenNothing)
 {
     const struct

@@ -6,7 +6,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -48,11 +47,16 @@ void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(s
         if (received > maxBytes)
             reply->abort();
     });
-    QPointer<QObject> guard(context);
-    QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done] {
+    // A widget emits destroyed() before its QPointers clear, so the abort marks the answer unwanted
+    // itself.
+    auto wanted = std::make_shared<bool>(true);
+    QObject::connect(context, &QObject::destroyed, reply, [reply, wanted] {
+        *wanted = false;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, wanted, done] {
         reply->deleteLater();
-        if (!guard)
+        if (!*wanted)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status != 200) {

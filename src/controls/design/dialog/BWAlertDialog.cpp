@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-BWAlertDialog::BWAlertDialog(QWidget *content, const QString &negativeText, BWDialogCallback onNegative,
-                             BWAlertDialogOptions options, QWidget *parent)
+BWAlertDialog::BWAlertDialog(QWidget *content, BWDialogActions actions, BWAlertDialogTitle title, QWidget *parent)
     : QWidget(parent)
     , _content(content)
 {
@@ -21,8 +20,8 @@ BWAlertDialog::BWAlertDialog(QWidget *content, const QString &negativeText, BWDi
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    if (options.showTitle) {
-        _titleBar = new BWDialogTitleBar(options.title.value_or(BWTranslation::text(QStringLiteral("generic_tip"))), this);
+    if (title.showTitle) {
+        _titleBar = new BWDialogTitleBar(title.title.value_or(BWTranslation::text(QStringLiteral("generic_tip"))), this);
         column->addWidget(_titleBar);
     }
     auto *contentBox = new QVBoxLayout;
@@ -30,15 +29,6 @@ BWAlertDialog::BWAlertDialog(QWidget *content, const QString &negativeText, BWDi
     contentBox->addWidget(content);
     column->addLayout(contentBox);
 
-    BWDialogActions actions;
-    actions.positiveText = options.positiveText;
-    actions.negativeText = negativeText;
-    actions.onPositive = std::move(options.onPositive);
-    actions.onNegative = std::move(onNegative);
-    actions.dismissAfterClick = options.dismissAfterClick;
-    actions.warning = options.warning;
-    actions.hidePositive = options.hidePositive;
-    actions.hideNegative = options.hideNegative;
     _actionBar = new BWDialogActionBar(std::move(actions), this);
     auto *actionBox = new QVBoxLayout;
     actionBox->setContentsMargins(0, 0, 25, 25);

@@ -10,17 +10,11 @@
 
 class BWDialogTitleBar;
 
-struct BWAlertDialogOptions
+struct BWAlertDialogTitle
 {
     bool showTitle = true;
     // None: the translated text of "generic_tip".
     std::optional<QString> title;
-    QString positiveText = QStringLiteral("确定");
-    BWDialogCallback onPositive;
-    bool dismissAfterClick = true;
-    bool hidePositive = false;
-    bool hideNegative = false;
-    bool warning = false;
 };
 
 class BWAlertDialog : public QWidget
@@ -31,8 +25,8 @@ public:
     static constexpr int boxWidth = 430;
     static constexpr int maxHeight = 430;
 
-    BWAlertDialog(QWidget *content, const QString &negativeText, BWDialogCallback onNegative = {},
-                  BWAlertDialogOptions options = {}, QWidget *parent = nullptr);
+    // The action bar gets `actions` unchanged.
+    BWAlertDialog(QWidget *content, BWDialogActions actions, BWAlertDialogTitle title = {}, QWidget *parent = nullptr);
 
     QWidget *content() const { return _content; }
     // Null when the dialog has no title bar.

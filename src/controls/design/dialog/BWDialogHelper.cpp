@@ -20,6 +20,15 @@ BWOverlayService *layer()
     return service;
 }
 
+// An empty title falls back to the translated "generic_tip".
+BWAlertDialogTitle titleOf(const QString &title)
+{
+    BWAlertDialogTitle shown;
+    if (!title.isEmpty())
+        shown.title = title;
+    return shown;
+}
+
 QFuture<QVariant> nothing()
 {
     return QtFuture::makeReadyFuture(QVariant());
@@ -78,13 +87,12 @@ QFuture<std::optional<BWDialogButtonType>> BWDialogHelper::showMessageAlertDialo
                                                                                   const QString &title,
                                                                                   BWMessageAlertOptions options)
 {
-    BWAlertDialogOptions alert;
-    if (!title.isEmpty())
-        alert.title = title;
-    alert.positiveText = positiveText;
-    alert.hideNegative = options.hideNegative;
-    alert.warning = options.warning;
-    auto *dialog = new BWAlertDialog(new BWAlertMessageWidget(message), options.negativeText, {}, alert);
+    BWDialogActions actions;
+    actions.positiveText = positiveText;
+    actions.negativeText = options.negativeText;
+    actions.hideNegative = options.hideNegative;
+    actions.warning = options.warning;
+    auto *dialog = new BWAlertDialog(new BWAlertMessageWidget(message), actions, titleOf(title));
     return showCenterDialog<BWDialogButtonType>(dialog);
 }
 
@@ -102,13 +110,14 @@ QFuture<std::optional<QString>> BWDialogHelper::showInputAlertDialog(const QStri
         focus = new BWFocusNode;
     holder->setText(text);
 
-    BWAlertDialogOptions alert;
-    if (!title.isEmpty())
-        alert.title = title;
-    alert.positiveText = positiveText;
-    alert.dismissAfterClick = false;
+    BWDialogActions actions;
+    actions.positiveText = positiveText;
+    actions.negativeText = negativeText;
+    // The action bar never closes this dialog by itself: the positive press decides below.
+    actions.dismissAfterClick = false;
+    actions.onNegative = [](QWidget *) { dismiss(); };
     const bool dismissAfterClick = options.dismissAfterClick;
-    alert.onPositive = [holder, hint, dismissAfterClick, onPositive = options.onPositive](QWidget *bar) {
+    actions.onPositive = [holder, hint, dismissAfterClick, onPositive = options.onPositive](QWidget *bar) {
         const QString entered = holder->text();
         if (entered.isEmpty())
             showToast(hint);
@@ -118,7 +127,7 @@ QFuture<std::optional<QString>> BWDialogHelper::showInputAlertDialog(const QStri
             onPositive(bar);
     };
     auto *field = new BWDialogTextField(hint, holder, focus, maxLength);
-    auto *dialog = new BWAlertDialog(field, negativeText, [](QWidget *) { dismiss(); }, alert);
+    auto *dialog = new BWAlertDialog(field, actions, titleOf(title));
     if (!options.textEditingController)
         holder->setParent(dialog);
     if (!options.textFocusNode)

@@ -163,7 +163,7 @@ QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickM
         if (record->clickMaskDismiss)
             close(record, {});
     });
-    return open(std::move(popup), view);
+    return open(std::move(popup));
 }
 
 QFuture<QVariant> BWOverlayService::showAttach(QWidget *target, const ViewBuilder &builder,
@@ -180,7 +180,7 @@ QFuture<QVariant> BWOverlayService::showAttach(QWidget *target, const ViewBuilde
         if (record->clickMaskDismiss)
             close(record, {});
     });
-    return open(std::move(popup), view);
+    return open(std::move(popup));
 }
 
 QFuture<QVariant> BWOverlayService::showLoading(const QString &text)
@@ -190,10 +190,10 @@ QFuture<QVariant> BWOverlayService::showLoading(const QString &text)
     popup->clickMaskDismiss = false;
     QWidget *view = _config.loadingView(text);
     popup->host = new Host(_window, view, Qt::transparent, {}, nullptr);
-    return open(std::move(popup), view);
+    return open(std::move(popup));
 }
 
-QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup, QWidget *)
+QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup)
 {
     // A tag names one popup: showing it again replaces the one still open.
     if (!popup->tag.isEmpty())

@@ -80,7 +80,7 @@ private:
     class Host;
 
     BWOverlayService(QWidget *window, Config config);
-    QFuture<QVariant> open(std::unique_ptr<Popup> popup, QWidget *view);
+    QFuture<QVariant> open(std::unique_ptr<Popup> popup);
     void close(Popup *popup, const QVariant &result);
     void placeToast();
 
