@@ -32,7 +32,9 @@ BWDialogTextField::BWDialogTextField(const QString &hint, BWTextEditingControlle
     auto *icon = new QLabel(this);
     icon->setPixmap(glyphPixmap(BWGlyph::circledCross, 16, BWPalette::color(BWPalette::secondaryText),
                                 devicePixelRatioF()));
-    icon->setContentsMargins(16, 16, 16, 16);
+    // The 16-px icon with an inset of 16 on every side.
+    icon->setFixedSize(48, 48);
+    icon->setAlignment(Qt::AlignCenter);
     _clear = new BWClick(icon, [this] { _controller->clear(); }, {}, this);
     QSizePolicy keepRoom = _clear->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
