@@ -19,12 +19,6 @@ BWClick::BWClick(QWidget *child, std::function<void()> onTap, Options options, Q
     setAttribute(Qt::WA_Hover);
 }
 
-void BWClick::setDecoration(std::optional<BWBoxDecoration> decoration)
-{
-    _options.decoration = std::move(decoration);
-    update();
-}
-
 void BWClick::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -28,8 +28,6 @@ public:
 
     QWidget *child() const { return _child; }
     BWDebounceClickDelegate &delegate() { return _delegate; }
-    bool hovered() const { return _hovered; }
-    void setDecoration(std::optional<BWBoxDecoration> decoration);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

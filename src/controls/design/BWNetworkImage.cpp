@@ -83,7 +83,6 @@ void BWNetworkImage::setShown(Shown shown)
 {
     _shown = shown;
     update();
-    emit shownChanged(shown);
 }
 
 QSize BWNetworkImage::sizeHint() const

@@ -42,9 +42,6 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
-    void shownChanged(BWNetworkImage::Shown shown);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -75,11 +75,6 @@ QWidget *BWTextField::editor() const
     return _line ? static_cast<QWidget *>(_line) : static_cast<QWidget *>(_plain);
 }
 
-BWEditValue BWTextField::value() const
-{
-    return _kept;
-}
-
 void BWTextField::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

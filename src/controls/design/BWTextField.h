@@ -39,7 +39,6 @@ public:
     // The editor inside: a line edit for one line, a plain text edit for more.
     QWidget *editor() const;
     QLineEdit *lineEdit() const { return _line; }
-    BWEditValue value() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -22,7 +22,6 @@ public:
     BWDialogFrame(QWidget *content, Look look, QWidget *parent = nullptr);
 
     QWidget *content() const { return _content; }
-    const Look &look() const { return _look; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -63,7 +63,6 @@ public:
     // most recent popup; toasts are never closed this way. False when nothing was open.
     bool dismiss(const QString &tag = {}, const QVariant &result = {});
 
-    QWidget *window() const { return _window; }
     int popupCount() const { return int(_popups.size()); }
     bool isShowing(const QString &tag) const;
     bool loadingShowing() const;
