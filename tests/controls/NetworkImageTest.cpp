@@ -186,7 +186,9 @@ TEST_F(NetworkImageTest, LocalImageReadsBytesTrustedFilesOrTheNetwork)
                     .picture()
                     .isNull());
 
-    BWNetworkLocalImage web(QStringLiteral("https://cdn.example.com/logo.png"));
+    // A web address goes to the network image, which refuses ftp without any request.
+    BWNetworkLocalImage web(QStringLiteral("ftp://files.example.org/logo.png"));
     ASSERT_NE(web.networkImage(), nullptr);
     EXPECT_TRUE(web.picture().isNull());
+    EXPECT_TRUE(settlesOn(*web.networkImage(), BWNetworkImage::Shown::emptyBox));
 }
