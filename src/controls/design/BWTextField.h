@@ -1,0 +1,61 @@
+#pragma once
+// The borderless text input used inside the application's own frames. Its text lives in a
+// BWTextEditingController and its focus in a BWFocusNode, both owned by the caller; every edit
+// passes the field's input filters.
+
+#include "BWInputFormatter.h"
+#include "BWTextStyle.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class BWFocusNode;
+class BWTextEditingController;
+class QLineEdit;
+class QPlainTextEdit;
+
+struct BWTextFieldOptions
+{
+    int maxLines = 1;
+    std::optional<int> maxLength;
+    QString hint;
+    BWTextStyle style;
+    BWInputFormatters inputFormatters;
+    bool autofocus = false;
+    std::function<void(const QString &)> onSubmitted;
+    std::function<void(const QString &)> onChanged;
+};
+
+class BWTextField : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BWTextField(BWTextEditingController *controller, BWFocusNode *focusNode, BWTextFieldOptions options,
+                QWidget *parent = nullptr);
+
+    // The editor inside: a line edit for one line, a plain text edit for more.
+    QWidget *editor() const;
+    QLineEdit *lineEdit() const { return _line; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void handleEdit(const QString &newText, int caret);
+    void writeEditor(const BWEditValue &value);
+    void rememberSelection();
+    void takeControllerText(const QString &text);
+
+    BWTextEditingController *_controller;
+    BWFocusNode *_focusNode;
+    BWTextFieldOptions _options;
+    BWInputFormatters _filters;
+    QLineEdit *_line = nullptr;
+    QPlainTextEdit *_plain = nullptr;
+    BWEditValue _kept;
+    bool _writing = false;
+};

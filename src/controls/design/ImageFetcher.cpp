@@ -1,0 +1,68 @@
+#include "ImageFetcher.h"
+
+#include "WebAddress.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+QNetworkAccessManager &client()
+{
+    static QNetworkAccessManager *manager = [] {
+        auto *created = new QNetworkAccessManager(QCoreApplication::instance());
+        auto *cache = new QNetworkDiskCache(created);
+        cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                                 + QStringLiteral("/images"));
+        created->setCache(cache);
+        return created;
+    }();
+    return *manager;
+}
+
+} // namespace
+
+void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(std::optional<QByteArray>)> done)
+{
+    if (!WebAddress::isFetchable(url)) {
+        // Answer asynchronously like a real request, so that callers see one order of events.
+        QTimer::singleShot(0, context, [done] { done(std::nullopt); });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    QNetworkReply *reply = client().get(request);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+        if (WebAddress::isFetchable(target))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maxBytes)
+            reply->abort();
+    });
+    // A widget emits destroyed() before its QPointers clear, so the abort marks the answer unwanted
+    // itself.
+    auto wanted = std::make_shared<bool>(true);
+    QObject::connect(context, &QObject::destroyed, reply, [reply, wanted] {
+        *wanted = false;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, wanted, done] {
+        reply->deleteLater();
+        if (!*wanted)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            done(std::nullopt);
+            return;
+        }
+        done(reply->readAll());
+    });
+}

@@ -1,0 +1,302 @@
+#include "BWOverlayService.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPromise>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<BWOverlayService> installedService;
+
+} // namespace
+
+struct BWOverlayService::Popup
+{
+    QString tag;
+    bool loading = false;
+    bool clickMaskDismiss = true;
+    std::function<void()> onDismiss;
+    QPromise<QVariant> promise;
+    QPointer<Host> host;
+};
+
+// Covers the whole window: paints the mask, holds one popup's view and turns a click on the mask
+// into a close.
+class BWOverlayService::Host : public QWidget
+{
+public:
+    struct Placement
+    {
+        QPointer<QWidget> target;
+        Qt::Alignment alignment;
+        bool attached = false;
+        bool penetrate = false;
+    };
+
+    Host(QWidget *window, QWidget *view, QColor mask, Placement placement, std::function<void()> onMaskClick)
+        : QWidget(window)
+        , _view(view)
+        , _mask(mask)
+        , _placement(std::move(placement))
+        , _onMaskClick(std::move(onMaskClick))
+    {
+        view->setParent(this);
+        view->show();
+        relayout();
+    }
+
+    QWidget *view() const { return _view; }
+    void detach() { _onMaskClick = nullptr; }
+
+    void relayout()
+    {
+        QWidget *window = parentWidget();
+        setGeometry(window->rect());
+        const QSize size = _view->sizeHint().expandedTo(_view->minimumSize()).boundedTo(window->size());
+        _view->resize(size);
+        QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
+        if (_placement.attached && _placement.target)
+            at = attachedPosition(size);
+        else if (_placement.attached)
+            at = _view->pos();
+        at.setX(std::clamp(at.x(), 0, std::max(0, width() - size.width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, height() - size.height())));
+        _view->move(at);
+        // Where the mask lets clicks through, only the popup itself takes pointer events.
+        if (_placement.penetrate)
+            setMask(QRegion(_view->geometry()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (_mask.alpha() == 0)
+            return;
+        QPainter(this).fillRect(rect(), _mask);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        // Deferred: closing detaches this host, which must not happen inside its own handler.
+        if (!_view->geometry().contains(event->position().toPoint()))
+            QTimer::singleShot(0, this, [this] {
+                if (_onMaskClick)
+                    _onMaskClick();
+            });
+    }
+
+private:
+    QPoint attachedPosition(QSize size) const
+    {
+        const QWidget *target = _placement.target;
+        const QRect anchor(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
+        const Qt::Alignment a = _placement.alignment;
+        int x = anchor.center().x() - size.width() / 2;
+        if (a & Qt::AlignLeft)
+            x = anchor.left();
+        else if (a & Qt::AlignRight)
+            x = anchor.right() + 1 - size.width();
+        int y = anchor.bottom() + 1;
+        if (a & Qt::AlignTop)
+            y = anchor.top() - size.height();
+        else if (a & Qt::AlignVCenter)
+            y = anchor.center().y() - size.height() / 2;
+        return {x, y};
+    }
+
+    QWidget *_view;
+    QColor _mask;
+    Placement _placement;
+    std::function<void()> _onMaskClick;
+};
+
+BWOverlayService *BWOverlayService::install(QWidget *window, Config config)
+{
+    delete installedService.data();
+    installedService = new BWOverlayService(window, std::move(config));
+    return installedService;
+}
+
+BWOverlayService *BWOverlayService::instance()
+{
+    return installedService;
+}
+
+BWOverlayService::BWOverlayService(QWidget *window, Config config)
+    : QObject(window)
+    , _window(window)
+    , _config(std::move(config))
+    , _toastTimer(new QTimer(this))
+{
+    _toastTimer->setSingleShot(true);
+    connect(_toastTimer, &QTimer::timeout, this, [this] { delete _toast.data(); });
+    window->installEventFilter(this);
+}
+
+BWOverlayService::~BWOverlayService()
+{
+    for (const auto &popup : _popups) {
+        if (popup->host) {
+            popup->host->detach();
+            delete popup->host.data();
+        }
+        popup->promise.addResult(QVariant());
+        popup->promise.finish();
+    }
+    delete _toast.data();
+}
+
+QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag)
+{
+    auto popup = std::make_unique<Popup>();
+    popup->tag = tag;
+    popup->clickMaskDismiss = clickMaskDismiss;
+    QWidget *view = builder();
+    Popup *record = popup.get();
+    record->host = new Host(_window, view, _config.maskColor, {}, [this, record] {
+        if (record->clickMaskDismiss)
+            close(record, {});
+    });
+    return open(std::move(popup));
+}
+
+QFuture<QVariant> BWOverlayService::showAttach(QWidget *target, const ViewBuilder &builder,
+                                               std::optional<Qt::Alignment> alignment, BWAttachOptions options)
+{
+    auto popup = std::make_unique<Popup>();
+    popup->tag = options.tag;
+    popup->onDismiss = std::move(options.onDismiss);
+    popup->clickMaskDismiss = !options.usePenetrate;
+    QWidget *view = builder();
+    Popup *record = popup.get();
+    Host::Placement placement{target, alignment.value_or(_config.attachAlignment), true, options.usePenetrate};
+    record->host = new Host(_window, view, Qt::transparent, placement, [this, record] {
+        if (record->clickMaskDismiss)
+            close(record, {});
+    });
+    return open(std::move(popup));
+}
+
+QFuture<QVariant> BWOverlayService::showLoading(const QString &text)
+{
+    auto popup = std::make_unique<Popup>();
+    popup->loading = true;
+    popup->clickMaskDismiss = false;
+    QWidget *view = _config.loadingView(text);
+    popup->host = new Host(_window, view, Qt::transparent, {}, nullptr);
+    return open(std::move(popup));
+}
+
+QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup)
+{
+    // A tag names one popup: showing it again replaces the one still open.
+    if (!popup->tag.isEmpty())
+        dismiss(popup->tag);
+    popup->promise.start();
+    QFuture<QVariant> future = popup->promise.future();
+    popup->host->show();
+    popup->host->raise();
+    if (_toast)
+        _toast->raise();
+    _popups.push_back(std::move(popup));
+    return future;
+}
+
+bool BWOverlayService::dismiss(const QString &tag, const QVariant &result)
+{
+    Popup *chosen = nullptr;
+    if (!tag.isEmpty()) {
+        for (auto it = _popups.rbegin(); it != _popups.rend() && !chosen; ++it) {
+            if ((*it)->tag == tag)
+                chosen = it->get();
+        }
+    } else {
+        for (const auto &popup : _popups) {
+            if (popup->loading)
+                chosen = popup.get();
+        }
+        if (!chosen && !_popups.empty())
+            chosen = _popups.back().get();
+    }
+    if (!chosen)
+        return false;
+    close(chosen, result);
+    return true;
+}
+
+void BWOverlayService::close(Popup *popup, const QVariant &result)
+{
+    const auto found = std::find_if(_popups.begin(), _popups.end(), [popup](const auto &p) { return p.get() == popup; });
+    if (found == _popups.end())
+        return;
+    std::unique_ptr<Popup> closing = std::move(*found);
+    _popups.erase(found);
+    if (closing->host) {
+        // The host goes later: the close may come from a handler of a view inside it.
+        closing->host->detach();
+        closing->host->hide();
+        closing->host->deleteLater();
+    }
+    closing->promise.addResult(result);
+    closing->promise.finish();
+    if (closing->onDismiss)
+        closing->onDismiss();
+}
+
+void BWOverlayService::showToast(const QString &text)
+{
+    delete _toast.data();
+    _toast = _config.toastView(text);
+    _toast->setParent(_window);
+    _toast->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeToast();
+    _toast->show();
+    _toast->raise();
+    _toastTimer->start(_config.toastMs);
+}
+
+void BWOverlayService::placeToast()
+{
+    if (!_toast)
+        return;
+    const QSize room = _window->size();
+    _toast->setMaximumWidth(room.width());
+    const QSize size = _toast->sizeHint().boundedTo(room);
+    _toast->resize(size);
+    _toast->move((_window->width() - size.width()) / 2, (_window->height() - size.height()) / 2);
+}
+
+bool BWOverlayService::isShowing(const QString &tag) const
+{
+    return std::any_of(_popups.begin(), _popups.end(), [&tag](const auto &p) { return p->tag == tag; });
+}
+
+bool BWOverlayService::loadingShowing() const
+{
+    return std::any_of(_popups.begin(), _popups.end(), [](const auto &p) { return p->loading; });
+}
+
+QWidget *BWOverlayService::topView() const
+{
+    if (_popups.empty() || !_popups.back()->host)
+        return nullptr;
+    return _popups.back()->host->view();
+}
+
+bool BWOverlayService::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _window && event->type() == QEvent::Resize) {
+        for (const auto &popup : _popups) {
+            if (popup->host)
+                popup->host->relayout();
+        }
+        placeToast();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The popup layer of one window: centred popups over a dimming mask, popups attached to a view, a
+// loading overlay and toasts. Popups may carry a text tag by which anyone closes them; every popup
+// answers the code that opened it through a future that completes when it closes, with the value
+// handed to dismiss() or with an invalid value when it closed any other way. Nothing here runs a
+// nested event loop.
+
+#include <QColor>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+class QWidget;
+
+struct BWAttachOptions
+{
+    std::function<void()> onDismiss;
+    QString tag;
+    // Pointer events outside the popup reach the views under it instead of the mask.
+    bool usePenetrate = false;
+};
+
+class BWOverlayService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ViewBuilder = std::function<QWidget *()>;
+    using TextViewBuilder = std::function<QWidget *(const QString &text)>;
+
+    struct Config
+    {
+        TextViewBuilder loadingView;
+        TextViewBuilder toastView;
+        // Placement of attached popups when the opener gives none: below the target, centred.
+        Qt::Alignment attachAlignment = Qt::AlignBottom | Qt::AlignHCenter;
+        QColor maskColor = QColor::fromRgba(0x59000000);
+        int toastMs = 2000;
+    };
+
+    // Installs the layer on `window` (replacing any earlier layer); the layer lives as long as the
+    // window, and every popup still open when it goes completes with nothing.
+    static BWOverlayService *install(QWidget *window, Config config);
+    // The installed layer, or null.
+    static BWOverlayService *instance();
+
+    ~BWOverlayService() override;
+
+    QFuture<QVariant> show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag = {});
+    QFuture<QVariant> showAttach(QWidget *target, const ViewBuilder &builder, std::optional<Qt::Alignment> alignment,
+                                 BWAttachOptions options = {});
+    QFuture<QVariant> showLoading(const QString &text = {});
+    void showToast(const QString &text);
+
+    // Closes the popup under `tag`, or without a tag the loading overlay when it shows, else the
+    // most recent popup; toasts are never closed this way. False when nothing was open.
+    bool dismiss(const QString &tag = {}, const QVariant &result = {});
+
+    int popupCount() const { return int(_popups.size()); }
+    bool isShowing(const QString &tag) const;
+    bool loadingShowing() const;
+    // The view of the most recent popup, or null.
+    QWidget *topView() const;
+    // The toast on screen, or null.
+    QWidget *toastView() const { return _toast; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Popup;
+    class Host;
+
+    BWOverlayService(QWidget *window, Config config);
+    QFuture<QVariant> open(std::unique_ptr<Popup> popup);
+    void close(Popup *popup, const QVariant &result);
+    void placeToast();
+
+    QWidget *_window;
+    Config _config;
+    std::vector<std::unique_ptr<Popup>> _popups;
+    QPointer<QWidget> _toast;
+    QTimer *_toastTimer;
+};

@@ -1,0 +1,89 @@
+#include "BWSinglePickerDialog.h"
+
+#include "BWDialogActionBar.h"
+#include "BWDialogHelper.h"
+#include "BWDialogTitleBar.h"
+#include "design/BWClick.h"
+#include "design/BWPalette.h"
+#include "design/BWTextStyle.h"
+#include "theme/AppTheme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+BWSinglePickerDialog::BWSinglePickerDialog(const QString &title, const QString &hint, const QStringList &titles,
+                                           std::optional<int> selectedIndex, const QString &positiveText,
+                                           const QString &negativeText, QWidget *parent)
+    : QWidget(parent)
+    , _titles(titles)
+    , _hint(hint)
+    , _selection(selectedIndex)
+{
+    setFixedSize(boxWidth, boxHeight);
+    fillBackground(this, Qt::white);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new BWDialogTitleBar(title, this));
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(32, 32, 32, 32);
+    body->setSpacing(0);
+    column->addLayout(body, 1);
+
+    auto *fieldContent = new QWidget;
+    auto *row = new QHBoxLayout(fieldContent);
+    row->setContentsMargins(10, 0, 10, 0);
+    _text = plainLabel({}, BWTextStyle{12, QFont::Normal, BWPalette::color(BWPalette::bodyText)}, fieldContent);
+    row->addWidget(_text, 1);
+    auto *arrow = new QLabel(fieldContent);
+    arrow->setPixmap(assetPixmap(mipmap(QStringLiteral("arrow_data_down.png")))
+                         .scaled(12, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    row->addWidget(arrow);
+    BWClick::Options look;
+    look.borderRadius = 5;
+    look.decoration = BWBoxDecoration{BWPalette::color(fieldFill), BWPalette::color(BWPalette::fieldBorder), 1, 5};
+    _field = new BWClick(fieldContent, [this] { openList(); }, look, this);
+    _field->setFixedHeight(32);
+    body->addWidget(_field);
+    body->addStretch(1);
+
+    BWDialogActions actions;
+    actions.positiveText = positiveText;
+    actions.negativeText = negativeText;
+    actions.dismissAfterClick = false;
+    actions.onPositive = [this](QWidget *) { confirm(); };
+    actions.onNegative = [](QWidget *) { BWDialogHelper::dismissSinglePickerDialog(); };
+    body->addWidget(new BWDialogActionBar(std::move(actions), this));
+
+    _text->setText(_selection ? _titles.value(*_selection) : _hint);
+}
+
+void BWSinglePickerDialog::openList()
+{
+    BWSinglePickerOptions options;
+    options.targetContext = _field;
+    options.selectedIndex = _selection;
+    BWDialogHelper::showSinglePickerIndex(_titles, options).then(this, [this](std::optional<int> index) {
+        if (index)
+            choose(*index);
+    });
+}
+
+void BWSinglePickerDialog::choose(int index)
+{
+    if (index < 0 || index >= _titles.size())
+        return;
+    _selection = index;
+    _text->setText(_titles[index]);
+}
+
+void BWSinglePickerDialog::confirm()
+{
+    if (!_selection) {
+        BWDialogHelper::showToast(QStringLiteral("请选择"));
+        return;
+    }
+    BWDialogHelper::dismissSinglePickerDialog(*_selection);
+}

@@ -1,0 +1,47 @@
+#include "design/BWEmptyPage.h"
+#include "design/BWLoadingWidget.h"
+#include "design/BWToastWidget.h"
+#include "theme/AppTheme.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+TEST(SmallViewsTest, LoadingSpinnerShrinksWhenAMessageShows)
+{
+    BWLoadingWidget quiet;
+    EXPECT_EQ(quiet.spinnerSize(), 50);
+    EXPECT_EQ(quiet.messageLabel(), nullptr);
+    EXPECT_EQ(quiet.minimumSize(), QSize(110, 110));
+
+    BWLoadingWidget talking(QStringLiteral("Saving…"));
+    EXPECT_EQ(talking.spinnerSize(), 40);
+    ASSERT_NE(talking.messageLabel(), nullptr);
+    EXPECT_EQ(talking.messageLabel()->text(), QStringLiteral("Saving…"));
+}
+
+TEST(SmallViewsTest, EmptyPageLeavesOutAnEmptyImage)
+{
+    BWEmptyPage withImage(mipmap(QStringLiteral("empty/empty_data.png")), QStringLiteral("Nothing here"));
+    ASSERT_NE(withImage.imageLabel(), nullptr);
+    EXPECT_FALSE(withImage.imageLabel()->pixmap().isNull());
+    EXPECT_EQ(withImage.imageLabel()->size(), QSize(180, 180));
+
+    auto *extra = new QLabel(QStringLiteral("Sign in"));
+    BWEmptyPage textOnly(QString(), QStringLiteral("<i>No templates</i>"), extra);
+    EXPECT_EQ(textOnly.imageLabel(), nullptr);
+    EXPECT_EQ(textOnly.textLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(extra->parentWidget(), &textOnly);
+}
+
+TEST(SmallViewsTest, ToastKeepsItsBoxAwayFromTheEdges)
+{
+    BWToastWidget toast(QStringLiteral("Saved"));
+    EXPECT_EQ(toast.message(), QStringLiteral("Saved"));
+    toast.resize(toast.sizeHint());
+    QImage image(toast.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    toast.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixelColor(BWToastWidget::edgeMargin - 1, image.height() / 2).alpha(), 0);
+    EXPECT_GT(image.pixelColor(BWToastWidget::edgeMargin + 2, image.height() / 2).alpha(), 0);
+}
