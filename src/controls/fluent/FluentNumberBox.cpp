@@ -4,6 +4,7 @@
 #include "NumberBoxSpinButton.h"
 
 #include "design/BWFocusNode.h"
+#include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 
@@ -14,7 +15,6 @@
 #include <QPainter>
 
 namespace {
-constexpr QRgb accent = 0xFF3370FF;
 constexpr int compactSpace = 60;
 } // namespace
 
@@ -38,7 +38,7 @@ protected:
             line.color = Qt::transparent;
             line.paint(painter, rect());
         } else if (_box->_state.focused()) {
-            painter.fillRect(QRectF(0, height() - 2, width(), 2), QColor::fromRgba(accent));
+            painter.fillRect(QRectF(0, height() - 2, width(), 2), BWPalette::color(BWPalette::primary));
         }
     }
 

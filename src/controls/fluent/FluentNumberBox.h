@@ -42,7 +42,6 @@ struct FluentNumberBoxOptions
     BWInputFormatters inputFormatters;
     BWTextStyle style;
     Qt::Alignment textAlign = Qt::AlignLeft | Qt::AlignVCenter;
-    QColor cursorColor = QColor::fromRgba(0xFF3370FF);
     bool enabled = true;
     // The frame: its border and corners; the fill comes from `fills`.
     BWBoxDecoration decoration;

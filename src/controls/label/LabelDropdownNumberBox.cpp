@@ -3,13 +3,10 @@
 #include "ImageHoverButton.h"
 #include "PrecisionLimitFormatter.h"
 
+#include "design/BWPalette.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QHBoxLayout>
-
-namespace {
-constexpr QRgb primary = 0xFF3370FF;
-} // namespace
 
 LabelDropdownNumberBox::LabelDropdownNumberBox(LabelDropdownNumberBoxOptions options, QWidget *parent)
     : QWidget(parent)
@@ -53,12 +50,11 @@ FluentNumberBoxOptions LabelDropdownNumberBox::boxOptions() const
     box.mode = SpinButtonPlacementMode::inline_;
     box.inputFormatters = {std::make_shared<PrecisionLimitFormatter>(1)};
     box.style = _options.enabled ? _options.style : _options.disabledStyle;
-    box.cursorColor = QColor::fromRgba(primary);
     box.enabled = _options.enabled;
     box.insets = _options.insets;
     box.decoration = {Qt::transparent, Qt::transparent, 0, _options.borderRadius};
     const bool marked = _listOpen || _focusNode.hasFocus();
-    box.foregroundDecoration = BWBoxDecoration{Qt::transparent, marked ? QColor::fromRgba(primary) : _options.borderColor,
+    box.foregroundDecoration = BWBoxDecoration{Qt::transparent, marked ? BWPalette::color(BWPalette::primary) : _options.borderColor,
                                                marked ? 1.0 : 0.0, _options.borderRadius};
     box.fills = {_options.fillColor, _options.fillColor, _options.fillColor, _options.disabledFillColor};
     return box;

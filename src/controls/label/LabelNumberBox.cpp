@@ -58,7 +58,6 @@ FluentNumberBoxOptions LabelNumberBox::boxOptions() const
         BWInputFormatters{std::make_shared<PrecisionLimitFormatter>(_options.settings.precision)});
     box.style = _options.enabled ? _options.style : _options.disabledStyle;
     box.textAlign = _options.textAlign;
-    box.cursorColor = QColor::fromRgba(0xFF3370FF);
     box.enabled = _options.enabled;
     box.decoration.borderColor = _options.borderColor.value_or(QColor::fromRgba(0xFFEFEEEE));
     box.decoration.borderWidth = _options.borderWidth.value_or(1);
