@@ -1,0 +1,355 @@
+#include "FluentNumberBox.h"
+
+#include "NumberBoxCompactOverlay.h"
+#include "NumberBoxSpinButton.h"
+
+#include "design/BWFocusNode.h"
+#include "design/BWPalette.h"
+#include "design/BWTextEditingController.h"
+#include "design/BWTextField.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+constexpr int compactSpace = 60;
+} // namespace
+
+// Paints the foreground decoration over the text and the suffix without taking any pointer event.
+class FluentNumberBox::Foreground : public QWidget
+{
+public:
+    explicit Foreground(FluentNumberBox *box)
+        : QWidget(box)
+        , _box(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (_box->_options.foregroundDecoration) {
+            BWBoxDecoration line = *_box->_options.foregroundDecoration;
+            line.color = Qt::transparent;
+            line.paint(painter, rect());
+        } else if (_box->_state.focused()) {
+            painter.fillRect(QRectF(0, height() - 2, width(), 2), BWPalette::color(BWPalette::primary));
+        }
+    }
+
+private:
+    FluentNumberBox *_box;
+};
+
+FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent)
+    : QWidget(parent)
+    , _options(std::move(options))
+    , _state(_options.settings, _options.callbacks)
+    , _ownFocusNode(std::make_unique<BWFocusNode>())
+    , _controller(new BWTextEditingController(_state.text(), this))
+{
+    BWTextFieldOptions field;
+    field.style = _options.style;
+    field.inputFormatters = _options.inputFormatters;
+    field.onChanged = [this](const QString &text) { _state.edit(text); };
+    field.onSubmitted = [this](const QString &) { _state.submit(); };
+    _field = new BWTextField(_controller, _ownFocusNode.get(), field, this);
+    lineEdit()->setAlignment(_options.textAlign);
+    lineEdit()->installEventFilter(this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(_options.insets);
+    layout->setSpacing(0);
+    layout->addWidget(_field, 1);
+    _suffix = buildSuffix();
+    if (_suffix)
+        layout->addWidget(_suffix, 0, Qt::AlignVCenter);
+    _foreground = new Foreground(this);
+
+    _state.onTextReplaced = [this](const QString &text) { writeText(text); };
+    _state.requestFocus = [this] { _focusNode->requestFocus(); };
+    _state.unfocus = [this] { lineEdit()->clearFocus(); };
+    connect(_ownFocusNode.get(), &BWFocusNode::focusChanged, this, &FluentNumberBox::focusChanged);
+    bindFocusNode(_options.focusNode);
+    applyStyle();
+    setEnabled(_options.enabled);
+    setAttribute(Qt::WA_Hover);
+}
+
+FluentNumberBox::~FluentNumberBox()
+{
+    delete _compact.data();
+    if (_watchingApplication)
+        qApp->removeEventFilter(this);
+}
+
+FluentNumberBox *FluentNumberBox::of(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *box = qobject_cast<FluentNumberBox *>(w))
+            return box;
+    }
+    return nullptr;
+}
+
+QLineEdit *FluentNumberBox::lineEdit() const
+{
+    return _field->lineEdit();
+}
+
+QWidget *FluentNumberBox::compactOverlay() const
+{
+    return _compact && _compact->isVisible() ? _compact.data() : nullptr;
+}
+
+QWidget *FluentNumberBox::buildSuffix()
+{
+    switch (_options.mode) {
+    case SpinButtonPlacementMode::none:
+        return nullptr;
+    case SpinButtonPlacementMode::compact: {
+        auto *space = new QWidget(this);
+        space->setFixedWidth(compactSpace);
+        return space;
+    }
+    case SpinButtonPlacementMode::inline_:
+        break;
+    }
+    if (_options.suffix) {
+        _options.suffix->setParent(this);
+        return _options.suffix;
+    }
+    auto *buttons = new QWidget(this);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *up = new NumberBoxSpinButton(NumberBoxSpinButton::Direction::up, 12, QSize(24, 24), buttons);
+    auto *down = new NumberBoxSpinButton(NumberBoxSpinButton::Direction::down, 12, QSize(24, 24), buttons);
+    connect(up, &QAbstractButton::clicked, this, [this] { _state.incrementSmall(); });
+    connect(down, &QAbstractButton::clicked, this, [this] { _state.decrementSmall(); });
+    row->addWidget(up);
+    row->addWidget(down);
+    return buttons;
+}
+
+void FluentNumberBox::bindFocusNode(BWFocusNode *node)
+{
+    if (_focusNode && _focusNode != _ownFocusNode.get())
+        disconnect(_focusNode, nullptr, this, nullptr);
+    _focusNode = node ? node : _ownFocusNode.get();
+    if (_focusNode != _ownFocusNode.get()) {
+        connect(_focusNode, &BWFocusNode::focusRequested, this,
+                [this] { lineEdit()->setFocus(Qt::OtherFocusReason); });
+        _focusNode->setHasFocus(_ownFocusNode->hasFocus());
+    }
+}
+
+void FluentNumberBox::focusChanged(bool focused)
+{
+    if (focused && !_watchingApplication) {
+        qApp->installEventFilter(this);
+        _watchingApplication = true;
+    } else if (!focused && _watchingApplication) {
+        qApp->removeEventFilter(this);
+        _watchingApplication = false;
+    }
+    _state.setFocused(focused);
+    // The host hears of the change once the box has committed.
+    if (_focusNode != _ownFocusNode.get())
+        _focusNode->setHasFocus(focused);
+    updateCompactOverlay();
+    update();
+    _foreground->update();
+}
+
+void FluentNumberBox::updateCompactOverlay()
+{
+    const bool wanted = _options.mode == SpinButtonPlacementMode::compact && _state.focused() && window() != this;
+    if (!wanted) {
+        delete _compact.data();
+        return;
+    }
+    if (!_compact)
+        _compact = new NumberBoxCompactOverlay([this] { _state.incrementSmall(); },
+                                               [this] { _state.decrementSmall(); }, window());
+    _compact->follow(this);
+}
+
+void FluentNumberBox::setOptions(FluentNumberBoxOptions options)
+{
+    // The parts that make up the widget stay; only what a rebuild may change is taken over.
+    QWidget *suffix = options.suffix;
+    if (suffix && suffix != _options.suffix)
+        delete suffix;
+    options.suffix = _options.suffix;
+    options.mode = _options.mode;
+    const bool newFocusNode = options.focusNode != _options.focusNode;
+    _options = std::move(options);
+    _state.setCallbacks(_options.callbacks);
+    if (newFocusNode)
+        bindFocusNode(_options.focusNode);
+    applyStyle();
+    setEnabled(_options.enabled);
+    _state.hostUpdate(_options.settings);
+    update();
+    _foreground->update();
+}
+
+void FluentNumberBox::applyStyle()
+{
+    QLineEdit *edit = lineEdit();
+    edit->setFont(_options.style.font(edit->font()));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, _options.style.color);
+    palette.setColor(QPalette::Disabled, QPalette::Text, _options.style.color);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(palette);
+    edit->setAlignment(_options.textAlign);
+    layout()->setContentsMargins(_options.insets);
+}
+
+void FluentNumberBox::writeText(const QString &text)
+{
+    QLineEdit *edit = lineEdit();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+    _controller->setText(text);
+    // A selection that still fits stays where it was; otherwise the caret goes to the end.
+    if (end <= text.size()) {
+        edit->setSelection(start, end - start);
+        if (start == end)
+            edit->setCursorPosition(end);
+    } else {
+        edit->setCursorPosition(int(text.size()));
+    }
+}
+
+QColor FluentNumberBox::currentFill() const
+{
+    if (!isEnabled())
+        return _options.fills.disabled;
+    if (_state.focused())
+        return _options.fills.focused;
+    return _hovered ? _options.fills.hover : _options.fills.rest;
+}
+
+void FluentNumberBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    BWBoxDecoration frame = _options.decoration;
+    frame.color = currentFill();
+    frame.paint(painter, rect());
+}
+
+bool FluentNumberBox::handleKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        _state.incrementLarge();
+        return true;
+    case Qt::Key_PageDown:
+        _state.decrementLarge();
+        return true;
+    case Qt::Key_Up:
+        _state.incrementSmall();
+        return true;
+    case Qt::Key_Down:
+        _state.decrementSmall();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FluentNumberBox::wheelEvent(QWheelEvent *event)
+{
+    if (!_state.focused()) {
+        event->ignore();
+        return;
+    }
+    // Claimed, so that no scroll area around the box scrolls as well.
+    event->accept();
+    const QPoint delta = event->angleDelta().isNull() ? event->pixelDelta() : event->angleDelta();
+    // The wheel turned away from the user steps up; any other direction steps down.
+    if (delta.y() > 0)
+        _state.incrementSmall();
+    else
+        _state.decrementSmall();
+}
+
+bool FluentNumberBox::isInsideBox(QWidget *widget) const
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == this || (_compact && w == _compact.data()))
+            return true;
+    }
+    return false;
+}
+
+bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit()) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (handleKey(static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        case QEvent::ShortcutOverride:
+            // The step keys belong to the box, not to a shortcut of a view around it.
+            if (static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+                    event->accept();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            _state.tapInText();
+            break;
+        case QEvent::Wheel:
+            wheelEvent(static_cast<QWheelEvent *>(event));
+            return event->isAccepted();
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && _state.focused()
+        && !isInsideBox(static_cast<QWidget *>(watched)))
+        _state.pointerDownOutside();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FluentNumberBox::enterEvent(QEnterEvent *event)
+{
+    _hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void FluentNumberBox::leaveEvent(QEvent *event)
+{
+    _hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void FluentNumberBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _foreground->setGeometry(rect());
+    _foreground->raise();
+    if (_compact)
+        _compact->follow(this);
+}
+
+void FluentNumberBox::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (_compact)
+        _compact->follow(this);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The number entry of the whole application: a one-line text box with spin buttons, steps by keys
+// and the wheel, a precision, bounds and a committed value. The rules live in
+// FluentNumberBoxState; this widget shows its text and forwards the user's events to it.
+
+#include "FluentNumberBoxState.h"
+
+#include "design/BWBoxDecoration.h"
+#include "design/BWInputFormatter.h"
+#include "design/BWTextStyle.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class BWFocusNode;
+class BWTextEditingController;
+class BWTextField;
+class NumberBoxCompactOverlay;
+class QLineEdit;
+
+enum class SpinButtonPlacementMode { inline_, compact, none };
+
+struct NumberBoxFills
+{
+    QColor rest = QColor::fromRgba(0xFFF7F7F9);
+    QColor hover = QColor::fromRgba(0xFFF7F7F9);
+    QColor focused = QColor::fromRgba(0xFFF7F7F9);
+    QColor disabled = QColor::fromRgba(0xFFEEEEEE);
+};
+
+struct FluentNumberBoxOptions
+{
+    FluentNumberBoxSettings settings;
+    FluentNumberBoxCallbacks callbacks;
+    // The host's focus node; without one the box makes its own.
+    BWFocusNode *focusNode = nullptr;
+    SpinButtonPlacementMode mode = SpinButtonPlacementMode::inline_;
+    BWInputFormatters inputFormatters;
+    BWTextStyle style;
+    Qt::Alignment textAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    bool enabled = true;
+    // The frame: its border and corners; the fill comes from `fills`.
+    BWBoxDecoration decoration;
+    // Drawn over the box; without one the box shows an accent line along its bottom while focused.
+    std::optional<BWBoxDecoration> foregroundDecoration;
+    QMargins insets{10, 5, 6, 5};
+    // Replaces the chevrons in inline mode; the box takes ownership.
+    QWidget *suffix = nullptr;
+    NumberBoxFills fills;
+};
+
+class FluentNumberBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent = nullptr);
+    ~FluentNumberBox() override;
+
+    // The nearest number box that holds `widget`, or null: how views inside the box reach it.
+    static FluentNumberBox *of(QWidget *widget);
+
+    FluentNumberBoxState &state() { return _state; }
+    const FluentNumberBoxOptions &options() const { return _options; }
+    BWFocusNode *focusNode() const { return _focusNode; }
+    QLineEdit *lineEdit() const;
+    // The floating spin panel while it shows, else null.
+    QWidget *compactOverlay() const;
+
+    // The host rebuilt the box: a new value, bounds, style or focus node.
+    void setOptions(FluentNumberBoxOptions options);
+
+    QColor currentFill() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Foreground;
+
+    void bindFocusNode(BWFocusNode *node);
+    void focusChanged(bool focused);
+    void applyStyle();
+    void writeText(const QString &text);
+    QWidget *buildSuffix();
+    bool handleKey(QKeyEvent *event);
+    bool isInsideBox(QWidget *widget) const;
+    void updateCompactOverlay();
+
+    FluentNumberBoxOptions _options;
+    FluentNumberBoxState _state;
+    std::unique_ptr<BWFocusNode> _ownFocusNode;
+    BWFocusNode *_focusNode = nullptr;
+    BWTextEditingController *_controller;
+    BWTextField *_field;
+    QWidget *_suffix = nullptr;
+    Foreground *_foreground;
+    QPointer<NumberBoxCompactOverlay> _compact;
+    bool _hovered = false;
+    bool _watchingApplication = false;
+};
