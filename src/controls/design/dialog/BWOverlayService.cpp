@@ -36,6 +36,7 @@ public:
         Qt::Alignment alignment;
         bool attached = false;
         bool penetrate = false;
+        bool covering = false;
     };
 
     Host(QWidget *window, QWidget *view, QColor mask, Placement placement, std::function<void()> onMaskClick)
@@ -57,6 +58,10 @@ public:
     {
         QWidget *window = parentWidget();
         setGeometry(window->rect());
+        if (_placement.covering) {
+            _view->setGeometry(rect());
+            return;
+        }
         const QSize size = _view->sizeHint().expandedTo(_view->minimumSize()).boundedTo(window->size());
         _view->resize(size);
         QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
@@ -180,6 +185,18 @@ QFuture<QVariant> BWOverlayService::showAttach(QWidget *target, const ViewBuilde
         if (record->clickMaskDismiss)
             close(record, {});
     });
+    return open(std::move(popup));
+}
+
+QFuture<QVariant> BWOverlayService::showCovering(const ViewBuilder &builder, const QString &tag)
+{
+    auto popup = std::make_unique<Popup>();
+    popup->tag = tag;
+    popup->clickMaskDismiss = false;
+    QWidget *view = builder();
+    Host::Placement placement;
+    placement.covering = true;
+    popup->host = new Host(_window, view, Qt::transparent, placement, nullptr);
     return open(std::move(popup));
 }
 
