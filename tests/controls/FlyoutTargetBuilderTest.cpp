@@ -125,3 +125,17 @@ TEST_F(FlyoutTargetBuilderTest, OwnContentOpensAtAPointAndAnswersWithItsValue)
     EXPECT_EQ(awaited(answer), QVariant(42));
     EXPECT_FALSE(anchor->isOpen());
 }
+
+TEST_F(FlyoutTargetBuilderTest, UntaggedDismissClosesTheDialogAndLeavesTheFlyoutOpen)
+{
+    BWOverlayService *service = BWOverlayService::instance();
+    auto dialog = service->show([] { return new QWidget; }, true);
+    CustomFlyoutTargetBuilder *anchor = make({});
+    auto flyout = anchor->showFlyout();
+    EXPECT_TRUE(service->dismiss());
+    EXPECT_TRUE(dialog.isFinished());
+    EXPECT_TRUE(anchor->isOpen());
+    EXPECT_FALSE(service->dismiss()) << "only its own tag closes a flyout";
+    QTest::keyClick(anchor->controller()->layer(), Qt::Key_Escape);
+    EXPECT_EQ(awaited(flyout), QVariant());
+}

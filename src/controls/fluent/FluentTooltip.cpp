@@ -1,21 +1,18 @@
 #include "FluentTooltip.h"
 
 #include "FluentAnimationController.h"
+#include "FluentTooltipBubble.h"
 #include "MouseConnection.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QEasingCurve>
-#include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -25,99 +22,11 @@ std::vector<FluentTooltip *> livingTooltips;
 // How far a press may wander before it no longer counts as a long press.
 constexpr int longPressSlop = 18;
 
-// The bubble's box, painted with its decoration's fill and corners.
-class BubbleBox : public QWidget
-{
-public:
-    explicit BubbleBox(const FluentTooltipDecoration &decoration)
-        : _decoration(decoration)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_decoration.fill);
-        painter.drawRoundedRect(QRectF(rect()), _decoration.radius, _decoration.radius);
-    }
-
-private:
-    FluentTooltipDecoration _decoration;
-};
-
-// The bubble: a decorated box holding the message, placed over the whole window by the position
-// rule, never taking pointer events.
-class TooltipBubble : public QWidget
-{
-public:
-    TooltipBubble(const QString &message, const FluentTooltipSettings &settings, QPointF target, QWidget *overlay)
-        : QWidget(overlay)
-        , _target(target)
-        , _preferBelow(*settings.preferBelow)
-        , _box(new BubbleBox(*settings.decoration))
-        , _opacity(new QGraphicsOpacityEffect(this))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        const FluentTooltipDecoration decoration = *settings.decoration;
-        _room = int(std::ceil(decoration.shadowBlur + std::max(std::abs(decoration.shadowOffset.x()),
-                                                               std::abs(decoration.shadowOffset.y()))));
-        _box->setParent(this);
-        auto *layout = new QVBoxLayout(_box);
-        layout->setContentsMargins(*settings.padding);
-        _label = new QLabel(message);
-        _label->setTextFormat(Qt::PlainText);
-        _label->setAlignment(Qt::AlignCenter);
-        settings.textStyle->applyTo(_label);
-        layout->addWidget(_label);
-        auto *shadow = new QGraphicsDropShadowEffect(_box);
-        shadow->setColor(decoration.shadowColor);
-        shadow->setOffset(decoration.shadowOffset);
-        shadow->setBlurRadius(decoration.shadowBlur);
-        _box->setGraphicsEffect(shadow);
-        _opacity->setOpacity(0);
-        setGraphicsEffect(_opacity);
-        overlay->installEventFilter(this);
-        place();
-    }
-
-    QLabel *label() const { return _label; }
-    void setOpacity(double opacity) { _opacity->setOpacity(opacity); }
-    QRect boxGeometry() const { return _box->geometry().translated(pos()); }
-
-    void place()
-    {
-        const QSize size = _box->sizeHint();
-        const QPointF corner = placeTooltip(parentWidget()->size(), size, _target, _preferBelow,
-                                            FluentTooltip::verticalOffset, FluentTooltip::screenMargin);
-        const QPoint at(qRound(corner.x()), qRound(corner.y()));
-        setGeometry(QRect(at, size).marginsAdded(QMargins(_room, _room, _room, _room)));
-        _box->setGeometry(QRect(QPoint(_room, _room), size));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            place();
-        return QWidget::eventFilter(watched, event);
-    }
-
-private:
-    QPointF _target;
-    bool _preferBelow;
-    QWidget *_box;
-    QLabel *_label = nullptr;
-    QGraphicsOpacityEffect *_opacity;
-    int _room = 0;
-};
-
 } // namespace
 
-// Sees every pointer event of the application once per delivery: notes hover positions over
-// tooltips, removes bubbles on any press, and turns a held press into a long press.
+// Sees every pointer event of the application (an event that propagates to parents passes more
+// than once; every step here is safe to repeat): notes hover positions over tooltips, removes
+// bubbles on any press, and turns a held press into a long press.
 class TooltipPointerRoute : public QObject
 {
 public:

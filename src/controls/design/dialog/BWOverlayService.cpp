@@ -19,6 +19,7 @@ struct BWOverlayService::Popup
 {
     QString tag;
     bool loading = false;
+    bool covering = false;
     bool clickMaskDismiss = true;
     std::function<void()> onDismiss;
     QPromise<QVariant> promise;
@@ -193,6 +194,7 @@ QFuture<QVariant> BWOverlayService::showCovering(const ViewBuilder &builder, con
     auto popup = std::make_unique<Popup>();
     popup->tag = tag;
     popup->clickMaskDismiss = false;
+    popup->covering = true;
     QWidget *view = builder();
     Host::Placement placement;
     placement.covering = true;
@@ -238,8 +240,11 @@ bool BWOverlayService::dismiss(const QString &tag, const QVariant &result)
             if (popup->loading)
                 chosen = popup.get();
         }
-        if (!chosen && !_popups.empty())
-            chosen = _popups.back().get();
+        // A covering layer (a flyout) is not a dialog: only its own tag closes it.
+        for (auto it = _popups.rbegin(); it != _popups.rend() && !chosen; ++it) {
+            if (!(*it)->covering)
+                chosen = it->get();
+        }
     }
     if (!chosen)
         return false;
