@@ -19,6 +19,7 @@ struct BWOverlayService::Popup
 {
     QString tag;
     bool loading = false;
+    bool covering = false;
     bool clickMaskDismiss = true;
     std::function<void()> onDismiss;
     QPromise<QVariant> promise;
@@ -36,6 +37,7 @@ public:
         Qt::Alignment alignment;
         bool attached = false;
         bool penetrate = false;
+        bool covering = false;
     };
 
     Host(QWidget *window, QWidget *view, QColor mask, Placement placement, std::function<void()> onMaskClick)
@@ -57,6 +59,10 @@ public:
     {
         QWidget *window = parentWidget();
         setGeometry(window->rect());
+        if (_placement.covering) {
+            _view->setGeometry(rect());
+            return;
+        }
         const QSize size = _view->sizeHint().expandedTo(_view->minimumSize()).boundedTo(window->size());
         _view->resize(size);
         QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
@@ -183,6 +189,19 @@ QFuture<QVariant> BWOverlayService::showAttach(QWidget *target, const ViewBuilde
     return open(std::move(popup));
 }
 
+QFuture<QVariant> BWOverlayService::showCovering(const ViewBuilder &builder, const QString &tag)
+{
+    auto popup = std::make_unique<Popup>();
+    popup->tag = tag;
+    popup->clickMaskDismiss = false;
+    popup->covering = true;
+    QWidget *view = builder();
+    Host::Placement placement;
+    placement.covering = true;
+    popup->host = new Host(_window, view, Qt::transparent, placement, nullptr);
+    return open(std::move(popup));
+}
+
 QFuture<QVariant> BWOverlayService::showLoading(const QString &text)
 {
     auto popup = std::make_unique<Popup>();
@@ -221,8 +240,11 @@ bool BWOverlayService::dismiss(const QString &tag, const QVariant &result)
             if (popup->loading)
                 chosen = popup.get();
         }
-        if (!chosen && !_popups.empty())
-            chosen = _popups.back().get();
+        // A covering layer (a flyout) is not a dialog: only its own tag closes it.
+        for (auto it = _popups.rbegin(); it != _popups.rend() && !chosen; ++it) {
+            if (!(*it)->covering)
+                chosen = it->get();
+        }
     }
     if (!chosen)
         return false;

@@ -56,6 +56,9 @@ public:
     QFuture<QVariant> show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag = {});
     QFuture<QVariant> showAttach(QWidget *target, const ViewBuilder &builder, std::optional<Qt::Alignment> alignment,
                                  BWAttachOptions options = {});
+    // A popup whose view covers the whole window and handles every pointer and key event itself
+    // (the flyout layer); only its tag or the window's end closes it.
+    QFuture<QVariant> showCovering(const ViewBuilder &builder, const QString &tag);
     QFuture<QVariant> showLoading(const QString &text = {});
     void showToast(const QString &text);
 
