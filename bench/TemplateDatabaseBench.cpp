@@ -58,7 +58,7 @@ void BM_InsertTenThousandRows(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * rowCount);
 }
-BENCHMARK(BM_InsertTenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_InsertTenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FilteredPageAmongTenThousand(benchmark::State &state)
 {

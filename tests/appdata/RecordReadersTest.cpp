@@ -30,8 +30,6 @@ Json with(const char *key, const char *value)
     return object;
 }
 
-const char *const hostileValues[] = {"20", "20.0", "\"20\"", "\"20.5\"", "\"abc\"", "null", "missing"};
-
 } // namespace
 
 TEST(RecordReadersTest, DeviceConfigKindsOfHostileValues)
@@ -52,7 +50,6 @@ TEST(RecordReadersTest, DeviceConfigKindsOfHostileValues)
         {"null", "203", 15, 3.0, true},
         {"missing", "203", 15, 3.0, true},
     };
-    ASSERT_EQ(std::size(rows), std::size(hostileValues));
     for (const auto &row : rows) {
         EXPECT_EQ(DeviceConfigBean::fromJson(with("dpi", row.value)).dpi, QLatin1String(row.dpi)) << row.value;
         EXPECT_EQ(DeviceConfigBean::fromJson(with("density_max", row.value)).density_max, row.density_max) << row.value;

@@ -107,7 +107,10 @@ SqliteDatabase *AppDatabase::connection()
     if (m_openFailed)
         return nullptr;
     qDebug().noquote() << QStringLiteral("数据库地址: ") + m_path;
-    if (!m_database.open(m_path) || !createSchema()) {
+    // A write-ahead log with a full sync still makes every saved row durable, with one sync per
+    // save instead of the rollback journal's several.
+    if (!m_database.open(m_path) || !m_database.execute(QStringLiteral("PRAGMA journal_mode = WAL"))
+        || !m_database.execute(QStringLiteral("PRAGMA synchronous = FULL")) || !createSchema()) {
         m_openFailed = true; // reported once; every later statement fails quietly
         return nullptr;
     }
