@@ -1,8 +1,9 @@
 // Template database speed: saving rows one by one (every save in the editor inserts or updates one)
-// and the local list's filtered page among many rows, which also reads the page's template files.
+// and the local list's filtered page among 10,000 rows, which also reads the page's template files.
 
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
+#include "SqliteDatabase.h"
 #include "TemplateFile.h"
 
 #include <benchmark/benchmark.h>
@@ -33,37 +34,60 @@ private:
     QTemporaryDir m_home;
 };
 
-void insertRows(int count, bool withFiles)
+QString titleOf(int i)
+{
+    return QStringLiteral("Shelf %1").arg(i);
+}
+
+// One save after another, as the editor makes them: each row is its own durable transaction.
+void insertRows(int count)
 {
     for (int i = 0; i < count; ++i) {
-        const QString title = QStringLiteral("Shelf %1").arg(i);
-        const QString path = CacheUtil::dbTemplateFilePath(title);
-        const double width = 20 + i % 80;
-        if (withFiles)
-            TemplateFile::write(path, TemplateBean{.title = title, .width = width, .height = 30.0});
-        CacheUtil::dbInsertTemplate({.filePath = path, .title = title, .width = width, .height = 30.0, .timestamp = firstStamp + i * 60'000});
+        const QString title = titleOf(i);
+        CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(title), .title = title, .width = 20.0 + i % 80,
+                                     .height = 30.0, .timestamp = firstStamp + i * 60'000});
     }
 }
 
-void BM_InsertTenThousandRows(benchmark::State &state)
+// The same rows in one transaction of a second connection, to set the stage quickly; the rows
+// point at a hundred template files.
+void fillRows(int count)
 {
+    CacheUtil::dbQueryTemplateTotalPage(); // creates the schema
+    for (int i = 0; i < 100; ++i)
+        TemplateFile::write(CacheUtil::dbTemplateFilePath(titleOf(i)), TemplateBean{.title = titleOf(i), .width = 40.0, .height = 30.0});
+    SqliteDatabase database;
+    database.open(CacheDBUtil::databasePath());
+    database.execute(QStringLiteral("BEGIN"));
+    for (int i = 0; i < count; ++i) {
+        database.execute(QStringLiteral("INSERT INTO template (title, fileDir, fileName, fileInternal, timestamp, width, height, "
+                                        "saveNet, saveNetErrorTimes, netId) VALUES (?, ?, ?, 1, ?, ?, 30.0, 0, 0, '')"),
+                         {titleOf(i), CacheUtil::dbTemplateFileDir(), titleOf(i % 100) + QStringLiteral(".vqz"),
+                          firstStamp + i * 60'000, 20.0 + i % 80});
+    }
+    database.execute(QStringLiteral("COMMIT"));
+}
+
+void BM_InsertRows(benchmark::State &state)
+{
+    const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto storage = std::make_unique<TemporaryStorage>();
         state.ResumeTiming();
-        insertRows(rowCount, false);
+        insertRows(count);
         state.PauseTiming();
         storage.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_InsertTenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InsertRows)->Arg(rowCount)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FilteredPageAmongTenThousand(benchmark::State &state)
 {
     TemporaryStorage storage;
-    insertRows(rowCount, true);
+    fillRows(rowCount);
     // "50" matches titles holding 50 and rows 50 mm wide, within one week.
     const DbTemplateQuery query{.title = QStringLiteral("50"), .timestamp_start = firstStamp, .timestamp_end = firstStamp + 6 * 86'400'000};
     for (auto _ : state) {
