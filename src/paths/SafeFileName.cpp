@@ -28,6 +28,11 @@ QString SafeFileName::component(const QString &name)
     return name;
 }
 
+QString SafeFileName::lastSegment(const QString &address)
+{
+    return component(QUrl(address).fileName(QUrl::FullyDecoded));
+}
+
 std::optional<QString> SafeFileName::join(const QString &folder, const QString &name)
 {
     const QString file = component(name);

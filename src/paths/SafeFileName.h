@@ -12,6 +12,9 @@ class SafeFileName
 public:
     // The name unchanged when it is one safe component; empty otherwise.
     static QString component(const QString &name);
+    // The last path segment of a download address, decoded, when it is one safe component; empty
+    // otherwise.
+    static QString lastSegment(const QString &address);
     // `folder` + "/" + the name, when the name is safe and the joined path stays inside the folder.
     // An empty folder counts as empty text, so the path then begins with "/".
     static std::optional<QString> join(const QString &folder, const QString &name);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -159,7 +160,10 @@ TEST(FontFamilyLoadTest, RejectedDataStaysUnloadedAndSaysWhy)
 
 TEST(FontFamilyLoadTest, DefaultFamilyIsTheShippedCjkFont)
 {
+    DebugCapture debug;
     QFont font(FontRegistry::defaultFamily());
+    EXPECT_EQ(debug.lines(), QStringList());
+    EXPECT_GT(QFileInfo(QStringLiteral(":/fonts/wqy-microhei.ttc")).size(), 4'000'000);
     font.setPixelSize(40);
     const QFontMetricsF metrics(font);
     EXPECT_TRUE(metrics.inFont(QChar(0x6587))); // 文

@@ -45,3 +45,15 @@ TEST(SafeFileNameTest, JoinsInsideTheFolderAndAnEmptyFolderMeansTheRoot)
     EXPECT_EQ(SafeFileName::join(QString(), QStringLiteral("a.ttf")), QStringLiteral("/a.ttf"));
     EXPECT_EQ(SafeFileName::join(QStringLiteral("fonts"), QStringLiteral("a.ttf")), QStringLiteral("fonts/a.ttf"));
 }
+
+TEST(SafeFileNameTest, LastSegmentOfAnAddressIsDecodedAndChecked)
+{
+    EXPECT_EQ(SafeFileName::lastSegment(QStringLiteral("https://cdn.example/fonts/Noto%20Sans.ttf?v=2")),
+              QStringLiteral("Noto Sans.ttf"));
+    // The address decodes "%2F" into a separator: what is left after it is a plain name again.
+    EXPECT_EQ(SafeFileName::lastSegment(QStringLiteral("https://cdn.example/fonts/..%2F..%2Fx.ttf")), QStringLiteral("x.ttf"));
+    EXPECT_EQ(SafeFileName::lastSegment(QStringLiteral("https://cdn.example/fonts/C:x.ttf")), QString());
+    EXPECT_EQ(SafeFileName::lastSegment(QStringLiteral("https://cdn.example/fonts/%2E%2E")), QString());
+    EXPECT_EQ(SafeFileName::lastSegment(QStringLiteral("https://cdn.example/fonts/")), QString());
+    EXPECT_EQ(SafeFileName::lastSegment(QString()), QString());
+}

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <memory>
 
@@ -372,7 +371,6 @@ QString CacheHelper::beansPath()
 
 QString CacheHelper::getFontFilePath(const QString &downloadAddress)
 {
-    const QString segment = QUrl(downloadAddress).fileName(QUrl::FullyDecoded);
-    const QString file = SafeFileName::component(segment);
+    const QString file = SafeFileName::lastSegment(downloadAddress);
     return file.isEmpty() ? QString() : fontsPath() + QLatin1Char('/') + file;
 }
