@@ -148,7 +148,8 @@ TEST(DateNode, TicksRebuildOnlyTheLiveNodeAndRecordNoUndoStep)
     LvDateTimeNode::Options fixedOptions = liveDate(at(2020, 1, 1));
     fixedOptions.dateType = DateType::Regular;
     const auto fixed = std::make_shared<LvDateTimeNode>(fixedOptions);
-    controller->addAll({live, fixed});
+    // The snapshot is taken by hand below, after the first builds have sized the nodes.
+    controller->addAll({live, fixed}, false);
 
     int liveBuilds = 0;
     int fixedBuilds = 0;

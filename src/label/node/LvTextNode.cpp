@@ -1,7 +1,5 @@
 #include "LvTextNode.h"
 
-#include "DadodozUtils.h"
-#include "LabelJsonUtil.h"
 #include "LabelNodeRecord.h"
 
 #include <QPainter>

@@ -8,7 +8,6 @@
 #include <QTextLayout>
 
 #include <memory>
-#include <optional>
 
 class QPainter;
 
