@@ -1,8 +1,11 @@
 // Label document and drawing speed: writing and reading a document of many shape nodes (every save,
-// undo snapshot and paste goes through them) and painting dashed outlines into a label image.
+// undo snapshot and paste goes through them), painting dashed outlines into a label image, and text
+// nodes: every build runs their layout, the minimum-width measurement only when a key that changes
+// it changed, and a justified paragraph lays out one piece per character.
 
 #include "TemplateStorage.h"
 #include "node/LineNode.h"
+#include "node/LvTextNode.h"
 #include "node/ShapeNode.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +73,55 @@ void BM_PaintDashedOutlines(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PaintDashedOutlines);
+
+const QString paragraph = QStringLiteral("Net weight 500 g. Best before the date printed on the lid. Keep cool and dry; "
+                                         "净含量 500 克，保质期见盒盖。");
+
+std::unique_ptr<LvTextNode> node(TextAlignment align)
+{
+    TextNode::Options options;
+    options.node.canvas.size = QSizeF(150, 20);
+    options.text = paragraph;
+    options.fontSize = 12;
+    options.textAlign = align;
+    auto text = std::make_unique<LvTextNode>(options);
+    text->init();
+    return text;
+}
+
+// A rebuild with nothing changed: one layout at the node's width.
+void BM_TextInitUnchanged(benchmark::State &state)
+{
+    const auto text = node(TextAlignment::Left);
+    for (auto _ : state)
+        text->init();
+}
+BENCHMARK(BM_TextInitUnchanged);
+
+// A rebuild after the text changed: the width-1 layout runs as well.
+void BM_TextInitTextChanged(benchmark::State &state)
+{
+    const auto text = node(TextAlignment::Left);
+    int i = 0;
+    for (auto _ : state) {
+        text->setText(paragraph + QString::number(++i % 2));
+        text->init();
+    }
+}
+BENCHMARK(BM_TextInitTextChanged);
+
+void BM_TextPaint(benchmark::State &state)
+{
+    const auto text = node(state.range(0) ? TextAlignment::Justify : TextAlignment::Left);
+    QImage image(600, 360, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        text->paint(painter);
+    }
+}
+BENCHMARK(BM_TextPaint)->Arg(0)->Arg(1);
 
 } // namespace
 

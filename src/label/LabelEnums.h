@@ -20,6 +20,7 @@ enum class NodeImageType { Network, NetworkSvg, Binary, Svg };
 enum class ImageFill { Full, Origin };
 enum class NodeImageEffectType { Original, BlackAndWhite, Jitter };
 enum class NodeTextDecoration { None, Overline, Underline, Through };
+enum class TextAlignment { Left, Right, Center, Justify, Start, End };
 enum class LvImageType { Network, Bytes, File, SvgString, SvgNetwork, SvgBytes, SvgFile };
 enum class LvBarcodeTextPosition { Bottom, Top, None };
 enum class LvBarcodeTextAlign { Left, Center, Right, Justify };
@@ -41,6 +42,7 @@ inline constexpr std::array nodeImageType{"network", "networkSvg", "binary", "sv
 inline constexpr std::array imageFill{"full", "origin"};
 inline constexpr std::array imageEffect{"original", "blackAndWhite", "jitter"};
 inline constexpr std::array textDecoration{"none", "overline", "underline", "through"};
+inline constexpr std::array textAlign{"left", "right", "center", "justify", "start", "end"};
 inline constexpr std::array imageSourceType{"network", "bytes", "file", "svgString", "svgNetwork", "svgBytes",
                                             "svgFile"};
 inline constexpr std::array barcodeTextPosition{"bottom", "top", "none"};
@@ -58,6 +60,7 @@ template <> struct StoredEnum<NodeImageType> : NamedEnum<NodeImageType, storedna
 template <> struct StoredEnum<ImageFill> : NamedEnum<ImageFill, storednames::imageFill> {};
 template <> struct StoredEnum<NodeImageEffectType> : NamedEnum<NodeImageEffectType, storednames::imageEffect> {};
 template <> struct StoredEnum<NodeTextDecoration> : NamedEnum<NodeTextDecoration, storednames::textDecoration> {};
+template <> struct StoredEnum<TextAlignment> : NamedEnum<TextAlignment, storednames::textAlign> {};
 template <> struct StoredEnum<LvImageType> : NamedEnum<LvImageType, storednames::imageSourceType> {};
 template <>
 struct StoredEnum<LvBarcodeTextPosition> : NamedEnum<LvBarcodeTextPosition, storednames::barcodeTextPosition> {};

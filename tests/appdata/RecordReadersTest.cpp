@@ -3,7 +3,7 @@
 
 #include "ChatBean.h"
 #include "DeviceConfigBean.h"
-#include "FontBean.h"
+#include "FontGroupBean.h"
 #include "LocaleUtil.h"
 #include "MenuBean.h"
 #include "PrintBean.h"
@@ -206,18 +206,18 @@ TEST(RecordReadersTest, BannerIdSurvivesTheCache)
     EXPECT_EQ(back.toJson(), cached);
 }
 
-TEST(RecordReadersTest, FontEntryNamesItsFileAfterTheAddress)
+TEST(RecordReadersTest, FontGroupsRoundTripTheirFontsAndSkipBadEntries)
 {
-    const FontBean font = FontBean::fromJson(parse(R"({"link":"https://cdn.example/fonts/Noto%20Sans.ttf?v=2","id":"noto","name":"Noto"})"));
-    EXPECT_EQ(font.fileName(), QStringLiteral("Noto Sans.ttf"));
-    EXPECT_EQ(font.downloadURL(), font.link);
-    const Json written = font.toJson();
-    EXPECT_EQ(written.begin().key(), "font_family");
-    EXPECT_EQ(written["font_family"], "noto");
-    EXPECT_EQ(written["file_name"], "Noto Sans.ttf");
-    const FontGroupBean group = FontGroupBean::fromJson(Json{{"locale", "en_US"}, {"fonts", Json::array({written})}});
+    const Json font = parse(R"({"link":"https://cdn.example/fonts/Noto%20Sans.ttf?v=2","id":"noto","name":"Noto"})");
+    const FontGroupBean group = FontGroupBean::fromJson(Json{{"locale", "en_US"}, {"fonts", Json::array({font, 7, "x"})}});
     ASSERT_EQ(group.fonts.size(), 1);
-    EXPECT_EQ(group.fonts[0].id, QStringLiteral("noto"));
+    EXPECT_EQ(group.fonts[0]->id(), QStringLiteral("noto"));
+    EXPECT_EQ(group.fonts[0]->fileName(), QStringLiteral("Noto Sans.ttf"));
+
+    const FontGroupBean back = FontGroupBean::fromJson(group.toJson());
+    EXPECT_EQ(back.locale, QStringLiteral("en_US"));
+    ASSERT_EQ(back.fonts.size(), 1);
+    EXPECT_EQ(back.fonts[0]->toJson(), group.fonts[0]->toJson());
 }
 
 TEST(RecordReadersTest, ClassificationCopyIsDeep)

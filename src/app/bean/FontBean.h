@@ -1,60 +1,41 @@
 #pragma once
-// The downloadable fonts of the service, grouped by language, and the icons and symbols.
+// A font of the service's font list: a label font record whose family is the font's id and whose
+// file is the last segment of its download link, with the service's covers. Nodes carry it like
+// any font record and write it into label documents with the service's keys after the record's.
 
-#include "BeanFields.h"
+#include "font/LvFontFamily.h"
 
-struct FontBean
+class FontBean : public LvFontFamily
 {
-    QString link; // address of the font file
-    QString name;
-    QString id; // also the font's family name in the editor
-    QString locale;
-    QString cover_normal;
-    QString cover_downloaded;
-    QString cover_chosen;
-
-    static FontBean fromJson(const Json &json) { return beanfields::readBean<FontBean>(json); }
-    // Written as the editor's font entry: "font_family" and "file_name" first.
-    Json toJson() const;
-    QString downloadURL() const { return link; }
-    // The last path segment of the address: the file's name under the fonts folder.
-    QString fileName() const;
-
-    static auto fields()
+public:
+    struct Service
     {
-        using B = FontBean;
-        return std::tuple(field("link", &B::link), field("name", &B::name), field("id", &B::id), field("locale", &B::locale),
-                          field("cover_normal", &B::cover_normal), field("cover_downloaded", &B::cover_downloaded),
-                          field("cover_chosen", &B::cover_chosen));
-    }
-};
+        QString id;
+        QString name;
+        QString link;
+        std::optional<QString> locale = {};
+        QString coverNormal = {};
+        QString coverDownloaded = {};
+        QString coverChosen = {};
+    };
 
-struct FontGroupBean
-{
-    QString locale;
-    QList<FontBean> fonts;
+    explicit FontBean(Service service);
 
-    static FontGroupBean fromJson(const Json &json) { return beanfields::readBean<FontGroupBean>(json); }
-    Json toJson() const { return beanfields::writeBean(*this); }
-    static auto fields() { return std::tuple(field("locale", &FontGroupBean::locale), field("fonts", &FontGroupBean::fonts)); }
-};
+    // A record of the service's font list; missing or mistyped keys read as empty.
+    static std::shared_ptr<FontBean> fromJson(const Json &map);
 
-// An icon or symbol, or a group of them.
-struct IconBean
-{
-    QString id;
-    QString name;
-    QString code;
-    QString groupId;
-    QString icon; // picture address
-    QList<IconBean> icons;
+    QString fontFamily() const override { return _service.id; }
+    // Empty when the link's last segment is not a plain file name.
+    std::optional<QString> fileName() const override;
+    std::optional<QString> downloadURL() const override { return _service.link; }
+    Json toJson() const override;
 
-    static IconBean fromJson(const Json &json) { return beanfields::readBean<IconBean>(json); }
-    Json toJson() const { return beanfields::writeBean(*this); }
-    static auto fields()
-    {
-        using B = IconBean;
-        return std::tuple(field("id", &B::id), field("name", &B::name), field("code", &B::code), field("groupId", &B::groupId),
-                          field("icon", &B::icon), field("icons", &B::icons));
-    }
+    const QString &id() const { return _service.id; }
+    const QString &link() const { return _service.link; }
+    const QString &coverNormal() const { return _service.coverNormal; }
+    const QString &coverDownloaded() const { return _service.coverDownloaded; }
+    const QString &coverChosen() const { return _service.coverChosen; }
+
+private:
+    Service _service;
 };

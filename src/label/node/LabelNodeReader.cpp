@@ -2,6 +2,9 @@
 
 #include "LabelJsonUtil.h"
 #include "LineNode.h"
+#include "LvDateTimeNode.h"
+#include "LvSerialNode.h"
+#include "LvTextNode.h"
 #include "ShapeNode.h"
 #include "UnknownNode.h"
 
@@ -16,6 +19,12 @@ CanvasNodePtr fromJson(const Json &record)
         return ShapeNode::fromJson(record);
     case NodeCode::Line:
         return LineNode::fromJson(record);
+    case NodeCode::Text:
+        return LvTextNode::fromJson(record);
+    case NodeCode::Datetime:
+        return LvDateTimeNode::fromJson(record);
+    case NodeCode::SerialNumber:
+        return LvSerialNode::fromJson(record);
     default:
         return UnknownNode::fromJson(record);
     }

@@ -7,7 +7,7 @@
 #include "CacheDBUtil.h"
 #include "ClassificationBean.h"
 #include "DeviceConfigBean.h"
-#include "FontBean.h"
+#include "FontGroupBean.h"
 #include "JsonText.h"
 #include "SiteBeans.h"
 #include "TemplateListBeans.h"

@@ -1,0 +1,192 @@
+#include "LvDateTimeNode.h"
+
+#include "LabelJsonUtil.h"
+#include "LabelNodeRecord.h"
+#include "LabelUtils.h"
+
+namespace {
+
+const QString &timeError()
+{
+    static const QString text = QStringLiteral("时间错误");
+    return text;
+}
+
+// Floor division and its non-negative remainder.
+std::pair<qint64, qint64> floorDiv(qint64 value, qint64 divisor)
+{
+    qint64 quotient = value / divisor;
+    qint64 remainder = value % divisor;
+    if (remainder < 0) {
+        remainder += divisor;
+        --quotient;
+    }
+    return {quotient, remainder};
+}
+
+LvDateTimeNode::Offsets readOffsets(const Json &record)
+{
+    LvDateTimeNode::Offsets offsets{};
+    const auto it = record.find("offset_time");
+    if (it == record.end() || it->is_null())
+        return offsets;
+    if (!it->is_array())
+        throw LabelJsonError(std::string("\"offset_time\": expected List, found ") + jsontext::kindName(*it));
+    // A shorter list leaves the missing units at 0; entries past the sixth are not read.
+    for (std::size_t i = 0; i < std::min<std::size_t>(it->size(), offsets.size()); ++i) {
+        const Json &entry = (*it)[i];
+        if (!jsontext::isInteger(entry) || (entry.is_number_unsigned() && entry.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
+            throw LabelJsonError(std::string("\"offset_time\": expected int, found ") + jsontext::kindName(entry));
+        offsets[i] = entry.get<qint64>();
+    }
+    return offsets;
+}
+
+} // namespace
+
+LvDateTimeNode::LvDateTimeNode(const Options &options)
+    : LvTextNode(NodeCode::Datetime, options.text),
+      _dateFormat(options.dateFormat),
+      _timeFormat(options.timeFormat),
+      _dateType(options.dateType),
+      _offsetTime(options.offsetTime),
+      _time(options.time.value_or(QDateTime::currentDateTime()))
+{
+    setText(QString());
+    if (!options.text.node.canvas.size) {
+        const TextStyle sample{.fontSize = fontSize(), .bold = bold(), .italic = italic()};
+        setSize(LabelUtils::getTextSize(sample.font()));
+    }
+}
+
+std::shared_ptr<LvDateTimeNode> LvDateTimeNode::fromJson(const Json &record)
+{
+    Options options{.text = readOptions(record)};
+    options.dateFormat = LabelJsonUtil::readString(record, "date_format");
+    options.timeFormat = LabelJsonUtil::readString(record, "time_format");
+    options.dateType = LabelJsonUtil::readEnumKey<DateType>(record, "date_type").value_or(DateType::Regular);
+    options.offsetTime = readOffsets(record);
+    if (const std::optional<std::int64_t> ms = LabelJsonUtil::readInteger(record, "date_time"))
+        options.time = QDateTime::fromMSecsSinceEpoch(*ms);
+    auto node = std::make_shared<LvDateTimeNode>(options);
+    LabelNodeRecord::readValue(record, *node);
+    return node;
+}
+
+std::optional<QDateTime> LvDateTimeNode::addCalendar(const QDateTime &time, const Offsets &offsets)
+{
+    if (!time.isValid())
+        return std::nullopt;
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    // Months carry into years; the day is then counted from the first of the month, so day 0 is the
+    // last day of the month before and 31 February runs on into March. Seconds carry into days the
+    // same way. Overflow of 64-bit sums means the moment is off the calendar.
+    qint64 months = 0;
+    qint64 seconds = 0;
+    qint64 day = 0;
+    const qint64 ownSeconds = clock.hour() * 3600 + clock.minute() * 60 + clock.second();
+    qint64 offsetMonths = 0;
+    qint64 offsetSeconds = 0;
+    if (__builtin_mul_overflow(qint64(date.year()), qint64(12), &months)
+        || __builtin_add_overflow(months, qint64(date.month() - 1), &months)
+        || __builtin_add_overflow(months, offsets[1], &months)
+        || __builtin_mul_overflow(offsets[0], qint64(12), &offsetMonths)
+        || __builtin_add_overflow(months, offsetMonths, &months)
+        || __builtin_add_overflow(qint64(date.day()), offsets[2], &day)
+        || __builtin_mul_overflow(offsets[3], qint64(3600), &seconds)
+        || __builtin_mul_overflow(offsets[4], qint64(60), &offsetSeconds)
+        || __builtin_add_overflow(seconds, offsetSeconds, &seconds)
+        || __builtin_add_overflow(seconds, offsets[5], &seconds)
+        || __builtin_add_overflow(seconds, ownSeconds, &seconds))
+        return std::nullopt;
+    const auto [years, month] = floorDiv(months, 12);
+    const auto [extraDays, secondOfDay] = floorDiv(seconds, 86400);
+    if (years < -9999 || years > 9999 || __builtin_add_overflow(day, extraDays, &day))
+        return std::nullopt;
+    const QDate first(int(years), int(month) + 1, 1);
+    const QDate result = first.addDays(day - 1);
+    if (!result.isValid())
+        return std::nullopt;
+    const QTime resultTime(int(secondOfDay / 3600), int(secondOfDay / 60 % 60), int(secondOfDay % 60));
+    return QDateTime(result, resultTime);
+}
+
+std::optional<QDateTime> LvDateTimeNode::moment() const
+{
+    if (_dateType == DateType::Regular)
+        return _time;
+    return addCalendar(_time, _offsetTime);
+}
+
+QString LvDateTimeNode::formatText(const std::optional<QDateTime> &moment, const std::optional<QString> &dateFormat,
+                                   const std::optional<QString> &timeFormat)
+{
+    if (!moment)
+        return timeError();
+    const QString pattern = LabelUtils::dateFormatCompose(dateFormat, timeFormat);
+    return LabelUtils::dateTimeFormat(pattern, *moment).value_or(timeError());
+}
+
+QString LvDateTimeNode::text() const
+{
+    return formatText(moment(), _dateFormat, _timeFormat);
+}
+
+QFuture<void> LvDateTimeNode::init()
+{
+    if (!_tick) {
+        if (LabelCanvasController *label = controller())
+            _tick = connect(label, &LabelCanvasController::tick, this, &LvDateTimeNode::onTimerUpdate);
+    }
+    return LvTextNode::init();
+}
+
+void LvDateTimeNode::onTimerUpdate()
+{
+    if (_dateType == DateType::Regular)
+        return;
+    _time = QDateTime::currentDateTime();
+    if (_rebuild)
+        _rebuild();
+}
+
+bool LvDateTimeNode::isEqualJson(const Json *stored, const QStringList &ignoreKeys) const
+{
+    QStringList ignore = ignoreKeys;
+    ignore << QStringLiteral("text");
+    if (_dateType == DateType::Changes)
+        ignore << QStringLiteral("date_time");
+    return LvTextNode::isEqualJson(stored, ignore);
+}
+
+Json LvDateTimeNode::toJson() const
+{
+    Json json = LvTextNode::toJson();
+    json["date_format"] = _dateFormat ? jsontext::fromQString(*_dateFormat) : Json();
+    json["time_format"] = _timeFormat ? jsontext::fromQString(*_timeFormat) : Json();
+    json["date_type"] = jsontext::fromQString(storedName(_dateType));
+    json["offset_time"] = Json(_offsetTime);
+    json["date_time"] = _time.toMSecsSinceEpoch();
+    return json;
+}
+
+CanvasNodePtr LvDateTimeNode::copy(const LabelCanvasController &controller, const QString &key) const
+{
+    return std::make_shared<LvDateTimeNode>(Options{
+        .text = copiedOptions(controller, key),
+        .dateFormat = _dateFormat,
+        .timeFormat = _timeFormat,
+        .dateType = _dateType,
+        .offsetTime = _offsetTime,
+        .time = _time,
+    });
+}
+
+void LvDateTimeNode::dispose()
+{
+    disconnect(_tick);
+    _tick = {};
+    _rebuild = nullptr;
+    LvTextNode::dispose();
+}

@@ -1,0 +1,235 @@
+#include "LvTextNode.h"
+
+#include "LabelNodeRecord.h"
+
+#include <QPainter>
+
+#include <limits>
+
+namespace {
+
+// Where the stored family name sits in a node record.
+std::optional<std::string> storedFamily(const Json &json)
+{
+    const auto font = json.find("lv_font_family");
+    if (font == json.end() || !font->is_object())
+        return std::nullopt;
+    const auto family = font->find("font_family");
+    if (family == font->end() || !family->is_string())
+        return std::nullopt;
+    return family->get<std::string>();
+}
+
+} // namespace
+
+LvTextNode::LvTextNode(const Options &options) : LvTextNode(NodeCode::Text, options)
+{
+    if (!options.node.canvas.size)
+        setSize(defaultSize());
+}
+
+LvTextNode::LvTextNode(NodeCode code, const Options &options) : TextNode(code, options) {}
+
+std::shared_ptr<LvTextNode> LvTextNode::fromJson(const Json &record)
+{
+    auto node = std::make_shared<LvTextNode>(readOptions(record));
+    LabelNodeRecord::readValue(record, *node);
+    return node;
+}
+
+QSizeF LvTextNode::defaultSize() const
+{
+    TextPainter painter(text(), textStyle(), textAlign());
+    painter.layout(0, std::numeric_limits<double>::infinity());
+    return {std::min(painter.longestLine() + 20, 200.0), painter.height()};
+}
+
+TextNode::Options LvTextNode::copiedOptions(const LabelCanvasController &controller, const QString &key) const
+{
+    // The copy shares the font record: it stays loaded and keeps any font data it carries.
+    return Options{
+        .node = {.canvas = {.key = key, .size = size(), .label = label(), .quarterTurns = quarterTurns(),
+                            .allowResize = allowResize(), .allowMove = allowMove(), .clipBehavior = clipBehavior(),
+                            .lock = lock(), .angle = angle(), .offset = defCopyOffset(controller)},
+                 .color = color(),
+                 .refkey = refkey()},
+        .text = TextNode::text(),
+        .fontSize = fontSize(),
+        .decoration = decoration(),
+        .italic = italic(),
+        .bold = bold(),
+        .textColor = textColor(),
+        .backgroundColor = backgroundColor(),
+        .decorationColor = decorationColor(),
+        .reverse = reverse(),
+        .reverseTextColor = reverseTextColor(),
+        .reverseBackgroundColor = reverseBackgroundColor(),
+        .reverseDecorationColor = reverseDecorationColor(),
+        .textAlign = textAlign(),
+        .textStyleHeight = textStyleHeight(),
+        .textStyleLetterSpacing = textStyleLetterSpacing(),
+        .lvFontFamily = lvFontFamily(),
+    };
+}
+
+void LvTextNode::loadMissingFont()
+{
+    const LvFontFamilyPtr &font = lvFontFamily();
+    LabelCanvasController *label = controller();
+    if (!font || font->loaded() || !label)
+        return;
+    font->loadFontPath(label->fontFolder(), this, [this](bool loaded) {
+        if (loaded)
+            notifyListeners();
+    });
+}
+
+bool LvTextNode::isComputeMinWidth() const
+{
+    if (!_minWidth || !_lastJson)
+        return true;
+    const Json now = toJson();
+    const std::optional<QString> family = fontFamily();
+    const std::optional<std::string> last = storedFamily(*_lastJson);
+    if (last != (family ? std::optional(family->toStdString()) : std::nullopt))
+        return true;
+    if (textStyle().family != _measuredFamily)
+        return true;
+    for (const char *key : {"font_size", "text", "text_style_height", "text_style_letter_spacing"}) {
+        if ((*_lastJson)[key] != now[key])
+            return true;
+    }
+    return false;
+}
+
+QFuture<void> LvTextNode::init()
+{
+    loadMissingFont();
+    const TextStyle style = textStyle();
+    _textPainter = std::make_unique<TextPainter>(text(), style, textAlign());
+    const bool turned = isTurned();
+    if (isComputeMinWidth()) {
+        // At width 1 every break opportunity ends a line: the widest line is the widest piece that
+        // cannot be broken.
+        _textPainter->layout(1, 1);
+        _minWidth = _textPainter->longestLine();
+        _measuredFamily = style.family;
+    }
+    const QSizeF current = realSize();
+    _layoutWidth = std::max(*_minWidth, turned ? current.height() : current.width());
+    _textPainter->layout(0, _layoutWidth);
+    if (textAlign() == TextAlignment::Justify) {
+        // The justified view decides its own height; lay it out now rather than a frame later.
+        _lastTextWrap = std::make_unique<TextWrap>(text(), style);
+        _lastTextWrap->layout(_layoutWidth);
+        _textHeight = _lastTextWrap->renderObject().size().height();
+    } else {
+        _textHeight = _textPainter->height();
+    }
+    setSize(turned ? QSizeF(*_textHeight, _layoutWidth) : QSizeF(_layoutWidth, *_textHeight));
+    _lastJson = toJson();
+    return QtFuture::makeReadyFuture();
+}
+
+void LvTextNode::update(const Update &update)
+{
+    Update rest = update;
+    rest.size.reset();
+    TextNode::update(rest);
+    if (update.size && allowResize())
+        setSize(QSizeF(std::max(1.0, update.size->width()), std::max(1.0, update.size->height())));
+}
+
+QSizeF LvTextNode::minBundleSize() const
+{
+    if (!_textHeight || !_textPainter)
+        return {10, 10};
+    const double line = _textPainter->preferredLineHeight();
+    const QSizeF size(_minWidth.value_or(line), line);
+    return isTurned() ? size.transposed() : size;
+}
+
+bool LvTextNode::isEqualJson(const Json *stored, const QStringList &ignoreKeys) const
+{
+    return TextNode::isEqualJson(stored, QStringList(ignoreKeys) << QStringLiteral("height"));
+}
+
+CanvasNodePtr LvTextNode::copy(const LabelCanvasController &controller, const QString &key) const
+{
+    return std::make_shared<LvTextNode>(copiedOptions(controller, key));
+}
+
+void LvTextNode::paint(QPainter &painter) const
+{
+    const QSizeF box = realSize();
+    const bool turned = isTurned();
+    // The text is measured along the node's turned side: paint it at that same width.
+    const double width = turned ? box.height() : box.width();
+    painter.save();
+    switch (((quarterTurns().value_or(0) % 4) + 4) % 4) {
+    case 1:
+        painter.translate(box.width(), 0);
+        painter.rotate(90);
+        break;
+    case 2:
+        painter.translate(box.width(), box.height());
+        painter.rotate(180);
+        break;
+    case 3:
+        painter.translate(0, box.height());
+        painter.rotate(270);
+        break;
+    default:
+        break;
+    }
+    if (textAlign() == TextAlignment::Justify) {
+        paintJustified(painter, width);
+    } else {
+        if (!_textPainter)
+            _textPainter = std::make_unique<TextPainter>(text(), textStyle(), textAlign());
+        _textPainter->layout(width, width);
+        _textPainter->paint(painter, QPointF(0, 0));
+    }
+    painter.restore();
+}
+
+void LvTextNode::paintJustified(QPainter &painter, double width) const
+{
+    const TextStyle style = textStyle();
+    _lastTextWrap = std::make_unique<TextWrap>(text(), style);
+    _lastTextWrap->layout(width);
+    const QList<RunMetrics> &runs = *_lastTextWrap->renderObject().runMetrics();
+    const auto runEnd = [&](const RunMetrics &run) {
+        return run.childCount == 1 ? std::max(run.mainAxisExtent, style.fontSize) : width;
+    };
+
+    // Line backgrounds: each later run starts one unit higher and is one unit taller, so that no
+    // seam shows between lines.
+    if (style.backgroundColor.rgba() != 0) {
+        for (int i = 0; i < runs.size(); ++i) {
+            const double h = runs[i].crossAxisExtent;
+            const QRectF rect = i == 0 ? QRectF(0, 0, runEnd(runs[i]), h) : QRectF(0, (h + 1) * i - 1, runEnd(runs[i]), h + 1);
+            painter.fillRect(rect, style.backgroundColor);
+        }
+    }
+    _lastTextWrap->paint(painter);
+
+    if (style.decoration == NodeTextDecoration::None)
+        return;
+    const double stroke = style.fontSize * 0.1;
+    const double baseline = style.baselineInLine();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(style.decorationColor, stroke, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < runs.size(); ++i) {
+        const double top = runs[i].crossAxisExtent * i;
+        double y = top + baseline + stroke;
+        if (style.decoration == NodeTextDecoration::Through)
+            y -= 0.3 * style.fontSize;
+        else if (style.decoration == NodeTextDecoration::Overline)
+            y = top + stroke / 2;
+        const double end = runs[i].childCount == 1 ? runs[i].mainAxisExtent : width;
+        painter.drawLine(QPointF(0, y), QPointF(end, y));
+    }
+    painter.restore();
+}

@@ -1,0 +1,164 @@
+#include "TextWrap.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+TextRenderWrap::TextRenderWrap(QList<Child> children, Qt::LayoutDirection direction)
+    : _children(std::move(children)), _direction(direction)
+{
+}
+
+QList<RunMetrics> TextRenderWrap::computeRuns(double maxWidth, QList<int> *childRuns) const
+{
+    QList<RunMetrics> runs;
+    RunMetrics current;
+    for (const Child &child : _children) {
+        const double width = std::min(child.size.width(), maxWidth);
+        if (current.childCount > 0 && (child.startsRun || current.mainAxisExtent + width > maxWidth)) {
+            runs.append(current);
+            current = {};
+        }
+        current.mainAxisExtent += width;
+        current.crossAxisExtent = std::max(current.crossAxisExtent, child.size.height());
+        ++current.childCount;
+        if (childRuns)
+            childRuns->append(int(runs.size()));
+    }
+    if (current.childCount > 0)
+        runs.append(current);
+    return runs;
+}
+
+QSizeF TextRenderWrap::computeDryLayout(double maxWidth) const
+{
+    double widest = 0;
+    double height = 0;
+    for (const RunMetrics &run : computeRuns(maxWidth, nullptr)) {
+        widest = std::max(widest, run.mainAxisExtent);
+        height += run.crossAxisExtent;
+    }
+    return {std::min(widest, maxWidth), height};
+}
+
+void TextRenderWrap::performLayout(double maxWidth)
+{
+    _overflow = false;
+    QList<int> childRuns;
+    QList<RunMetrics> runs = computeRuns(maxWidth, &childRuns);
+    double widest = 0;
+    double total = 0;
+    for (const RunMetrics &run : runs) {
+        widest = std::max(widest, run.mainAxisExtent);
+        total += run.crossAxisExtent;
+    }
+    // Space-between spreads across the whole available width, so the wrap takes all of it.
+    _size = QSizeF(_children.isEmpty() ? 0 : maxWidth, total);
+    _overflow = widest > maxWidth;
+
+    double top = 0;
+    int child = 0;
+    for (int r = 0; r < runs.size(); ++r) {
+        const RunMetrics &run = runs[r];
+        const double free = std::max(0.0, _size.width() - run.mainAxisExtent);
+        const double between = run.childCount > 1 ? free / (run.childCount - 1) : 0;
+        double x = _direction == Qt::RightToLeft ? _size.width() : 0;
+        for (int i = 0; i < run.childCount; ++i, ++child) {
+            Child &piece = _children[child];
+            const double width = std::min(piece.size.width(), maxWidth);
+            piece.run = childRuns[child];
+            if (_direction == Qt::RightToLeft) {
+                x -= width;
+                piece.offset = QPointF(x, top);
+                x -= between;
+            } else {
+                piece.offset = QPointF(x, top);
+                x += width + between;
+            }
+        }
+        top += run.crossAxisExtent;
+    }
+    _runs = std::move(runs);
+}
+
+double TextRenderWrap::minIntrinsicWidth() const
+{
+    double widest = 0;
+    for (const Child &child : _children)
+        widest = std::max(widest, child.size.width());
+    return widest;
+}
+
+double TextRenderWrap::maxIntrinsicWidth() const
+{
+    double sum = 0;
+    for (const Child &child : _children)
+        sum += child.size.width();
+    return sum;
+}
+
+std::optional<int> TextRenderWrap::hitTest(QPointF point) const
+{
+    for (int i = int(_children.size()) - 1; i >= 0; --i) {
+        if (QRectF(_children[i].offset, _children[i].size).contains(point))
+            return i;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+QList<TextRenderWrap::Child> pieces(const QString &text, const TextStyle &style)
+{
+    const QFontMetricsF metrics(style.font());
+    const double height = style.lineHeight();
+    QList<TextRenderWrap::Child> children;
+    bool afterBreak = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n')) {
+            // An empty line, or a break at the very end, still takes one line.
+            if (afterBreak || i + 1 == text.size())
+                children.append({QString(), QSizeF(0, height), true});
+            afterBreak = true;
+            continue;
+        }
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString piece = text.mid(i, length);
+        i += length - 1;
+        children.append({piece, QSizeF(metrics.horizontalAdvance(piece), height), afterBreak});
+        afterBreak = false;
+    }
+    return children;
+}
+
+} // namespace
+
+TextWrap::TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirection direction)
+    : _style(style), _render(pieces(text, style), direction)
+{
+    _style.decoration = NodeTextDecoration::None;
+    _style.backgroundColor = Qt::transparent;
+}
+
+void TextWrap::paint(QPainter &painter) const
+{
+    const QFont font = _style.font();
+    const double baseline = _style.baselineInLine();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(_style.color);
+    for (const TextRenderWrap::Child &child : _render.children()) {
+        if (child.text.isEmpty())
+            continue;
+        QTextLayout layout(child.text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(child.size.width() + 1);
+        line.setPosition(QPointF(0, baseline - line.ascent()));
+        layout.endLayout();
+        layout.draw(&painter, child.offset);
+    }
+    painter.restore();
+}

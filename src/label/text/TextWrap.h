@@ -1,0 +1,90 @@
+#pragma once
+// The justified text view: the text cut into one piece per character, the pieces placed in runs
+// (lines) across a width, every run with two or more pieces spread over the whole width, the last
+// run included, a one-piece run kept at the start. Unlike QTextOption's justification it spreads
+// between every character, not only at spaces, and does not skip the last line.
+
+#include "TextStyle.h"
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+// One run of a wrap layout: the summed width of its pieces, the height of its tallest piece and how
+// many pieces it holds.
+struct RunMetrics
+{
+    double mainAxisExtent = 0;
+    double crossAxisExtent = 0;
+    int childCount = 0;
+};
+
+// The layout of the pieces; it keeps the runs of its last layout for the node to size itself and to
+// draw line backgrounds and decoration lines.
+class TextRenderWrap
+{
+public:
+    struct Child
+    {
+        QString text;
+        QSizeF size;
+        // A piece after a line break starts a run even when it would fit in the current one.
+        bool startsRun = false;
+        QPointF offset = {};
+        int run = 0;
+    };
+
+    TextRenderWrap(QList<Child> children, Qt::LayoutDirection direction);
+
+    // Places the children within `maxWidth`; the size is constrained to [0, maxWidth] across and
+    // unbounded down.
+    void performLayout(double maxWidth);
+    // The size performLayout would give, without placing anything.
+    QSizeF computeDryLayout(double maxWidth) const;
+
+    double minIntrinsicWidth() const;
+    double maxIntrinsicWidth() const;
+    double intrinsicHeight(double width) const { return computeDryLayout(width).height(); }
+
+    QSizeF size() const { return _size; }
+    bool hasVisualOverflow() const { return _overflow; }
+    // Absent before the first layout.
+    const std::optional<QList<RunMetrics>> &runMetrics() const { return _runs; }
+    const QList<Child> &children() const { return _children; }
+    // The piece under `point`, if any.
+    std::optional<int> hitTest(QPointF point) const;
+
+private:
+    // Run metrics and the run of each child; closing a run adds its width to the widest run.
+    QList<RunMetrics> computeRuns(double maxWidth, QList<int> *childRuns) const;
+
+    QList<Child> _children;
+    Qt::LayoutDirection _direction;
+    QSizeF _size;
+    bool _overflow = false;
+    std::optional<QList<RunMetrics>> _runs;
+};
+
+class TextWrap
+{
+public:
+    // One piece per character of `text` in `style` (no decoration, no background); a surrogate
+    // pair stays one piece and a line break ends its run.
+    TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirection direction = Qt::LeftToRight);
+
+    TextRenderWrap &renderObject() { return _render; }
+    const TextRenderWrap &renderObject() const { return _render; }
+
+    void layout(double width) { _render.performLayout(width); }
+    // Paints the pieces where the last layout put them, the wrap's top-left at (0, 0).
+    void paint(QPainter &painter) const;
+
+private:
+    TextStyle _style;
+    TextRenderWrap _render;
+};

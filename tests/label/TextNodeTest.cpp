@@ -1,0 +1,289 @@
+#include "DebugCapture.h"
+#include "LabelJsonError.h"
+#include "LabelTestSupport.h"
+#include "TextTestSupport.h"
+#include "node/LabelNodeReader.h"
+#include "view/LabelCanvasHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+std::shared_ptr<LvTextNode> textNode(const QString &text, std::optional<QSizeF> size = std::nullopt)
+{
+    return std::make_shared<LvTextNode>(textOptions(text, size));
+}
+
+// The columns that hold any pixel darker than mid-grey.
+std::pair<int, int> inkColumns(const LvTextNode &node)
+{
+    const QSize box = node.realSize().toSize() + QSize(2, 2);
+    QImage image(box, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    node.paint(painter);
+    painter.end();
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 200) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+TEST(TextNodeJson, WritesEveryKeyInOrderAndReadsDefaults)
+{
+    Json record = {{"code", "text"}, {"size", {{"width", 100.0}, {"height", 30.0}}}, {"offset", {{"x", 1.0}, {"y", 2.0}}}, {"text", "Hi"}};
+    const auto node = std::dynamic_pointer_cast<LvTextNode>(LabelNodeReader::fromJson(record));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->fontSize(), 20.0);
+    EXPECT_EQ(node->textAlign(), TextAlignment::Left);
+    EXPECT_EQ(node->reverseTextColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(node->backgroundColor(), 0x00000000u);
+    const Json json = node->toJson();
+    std::vector<std::string> keys;
+    for (auto it = json.find("font_size"); it != json.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"font_size", "decoration", "italic", "bold", "text", "reverse", "text_color",
+                                              "background_color", "decoration_color", "reverse_text_color",
+                                              "reverse_background_color", "reverse_decoration_color", "text_align",
+                                              "text_style_height", "text_style_letter_spacing", "lv_font_family",
+                                              "text_axis", "transform_scale"}));
+    EXPECT_EQ(jsontext::encode(json["transform_scale"]), "1.0");
+    EXPECT_EQ(json["text_axis"], "horizontal");
+    EXPECT_EQ(json["lv_font_family"], Json());
+
+    // Written and read back, the node is the same node.
+    const auto again = LabelNodeReader::fromJson(json);
+    EXPECT_TRUE(again->isEqualJson(&json));
+}
+
+TEST(TextNodeJson, WronglyTypedKeysThrowAndUnknownNamesFallBack)
+{
+    Json base = {{"code", "text"}, {"size", {{"width", 100.0}, {"height", 30.0}}}, {"offset", {{"x", 1.0}, {"y", 2.0}}}};
+    for (const auto &[key, value] : std::vector<std::pair<const char *, Json>>{
+             {"font_size", 20}, {"text", 3}, {"bold", "yes"}, {"lv_font_family", "Sans"}}) {
+        Json bad = base;
+        bad[key] = value;
+        EXPECT_THROW(LabelNodeReader::fromJson(bad), LabelJsonError) << key;
+    }
+    Json odd = base;
+    odd["text_align"] = "Justify";
+    odd["decoration"] = "UNDERLINE";
+    const auto node = std::dynamic_pointer_cast<LvTextNode>(LabelNodeReader::fromJson(odd));
+    EXPECT_EQ(node->textAlign(), TextAlignment::Left);
+    EXPECT_EQ(node->decoration(), NodeTextDecoration::Underline);
+}
+
+TEST(TextNodeStyle, ReverseColoursAndTheLineHeightFactor)
+{
+    TextNode::Options options = textOptions(QStringLiteral("x"), QSizeF(50, 20));
+    options.reverse = true;
+    options.textStyleHeight = -1;
+    options.bold = true;
+    const LvTextNode node(options);
+    const TextStyle style = node.textStyle();
+    EXPECT_EQ(style.color.rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(style.backgroundColor.rgba(), 0xFF000000u);
+    EXPECT_EQ(style.decorationColor.rgba(), 0xFFFFFFFFu);
+    EXPECT_DOUBLE_EQ(style.heightFactor, 0.01);
+    EXPECT_EQ(style.font().weight(), QFont::Bold);
+    EXPECT_EQ(style.family, std::nullopt);
+}
+
+TEST(TextNodeLayout, DefaultSizeIsOneLineCappedAt200)
+{
+    const auto shortNode = textNode(QStringLiteral("ab"));
+    ASSERT_TRUE(shortNode->size());
+    EXPECT_GT(shortNode->size()->width(), 20);
+    EXPECT_LT(shortNode->size()->width(), 60);
+    EXPECT_DOUBLE_EQ(shortNode->size()->height(), 20);
+    EXPECT_DOUBLE_EQ(textNode(QString(200, QLatin1Char('w')))->size()->width(), 200);
+}
+
+TEST(TextNodeLayout, TextDecidesTheHeightAndWidensToTheWidestWord)
+{
+    const auto node = textNode(QStringLiteral("short extraordinarily"), QSizeF(30, 5));
+    EXPECT_EQ(node->minBundleSize(), QSizeF(10, 10));
+    node->init();
+    const double widest = *node->minWidth();
+    EXPECT_GT(widest, 30);
+    EXPECT_DOUBLE_EQ(node->realSize().width(), widest);
+    EXPECT_DOUBLE_EQ(node->realSize().height(), 40); // two lines of 20
+    EXPECT_EQ(node->minBundleSize(), QSizeF(widest, 20));
+
+    // Wider than the text: the width stays the user's.
+    node->update({.size = QSizeF(500, 1)});
+    node->init();
+    EXPECT_EQ(node->realSize(), QSizeF(500, 20));
+}
+
+TEST(TextNodeLayout, OddQuarterTurnsGrowInHeightAndTakeTheTextHeightAsWidth)
+{
+    TextNode::Options options = textOptions(QStringLiteral("short extraordinarily"), QSizeF(5, 30));
+    options.node.canvas.quarterTurns = 1;
+    LvTextNode node(options);
+    node.init();
+    EXPECT_DOUBLE_EQ(node.realSize().height(), *node.minWidth());
+    EXPECT_DOUBLE_EQ(node.realSize().width(), 40);
+    EXPECT_EQ(node.minBundleSize(), QSizeF(20, *node.minWidth()));
+
+    // Painted at the width it was measured at: the two lines run down the node, one per column.
+    node.update({.size = QSizeF(5, 400)});
+    node.init();
+    EXPECT_EQ(node.realSize(), QSizeF(20, 400));
+    EXPECT_DOUBLE_EQ(node.layoutWidth(), 400);
+    const auto [first, last] = inkColumns(node);
+    EXPECT_GE(first, 0);
+    EXPECT_LE(last, 21);
+}
+
+TEST(TextNodeLayout, MinimumWidthIsMeasuredOnlyWhenALayoutKeyChanged)
+{
+    const auto node = textNode(QStringLiteral("alpha beta"), QSizeF(10, 10));
+    EXPECT_TRUE(node->isComputeMinWidth());
+    node->init();
+    EXPECT_FALSE(node->isComputeMinWidth());
+    node->setBold(true);
+    node->setTextAlign(TextAlignment::Center);
+    node->setDecoration(NodeTextDecoration::Underline);
+    EXPECT_FALSE(node->isComputeMinWidth());
+    const std::function<void(LvTextNode &)> changes[] = {
+        [](LvTextNode &n) { n.setText(QStringLiteral("alphabet")); },
+        [](LvTextNode &n) { n.setFontSize(30); },
+        [](LvTextNode &n) { n.setTextStyleHeight(0.5); },
+        [](LvTextNode &n) { n.setTextStyleLetterSpacing(2); },
+        [](LvTextNode &n) { n.setLvFontFamily(monoFontRecord()); },
+    };
+    for (const auto &change : changes) {
+        change(*node);
+        EXPECT_TRUE(node->isComputeMinWidth());
+        node->init();
+        EXPECT_FALSE(node->isComputeMinWidth());
+    }
+}
+
+TEST(TextNodeLayout, UpdateRaisesSidesToOneAndObeysPermissions)
+{
+    const auto node = textNode(QStringLiteral("x"), QSizeF(50, 20));
+    node->update({.size = QSizeF(0.2, -3)});
+    EXPECT_EQ(node->realSize(), QSizeF(1, 1));
+    node->setAllowResize(false);
+    node->update({.offset = QPointF(5, 5), .size = QSizeF(80, 80), .angle = 30});
+    EXPECT_EQ(node->realSize(), QSizeF(1, 1));
+    EXPECT_EQ(node->offset(), QPointF(5, 5));
+    EXPECT_EQ(node->angle(), 30);
+    node->update({.lock = true});
+    node->update({.offset = QPointF(9, 9)});
+    EXPECT_EQ(node->offset(), QPointF(5, 5));
+}
+
+TEST(TextNodeLayout, ChangeTestIgnoresHeightEverywhere)
+{
+    const auto node = textNode(QStringLiteral("x"), QSizeF(50, 20));
+    Json stored = node->toJson();
+    stored["size"]["height"] = 99.0;
+    stored["height"] = 1.0;
+    EXPECT_TRUE(node->isEqualJson(&stored));
+    stored["size"]["width"] = 99.0;
+    DebugCapture quiet;
+    EXPECT_FALSE(node->isEqualJson(&stored));
+}
+
+TEST(TextNodeFont, MonospacedIsClearlyWiderThanProportional)
+{
+    TextNode::Options mono = textOptions(QStringLiteral("iiii"), QSizeF(1, 1));
+    mono.lvFontFamily = monoFontRecord();
+    TextNode::Options sans = textOptions(QStringLiteral("iiii"), QSizeF(1, 1));
+    sans.lvFontFamily = sansFontRecord();
+    LvTextNode monoNode(mono);
+    LvTextNode sansNode(sans);
+    ASSERT_TRUE(monoNode.lvFontFamily()->loadFont());
+    ASSERT_TRUE(sansNode.lvFontFamily()->loadFont());
+    monoNode.init();
+    sansNode.init();
+    EXPECT_GT(*monoNode.minWidth(), *sansNode.minWidth() * 1.5);
+    EXPECT_NE(monoNode.textStyle().family, QStringLiteral("Fixture Mono"));
+}
+
+TEST(TextNodeFont, BuildUnderALabelLoadsTheFontAndBuildsAgain)
+{
+    const auto controller = makeController();
+    LabelCanvasHost host(*controller);
+    TextNode::Options options = textOptions(QStringLiteral("iiii"), QSizeF(1, 1));
+    options.lvFontFamily = monoFontRecord();
+    LvTextNode node(options);
+    QSignalSpy changed(&node, &InfiniteCanvasNode::changed);
+    host.build(node);
+    EXPECT_TRUE(node.lvFontFamily()->loaded());
+    EXPECT_EQ(node.lvFontFamily()->fontFolder(), controller->fontFolder());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }));
+    const double width = *node.minWidth();
+    host.build(node);
+    EXPECT_DOUBLE_EQ(*node.minWidth(), width);
+}
+
+TEST(TextNodeJustify, EveryRunIsSpreadToTheRightEdgeAndOneCharacterStaysLeft)
+{
+    TextNode::Options options = textOptions(QStringLiteral("abcdefgh ijk l"), QSizeF(200, 10));
+    options.textAlign = TextAlignment::Justify;
+    options.backgroundColor = 0xFFFF0000;
+    LvTextNode node(options);
+    node.init();
+    const double width = node.realSize().width();
+    // Narrow the node so that the text wraps, the last run holding one character.
+    const TextStyle style = node.textStyle();
+    const double piece = QFontMetricsF(style.font()).horizontalAdvance(QStringLiteral("abcdefgh ijk "));
+    node.update({.size = QSizeF(piece + 1, 10)});
+    node.init();
+    QImage image(node.realSize().toSize(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    node.paint(painter);
+    painter.end();
+
+    const TextRenderWrap &wrap = node.lastTextWrap()->renderObject();
+    ASSERT_TRUE(wrap.runMetrics());
+    ASSERT_EQ(wrap.runMetrics()->size(), 2);
+    EXPECT_DOUBLE_EQ(node.realSize().height(), 40);
+    const auto &children = wrap.children();
+    const TextRenderWrap::Child &lastOfFirst = children[children.size() - 2];
+    EXPECT_NEAR(lastOfFirst.offset.x() + lastOfFirst.size.width(), node.realSize().width(), 1e-9);
+    EXPECT_EQ(children.constLast().text, QStringLiteral("l"));
+    EXPECT_EQ(children.constLast().offset, QPointF(0, 20));
+    // The one-character run's background is a font size wide.
+    EXPECT_EQ(image.pixel(int(style.fontSize) - 1, 30), 0xFFFF0000u);
+    EXPECT_NE(image.pixel(int(node.realSize().width()) - 1, 30), 0xFFFF0000u);
+    EXPECT_GT(width, 0);
+}
+
+TEST(TextNodeJustify, TheLastRunWithSeveralCharactersTouchesTheRightEdge)
+{
+    TextNode::Options options = textOptions(QStringLiteral("ab"), QSizeF(120, 10));
+    options.textAlign = TextAlignment::Justify;
+    LvTextNode node(options);
+    node.init();
+    QImage image(node.realSize().toSize(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    node.paint(painter);
+    painter.end();
+    const auto &children = node.lastTextWrap()->renderObject().children();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0].offset.x(), 0);
+    EXPECT_NEAR(children[1].offset.x() + children[1].size.width(), 120, 1e-9);
+    const auto [first, last] = inkColumns(node);
+    EXPECT_LE(first, 2);
+    EXPECT_GE(last, 112);
+}
