@@ -1,5 +1,7 @@
 #include "CacheUtil.h"
 
+#include "SafeFileName.h"
+
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "LocaleUtil.h"
@@ -474,8 +476,8 @@ bool CacheUtil::findFileDirName(const QString &folder, const QString &fileName)
 {
     if (folder.isEmpty())
         return false;
-    const QString name = CacheHelper::safeFileName(fileName);
-    return !name.isEmpty() && CacheHelper::findFile(folder + QLatin1Char('/') + name);
+    const std::optional<QString> path = SafeFileName::join(folder, fileName);
+    return path && CacheHelper::findFile(*path);
 }
 
 qint64 CacheUtil::dbInsertTemplate(const DbTemplateInsert &row) { return CacheDBUtil::insertTemplate(row); }
