@@ -1,7 +1,9 @@
 #include "LabelNodeReader.h"
 
 #include "LabelJsonUtil.h"
+#include "ImageNode.h"
 #include "LineNode.h"
+#include "LvMaterialNode.h"
 #include "ShapeNode.h"
 #include "UnknownNode.h"
 
@@ -16,6 +18,11 @@ CanvasNodePtr fromJson(const Json &record)
         return ShapeNode::fromJson(record);
     case NodeCode::Line:
         return LineNode::fromJson(record);
+    case NodeCode::Image:
+        return ImageNode::fromJson(record);
+    case NodeCode::Material:
+    case NodeCode::Symbol:
+        return LvMaterialNode::fromJson(record);
     default:
         return UnknownNode::fromJson(record);
     }
