@@ -17,8 +17,8 @@ QSize bounded(QSizeF size, Rounding rounding)
     double shrink = 1;
     if (width > maxSide || height > maxSide)
         shrink = std::min(maxSide / std::max(width, 1.0), maxSide / std::max(height, 1.0));
-    if (width * height * shrink * shrink > static_cast<double>(maxPixels))
-        shrink = std::min(shrink, std::sqrt(static_cast<double>(maxPixels) / (width * height)));
+    if (width * height * shrink * shrink > static_cast<double>(maxRenderPixels))
+        shrink = std::min(shrink, std::sqrt(static_cast<double>(maxRenderPixels) / (width * height)));
     width *= shrink;
     height *= shrink;
     const auto round = [rounding](double value) {

@@ -15,8 +15,11 @@ class QSvgRenderer;
 
 namespace PictureLimits {
 
-inline constexpr qint64 maxPixels = 40'000'000;
+// Decoded raster pictures larger than this are refused.
+inline constexpr qint64 maxPixels = 50'000'000;
 inline constexpr int maxSide = 16'384;
+// SVG drawings are rendered at most this large.
+inline constexpr qint64 maxRenderPixels = 4096 * 4096;
 inline constexpr qint64 maxDownloadBytes = 32 * 1024 * 1024;
 
 // `size` rounded by `round` (truncation or ceiling), then shrunk with its proportions kept until it

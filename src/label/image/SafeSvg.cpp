@@ -253,6 +253,7 @@ std::optional<QByteArray> prepare(const QByteArray &svg)
             break;
         case QXmlStreamReader::StartDocument:
         case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
             break;
         default:
             out.writeCurrentToken(in);

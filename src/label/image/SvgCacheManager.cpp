@@ -9,7 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-SvgCacheManager::SvgCacheManager(QString folder, Clock clock) : _folder(std::move(folder))
+SvgCacheManager::SvgCacheManager(QString folder, Clock clock, Limits limits)
+    : _folder(std::move(folder)), _limits(limits)
 {
     setClock(std::move(clock));
 }
@@ -35,7 +36,7 @@ QString SvgCacheManager::pathFor(const QUrl &url) const
 std::optional<QByteArray> SvgCacheManager::cached(const QUrl &url) const
 {
     QFile file(pathFor(url));
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.exists() || !file.open(QIODevice::ReadWrite))
         return std::nullopt;
     QByteArray bytes = file.readAll();
     file.setFileTime(_clock(), QFileDevice::FileModificationTime);
@@ -68,7 +69,7 @@ void SvgCacheManager::store(const QUrl &url, const QByteArray &bytes)
 void SvgCacheManager::prune() const
 {
     QDir dir(_folder);
-    const QDateTime staleBefore = _clock().addDays(-staleDays);
+    const QDateTime staleBefore = _clock().addDays(-_limits.staleDays);
     QFileInfoList files = dir.entryInfoList({QStringLiteral("*.svg")}, QDir::Files, QDir::Time);
     QFileInfoList kept;
     for (const QFileInfo &info : files) {
@@ -78,6 +79,6 @@ void SvgCacheManager::prune() const
             kept.append(info);
     }
     // Newest first: whatever lies past the limit is the longest unused.
-    for (qsizetype i = maxFiles; i < kept.size(); ++i)
+    for (qsizetype i = _limits.maxFiles; i < kept.size(); ++i)
         QFile::remove(kept[i].absoluteFilePath());
 }

@@ -20,8 +20,13 @@ public:
     static constexpr int staleDays = 150;
 
     using Clock = std::function<QDateTime()>;
+    struct Limits
+    {
+        int maxFiles = SvgCacheManager::maxFiles;
+        int staleDays = SvgCacheManager::staleDays;
+    };
 
-    explicit SvgCacheManager(QString folder, Clock clock = nullptr);
+    explicit SvgCacheManager(QString folder, Clock clock = nullptr, Limits limits = {maxFiles, staleDays});
 
     // The process-wide cache, made at first use in the user's cache folder.
     static SvgCacheManager &instance();
@@ -43,6 +48,7 @@ private:
 
     QString _folder;
     Clock _clock;
+    Limits _limits;
 };
 
 // The loader the SVG renderer is given for one web address: the file's bytes through the cache.
