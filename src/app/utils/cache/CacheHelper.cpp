@@ -1,6 +1,7 @@
 #include "CacheHelper.h"
 
 #include "JsonFileStore.h"
+#include "SafeFileName.h"
 
 #include <QDebug>
 #include <QDir>
@@ -345,7 +346,7 @@ bool CacheHelper::internalFilePath(const QString &path)
 
 QString CacheHelper::getCacheFilePath(const QString &name)
 {
-    const QString file = safeFileName(fileBaseName(name));
+    const QString file = SafeFileName::component(fileBaseName(name));
     return file.isEmpty() ? QString() : cachePath() + QLatin1Char('/') + file;
 }
 
@@ -372,14 +373,6 @@ QString CacheHelper::beansPath()
 QString CacheHelper::getFontFilePath(const QString &downloadAddress)
 {
     const QString segment = QUrl(downloadAddress).fileName(QUrl::FullyDecoded);
-    const QString file = safeFileName(segment);
+    const QString file = SafeFileName::component(segment);
     return file.isEmpty() ? QString() : fontsPath() + QLatin1Char('/') + file;
-}
-
-QString CacheHelper::safeFileName(const QString &name)
-{
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QChar(0)))
-        return {};
-    return name;
 }

@@ -74,7 +74,4 @@ public:
     // The fonts folder joined with the address's last segment; empty when that segment is not a
     // plain file name.
     static QString getFontFilePath(const QString &downloadAddress);
-
-    // One plain file-name component of outside text, or empty when it is none ("..", "a/b").
-    static QString safeFileName(const QString &name);
 };

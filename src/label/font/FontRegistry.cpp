@@ -1,0 +1,66 @@
+#include "FontRegistry.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+// Content hash -> alias. Fonts stay registered for the life of the process, as the toolkit keeps
+// them; the same file carried by many documents is parsed once.
+QHash<QByteArray, QString> &aliases()
+{
+    static QHash<QByteArray, QString> registered;
+    return registered;
+}
+
+} // namespace
+
+// The resources live in a static library: they must be pulled in by name, outside any namespace.
+static void initAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace FontRegistry {
+
+std::optional<QString> registerFont(const QByteArray &bytes)
+{
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24);
+    if (const auto it = aliases().constFind(hash); it != aliases().constEnd())
+        return *it;
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+        qDebug().noquote() << QStringLiteral("Font data of %1 bytes was rejected by the font loader").arg(bytes.size());
+        return std::nullopt;
+    }
+    const QString alias = QStringLiteral("lvfont-") + QString::fromLatin1(hash);
+    QFont::insertSubstitutions(alias, families);
+    aliases().insert(hash, alias);
+    return alias;
+}
+
+QString defaultFamily()
+{
+    static const QString family = [] {
+        const QString name = QStringLiteral("packages/corvanaview/NotoSansSC");
+        initAssets();
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/wqy-microhei.ttc"));
+        QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        // The collection also holds a monospaced face; the default text is the proportional one.
+        families.removeIf([](const QString &f) { return f.endsWith(QStringLiteral(" Mono")); });
+        if (families.isEmpty())
+            qDebug().noquote() << QStringLiteral("The default font asset could not be loaded");
+        else
+            QFont::insertSubstitutions(name, families);
+        return name;
+    }();
+    return family;
+}
+
+} // namespace FontRegistry

@@ -1,0 +1,21 @@
+#pragma once
+// The process-wide register of fonts loaded from bytes. Each distinct font file gets one alias
+// derived from its content, and the alias is mapped onto the families the file declares; asking
+// for the alias therefore finds exactly that file, whatever family names it claims.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace FontRegistry {
+
+// The alias under which `bytes` can be asked for, registering them the first time; nothing when
+// the toolkit's loader rejects them (the reason goes to the debug console).
+std::optional<QString> registerFont(const QByteArray &bytes);
+
+// The default family of the editor's text ("packages/corvanaview/NotoSansSC"), served by the font
+// the application ships; registered on the first call.
+QString defaultFamily();
+
+} // namespace FontRegistry
