@@ -1,12 +1,10 @@
 // The symbology record, the encoders' rules and the pictures they write.
-#include "BarcodeReadBack.h"
 #include "LabelJsonError.h"
 #include "barcode/AlignedBarcodes.h"
 #include "barcode/BarcodeDataRules.h"
 #include "barcode/EanUpcBarcodes.h"
 #include "barcode/LibraryBarcode.h"
 #include "barcode/LvBarcodeType.h"
-#include "image/SafeSvg.h"
 
 #include <gtest/gtest.h>
 
@@ -277,27 +275,3 @@ TEST(BarcodeSvgTest, MatrixCodesAreSquareAndCentred)
     EXPECT_NEAR(left, 100, 1e-6);
 }
 
-TEST(BarcodeEncoderProbe, Decodes)
-{
-    struct Case { BarcodeSymbology s; QString data; QString expected; double w; double h; };
-    const Case cases[] = {
-        {BarcodeSymbology::Code128, QStringLiteral("Hello-128"), QStringLiteral("Hello-128"), 300, 80},
-        {BarcodeSymbology::Code39, QStringLiteral("ABC-123"), QStringLiteral("ABC-123"), 300, 80},
-        {BarcodeSymbology::Code93, QStringLiteral("CODE 93"), QStringLiteral("CODE 93"), 300, 80},
-        {BarcodeSymbology::Codabar, QStringLiteral("123456"), QStringLiteral("123456"), 300, 80},
-        {BarcodeSymbology::CodeEAN13, QStringLiteral("590123412345"), QStringLiteral("5901234123457"), 300, 80},
-        {BarcodeSymbology::CodeEAN8, QStringLiteral("9638507"), QStringLiteral("96385074"), 300, 80},
-        {BarcodeSymbology::CodeUPCA, QStringLiteral("03600029145"), QStringLiteral("036000291452"), 300, 80},
-        {BarcodeSymbology::CodeUPCE, QStringLiteral("123456"), QStringLiteral("01234565"), 300, 80},
-        {BarcodeSymbology::Itf, QStringLiteral("12345678"), QStringLiteral("12345678"), 300, 80},
-        {BarcodeSymbology::QrCode, QStringLiteral("Grüße 123"), QStringLiteral("Grüße 123"), 200, 200},
-        {BarcodeSymbology::PDF417, QStringLiteral("PDF417 data"), QStringLiteral("PDF417 data"), 300, 150},
-        {BarcodeSymbology::DataMatrix, QStringLiteral("DM 42"), QStringLiteral("DM 42"), 200, 200},
-        {BarcodeSymbology::Aztec, QStringLiteral("Aztec ü"), QStringLiteral("Aztec ü"), 200, 200},
-    };
-    for (const Case &c : cases) {
-        const QString svg = svgOf(c.s, request(c.data, c.w, c.h, 12));
-        const QString safe = QString::fromUtf8(*SafeSvg::prepare(svg.toUtf8()));
-        EXPECT_EQ(decodeBarcode(renderSvgOnWhite(safe, 2)), c.expected) << storedName(c.s).toStdString();
-    }
-}

@@ -107,8 +107,8 @@ Json LvImage::toJson() const
     }
     const bool dataHoldsBytes = _type == LvImageType::Bytes || _type == LvImageType::SvgBytes;
     json["img_bytes"] = (_loadedBytes && !dataHoldsBytes) ? Json(_loadedBytes->toBase64().toStdString()) : Json();
-    json["name"] = _name ? jsontext::fromQString(*_name) : Json();
-    json["path"] = _path ? jsontext::fromQString(*_path) : Json();
+    json["name"] = LabelJsonUtil::textOrNull(_name);
+    json["path"] = LabelJsonUtil::textOrNull(_path);
     return json;
 }
 

@@ -15,15 +15,6 @@
 
 #include <cmath>
 
-namespace {
-
-Json optionalText(const std::optional<QString> &text)
-{
-    return text ? jsontext::fromQString(*text) : Json();
-}
-
-} // namespace
-
 ImageNode::ImageNode(const Options &options, NodeCode code)
     : LabelCanvasNode(code, options.node)
     , _type(options.type)
@@ -274,14 +265,14 @@ void ImageNode::writeImageKeys(Json &json) const
     json["content"] = jsontext::fromQString(_content);
     json["fill"] = jsontext::fromQString(storedName(_fill));
     json["background_color"] = _backgroundColor ? Json(static_cast<std::uint32_t>(*_backgroundColor)) : Json();
-    json["network_content"] = optionalText(_networkContent);
-    json["clip_content"] = optionalText(_clipContent);
-    json["effect_content"] = optionalText(_effectContent);
+    json["network_content"] = LabelJsonUtil::textOrNull(_networkContent);
+    json["clip_content"] = LabelJsonUtil::textOrNull(_clipContent);
+    json["effect_content"] = LabelJsonUtil::textOrNull(_effectContent);
     json["effect_type"] = jsontext::fromQString(storedName(_effectType));
     json["effect_value"] = _effectValue;
     json["min_effect_value"] = _minEffectValue;
     json["max_effect_value"] = _maxEffectValue;
-    json["binary_path"] = optionalText(_binaryPath);
+    json["binary_path"] = LabelJsonUtil::textOrNull(_binaryPath);
 }
 
 Json ImageNode::toJson() const

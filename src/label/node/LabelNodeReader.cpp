@@ -1,6 +1,7 @@
 #include "LabelNodeReader.h"
 
 #include "LabelJsonUtil.h"
+#include "BarcodeNode.h"
 #include "ImageNode.h"
 #include "LineNode.h"
 #include "LvMaterialNode.h"
@@ -18,6 +19,9 @@ CanvasNodePtr fromJson(const Json &record)
         return ShapeNode::fromJson(record);
     case NodeCode::Line:
         return LineNode::fromJson(record);
+    case NodeCode::Barcode:
+    case NodeCode::Qrcode:
+        return BarcodeNode::fromJson(record);
     case NodeCode::Image:
         return ImageNode::fromJson(record);
     case NodeCode::Material:
