@@ -153,3 +153,8 @@ Json LabelJsonUtil::sizeToJson(QSizeF size)
 {
     return Json{{"width", size.width()}, {"height", size.height()}};
 }
+
+Json LabelJsonUtil::textOrNull(const std::optional<QString> &text)
+{
+    return text ? jsontext::fromQString(*text) : Json();
+}

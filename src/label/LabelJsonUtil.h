@@ -50,6 +50,8 @@ public:
     }
 
     static Json sizeToJson(QSizeF size);
+    // The text, or null for none.
+    static Json textOrNull(const std::optional<QString> &text);
 
     // Typed access to one field; nothing when the key is absent or null.
     static std::optional<double> readDouble(const Json &map, const char *key);

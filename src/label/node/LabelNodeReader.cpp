@@ -1,10 +1,13 @@
 #include "LabelNodeReader.h"
 
 #include "LabelJsonUtil.h"
+#include "BarcodeNode.h"
+#include "ImageNode.h"
 #include "LineNode.h"
 #include "LvDateTimeNode.h"
 #include "LvSerialNode.h"
 #include "LvTextNode.h"
+#include "LvMaterialNode.h"
 #include "ShapeNode.h"
 #include "UnknownNode.h"
 
@@ -25,6 +28,14 @@ CanvasNodePtr fromJson(const Json &record)
         return LvDateTimeNode::fromJson(record);
     case NodeCode::SerialNumber:
         return LvSerialNode::fromJson(record);
+    case NodeCode::Barcode:
+    case NodeCode::Qrcode:
+        return BarcodeNode::fromJson(record);
+    case NodeCode::Image:
+        return ImageNode::fromJson(record);
+    case NodeCode::Material:
+    case NodeCode::Symbol:
+        return LvMaterialNode::fromJson(record);
     default:
         return UnknownNode::fromJson(record);
     }

@@ -1,0 +1,61 @@
+#include "PictureLimits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace PictureLimits {
+
+QSize bounded(QSizeF size, Rounding rounding)
+{
+    double width = std::max(size.width(), 0.0);
+    double height = std::max(size.height(), 0.0);
+    double shrink = 1;
+    if (width > maxSide || height > maxSide)
+        shrink = std::min(maxSide / std::max(width, 1.0), maxSide / std::max(height, 1.0));
+    if (width * height * shrink * shrink > static_cast<double>(maxRenderPixels))
+        shrink = std::min(shrink, std::sqrt(static_cast<double>(maxRenderPixels) / (width * height)));
+    width *= shrink;
+    height *= shrink;
+    const auto round = [rounding](double value) {
+        return static_cast<int>(rounding == Rounding::Ceil ? std::ceil(value - 1e-9) : std::floor(value));
+    };
+    return QSize(std::clamp(round(width), 1, maxSide), std::clamp(round(height), 1, maxSide));
+}
+
+std::optional<QImage> decodeRaster(const QByteArray &bytes, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > maxSide || size.height() > maxSide
+                           || static_cast<qint64>(size.width()) * size.height() > maxPixels)) {
+        if (error)
+            *error = QStringLiteral("the picture is larger than %1 pixels").arg(maxPixels);
+        return std::nullopt;
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = reader.errorString();
+        return std::nullopt;
+    }
+    return image;
+}
+
+QImage renderSvg(QSvgRenderer &renderer, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
+} // namespace PictureLimits

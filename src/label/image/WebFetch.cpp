@@ -1,0 +1,100 @@
+#include "WebFetch.h"
+
+#include "PictureLimits.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPromise>
+
+#include <memory>
+
+namespace {
+
+QNetworkAccessManager &client()
+{
+    // Owned by the application object, so it goes before the event loop does.
+    static QNetworkAccessManager *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+std::string describe(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveUserInfo).toStdString();
+}
+
+} // namespace
+
+namespace WebFetch {
+
+bool isAllowed(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progress)
+{
+    auto promise = std::make_shared<QPromise<QByteArray>>();
+    QFuture<QByteArray> future = promise->future();
+    promise->start();
+    if (!isAllowed(url)) {
+        promise->setException(std::make_exception_ptr(WebFetchError("address refused: " + describe(url))));
+        promise->finish();
+        return future;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(30'000);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    // Asking for the plain encoding keeps the client from decompressing on its own.
+    request.setRawHeader("Accept-Encoding", "identity");
+
+    QNetworkReply *reply = client().get(request);
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl &target) {
+        if (isAllowed(target) && target.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0)
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, progress, tooLarge](qint64 received, qint64 total) {
+                         if (received > PictureLimits::maxDownloadBytes) {
+                             *tooLarge = true;
+                             reply->abort();
+                             return;
+                         }
+                         if (progress)
+                             progress(received, total);
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, promise, url, tooLarge] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (*tooLarge) {
+            promise->setException(std::make_exception_ptr(WebFetchError("answer too large: " + describe(url), status)));
+        } else if (status != 200) {
+            promise->setException(std::make_exception_ptr(
+                WebFetchError("HTTP status " + std::to_string(status) + " for " + describe(url), status)));
+        } else {
+            promise->addResult(reply->readAll());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace WebFetch

@@ -1,0 +1,331 @@
+#include "BarcodeNode.h"
+
+#include "ImageNode.h"
+#include "InlineCustomPainter.h"
+#include "LabelJsonUtil.h"
+#include "LabelLocalizationsDelegate.h"
+#include "LabelNodeRecord.h"
+#include "LabelUtils.h"
+#include "LiveContent.h"
+
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The keys whose change makes a new picture, in the order they are compared.
+constexpr std::array comparedKeys{"content",      "type",          "visible_text", "font_height", "text_position",
+                                  "text_align",   "serial",        "interval",     "serial_index", "prefix",
+                                  "suffix",       "content_type",  "date_time",    "date_format", "time_format",
+                                  "offset_time"};
+
+Json fontFamilyName(const Json &json)
+{
+    const auto record = json.find("lv_font_family");
+    if (record == json.end() || !record->is_object())
+        return Json();
+    return record->value("font_family", Json());
+}
+
+} // namespace
+
+BarcodeNode::BarcodeNode(const Options &options)
+    : LabelCanvasNode(options.code == NodeCode::Qrcode ? NodeCode::Qrcode : NodeCode::Barcode, options.node)
+    , _code(options.code == NodeCode::Qrcode ? NodeCode::Qrcode : NodeCode::Barcode)
+    , _content(options.content)
+    , _fontHeight(options.fontHeight)
+    , _fontFamily(options.fontFamily)
+    , _dateFormat(options.dateFormat)
+    , _timeFormat(options.timeFormat)
+    , _dateType(options.dateType)
+    , _offsetTime(options.offsetTime)
+    , _barcodeType(options.barcodeType)
+    , _textPosition(options.textPosition)
+    , _textAlign(options.textAlign)
+    , _textBold(options.textBold)
+    , _textDecoration(options.textDecoration)
+    , _backgroundColor(options.backgroundColor)
+    , _ratioBox(options.ratioBox)
+    , _interval(options.interval)
+    , _prefix(options.prefix)
+    , _suffix(options.suffix)
+    , _serialIndex(options.serialIndex)
+    , _serialStart(options.serial)
+    , _dateTime(options.dateTime)
+    , _contentType(options.contentType)
+    , _clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+BarcodeNode::~BarcodeNode() = default;
+
+BarcodeNode::Options BarcodeNode::readOptions(const Json &record)
+{
+    Options options;
+    options.node = LabelNodeRecord::readOptions(record);
+    options.code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code").value_or(NodeCode::Barcode);
+    options.content = LabelJsonUtil::readString(record, "content").value_or(QString());
+    options.fontHeight = LabelJsonUtil::readDouble(record, "font_height").value_or(options.fontHeight);
+    if (const Json *font = LabelJsonUtil::readObject(record, "lv_font_family"))
+        options.fontFamily = LvFontFamily::fromJson(*font);
+    options.dateFormat = LabelJsonUtil::readString(record, "date_format");
+    options.timeFormat = LabelJsonUtil::readString(record, "time_format");
+    options.dateType = LabelJsonUtil::readEnumKey<DateType>(record, "date_type").value_or(DateType::Regular);
+    if (const auto offsets = record.find("offset_time"); offsets != record.end() && offsets->is_array()) {
+        for (std::size_t i = 0; i < options.offsetTime.size() && i < offsets->size(); ++i) {
+            if (!(*offsets)[i].is_number_integer())
+                throw LabelJsonError("\"offset_time\": expected whole numbers");
+            options.offsetTime[i] = (*offsets)[i].get<int>();
+        }
+    }
+    if (const Json *type = LabelJsonUtil::readObject(record, "lv_type")) {
+        options.barcodeType = LvBarcodeType::fromJson(*type);
+    } else {
+        const BarcodeSymbology symbology = enumFromName<BarcodeSymbology>(LabelJsonUtil::readString(record, "type"))
+                                               .value_or(BarcodeSymbology::Code128);
+        options.barcodeType = LvBarcodeType{symbology, storedName(symbology), std::nullopt, std::nullopt};
+    }
+    options.textPosition = LabelJsonUtil::readEnumKey<LvBarcodeTextPosition>(record, "text_position")
+                               .value_or(LvBarcodeTextPosition::Bottom);
+    options.textAlign =
+        LabelJsonUtil::readEnumKey<LvBarcodeTextAlign>(record, "text_align").value_or(LvBarcodeTextAlign::Center);
+    options.textBold = LabelJsonUtil::readBool(record, "text_bold").value_or(false);
+    options.textDecoration = LabelJsonUtil::readDecoration(record, "text_decoration");
+    options.backgroundColor = LabelJsonUtil::readColor(record, "background_color", 0x00000000);
+    options.ratioBox = LabelJsonUtil::readBool(record, "ratio_box").value_or(true);
+    options.interval = LabelJsonUtil::readInteger(record, "interval").value_or(1);
+    options.prefix = LabelJsonUtil::readString(record, "prefix");
+    options.suffix = LabelJsonUtil::readString(record, "suffix");
+    options.serialIndex = LabelJsonUtil::readInteger(record, "serial_index").value_or(0);
+    options.serial = LabelJsonUtil::readString(record, "serial").value_or(options.serial);
+    if (const auto millis = LabelJsonUtil::readInteger(record, "date_time"))
+        options.dateTime = QDateTime::fromMSecsSinceEpoch(*millis);
+    options.contentType =
+        LabelJsonUtil::readEnumKey<NodeContentType>(record, "content_type").value_or(NodeContentType::String);
+    return options;
+}
+
+std::shared_ptr<BarcodeNode> BarcodeNode::fromJson(const Json &record)
+{
+    auto node = std::make_shared<BarcodeNode>(readOptions(record));
+    LabelNodeRecord::readValue(record, *node);
+    return node;
+}
+
+QSizeF BarcodeNode::bundleSize() const
+{
+    return size().value_or(QSizeF(200, 80));
+}
+
+QString BarcodeNode::dateFormatCompose() const
+{
+    return LabelUtils::dateFormatCompose(_dateFormat, _timeFormat);
+}
+
+std::optional<QString> BarcodeNode::dateTimeFormat() const
+{
+    if (!_dateTime)
+        return std::nullopt;
+    const QDateTime moment = _dateType == DateType::Changes ? LiveContent::shifted(*_dateTime, _offsetTime) : *_dateTime;
+    return LabelUtils::dateTimeFormat(dateFormatCompose(), moment);
+}
+
+QString BarcodeNode::dataText() const
+{
+    switch (_contentType) {
+    case NodeContentType::Number:
+        return LiveContent::serialNumber(_serialStart, _interval, _serialIndex, _prefix, _suffix);
+    case NodeContentType::Time:
+        return dateTimeFormat().value_or(QString());
+    case NodeContentType::String:
+        break;
+    }
+    return _content;
+}
+
+Json BarcodeNode::toJson() const
+{
+    Json json = basicJson();
+    json["type"] = jsontext::fromQString(storedName(_barcodeType.type));
+    json["content"] = jsontext::fromQString(_content);
+    json["visible_text"] = _textPosition != LvBarcodeTextPosition::None;
+    json["font_height"] = _fontHeight;
+    json["lv_font_family"] = _fontFamily ? _fontFamily->toJson() : Json();
+    json["lv_type"] = _barcodeType.toJson();
+    json["text_position"] = jsontext::fromQString(storedName(_textPosition));
+    json["text_align"] = jsontext::fromQString(storedName(_textAlign));
+    json["date_type"] = jsontext::fromQString(storedName(_dateType));
+    json["date_format"] = LabelJsonUtil::textOrNull(_dateFormat);
+    json["time_format"] = LabelJsonUtil::textOrNull(_timeFormat);
+    json["background_color"] = static_cast<std::uint32_t>(_backgroundColor);
+    json["offset_time"] = Json(_offsetTime);
+    json["interval"] = _interval;
+    json["serial_index"] = _serialIndex;
+    json["prefix"] = LabelJsonUtil::textOrNull(_prefix);
+    json["suffix"] = LabelJsonUtil::textOrNull(_suffix);
+    json["text_bold"] = _textBold;
+    json["content_type"] = jsontext::fromQString(storedName(_contentType));
+    json["date_time"] = _dateTime ? Json(_dateTime->toMSecsSinceEpoch()) : Json();
+    json["text_decoration"] = jsontext::fromQString(storedName(_textDecoration));
+    return json;
+}
+
+bool BarcodeNode::isEqualJson(const Json *stored, const QStringList &ignoreKeys) const
+{
+    QStringList ignore = ignoreKeys;
+    if (_dateType == DateType::Changes)
+        ignore << QStringLiteral("date_time");
+    return LabelCanvasNode::isEqualJson(stored, ignore);
+}
+
+bool BarcodeNode::shouldRepaint(const Json &current) const
+{
+    if (!_builtJson)
+        return true;
+    for (const char *key : comparedKeys) {
+        if (_builtJson->value(key, Json()) != current.value(key, Json()))
+            return true;
+    }
+    if (fontFamilyName(*_builtJson) != fontFamilyName(current))
+        return true;
+    return _forceRebuild;
+}
+
+QFuture<void> BarcodeNode::init()
+{
+    LabelCanvasController *label = controller();
+    if (_fontFamily && !_fontFamily->loaded() && label && !_fontLoading) {
+        _fontLoading = true;
+        _fontFamily->loadFontPath(label->fontFolder(), this, [this](bool loaded) {
+            _fontLoading = false;
+            if (loaded) {
+                _forceRebuild = true;
+                notifyListeners();
+            }
+        });
+    }
+    if (!_tick && label)
+        _tick = connect(label, &LabelCanvasController::tick, this, &BarcodeNode::onTimerUpdate);
+
+    const Json current = toJson();
+    if (shouldRepaint(current)) {
+        try {
+            rebuildPicture();
+        } catch (const std::exception &error) {
+            _picture.reset();
+            _pictureSvg.clear();
+            qDebug().noquote() << "barcode" << key() << "cannot be drawn:" << error.what();
+        }
+    }
+    _forceRebuild = false;
+    _builtJson = current;
+    return QtFuture::makeReadyFuture();
+}
+
+void BarcodeNode::rebuildPicture()
+{
+    const QSizeF nodeSize = bundleSize();
+    const double pictureHeight = _code == NodeCode::Qrcode ? nodeSize.width() : nodeSize.height();
+    QSizeF encoded(nodeSize.width(), pictureHeight);
+    if (quarterTurns().value_or(0) % 2 != 0)
+        encoded.transpose();
+
+    const QString family = _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily;
+    const std::unique_ptr<BarcodeEncoder> encoder = _barcodeType.getBarcode(_textAlign, _textPosition);
+    QString svg = encoder->svg(BarcodeRequest{.data = dataText(),
+                                              .width = encoded.width(),
+                                              .height = encoded.height(),
+                                              .drawText = _textPosition != LvBarcodeTextPosition::None,
+                                              .fontFamily = family,
+                                              .fontHeight = _fontHeight,
+                                              .color = color() & 0xFFFFFFu});
+    svg = restyled(std::move(svg), family);
+
+    ImageNode::Options options;
+    options.node.canvas.allowMove = allowMove();
+    options.node.canvas.allowResize = allowResize();
+    options.node.canvas.clipBehavior = clipBehavior();
+    options.node.canvas.offset = offset();
+    options.node.canvas.size = QSizeF(nodeSize.width(), pictureHeight);
+    options.node.color = color();
+    options.type = NodeImageType::Svg;
+    options.content = svg;
+    options.fill = ImageFill::Full;
+    options.ratioBox = true;
+    options.backgroundColor = _backgroundColor;
+    auto picture = std::make_shared<ImageNode>(options);
+    _picture = picture;
+    _pictureSvg = svg;
+    picture->init();
+    if (picture->decodedImage().isNull())
+        throw BarcodeError("the barcode picture cannot be read");
+}
+
+QString BarcodeNode::restyled(QString svg, const QString &encoderFamily) const
+{
+    if (encoderFamily != QLatin1String("monospace")) {
+        const QString written = QStringLiteral("font-family: &quot;%1&quot;;").arg(encoderFamily.toHtmlEscaped());
+        const QString family = _fontFamily ? _fontFamily->styleFamily() : QStringLiteral("monospace");
+        svg.replace(written, QStringLiteral("font-family: %1;").arg(family.toHtmlEscaped()));
+    }
+    QString attributes;
+    if (_textBold)
+        attributes += QStringLiteral(" font-weight=\"bold\"");
+    if (_textDecoration == NodeTextDecoration::Underline)
+        attributes += QStringLiteral(" text-decoration=\"underline\"");
+    else if (_textDecoration == NodeTextDecoration::Through)
+        attributes += QStringLiteral(" text-decoration=\"line-through\"");
+    if (!attributes.isEmpty())
+        svg.replace(QStringLiteral("<tspan"), QStringLiteral("<tspan") + attributes);
+    return svg;
+}
+
+void BarcodeNode::paint(QPainter &painter) const
+{
+    if (_picture) {
+        _picture->paint(painter);
+        return;
+    }
+    paintError(painter);
+}
+
+void BarcodeNode::paintError(QPainter &painter) const
+{
+    const NodePaint pill{.color = QColor(0xF4, 0x43, 0x36)};
+    const InlineCustomPainter custom(pill, true, [](const NodePaint &brush, QPainter &canvas, const QRectF &rect) {
+        QFont font = canvas.font();
+        font.setPixelSize(10);
+        const QFontMetricsF metrics(font);
+        const double messageWidth = std::max(0.0, rect.width() - 20);
+        const QString message = metrics.elidedText(vlTr(QStringLiteral("barcode_error")), Qt::ElideRight, messageWidth);
+        const double pillHeight = metrics.height() + 10;
+        QPainterPath path;
+        path.addRoundedRect(QRectF(5, (rect.height() - pillHeight) / 2, std::max(0.0, rect.width() - 10), pillHeight),
+                            std::min(100.0, pillHeight / 2), std::min(100.0, pillHeight / 2));
+        brush.applyTo(canvas);
+        canvas.drawPath(path);
+        canvas.setFont(font);
+        canvas.setPen(Qt::white);
+        canvas.drawText(QRectF(10, (rect.height() - metrics.height()) / 2, messageWidth, metrics.height()),
+                        Qt::AlignCenter | Qt::TextSingleLine, message);
+    });
+    custom.paint(painter, realSize());
+}
+
+void BarcodeNode::onTimerUpdate()
+{
+    if (_dateType != DateType::Changes || _contentType != NodeContentType::Time)
+        return;
+    _dateTime = _clock();
+    init();
+    notifyListeners();
+}
+
+void BarcodeNode::dispose()
+{
+    disconnect(_tick);
+    _tick = {};
+    LabelCanvasNode::dispose();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The changing data of serial and live-time nodes: the serial number of a label in a run, and a
+// moment shifted by a list of calendar offsets.
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace LiveContent {
+
+// The start is not a whole number.
+class SerialError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// start + interval x index in decimal, padded with "0" to the length of `start`, between prefix and
+// suffix. Throws SerialError when `start` is not a whole number.
+QString serialNumber(const QString &start, qint64 interval, qint64 index, const std::optional<QString> &prefix,
+                     const std::optional<QString> &suffix);
+
+// Years, months, days, hours, minutes, seconds added field by field, overflow carried upward
+// (month 13 is January of the next year, day 0 the last day of the month before).
+QDateTime shifted(const QDateTime &moment, const std::array<int, 6> &offset);
+
+} // namespace LiveContent

@@ -1,0 +1,42 @@
+#include "BarcodeReadBack.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The decoded text as UTF-8.
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
+QImage withQuietZone(const QImage &image, int quiet)
+{
+    QImage canvas(image.width() + 2 * quiet, image.height() + 2 * quiet, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawImage(quiet, quiet, image);
+    return canvas;
+}
+
+QImage renderSvgOnWhite(const QString &svg, double scale, int quiet)
+{
+    QSvgRenderer renderer(svg.toUtf8());
+    const QRectF box = renderer.viewBoxF();
+    QImage image(qRound(box.width() * scale), qRound(box.height() * scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return withQuietZone(image, quiet);
+}
+
+std::optional<QString> decodeBarcode(const QImage &image)
+{
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(gray.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return std::nullopt;
+    return QString::fromStdString(result.text());
+}

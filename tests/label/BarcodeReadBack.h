@@ -1,0 +1,15 @@
+#pragma once
+// Reading pictures back in the barcode tests: an SVG rendered onto white with a quiet zone around
+// it, and whatever zxing-cpp decodes from an image.
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// The SVG drawn at `scale` pixels per unit, with `quiet` white pixels on every side.
+QImage renderSvgOnWhite(const QString &svg, double scale = 4, int quiet = 40);
+// `image` (any format) onto white with a quiet zone.
+QImage withQuietZone(const QImage &image, int quiet = 40);
+// The decoded text, or nothing.
+std::optional<QString> decodeBarcode(const QImage &image);
