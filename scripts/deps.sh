@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libicu-dev libsqlite3-dev libzint-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
-  fonts-wqy-microhei
+  fonts-wqy-microhei sqlite3
 )
 
 missing=()

@@ -66,7 +66,7 @@ TEST_F(AppDataTest, WriteFileReplacesWholeContentOrFailsCleanly)
 
 TEST_F(AppDataTest, RenameFileNeverOverwrites)
 {
-    const QString folder = CacheUtil::dbTemplatePath();
+    const QString folder = CacheUtil::dbTemplateFileDir();
     const QString a = folder + QStringLiteral("/a.vqz");
     const QString b = folder + QStringLiteral("/b.vqz");
     const QString c = folder + QStringLiteral("/c.vqz");
@@ -83,7 +83,7 @@ TEST_F(AppDataTest, RenameFileNeverOverwrites)
 
 TEST_F(AppDataTest, DeleteDataDirectoryEmptiesTheFolderWithoutFollowingLinks)
 {
-    const QString folder = CacheUtil::dbRecordPath();
+    const QString folder = CacheUtil::dbTemplateFileDir(true);
     const QString outside = home() + QStringLiteral("/outside");
     QDir().mkpath(outside);
     put(outside + QStringLiteral("/keep.txt"), "keep");
@@ -134,7 +134,7 @@ TEST_F(AppDataTest, ListFilesReadAsEmptyWhenMissingOrDamaged)
         put(CacheUtil::allPhoneCountry(), row.content);
         EXPECT_EQ(CacheUtil::readAllPhoneCountry().size(), row.count) << row.content;
     }
-    ASSERT_TRUE(CacheUtil::writeAllPhoneCountry({Json{{"code", "+86"}, {"zh_cn", "中国"}}}));
+    ASSERT_TRUE(CacheUtil::writeAllPhoneCountry({PhoneCountryBean{.zh_cn = QStringLiteral("中国"), .code = QStringLiteral("+86")}}));
     EXPECT_EQ(contentOf(CacheUtil::allPhoneCountry()), QStringLiteral(R"([{"code":"+86","zh_cn":"中国"}])").toUtf8());
-    EXPECT_EQ(CacheUtil::readAllPhoneCountry()[0]["zh_cn"], "中国");
+    EXPECT_EQ(CacheUtil::readAllPhoneCountry()[0].zh_cn, QStringLiteral("中国"));
 }

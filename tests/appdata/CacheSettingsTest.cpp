@@ -47,7 +47,7 @@ TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
         std::function<QString()> read;
         QString expected;
     };
-    const auto list = [](const std::vector<Json> &records) { return QString::number(records.size()); };
+    const auto list = [](const auto &records) { return QString::number(records.size()); };
     const std::vector<Row> rows = {
         {"KEY_TOKEN", [] { return CacheUtil::getToken(); }, QString()},
         {"KEY_GUEST_ID", [] { return CacheUtil::getGuestId(); }, QString()},
@@ -61,8 +61,12 @@ TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
         {"KEY_NEW_TEMPLATE_NAME", [] { return QString::number(CacheUtil::getNewTemplateName()); }, QStringLiteral("1")},
         {"KEY_UNIT", [] { return unitTypeName(CacheUtil::getUnit()); }, QStringLiteral("inch")},
         {"KEY_USER_DATA", [] { return QString::number(CacheUtil::getUserData().has_value()); }, QStringLiteral("0")},
-        {"KEY_TEMPLATE", [] { return jsontext::encodeToString(CacheUtil::getTemplate()); },
-         QStringLiteral(R"({"title":"2026030501","type":0,"width":100.0,"height":100.0})")},
+        {"KEY_TEMPLATE",
+         [] {
+             const TemplateBean fresh = CacheUtil::getTemplate();
+             return QStringLiteral("%1 %2 %3x%4").arg(fresh.title).arg(fresh.type).arg(fresh.width).arg(fresh.height);
+         },
+         QStringLiteral("2026030501 0 100x100")},
         {"KEY_SCENE_FIRST_TEMPLATES", [=] { return list(CacheUtil::getSceneFirstTemplates()); }, QStringLiteral("0")},
         {"KEY_HOME_AD", [=] { return list(CacheUtil::getHomeAds()); }, QStringLiteral("0")},
         {"KEY_FONT_GROUPS", [=] { return list(CacheUtil::readFontGroups()); }, QStringLiteral("0")},
@@ -72,7 +76,7 @@ TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
         {"KEY_DEVICE_CONFIG", [=] { return list(CacheUtil::readDeviceConfig()); }, QStringLiteral("0")},
         {"KEY_CLASSIFICATION_STRUCTURES", [=] { return list(CacheUtil::readClassifications()); }, QStringLiteral("0")},
         {"KEY_TEMPLATE_CUSTOM", [=] { return list(CacheUtil::readCustomTemplate()); }, QStringLiteral("0")},
-        {"KEY_COURSE_MINE", [] { return CacheUtil::readCourse().value_or(QStringLiteral("null")); }, QStringLiteral("null")},
+        {"KEY_COURSE_MINE", [] { return QString::number(CacheUtil::readCourse().has_value()); }, QStringLiteral("0")},
         {"all_phone_country.txt", [=] { return list(CacheUtil::readAllPhoneCountry()); }, QStringLiteral("0")},
         {"all_area.txt", [=] { return list(CacheUtil::readAllArea()); }, QStringLiteral("0")},
         // Read first, so the stored name below is the one this call made.
@@ -104,11 +108,19 @@ TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
     ASSERT_TRUE(CacheUtil::setPhoneCountryCode(QStringLiteral("+44")));
     ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     ASSERT_TRUE(CacheUtil::setFirst());
-    ASSERT_TRUE(CacheUtil::setUserData(Json{{"id", "7"}, {"name", "Ada"}}));
-    ASSERT_TRUE(CacheUtil::setHomeAds({Json{{"assets", "a.png"}}, Json{{"assets", "b.png"}}}));
-    ASSERT_TRUE(CacheUtil::writeFontGroups({Json{{"locale", "en_US"}}}));
-    ASSERT_TRUE(CacheUtil::writeCourse(QStringLiteral("https://help.example/course")));
-    ASSERT_TRUE(CacheUtil::writeAllArea({Json{{"code", "1"}}}));
+    ASSERT_TRUE(CacheUtil::setUserData(UserBean{.id = QStringLiteral("7"), .name = QStringLiteral("Ada")}));
+    ASSERT_TRUE(CacheUtil::setHomeAds({BannerBean{.bannerId = QStringLiteral("b1"), .assets = QStringLiteral("a.png")},
+                                       BannerBean{.assets = QStringLiteral("b.png")}}));
+    ASSERT_TRUE(CacheUtil::writeFontGroups({FontGroupBean{.locale = QStringLiteral("en_US")}}));
+    ASSERT_TRUE(CacheUtil::writeCourse(CourseBean{.link = QStringLiteral("https://help.example/course")}));
+    ASSERT_TRUE(CacheUtil::writeAllArea({AreaBean{.code = QStringLiteral("1")}}));
+    ASSERT_TRUE(CacheUtil::writeDeviceConfig({DeviceConfigBean{.name = QStringLiteral("K7"), .dpi = QStringLiteral("300")}}));
+    ASSERT_TRUE(CacheUtil::writeClassifications(
+        {ClassificationBean{.id = QStringLiteral("1"), .children = {ClassificationBean{.id = QStringLiteral("1.1")}}}}));
+    ASSERT_TRUE(CacheUtil::writeTemplateShapes({ShapeBean{.code = QStringLiteral("RECT"), .specifications = {TemplateBean{.width = 40.0}}}}));
+    ASSERT_TRUE(CacheUtil::writeTemplateSymbols({IconBean{.id = QStringLiteral("s"), .icons = {IconBean{.id = QStringLiteral("s1")}}}}));
+    ASSERT_TRUE(CacheUtil::writeTemplateIcons({IconBean{.id = QStringLiteral("e")}}));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({TemplateBean{.title = QStringLiteral("scene")}}));
 
     restartStorage();
 
@@ -118,12 +130,25 @@ TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
     EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44"));
     EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
     EXPECT_FALSE(CacheUtil::getFirst());
-    EXPECT_EQ(CacheUtil::getUserData(), (Json{{"id", "7"}, {"name", "Ada"}}));
-    ASSERT_EQ(CacheUtil::getHomeAds().size(), 2u);
-    EXPECT_EQ(CacheUtil::getHomeAds()[1]["assets"], "b.png");
-    EXPECT_EQ(CacheUtil::readFontGroups().size(), 1u);
-    EXPECT_EQ(CacheUtil::readCourse(), QStringLiteral("https://help.example/course"));
-    EXPECT_EQ(CacheUtil::readAllArea().size(), 1u);
+    ASSERT_TRUE(CacheUtil::getUserData().has_value());
+    EXPECT_EQ(CacheUtil::getUserData()->id, QStringLiteral("7"));
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Ada"));
+    const QList<BannerBean> banners = CacheUtil::getHomeAds();
+    ASSERT_EQ(banners.size(), 2);
+    EXPECT_EQ(banners[0].bannerId, QStringLiteral("b1")) << "the banner id survives the cache";
+    EXPECT_EQ(banners[1].assets, QStringLiteral("b.png"));
+    ASSERT_EQ(CacheUtil::readFontGroups().size(), 1);
+    EXPECT_EQ(CacheUtil::readFontGroups()[0].locale, QStringLiteral("en_US"));
+    EXPECT_EQ(CacheUtil::readCourse()->link, QStringLiteral("https://help.example/course"));
+    EXPECT_EQ(CacheUtil::readAllArea().size(), 1);
+    ASSERT_EQ(CacheUtil::readDeviceConfig().size(), 1);
+    EXPECT_EQ(CacheUtil::readDeviceConfig()[0].dpi, QStringLiteral("300"));
+    EXPECT_EQ(CacheUtil::readDeviceConfig()[0].command, QStringLiteral("TSPL"));
+    EXPECT_EQ(CacheUtil::readClassifications()[0].children[0].id, QStringLiteral("1.1"));
+    EXPECT_DOUBLE_EQ(CacheUtil::readTemplateShapes()[0].specifications[0].width, 40.0);
+    EXPECT_EQ(CacheUtil::readTemplateSymbols()[0].icons[0].id, QStringLiteral("s1"));
+    EXPECT_EQ(CacheUtil::readTemplateIcons()[0].id, QStringLiteral("e"));
+    EXPECT_EQ(CacheUtil::getSceneFirstTemplates()[0].title, QStringLiteral("scene"));
 }
 
 TEST_F(AppDataTest, SecondStoreIsErasedExactlyOncePerInstallation)
@@ -138,13 +163,13 @@ TEST_F(AppDataTest, SecondStoreIsErasedExactlyOncePerInstallation)
     earlier.close();
 
     openStorage();
-    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    EXPECT_TRUE(CacheUtil::readFontGroups().isEmpty());
     EXPECT_TRUE(CacheUtil::getDeleteAllStorage());
 
-    ASSERT_TRUE(CacheUtil::writeFontGroups({Json{{"locale", "new"}}}));
+    ASSERT_TRUE(CacheUtil::writeFontGroups({FontGroupBean{.locale = QStringLiteral("new")}}));
     restartStorage();
-    ASSERT_EQ(CacheUtil::readFontGroups().size(), 1u);
-    EXPECT_EQ(CacheUtil::readFontGroups()[0]["locale"], "new");
+    ASSERT_EQ(CacheUtil::readFontGroups().size(), 1);
+    EXPECT_EQ(CacheUtil::readFontGroups()[0].locale, QStringLiteral("new"));
 }
 
 TEST_F(AppDataTest, TemplateNameAdvancesOverAnInjectedDate)
@@ -168,23 +193,28 @@ TEST_F(AppDataTest, TemplateNameAdvancesOverAnInjectedDate)
 
 TEST_F(AppDataTest, CustomTemplatesStayAtMostTwentyNewestFirst)
 {
-    for (int i = 1; i <= 21; ++i)
-        ASSERT_TRUE(CacheUtil::writeCustomTemplate(Json{{"title", std::to_string(i)}}, i == 21 ? QByteArray("png") : QByteArray()));
-    const std::vector<Json> list = CacheUtil::readCustomTemplate();
-    ASSERT_EQ(list.size(), 20u);
-    EXPECT_EQ(list.front()["title"], "21");
-    EXPECT_EQ(list.front()["backgroundDataString"], "cG5n");
-    EXPECT_EQ(list[1]["backgroundDataString"], "");
-    EXPECT_EQ(list.back()["title"], "2");
+    for (int i = 1; i <= 21; ++i) {
+        const TemplateBean custom{.title = QString::number(i), .backgroundData = i == 21 ? QByteArray("png") : QByteArray()};
+        ASSERT_TRUE(CacheUtil::writeCustomTemplate(custom));
+    }
+    const QList<TemplateBean> list = CacheUtil::readCustomTemplate();
+    ASSERT_EQ(list.size(), 20);
+    EXPECT_EQ(list.front().title, QStringLiteral("21"));
+    EXPECT_EQ(list.front().backgroundDataString, QStringLiteral("cG5n"));
+    EXPECT_EQ(list.front().backgroundData, QByteArray("png"));
+    EXPECT_EQ(list[1].backgroundDataString, QString()) << "stored as the empty text when there is none";
+    EXPECT_TRUE(list[1].backgroundData.isEmpty());
+    EXPECT_EQ(list.back().title, QStringLiteral("2"));
 }
 
 TEST_F(AppDataTest, LastCustomTemplateKeepsItsBackground)
 {
-    ASSERT_TRUE(CacheUtil::setTemplate(Json{{"title", "Shelf"}, {"width", 40.0}}, QByteArray("\x89PNG", 4)));
-    const Json stored = CacheUtil::getTemplate();
-    EXPECT_EQ(stored["title"], "Shelf");
-    EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(stored["backgroundDataString"].get<std::string>())),
-              QByteArray("\x89PNG", 4));
+    ASSERT_TRUE(CacheUtil::setTemplate(
+        TemplateBean{.title = QStringLiteral("Shelf"), .width = 40.0, .backgroundData = QByteArray("\x89PNG", 4)}));
+    const TemplateBean stored = CacheUtil::getTemplate();
+    EXPECT_EQ(stored.title, QStringLiteral("Shelf"));
+    EXPECT_DOUBLE_EQ(stored.width, 40.0);
+    EXPECT_EQ(stored.backgroundData, QByteArray("\x89PNG", 4));
 }
 
 TEST_F(AppDataTest, TokenLivesInTheVaultAndNeverInAStoreFile)
@@ -194,9 +224,9 @@ TEST_F(AppDataTest, TokenLivesInTheVaultAndNeverInAStoreFile)
     CacheUtil::setToken(token, [&stored] { stored = true; });
     ASSERT_TRUE(stored);
     EXPECT_EQ(vault->stored, token);
-    CacheUtil::setUserData(Json{{"id", "1"}});
+    CacheUtil::setUserData(UserBean{.id = QStringLiteral("1")});
     CacheUtil::setLanguage(QStringLiteral("en_US"));
-    CacheUtil::writeFontGroups({Json{{"locale", "en_US"}}});
+    CacheUtil::writeFontGroups({FontGroupBean{.locale = QStringLiteral("en_US")}});
     EXPECT_FALSE(allStoredBytes().contains(token.toUtf8()));
     EXPECT_FALSE(allStoredBytes().contains(token.toUtf8().toBase64()));
 
@@ -255,11 +285,14 @@ TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
     CacheHelper::setString("KEY_USER_DATA", QStringLiteral("{not json"));
     EXPECT_FALSE(CacheUtil::getUserData().has_value());
     CacheHelper::setString("KEY_TEMPLATE", QStringLiteral("[1,2]"));
-    EXPECT_EQ(CacheUtil::getTemplate()["width"], 100.0);
+    EXPECT_EQ(CacheUtil::getTemplate().width, 100.0);
     CacheHelper::setStringList("KEY_HOME_AD", {QStringLiteral(R"({"assets":"a"})"), QStringLiteral("oops"), QStringLiteral("3")});
-    ASSERT_EQ(CacheUtil::getHomeAds().size(), 1u);
+    ASSERT_EQ(CacheUtil::getHomeAds().size(), 1);
+    CacheHelper::write("KEY_DEVICE_CONFIG", Json::array({Json{{"paper_type_list", Json::array({1})}}, Json{{"name", "kept"}}}));
+    ASSERT_EQ(CacheUtil::readDeviceConfig().size(), 1) << "a record its reader refuses costs only itself";
+    EXPECT_EQ(CacheUtil::readDeviceConfig()[0].name, QStringLiteral("kept"));
     CacheHelper::write("KEY_FONT_GROUPS", Json{{"not", "a list"}});
-    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    EXPECT_TRUE(CacheUtil::readFontGroups().isEmpty());
     CacheHelper::write("KEY_COURSE_MINE", Json::array());
     EXPECT_FALSE(CacheUtil::readCourse().has_value());
 
@@ -285,7 +318,7 @@ TEST_F(AppDataTest, ClosedStorageGivesDefaultsAndRefusesWrites)
     CacheUtil::close();
     EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
     EXPECT_FALSE(CacheUtil::setLanguage(QStringLiteral("zh_CN")));
-    EXPECT_TRUE(CacheUtil::readFontGroups().empty());
+    EXPECT_TRUE(CacheUtil::readFontGroups().isEmpty());
     openStorage();
     EXPECT_EQ(CacheUtil::getLanguage(), QString());
 }

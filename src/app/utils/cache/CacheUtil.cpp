@@ -6,6 +6,7 @@
 #include "TimeUtil.h"
 #include "TokenVault.h"
 
+#include <QDebug>
 #include <QHostAddress>
 #include <QUrl>
 
@@ -71,12 +72,56 @@ bool writeListFile(const QString &path, const std::vector<Json> &records)
     return CacheHelper::writeFile(path, jsontext::encodeToString(toArray(records))).has_value();
 }
 
-Json withBackground(Json templateRecord, const QByteArray &background)
+// The stored form of a custom-size template: its background always as Base64 text, empty when none.
+Json withBackground(const TemplateBean &templateRecord)
 {
-    if (!templateRecord.is_object())
-        templateRecord = Json::object();
-    templateRecord["backgroundDataString"] = background.toBase64().toStdString();
-    return templateRecord;
+    Json json = templateRecord.toJson();
+    json["backgroundDataString"] = templateRecord.backgroundData.toBase64().toStdString();
+    return json;
+}
+
+// A cached record that its reader refuses is left out, so one damaged entry costs only itself.
+template<class T>
+QList<T> recordsOf(const std::vector<Json> &objects)
+{
+    QList<T> records;
+    for (const Json &object : objects) {
+        try {
+            records.append(T::fromJson(object));
+        } catch (const BeanReadError &error) {
+            qWarning() << "a cached record cannot be read:" << error.what();
+        }
+    }
+    return records;
+}
+
+template<class T>
+std::optional<T> recordOf(const std::optional<Json> &object)
+{
+    const QList<T> records = recordsOf<T>(object ? std::vector<Json>{*object} : std::vector<Json>());
+    return records.isEmpty() ? std::nullopt : std::optional<T>(records.first());
+}
+
+template<class T>
+std::vector<Json> objectsOf(const QList<T> &records)
+{
+    std::vector<Json> objects;
+    objects.reserve(records.size());
+    for (const T &record : records)
+        objects.push_back(record.toJson());
+    return objects;
+}
+
+template<class T>
+QList<T> readRecords(const char *key)
+{
+    return recordsOf<T>(readRecordList(key));
+}
+
+template<class T>
+bool writeRecords(const char *key, const QList<T> &records)
+{
+    return writeRecordList(key, objectsOf(records));
 }
 
 } // namespace
@@ -85,9 +130,7 @@ bool CacheUtil::init(std::shared_ptr<TokenVault> vault, std::function<void()> do
 {
     if (!CacheHelper::init())
         return false;
-    CacheHelper::createDirectory(dbPath());
-    CacheHelper::createDirectory(dbTemplatePath());
-    CacheHelper::createDirectory(dbRecordPath());
+    CacheDBUtil::init();
 
     SessionState &state = session();
     state.first = CacheHelper::getBool(KEY_FIRST).value_or(true);
@@ -114,6 +157,7 @@ bool CacheUtil::init(std::shared_ptr<TokenVault> vault, std::function<void()> do
 
 void CacheUtil::close()
 {
+    CacheDBUtil::close();
     CacheHelper::close();
     session() = SessionState();
 }
@@ -218,14 +262,14 @@ bool CacheUtil::setPhoneCountryCode(const QString &code)
     return CacheHelper::setString(KEY_PHONE_COUNTRY_CODE, code);
 }
 
-std::optional<Json> CacheUtil::getUserData()
+std::optional<UserBean> CacheUtil::getUserData()
 {
-    return CacheHelper::getObject(KEY_USER_DATA);
+    return recordOf<UserBean>(CacheHelper::getObject(KEY_USER_DATA));
 }
 
-bool CacheUtil::setUserData(const std::optional<Json> &user)
+bool CacheUtil::setUserData(const std::optional<UserBean> &user)
 {
-    return user ? CacheHelper::putObject(KEY_USER_DATA, *user) : CacheHelper::setString(KEY_USER_DATA, QString());
+    return user ? CacheHelper::putObject(KEY_USER_DATA, user->toJson()) : CacheHelper::setString(KEY_USER_DATA, QString());
 }
 
 QString CacheUtil::getUpdateVersionDay()
@@ -310,21 +354,16 @@ bool CacheUtil::setNewTemplateName(bool advance)
     return CacheHelper::setBool(KEY_NEW_TEMPLATE_NAME, advance);
 }
 
-Json CacheUtil::getTemplate()
+TemplateBean CacheUtil::getTemplate()
 {
-    if (std::optional<Json> stored = CacheHelper::getObject(KEY_TEMPLATE))
+    if (std::optional<TemplateBean> stored = recordOf<TemplateBean>(CacheHelper::getObject(KEY_TEMPLATE)))
         return *stored;
-    Json fresh = Json::object();
-    fresh["title"] = (TimeUtil::now_yyyyMMdd() + QStringLiteral("01")).toStdString();
-    fresh["type"] = 0;
-    fresh["width"] = 100.0;
-    fresh["height"] = 100.0;
-    return fresh;
+    return TemplateBean{.title = TimeUtil::now_yyyyMMdd() + QStringLiteral("01"), .type = 0, .width = 100.0, .height = 100.0};
 }
 
-bool CacheUtil::setTemplate(Json templateRecord, const QByteArray &background)
+bool CacheUtil::setTemplate(const TemplateBean &templateRecord)
 {
-    return CacheHelper::putObject(KEY_TEMPLATE, withBackground(std::move(templateRecord), background));
+    return CacheHelper::putObject(KEY_TEMPLATE, withBackground(templateRecord));
 }
 
 QString CacheUtil::getSceneFirst()
@@ -337,66 +376,63 @@ bool CacheUtil::setSceneFirst(const QString &id)
     return CacheHelper::setString(KEY_SCENE_FIRST, id);
 }
 
-std::vector<Json> CacheUtil::getSceneFirstTemplates()
+QList<TemplateBean> CacheUtil::getSceneFirstTemplates()
 {
-    return CacheHelper::getObjectList(KEY_SCENE_FIRST_TEMPLATES).value_or(std::vector<Json>());
+    return recordsOf<TemplateBean>(CacheHelper::getObjectList(KEY_SCENE_FIRST_TEMPLATES).value_or(std::vector<Json>()));
 }
 
-bool CacheUtil::setSceneFirstTemplates(const std::vector<Json> &templates)
+bool CacheUtil::setSceneFirstTemplates(const QList<TemplateBean> &templates)
 {
-    return CacheHelper::putObjectList(KEY_SCENE_FIRST_TEMPLATES, templates);
+    return CacheHelper::putObjectList(KEY_SCENE_FIRST_TEMPLATES, objectsOf(templates));
 }
 
-std::vector<Json> CacheUtil::getHomeAds()
+QList<BannerBean> CacheUtil::getHomeAds()
 {
-    return CacheHelper::getObjectList(KEY_HOME_AD).value_or(std::vector<Json>());
+    return recordsOf<BannerBean>(CacheHelper::getObjectList(KEY_HOME_AD).value_or(std::vector<Json>()));
 }
 
-bool CacheUtil::setHomeAds(const std::vector<Json> &banners)
+bool CacheUtil::setHomeAds(const QList<BannerBean> &banners)
 {
-    return CacheHelper::putObjectList(KEY_HOME_AD, banners);
+    return CacheHelper::putObjectList(KEY_HOME_AD, objectsOf(banners));
 }
 
-std::vector<Json> CacheUtil::readFontGroups() { return readRecordList(KEY_FONT_GROUPS); }
-bool CacheUtil::writeFontGroups(const std::vector<Json> &groups) { return writeRecordList(KEY_FONT_GROUPS, groups); }
-std::vector<Json> CacheUtil::readTemplateShapes() { return readRecordList(KEY_SYMBOLS_SHAPES); }
-bool CacheUtil::writeTemplateShapes(const std::vector<Json> &shapes) { return writeRecordList(KEY_SYMBOLS_SHAPES, shapes); }
-std::vector<Json> CacheUtil::readTemplateSymbols() { return readRecordList(KEY_SYMBOLS_ICONS); }
-bool CacheUtil::writeTemplateSymbols(const std::vector<Json> &icons) { return writeRecordList(KEY_SYMBOLS_ICONS, icons); }
-std::vector<Json> CacheUtil::readTemplateIcons() { return readRecordList(KEY_TEMPLATE_ICONS); }
-bool CacheUtil::writeTemplateIcons(const std::vector<Json> &icons) { return writeRecordList(KEY_TEMPLATE_ICONS, icons); }
-std::vector<Json> CacheUtil::readDeviceConfig() { return readRecordList(KEY_DEVICE_CONFIG); }
-bool CacheUtil::writeDeviceConfig(const std::vector<Json> &devices) { return writeRecordList(KEY_DEVICE_CONFIG, devices); }
-std::vector<Json> CacheUtil::readClassifications() { return readRecordList(KEY_CLASSIFICATION_STRUCTURES); }
-bool CacheUtil::writeClassifications(const std::vector<Json> &classifications)
+QList<FontGroupBean> CacheUtil::readFontGroups() { return readRecords<FontGroupBean>(KEY_FONT_GROUPS); }
+bool CacheUtil::writeFontGroups(const QList<FontGroupBean> &groups) { return writeRecords(KEY_FONT_GROUPS, groups); }
+QList<ShapeBean> CacheUtil::readTemplateShapes() { return readRecords<ShapeBean>(KEY_SYMBOLS_SHAPES); }
+bool CacheUtil::writeTemplateShapes(const QList<ShapeBean> &shapes) { return writeRecords(KEY_SYMBOLS_SHAPES, shapes); }
+QList<IconBean> CacheUtil::readTemplateSymbols() { return readRecords<IconBean>(KEY_SYMBOLS_ICONS); }
+bool CacheUtil::writeTemplateSymbols(const QList<IconBean> &icons) { return writeRecords(KEY_SYMBOLS_ICONS, icons); }
+QList<IconBean> CacheUtil::readTemplateIcons() { return readRecords<IconBean>(KEY_TEMPLATE_ICONS); }
+bool CacheUtil::writeTemplateIcons(const QList<IconBean> &icons) { return writeRecords(KEY_TEMPLATE_ICONS, icons); }
+QList<DeviceConfigBean> CacheUtil::readDeviceConfig() { return readRecords<DeviceConfigBean>(KEY_DEVICE_CONFIG); }
+bool CacheUtil::writeDeviceConfig(const QList<DeviceConfigBean> &devices) { return writeRecords(KEY_DEVICE_CONFIG, devices); }
+QList<ClassificationBean> CacheUtil::readClassifications() { return readRecords<ClassificationBean>(KEY_CLASSIFICATION_STRUCTURES); }
+bool CacheUtil::writeClassifications(const QList<ClassificationBean> &classifications)
 {
-    return writeRecordList(KEY_CLASSIFICATION_STRUCTURES, classifications);
+    return writeRecords(KEY_CLASSIFICATION_STRUCTURES, classifications);
 }
-std::vector<Json> CacheUtil::readCustomTemplate() { return readRecordList(KEY_TEMPLATE_CUSTOM); }
+QList<TemplateBean> CacheUtil::readCustomTemplate() { return readRecords<TemplateBean>(KEY_TEMPLATE_CUSTOM); }
 
-bool CacheUtil::writeCustomTemplate(Json templateRecord, const QByteArray &background)
+bool CacheUtil::writeCustomTemplate(const TemplateBean &templateRecord)
 {
-    std::vector<Json> list = readCustomTemplate();
+    std::vector<Json> list = readRecordList(KEY_TEMPLATE_CUSTOM);
     if (list.size() >= size_t(customTemplateLimit))
         list.resize(customTemplateLimit - 1);
-    list.insert(list.begin(), withBackground(std::move(templateRecord), background));
+    list.insert(list.begin(), withBackground(templateRecord));
     return writeRecordList(KEY_TEMPLATE_CUSTOM, list);
 }
 
-std::optional<QString> CacheUtil::readCourse()
+std::optional<CourseBean> CacheUtil::readCourse()
 {
     std::optional<Json> stored = CacheHelper::read(KEY_COURSE_MINE);
     if (!stored || !stored->is_object())
         return std::nullopt;
-    auto link = stored->find("link");
-    return link != stored->end() && link->is_string() ? jsontext::toQString(*link) : QString();
+    return CourseBean::fromJson(*stored);
 }
 
-bool CacheUtil::writeCourse(const QString &link)
+bool CacheUtil::writeCourse(const CourseBean &course)
 {
-    Json course = Json::object();
-    course["link"] = link.toStdString();
-    return CacheHelper::write(KEY_COURSE_MINE, course);
+    return CacheHelper::write(KEY_COURSE_MINE, course.toJson());
 }
 
 QString CacheUtil::allPhoneCountry()
@@ -409,27 +445,63 @@ QString CacheUtil::allArea()
     return CacheHelper::beansPath() + QStringLiteral("/all_area.txt");
 }
 
-std::vector<Json> CacheUtil::readAllPhoneCountry() { return readListFile(allPhoneCountry()); }
-bool CacheUtil::writeAllPhoneCountry(const std::vector<Json> &countries) { return writeListFile(allPhoneCountry(), countries); }
-std::vector<Json> CacheUtil::readAllArea() { return readListFile(allArea()); }
-bool CacheUtil::writeAllArea(const std::vector<Json> &areas) { return writeListFile(allArea(), areas); }
+QList<PhoneCountryBean> CacheUtil::readAllPhoneCountry() { return recordsOf<PhoneCountryBean>(readListFile(allPhoneCountry())); }
+
+bool CacheUtil::writeAllPhoneCountry(const QList<PhoneCountryBean> &countries)
+{
+    return writeListFile(allPhoneCountry(), objectsOf(countries));
+}
+
+QList<AreaBean> CacheUtil::readAllArea() { return recordsOf<AreaBean>(readListFile(allArea())); }
+bool CacheUtil::writeAllArea(const QList<AreaBean> &areas) { return writeListFile(allArea(), objectsOf(areas)); }
 
 QString CacheUtil::getFontDriPath()
 {
     return CacheHelper::fontsPath();
 }
 
-QString CacheUtil::dbPath()
+QString CacheUtil::dbTemplateFilePath(const QString &title, bool record)
 {
-    return CacheHelper::filePath() + QStringLiteral("/db");
+    return CacheDBUtil::templateFilePath(title, record);
 }
 
-QString CacheUtil::dbTemplatePath()
+QString CacheUtil::dbTemplateFileDir(bool record)
 {
-    return dbPath() + QStringLiteral("/template");
+    return CacheDBUtil::templateFileDir(record);
 }
 
-QString CacheUtil::dbRecordPath()
+bool CacheUtil::findFileDirName(const QString &folder, const QString &fileName)
 {
-    return dbPath() + QStringLiteral("/record");
+    if (folder.isEmpty())
+        return false;
+    const QString name = CacheHelper::safeFileName(fileName);
+    return !name.isEmpty() && CacheHelper::findFile(folder + QLatin1Char('/') + name);
 }
+
+qint64 CacheUtil::dbInsertTemplate(const DbTemplateInsert &row) { return CacheDBUtil::insertTemplate(row); }
+qint64 CacheUtil::dbUpdateTemplate(qint64 rowId, const DbTemplateUpdate &change) { return CacheDBUtil::updateTemplate(rowId, change); }
+
+qint64 CacheUtil::dbUpdateTemplateTitle(const QString &db_id, const QString &filePath, const QString &title)
+{
+    return CacheDBUtil::updateTemplateTitle(db_id, filePath, title);
+}
+
+QList<TemplateBean> CacheUtil::dbQueryTemplates(qint64 offset, const DbTemplateQuery &query)
+{
+    return CacheDBUtil::queryTemplates(offset, query);
+}
+
+qint64 CacheUtil::dbQueryTemplateTotalPage(const DbTemplateQuery &query) { return CacheDBUtil::queryTemplateTotalPage(query); }
+
+std::optional<TemplateBean> CacheUtil::dbQueryOneTemplate(const QString &netId, const QString &db_id)
+{
+    return CacheDBUtil::queryOneTemplate(netId, db_id);
+}
+
+// The cloud id takes no part: a row is deleted by its own id.
+bool CacheUtil::dbDeleteTemplate(const QString &db_id, const QString &filePath, const QString &, bool record)
+{
+    return CacheDBUtil::deleteTemplate(db_id, filePath, record);
+}
+
+void CacheUtil::dbDeleteTemplates(bool record) { CacheDBUtil::deleteTemplates(record); }

@@ -1,9 +1,17 @@
 #pragma once
 // The settings facade: one getter and one setter per setting with its default when nothing is
-// stored, the start-up order of local storage, and the cached lists. Records are handled as their
-// JSON objects here; the record types read them with their own readers.
+// stored, the start-up order of local storage, the cached lists as their records, and the facade
+// of the template database.
 
+#include "AreaBean.h"
+#include "CacheDBUtil.h"
+#include "ClassificationBean.h"
+#include "DeviceConfigBean.h"
+#include "FontBean.h"
 #include "JsonText.h"
+#include "SiteBeans.h"
+#include "TemplateListBeans.h"
+#include "UserBean.h"
 #include "UnitType.h"
 
 #include <QByteArray>
@@ -13,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class TokenVault;
 
@@ -45,8 +52,8 @@ public:
     static bool setLoginTypeName(const QString &typeName);
     static QString getPhoneCountryCode();
     static bool setPhoneCountryCode(const QString &code);
-    static std::optional<Json> getUserData();
-    static bool setUserData(const std::optional<Json> &user);
+    static std::optional<UserBean> getUserData();
+    static bool setUserData(const std::optional<UserBean> &user);
     static QString getUpdateVersionDay();
     static bool setUpdateVersionDay(const QString &value);
     static bool getFirst();
@@ -60,44 +67,54 @@ public:
     static bool getNewTemplateName();
     static bool setNewTemplateName(bool advance);
     // The last custom-size template, with its background bytes as "backgroundDataString".
-    static Json getTemplate();
-    static bool setTemplate(Json templateRecord, const QByteArray &background);
+    static TemplateBean getTemplate();
+    static bool setTemplate(const TemplateBean &templateRecord);
     static QString getSceneFirst();
     static bool setSceneFirst(const QString &id);
-    static std::vector<Json> getSceneFirstTemplates();
-    static bool setSceneFirstTemplates(const std::vector<Json> &templates);
-    static std::vector<Json> getHomeAds();
-    static bool setHomeAds(const std::vector<Json> &banners);
+    static QList<TemplateBean> getSceneFirstTemplates();
+    static bool setSceneFirstTemplates(const QList<TemplateBean> &templates);
+    static QList<BannerBean> getHomeAds();
+    static bool setHomeAds(const QList<BannerBean> &banners);
 
-    static std::vector<Json> readFontGroups();
-    static bool writeFontGroups(const std::vector<Json> &groups);
-    static std::vector<Json> readTemplateShapes();
-    static bool writeTemplateShapes(const std::vector<Json> &shapes);
-    static std::vector<Json> readTemplateSymbols();
-    static bool writeTemplateSymbols(const std::vector<Json> &icons);
-    static std::vector<Json> readTemplateIcons();
-    static bool writeTemplateIcons(const std::vector<Json> &icons);
-    static std::vector<Json> readDeviceConfig();
-    static bool writeDeviceConfig(const std::vector<Json> &devices);
-    static std::vector<Json> readClassifications();
-    static bool writeClassifications(const std::vector<Json> &classifications);
-    static std::vector<Json> readCustomTemplate();
+    static QList<FontGroupBean> readFontGroups();
+    static bool writeFontGroups(const QList<FontGroupBean> &groups);
+    static QList<ShapeBean> readTemplateShapes();
+    static bool writeTemplateShapes(const QList<ShapeBean> &shapes);
+    static QList<IconBean> readTemplateSymbols();
+    static bool writeTemplateSymbols(const QList<IconBean> &icons);
+    static QList<IconBean> readTemplateIcons();
+    static bool writeTemplateIcons(const QList<IconBean> &icons);
+    static QList<DeviceConfigBean> readDeviceConfig();
+    static bool writeDeviceConfig(const QList<DeviceConfigBean> &devices);
+    static QList<ClassificationBean> readClassifications();
+    static bool writeClassifications(const QList<ClassificationBean> &classifications);
+    static QList<TemplateBean> readCustomTemplate();
     // Prepends the template (newest first) and keeps at most 20.
-    static bool writeCustomTemplate(Json templateRecord, const QByteArray &background);
-    static std::optional<QString> readCourse();
-    static bool writeCourse(const QString &link);
+    static bool writeCustomTemplate(const TemplateBean &templateRecord);
+    static std::optional<CourseBean> readCourse();
+    static bool writeCourse(const CourseBean &course);
 
     static QString allPhoneCountry();
     static QString allArea();
-    static std::vector<Json> readAllPhoneCountry();
-    static bool writeAllPhoneCountry(const std::vector<Json> &countries);
-    static std::vector<Json> readAllArea();
-    static bool writeAllArea(const std::vector<Json> &areas);
+    static QList<PhoneCountryBean> readAllPhoneCountry();
+    static bool writeAllPhoneCountry(const QList<PhoneCountryBean> &countries);
+    static QList<AreaBean> readAllArea();
+    static bool writeAllArea(const QList<AreaBean> &areas);
 
     static QString getFontDriPath();
-    static QString dbPath();
-    static QString dbTemplatePath();
-    static QString dbRecordPath();
+
+    // The template database (see CacheDBUtil for what each does).
+    static QString dbTemplateFilePath(const QString &title, bool record = false);
+    static QString dbTemplateFileDir(bool record = false);
+    static bool findFileDirName(const QString &folder, const QString &fileName);
+    static qint64 dbInsertTemplate(const DbTemplateInsert &row);
+    static qint64 dbUpdateTemplate(qint64 rowId, const DbTemplateUpdate &change);
+    static qint64 dbUpdateTemplateTitle(const QString &db_id, const QString &filePath, const QString &title);
+    static QList<TemplateBean> dbQueryTemplates(qint64 offset, const DbTemplateQuery &query = {});
+    static qint64 dbQueryTemplateTotalPage(const DbTemplateQuery &query = {});
+    static std::optional<TemplateBean> dbQueryOneTemplate(const QString &netId, const QString &db_id = {});
+    static bool dbDeleteTemplate(const QString &db_id, const QString &filePath, const QString &id = {}, bool record = false);
+    static void dbDeleteTemplates(bool record = false);
 
     static constexpr int customTemplateLimit = 20;
 };
