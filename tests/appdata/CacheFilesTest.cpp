@@ -128,13 +128,13 @@ TEST_F(AppDataTest, ListFilesReadAsEmptyWhenMissingOrDamaged)
     const struct
     {
         const char *content;
-        size_t count;
+        qsizetype count;
     } rows[] = {{"", 0}, {"not json at all", 0}, {R"({"code":"+86"})", 0}, {"[]", 0}, {R"([{"code":"+86"},7,{"code":"+1"}])", 2}};
     for (const auto &row : rows) {
         put(CacheUtil::allPhoneCountry(), row.content);
         EXPECT_EQ(CacheUtil::readAllPhoneCountry().size(), row.count) << row.content;
     }
     ASSERT_TRUE(CacheUtil::writeAllPhoneCountry({PhoneCountryBean{.zh_cn = QStringLiteral("中国"), .code = QStringLiteral("+86")}}));
-    EXPECT_EQ(contentOf(CacheUtil::allPhoneCountry()), QStringLiteral(R"([{"code":"+86","zh_cn":"中国"}])").toUtf8());
+    EXPECT_EQ(contentOf(CacheUtil::allPhoneCountry()), QStringLiteral(R"([{"id":"","zh_cn":"中国","en_us":"","code":"+86"}])").toUtf8());
     EXPECT_EQ(CacheUtil::readAllPhoneCountry()[0].zh_cn, QStringLiteral("中国"));
 }

@@ -117,7 +117,7 @@ TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
     ASSERT_TRUE(CacheUtil::writeDeviceConfig({DeviceConfigBean{.name = QStringLiteral("K7"), .dpi = QStringLiteral("300")}}));
     ASSERT_TRUE(CacheUtil::writeClassifications(
         {ClassificationBean{.id = QStringLiteral("1"), .children = {ClassificationBean{.id = QStringLiteral("1.1")}}}}));
-    ASSERT_TRUE(CacheUtil::writeTemplateShapes({ShapeBean{.code = QStringLiteral("RECT"), .specifications = {TemplateBean{.width = 40.0}}}}));
+    ASSERT_TRUE(CacheUtil::writeTemplateShapes({ShapeBean{.code = QStringLiteral("RECT"), .specifications = {TemplateBean{.width = 40.0, .height = 30.0}}}}));
     ASSERT_TRUE(CacheUtil::writeTemplateSymbols({IconBean{.id = QStringLiteral("s"), .icons = {IconBean{.id = QStringLiteral("s1")}}}}));
     ASSERT_TRUE(CacheUtil::writeTemplateIcons({IconBean{.id = QStringLiteral("e")}}));
     ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({TemplateBean{.title = QStringLiteral("scene")}}));
@@ -210,7 +210,7 @@ TEST_F(AppDataTest, CustomTemplatesStayAtMostTwentyNewestFirst)
 TEST_F(AppDataTest, LastCustomTemplateKeepsItsBackground)
 {
     ASSERT_TRUE(CacheUtil::setTemplate(
-        TemplateBean{.title = QStringLiteral("Shelf"), .width = 40.0, .backgroundData = QByteArray("\x89PNG", 4)}));
+        TemplateBean{.title = QStringLiteral("Shelf"), .width = 40.0, .height = 30.0, .backgroundData = QByteArray("\x89PNG", 4)}));
     const TemplateBean stored = CacheUtil::getTemplate();
     EXPECT_EQ(stored.title, QStringLiteral("Shelf"));
     EXPECT_DOUBLE_EQ(stored.width, 40.0);

@@ -254,7 +254,7 @@ TEST(RecordReadersTest, TemplatePagesAndShapesCarryNoLocalState)
     EXPECT_FALSE(entry.localFileError);
     EXPECT_TRUE(TemplatePageBean::fromJson(parse(R"({"page":3})")).list.isEmpty());
 
-    const ShapeBean shape = ShapeBean::fromJson(parse(R"({"code":"RECT","specifications":[{"db_id":"1","width":40}]})"));
+    const ShapeBean shape = ShapeBean::fromJson(parse(R"({"code":"RECT","specifications":[{"db_id":"1","width":40,"height":30}]})"));
     ASSERT_EQ(shape.specifications.size(), 1);
     EXPECT_EQ(shape.specifications[0].db_id, QString());
     EXPECT_DOUBLE_EQ(shape.specifications[0].width, 40.0);

@@ -147,10 +147,15 @@ TEST(TemplateBeanTest, HostileValuesAndBadBase64)
         {"\"20.5\"", "20.5", 20, 20.5},
         {"\"abc\"", "abc", 0, 0.0},
         {"null", "", 0, 0.0},
+        {"missing", "", 0, 0.0},
     };
     for (const auto &row : rows) {
-        const Json value = parse(row.value);
-        const TemplateBean bean = TemplateBean::fromJson(Json{{"title", value}, {"rnk", value}, {"width", value}, {"height", 1}});
+        Json object{{"height", 1}};
+        if (std::string_view(row.value) != "missing") {
+            const Json value = parse(row.value);
+            object.update(Json{{"title", value}, {"rnk", value}, {"width", value}});
+        }
+        const TemplateBean bean = TemplateBean::fromJson(object);
         EXPECT_EQ(bean.title, QLatin1String(row.title)) << row.value;
         EXPECT_EQ(bean.rnk, row.rnk) << row.value;
         EXPECT_DOUBLE_EQ(bean.width, row.width) << row.value;

@@ -10,11 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimeZone>
 
 namespace {
 
 // The sqlite3 command's answer to one statement, rows as "a|b" lines.
-QString sqlite3(const QString &sql)
+QString sqliteCommand(const QString &sql)
 {
     QProcess process;
     process.start(QStringLiteral("sqlite3"), {CacheDBUtil::databasePath(), sql});
@@ -25,7 +26,7 @@ QString sqlite3(const QString &sql)
 
 QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), QTimeZone::UTC);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), QTimeZone::utc());
 }
 
 class TemplateDatabaseTest : public AppDataTest
@@ -56,18 +57,18 @@ TEST_F(TemplateDatabaseTest, SchemaSeenFromOutside)
 {
     EXPECT_FALSE(QFile::exists(CacheDBUtil::databasePath())) << "the file is opened at the first query";
     EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(), 1);
-    EXPECT_EQ(sqlite3(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    EXPECT_EQ(sqliteCommand(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
     const QString columns = QStringLiteral(
         "0|id|INTEGER|1\n1|title|TEXT|1\n2|fileDir|TEXT|1\n3|fileName|TEXT|1\n4|fileInternal|INTEGER|1\n5|timestamp|INTEGER|1\n"
         "6|width|REAL|1\n7|height|REAL|1\n8|saveNet|INTEGER|1\n9|saveNetErrorTimes|INTEGER|1\n10|netId|TEXT|1");
     for (const char *table : {"template", "record"}) {
-        EXPECT_EQ(sqlite3(QStringLiteral("SELECT cid, name, type, \"notnull\" FROM pragma_table_info('%1')").arg(QLatin1String(table))),
+        EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT cid, name, type, \"notnull\" FROM pragma_table_info('%1')").arg(QLatin1String(table))),
                   columns)
             << table;
-        EXPECT_EQ(sqlite3(QStringLiteral("SELECT pk FROM pragma_table_info('%1') WHERE name = 'id'").arg(QLatin1String(table))),
+        EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT pk FROM pragma_table_info('%1') WHERE name = 'id'").arg(QLatin1String(table))),
                   QStringLiteral("1"));
     }
-    EXPECT_TRUE(sqlite3(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'template'")).contains(u"AUTOINCREMENT"));
+    EXPECT_TRUE(sqliteCommand(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'template'")).contains(u"AUTOINCREMENT"));
 }
 
 TEST_F(TemplateDatabaseTest, RowsCrossBetweenTheApplicationAndTheSqlite3Command)
@@ -75,14 +76,14 @@ TEST_F(TemplateDatabaseTest, RowsCrossBetweenTheApplicationAndTheSqlite3Command)
     TimeUtil::setClock([] { return utc(2026, 3, 5, 10); });
     const qint64 id = save(QStringLiteral("Shelf"), 50.0, 30.0);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT id, title, fileName, fileInternal, timestamp, width, height, saveNet, "
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT id, title, fileName, fileInternal, timestamp, width, height, saveNet, "
                                      "saveNetErrorTimes, quote(netId) FROM template")),
               QStringLiteral("%1|Shelf|Shelf.vqz|1|%2|50.0|30.0|0|0|''").arg(id).arg(utc(2026, 3, 5, 10).toMSecsSinceEpoch()));
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT fileDir FROM template")), CacheUtil::dbTemplateFileDir());
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT fileDir FROM template")), CacheUtil::dbTemplateFileDir());
 
     const QString outside = home() + QStringLiteral("/outside.vqz");
     ASSERT_TRUE(TemplateFile::write(outside, TemplateBean{.title = QStringLiteral("From file"), .description = QStringLiteral("d")}));
-    EXPECT_EQ(sqlite3(QStringLiteral("INSERT INTO template (title, fileDir, fileName, fileInternal, timestamp, width, height, "
+    EXPECT_EQ(sqliteCommand(QStringLiteral("INSERT INTO template (title, fileDir, fileName, fileInternal, timestamp, width, height, "
                                      "saveNet, saveNetErrorTimes, netId) VALUES ('Typed in', '%1', 'outside.vqz', 0, 9999999999999, "
                                      "10.0, 20.0, 2, 0, 'n-1')")
                           .arg(home())),
@@ -134,7 +135,7 @@ TEST_F(TemplateDatabaseTest, TitleFilterAndDayRange)
         EXPECT_EQ(titles(query), row.expected) << row.title;
         EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(query), 1) << row.title;
     }
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT count(*) FROM template")), QStringLiteral("7")) << "the quote was only data";
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT count(*) FROM template")), QStringLiteral("7")) << "the quote was only data";
 }
 
 TEST_F(TemplateDatabaseTest, PagesOfEightNewestFirst)
@@ -164,7 +165,7 @@ TEST_F(TemplateDatabaseTest, UpdateMovesTheRowUpAndUploadStateComesFromTheRow)
     TimeUtil::setClock([] { return utc(2026, 3, 5); });
     EXPECT_EQ(CacheUtil::dbUpdateTemplate(first, {.saveNet = 2, .netId = QStringLiteral("cloud-1")}), 1);
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT saveNet, netId, timestamp FROM template WHERE id = %1").arg(first)),
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT saveNet, netId, timestamp FROM template WHERE id = %1").arg(first)),
               QStringLiteral("2|cloud-1|%1").arg(utc(2026, 3, 5).toMSecsSinceEpoch()));
     EXPECT_EQ(CacheUtil::dbUpdateTemplate(999, {.width = 1.0}), 0);
 
@@ -187,6 +188,35 @@ TEST_F(TemplateDatabaseTest, UpdateMovesTheRowUpAndUploadStateComesFromTheRow)
         CacheDBUtil::queryOneTemplateFile(CacheUtil::dbTemplateFileDir(), true, QStringLiteral("second.vqz"));
     ASSERT_TRUE(byFile.has_value());
     EXPECT_EQ(byFile->title, QStringLiteral("second"));
+    EXPECT_FALSE(CacheDBUtil::queryOneTemplateFile(CacheUtil::dbTemplateFileDir(), false, QStringLiteral("second.vqz")).has_value());
+    CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("second")), .title = QStringLiteral("twin")});
+    EXPECT_FALSE(CacheDBUtil::queryOneTemplateFile(CacheUtil::dbTemplateFileDir(), true, QStringLiteral("second.vqz")).has_value())
+        << "two rows for one file: none";
+
+    EXPECT_TRUE(CacheUtil::findFileDirName(CacheUtil::dbTemplateFileDir(), QStringLiteral("second.vqz")));
+    EXPECT_FALSE(CacheUtil::findFileDirName(CacheUtil::dbTemplateFileDir(), QStringLiteral("third.vqz")));
+    EXPECT_FALSE(CacheUtil::findFileDirName(QString(), QStringLiteral("second.vqz")));
+    EXPECT_FALSE(CacheUtil::findFileDirName(CacheUtil::dbTemplateFileDir(), QStringLiteral("../template/second.vqz")));
+}
+
+TEST(TemplateRowTest, TextJsonEqualityAndHash)
+{
+    const Template row{.id = 4, .title = QStringLiteral("T"), .fileDir = QStringLiteral("/d"), .fileName = QStringLiteral("T.vqz"),
+                       .fileInternal = true, .timestamp = 9, .width = 40.0, .height = 30.5, .saveNet = 2, .netId = QStringLiteral("n")};
+    EXPECT_EQ(row.toString(), QStringLiteral("Template(id: 4, title: T, fileDir: /d, fileName: T.vqz, fileInternal: true, timestamp: 9, "
+                                             "width: 40.0, height: 30.5, saveNet: 2, saveNetErrorTimes: 0, netId: n)"));
+    EXPECT_EQ(jsontext::encode(row.toJson()), R"({"id":4,"title":"T","fileDir":"/d","fileName":"T.vqz","fileInternal":true,)"
+                                              R"("timestamp":9,"width":40.0,"height":30.5,"saveNet":2,"saveNetErrorTimes":0,"netId":"n"})");
+    Template other = row;
+    EXPECT_EQ(other, row);
+    EXPECT_EQ(qHash(other), qHash(row));
+    other.saveNetErrorTimes = 1;
+    EXPECT_NE(other, row);
+    EXPECT_NE(qHash(other), qHash(row));
+    const TemplatesCompanion partial{.id = 4, .saveNet = 0};
+    EXPECT_EQ(partial.toString(),
+              QStringLiteral("TemplatesCompanion(id: 4, title: absent, fileDir: absent, fileName: absent, fileInternal: absent, "
+                             "timestamp: absent, width: absent, height: absent, saveNet: 0, saveNetErrorTimes: absent, netId: absent)"));
 }
 
 TEST_F(TemplateDatabaseTest, BrokenFilesMarkOnlyTheirOwnRecord)
@@ -241,7 +271,7 @@ TEST_F(TemplateDatabaseTest, RenameChecksTheRowAndNeverOverwrites)
     const QString renamed = CacheUtil::dbTemplateFileDir() + QStringLiteral("/.._Shelf_2.vqz");
     EXPECT_TRUE(QFile::exists(renamed));
     EXPECT_FALSE(QFile::exists(shelfPath));
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT title, fileName FROM template WHERE id = %1").arg(shelf)),
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT title, fileName FROM template WHERE id = %1").arg(shelf)),
               QStringLiteral("../Shelf/2|.._Shelf_2.vqz"));
 
     QFile::remove(renamed);
@@ -265,7 +295,7 @@ TEST_F(TemplateDatabaseTest, DeleteOneAndDeleteAll)
     const QString sibling = siblingDir + QStringLiteral("/sibling.vqz");
     ASSERT_TRUE(TemplateFile::write(sibling, TemplateBean{.title = QStringLiteral("sibling")}));
     ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = sibling, .title = QStringLiteral("sibling")}), 0);
-    EXPECT_EQ(sqlite3(QStringLiteral("SELECT fileInternal FROM template WHERE title = 'sibling'")), QStringLiteral("1"));
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT fileInternal FROM template WHERE title = 'sibling'")), QStringLiteral("1"));
 
     const QString insidePath = CacheUtil::dbTemplateFilePath(QStringLiteral("inside"));
     EXPECT_FALSE(CacheUtil::dbDeleteTemplate(QString(), home() + QStringLiteral("/none.vqz")));

@@ -8,11 +8,11 @@
 #include "JsonText.h"
 #include "NetJsonExtension.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <optional>
 #include <stdexcept>
 #include <tuple>

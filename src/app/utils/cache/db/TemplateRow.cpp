@@ -13,7 +13,7 @@ QString text(bool value) { return value ? QStringLiteral("true") : QStringLitera
 template<class T>
 QString text(const std::optional<T> &value)
 {
-    return value ? text(*value) : QStringLiteral("Value.absent()");
+    return value ? text(*value) : QStringLiteral("absent");
 }
 
 template<class Row>
