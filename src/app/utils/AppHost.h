@@ -3,6 +3,8 @@
 // sign-in dialog and the translation table. The application installs its implementation at start;
 // until then (and in tests that install none) toasts go to the log and keys translate to themselves.
 
+#include "TemplateBean.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,8 @@ public:
     virtual void showLoginDialog() = 0;
     virtual QString translate(const QString &key) const = 0;
     virtual void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) = 0;
+    // Shows the tab already holding the template, or opens it in a new editor tab.
+    virtual void openTemplate(const TemplateBean &record) = 0;
 
     // Not owned; pass nullptr to uninstall before the host goes away.
     static void install(AppHost *host);
