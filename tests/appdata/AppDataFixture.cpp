@@ -34,6 +34,12 @@ QString RecordingHost::translate(const QString &key) const
     return QStringLiteral("[") + key + QStringLiteral("]");
 }
 
+void RecordingHost::showAlert(const AlertRequest &request, std::function<void(bool)> answered)
+{
+    alerts.append(request);
+    answered(!alertAnswers.isEmpty() && alertAnswers.takeFirst());
+}
+
 void AppDataTest::SetUp()
 {
     ASSERT_TRUE(m_home.isValid());

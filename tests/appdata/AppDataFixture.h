@@ -31,11 +31,17 @@ public:
     void hideLoading() override { ++loadingHidden; }
     void showLoginDialog() override { ++loginDialogs; }
     QString translate(const QString &key) const override;
+    // Answers with the next scripted answer (false when none is left).
+    void showAlert(const AlertRequest &request, std::function<void(bool)> answered) override;
+    void openTemplate(const TemplateBean &record) override { openedTemplates.append(record); }
 
     QStringList toasts;
     int loadingShown = 0;
     int loadingHidden = 0;
     int loginDialogs = 0;
+    QList<AlertRequest> alerts;
+    QList<bool> alertAnswers;
+    QList<TemplateBean> openedTemplates;
 };
 
 class AppDataTest : public ::testing::Test

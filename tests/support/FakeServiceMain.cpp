@@ -1,8 +1,9 @@
 // The fake service alone on a loopback port, for trying the client by hand:
 //   fake_service [--port N] [--files FOLDER]
-// Every "/api/v1/" request gets a success envelope with null data; files of FOLDER are served
-// under "/files/".
-#include "FakeService.h"
+// Every endpoint of the service answers its default success reply (empty lists, a presigned form
+// for the fake's own storage), any other "/api/v1/" request a success envelope with null data;
+// files of FOLDER are served under "/files/".
+#include "FakeEndpoints.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "cannot listen on 127.0.0.1\n";
         return 1;
     }
+    scriptServiceEndpoints(service);
     QTextStream(stdout) << "fake service on " << service.baseUrl() << Qt::endl;
     return app.exec();
 }

@@ -221,6 +221,14 @@ void NetClient::post(const QString &path, const Json &data, const QObject *conte
                 });
 }
 
+void NetClient::sendEnvelope(const ServiceRequest &request, const QObject *context, Done<NetResponse> done)
+{
+    if (request.isGet())
+        getEnvelope(request.path, request.fields, context, std::move(done), request.showErrorToast);
+    else
+        postEnvelope(request.path, request.fields, context, std::move(done), request.showErrorToast);
+}
+
 void NetClient::getEnvelope(const QString &path, const Json &queryParameters, const QObject *context, Done<NetResponse> done,
                             bool showErrorToast)
 {

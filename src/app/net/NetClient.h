@@ -7,6 +7,7 @@
 #include "JsonText.h"
 #include "NetException.h"
 #include "NetResponse.h"
+#include "ServiceRequest.h"
 
 #include <QList>
 #include <QNetworkAccessManager>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class QHttpMultiPart;
 class QNetworkReply;
 
 // Cancels a download in flight; hand the same token to downloadSimple.
@@ -82,6 +84,18 @@ public:
                     });
     }
 
+    // One request of the endpoint table, its reply read by the mapper.
+    template<class T>
+    void send(const ServiceRequest &request, Mapper<T> mapper, const QObject *context, Done<T> done)
+    {
+        if (request.isGet())
+            get<T>(request.path, std::move(mapper), context, std::move(done), request.fields, request.showErrorToast);
+        else
+            post<T>(request.path, request.fields, std::move(mapper), context, std::move(done), request.showErrorToast);
+    }
+    // One request of the endpoint table whose caller checks the envelope itself.
+    void sendEnvelope(const ServiceRequest &request, const QObject *context, Done<NetResponse> done);
+
     // Without a mapper: the payload itself (possibly null) on success.
     void post(const QString &path, const Json &data, const QObject *context, Done<Json> done, bool showErrorToast = true);
 
@@ -97,6 +111,12 @@ public:
     // toast; a failed or cancelled download leaves no file behind.
     void downloadSimple(const QUrl &address, const QString &destination, const QObject *context, Done<QString> done,
                         NetCancelToken *cancelToken = nullptr);
+
+    // Posts a multipart form to an absolute https address (http only on loopback) on the plain
+    // connection: no service header, no token. The form is consumed. Nothing on success, else the
+    // error, already shown with the toast allowed.
+    void postForm(const QUrl &address, QHttpMultiPart *form, const QObject *context,
+                  std::function<void(std::optional<NetException>)> done);
 
     void showNetError(const NetException &error, bool show);
     // Forgets that an error was shown recently (the process starts this way).

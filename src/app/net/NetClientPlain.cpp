@@ -1,8 +1,11 @@
 // The plain connection of NetClient: absolute http and https addresses, no header of ours.
 #include "NetClient.h"
 
+#include "CacheUtil.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QHttpMultiPart>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -100,4 +103,38 @@ void NetClient::downloadSimple(const QUrl &address, const QString &destination, 
               showNetError(failure ? NetException::fromClientError(*failure) : NetException::unknown(status), false);
               deliver(std::nullopt);
           });
+}
+
+void NetClient::postForm(const QUrl &address, QHttpMultiPart *form, const QObject *context,
+                         std::function<void(std::optional<NetException>)> done)
+{
+    auto deliver = [watched = QPointer<const QObject>(context), hasContext = context != nullptr,
+                    done = std::move(done)](std::optional<NetException> error) {
+        if (!hasContext || watched)
+            done(std::move(error));
+    };
+    // The address comes from the service: a form is sent only over TLS (or to this machine).
+    if (!isFetchable(address) || !CacheUtil::isAcceptableHost(address.toString())) {
+        delete form;
+        qCWarning(lcPlain).noquote() << "upload refused:" << address.scheme() << address.host();
+        NetException error;
+        error.msg = QStringLiteral("a form is sent only to https addresses (http on this machine)");
+        showNetError(error, true);
+        deliver(error);
+        return;
+    }
+    QNetworkReply *reply = m_plain.post(plainRequest(address), form);
+    form->setParent(reply);
+    track(reply, nullptr, [this, address, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
+        logReply("POST", address, finished);
+        const int status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        std::optional<NetException> error;
+        if (failure)
+            error = NetException::fromClientError(*failure);
+        else if (status < 200 || status > 300)
+            error = NetException::unknown(status);
+        if (error)
+            showNetError(*error, true);
+        deliver(error);
+    });
 }

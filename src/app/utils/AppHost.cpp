@@ -34,3 +34,11 @@ void AppHost::openLoginDialog()
     if (currentHost)
         currentHost->showLoginDialog();
 }
+
+void AppHost::alert(const AlertRequest &request, std::function<void(bool positive)> answered)
+{
+    if (currentHost)
+        currentHost->showAlert(request, std::move(answered));
+    else
+        answered(false);
+}

@@ -3,7 +3,20 @@
 // sign-in dialog and the translation table. The application installs its implementation at start;
 // until then (and in tests that install none) toasts go to the log and keys translate to themselves.
 
+#include "TemplateBean.h"
+
 #include <QString>
+
+#include <functional>
+
+// An alert with a positive and a negative button; the answer is true for the positive one.
+struct AlertRequest
+{
+    QString titleKey;
+    QString textKey;
+    QString positiveKey;
+    QString negativeKey;
+};
 
 class AppHost
 {
@@ -15,6 +28,9 @@ public:
     virtual void hideLoading() = 0;
     virtual void showLoginDialog() = 0;
     virtual QString translate(const QString &key) const = 0;
+    virtual void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) = 0;
+    // Shows the tab already holding the template, or opens it in a new editor tab.
+    virtual void openTemplate(const TemplateBean &record) = 0;
 
     // Not owned; pass nullptr to uninstall before the host goes away.
     static void install(AppHost *host);
@@ -23,4 +39,6 @@ public:
     static QString tr(const QString &key);
     static void showToast(const QString &text);
     static void openLoginDialog();
+    // Without a host nobody can answer: the alert counts as declined.
+    static void alert(const AlertRequest &request, std::function<void(bool positive)> answered);
 };

@@ -1,0 +1,293 @@
+#include "ServiceApi.h"
+
+namespace {
+
+std::string text(const QString &value)
+{
+    return value.toStdString();
+}
+
+Json textList(const QStringList &values)
+{
+    Json list = Json::array();
+    for (const QString &value : values)
+        list.push_back(text(value));
+    return list;
+}
+
+Json linkList(const QStringList &addresses)
+{
+    Json list = Json::array();
+    for (const QString &address : addresses)
+        list.push_back(Json{{"link", text(address)}});
+    return list;
+}
+
+const char *category(bool email)
+{
+    return email ? "EMAIL" : "PHONE";
+}
+
+ServiceRequest get(const char *path, Json fields = Json::object(), bool showErrorToast = true)
+{
+    return ServiceRequest{"GET", QString::fromLatin1(path), std::move(fields), showErrorToast};
+}
+
+ServiceRequest post(const char *path, Json fields, bool showErrorToast = true)
+{
+    return ServiceRequest{"POST", QString::fromLatin1(path), std::move(fields), showErrorToast};
+}
+
+void addGuest(Json &fields, const QString &guestId)
+{
+    if (!guestId.isEmpty())
+        fields["xid"] = text(guestId);
+}
+
+} // namespace
+
+ServiceRequest ServiceApi::login(const QString &username, const QString &password, const QString &guestId)
+{
+    Json fields = {{"username", text(username)}, {"password", text(password)}};
+    addGuest(fields, guestId);
+    return post("/api/v1/auth/login", std::move(fields));
+}
+
+ServiceRequest ServiceApi::codeLogin(bool email, const QString &username, const QString &code, const QString &region,
+                                     const QString &guestId)
+{
+    Json fields = {{"category", category(email)},
+                   {"username", text(username)},
+                   {"type", "LOGIN_VERIFY_CODE"},
+                   {"code", text(code)},
+                   {"region", text(region)}};
+    addGuest(fields, guestId);
+    return post("/api/v1/auth/code-login", std::move(fields));
+}
+
+ServiceRequest ServiceApi::thirdLogin(bool email, const QString &username, const QString &region, const QString &code,
+                                      const QString &guestId)
+{
+    Json fields = {{"uuid", ""},         {"category", category(email)}, {"username", text(username)}, {"region", text(region)},
+                   {"type", ""},         {"code", text(code)},          {"nickname", ""},             {"name", ""},
+                   {"avatar", ""}};
+    addGuest(fields, guestId);
+    return post("/api/v1/auth/third-login", std::move(fields));
+}
+
+ServiceRequest ServiceApi::resetPasswordLogin(const QString &password, const QString &username, const QString &code,
+                                              const QString &region, bool email)
+{
+    return post("/api/v1/auth/reset-password", {{"password", text(password)},
+                                                {"username", text(username)},
+                                                {"code", text(code)},
+                                                {"region", text(region)},
+                                                {"category", category(email)}});
+}
+
+ServiceRequest ServiceApi::changePassword(const QString &password, const QString &username, const QString &code, bool email)
+{
+    return post("/api/v1/auth/reset-password",
+                {{"password", text(password)}, {"username", text(username)}, {"code", text(code)}, {"category", category(email)}});
+}
+
+ServiceRequest ServiceApi::sendVerifyCode(bool phone, const QString &username, const QString &region, const QString &purpose)
+{
+    return post("/api/v1/verify-code/send-verify-code", {{"category", category(!phone)},
+                                                         {"username", text(username)},
+                                                         {"region", text(region)},
+                                                         {"type", text(purpose)}});
+}
+
+ServiceRequest ServiceApi::setPassword(const QString &password)
+{
+    return post("/api/v1/user/set-password", {{"password", text(password)}});
+}
+
+ServiceRequest ServiceApi::userInspect()
+{
+    return get("/api/v1/user/inspect", {{"access", 1}});
+}
+
+ServiceRequest ServiceApi::userSetting()
+{
+    return get("/api/v1/user/query-user-setting");
+}
+
+ServiceRequest ServiceApi::profileModify(const ProfileFields &fields)
+{
+    return post("/api/v1/profile/modify", {{"avatar", text(fields.avatar)},
+                                           {"locale", text(fields.locale)},
+                                           {"nickname", text(fields.nickname)},
+                                           {"industry_id", text(fields.industry_id)},
+                                           {"industry_name", text(fields.industry_name)},
+                                           {"gender", text(fields.gender)},
+                                           {"signature", text(fields.signature)},
+                                           {"birthday", text(fields.birthday)},
+                                           {"country_code", text(fields.country_code)},
+                                           {"province_code", text(fields.province_code)},
+                                           {"city_code", text(fields.city_code)},
+                                           {"full_area_name", text(fields.full_area_name)}});
+}
+
+ServiceRequest ServiceApi::ossPresigned(const QString &fileName)
+{
+    return post("/api/v1/oss/presigned", {{"filename", text(fileName)}});
+}
+
+ServiceRequest ServiceApi::templateMyself(qint64 page, const QString &keyword)
+{
+    Json fields = {{"pn", page}, {"ps", pageSize}};
+    if (!keyword.isEmpty())
+        fields["kw"] = text(keyword);
+    fields["orderdirection"] = "DESC";
+    return get("/api/v1/template/myself", std::move(fields));
+}
+
+ServiceRequest ServiceApi::templateQuery(qint64 page, const QString &sceneId, const QString &keyword)
+{
+    Json fields = {{"pn", page}, {"ps", pageSize}};
+    if (!sceneId.isEmpty())
+        fields["classifications"] = textList({sceneId});
+    if (!keyword.isEmpty())
+        fields["kw"] = text(keyword);
+    return get("/api/v1/template/query", std::move(fields));
+}
+
+ServiceRequest ServiceApi::templateCopyPublic(const QString &id)
+{
+    return post("/api/v1/template/copy", {{"id", text(id)}}, false);
+}
+
+ServiceRequest ServiceApi::templateCopy(const QString &id, const QString &title)
+{
+    return post("/api/v1/template/copy", {{"id", text(id)}, {"title", text(title)}});
+}
+
+ServiceRequest ServiceApi::templateModify(const TemplateModifyFields &fields)
+{
+    Json metadata = Json::object();
+    if (!fields.specificationId.isEmpty())
+        metadata["specification_id"] = text(fields.specificationId);
+    metadata["shape"] = fields.circle ? "CIRCLE" : "RECTANGLE";
+    metadata["width"] = fields.width;
+    metadata["height"] = fields.height;
+    metadata["background"] = text(fields.backgroundUrl);
+    metadata["column_count"] = fields.columnCount;
+    metadata["column_gap"] = fields.columnGap;
+    metadata["background_color"] = text(fields.backgroundColor);
+    return post("/api/v1/template/modify", {{"id", text(fields.id)},
+                                            {"title", text(fields.title)},
+                                            {"edition", {{"cover", text(fields.coverUrl)}, {"link", text(fields.linkUrl)}}},
+                                            {"tags", textList(fields.tags)},
+                                            {"classifications", textList(fields.classifications)},
+                                            {"metadata", std::move(metadata)},
+                                            {"visibility", "PRIVATE"}});
+}
+
+ServiceRequest ServiceApi::templateRename(const QString &id, const QString &title, bool silent)
+{
+    return post("/api/v1/template/update-describe", {{"id", text(id)}, {"title", text(title)}}, !silent);
+}
+
+ServiceRequest ServiceApi::templateRemove(const QString &id, bool silent)
+{
+    return post("/api/v1/template/remove", {{"id", text(id)}}, !silent);
+}
+
+ServiceRequest ServiceApi::classificationStructures()
+{
+    return get("/api/v1/classification/structures", Json::object(), false);
+}
+
+ServiceRequest ServiceApi::specificationShapes()
+{
+    return get("/api/v1/specification/shapes", Json::object(), false);
+}
+
+ServiceRequest ServiceApi::iconGather(const QString &type)
+{
+    return get("/api/v1/icon/gather", {{"type", text(type)}}, false);
+}
+
+ServiceRequest ServiceApi::fontGroups()
+{
+    return get("/api/v1/font/group", Json::object(), false);
+}
+
+ServiceRequest ServiceApi::deviceStructure()
+{
+    return get("/api/v1/device/structure", Json::object(), false);
+}
+
+ServiceRequest ServiceApi::areaCountries()
+{
+    return get("/api/v1/areas/countries", Json::object(), false);
+}
+
+ServiceRequest ServiceApi::areaList()
+{
+    return get("/api/v1/areas/list", Json::object(), false);
+}
+
+ServiceRequest ServiceApi::dictionaryPicker(const QString &code)
+{
+    return get("/api/v1/dictionary/picker", {{"code", text(code)}}, false);
+}
+
+ServiceRequest ServiceApi::tutorial(const QString &position)
+{
+    return get("/api/v1/tutorial/inspect", {{"position", text(position)}});
+}
+
+ServiceRequest ServiceApi::versionLatest(bool quiet)
+{
+    Json fields = {{"platform", "WINDOWS"}, {"platformtype", "X64"}};
+    if (quiet)
+        fields["modes"] = Json::array({"TIP", "FORCE"});
+    return get("/api/v1/version/latest", std::move(fields), false);
+}
+
+ServiceRequest ServiceApi::banners()
+{
+    return get("/api/v1/banner/show", {{"position", "HOME"}}, false);
+}
+
+ServiceRequest ServiceApi::helpIssues()
+{
+    return get("/api/v1/issue/list");
+}
+
+ServiceRequest ServiceApi::feedbackPage(qint64 page)
+{
+    return get("/api/v1/feedback/feedback-chat-page", {{"pn", page}, {"ps", pageSize}});
+}
+
+ServiceRequest ServiceApi::feedbackSubmit(const QString &type, const QString &appVersion, const QString &deviceInfo,
+                                          const QString &content, const QString &contact, const QStringList &pictureUrls,
+                                          const QString &printerName)
+{
+    Json fields = {{"type", text(type)},
+                   {"app_version", text(appVersion)},
+                   {"device_info", text(deviceInfo)},
+                   {"content", text(content)},
+                   {"contact", text(contact)},
+                   {"artifacts", linkList(pictureUrls)}};
+    if (!printerName.isEmpty())
+        fields["additional"] = jsontext::encode(Json{{"version", 1}, {"payload", text(printerName)}});
+    return post("/api/v1/feedback/submit", std::move(fields));
+}
+
+ServiceRequest ServiceApi::chatReply(const QString &target, const std::optional<QString> &content, const QStringList &pictureUrls)
+{
+    Json fields = {{"belong", "FEEDBACK"}, {"target", text(target)}};
+    if (content)
+        fields["content"] = text(*content);
+    fields["artifacts"] = linkList(pictureUrls);
+    return post("/api/v1/chat/modify", std::move(fields));
+}
+
+ServiceRequest ServiceApi::feedbackRemove(const QString &id)
+{
+    return post("/api/v1/feedback/remove", {{"id", text(id)}});
+}

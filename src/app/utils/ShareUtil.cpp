@@ -1,0 +1,76 @@
+#include "ShareUtil.h"
+
+#include "AppHost.h"
+#include "CacheDBUtil.h"
+#include "CacheHelper.h"
+#include "TemplateFile.h"
+
+#include <QUrl>
+
+namespace {
+
+QString &pending()
+{
+    static QString path;
+    return path;
+}
+
+bool isTemplateFile(const QString &path)
+{
+    const QString name = CacheHelper::fileBaseName(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 && name.mid(dot) == QLatin1String(TemplateFile::extension);
+}
+
+bool isWebAddress(const QString &text)
+{
+    const QUrl address(text, QUrl::StrictMode);
+    return address.isValid() && address.scheme() == u"https" && !address.host().isEmpty();
+}
+
+} // namespace
+
+void ShareUtil::setPendingPath(const QString &path)
+{
+    pending() = path;
+}
+
+QString ShareUtil::pendingPath()
+{
+    return pending();
+}
+
+QString ShareUtil::db_template_fileName(const QString &title)
+{
+    return title + QLatin1String(TemplateFile::extension);
+}
+
+std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)
+{
+    if (path.isEmpty() || !isTemplateFile(path))
+        return std::nullopt;
+    std::optional<TemplateBean> read = TemplateFile::read(path);
+    if (!read)
+        return std::nullopt;
+    TemplateBean record = std::move(*read);
+    // A file from elsewhere may name a local picture; only embedded bytes or a web address count.
+    if (record.backgroundData.isEmpty() && !isWebAddress(record.background))
+        record.background.clear();
+    record.db_filePath = path;
+    record.db_local = 1;
+    record.title = CacheHelper::fileBaseNameWithoutExtension(path);
+    const std::optional<TemplateBean> row =
+        CacheDBUtil::queryOneTemplateFile(CacheHelper::fileDirname(path), CacheHelper::internalFilePath(path), CacheHelper::fileBaseName(path));
+    record.db_id = row ? row->db_id : QString();
+    record.db_ctimestamp = row ? row->db_ctimestamp : 0;
+    record.id = row ? row->id : QString();
+    return record;
+}
+
+void ShareUtil::push()
+{
+    const QString path = pending();
+    pending().clear();
+    if (const std::optional<TemplateBean> record = readTemplateFile(path); record && AppHost::installed())
+        AppHost::installed()->openTemplate(*record);
+}

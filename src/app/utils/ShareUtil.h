@@ -1,0 +1,27 @@
+#pragma once
+// The template file given on the command line, or by a second launch, waiting until the main window
+// can open it in an editor tab.
+
+#include "TemplateBean.h"
+
+#include <QString>
+
+#include <optional>
+
+class ShareUtil
+{
+public:
+    static void setPendingPath(const QString &path);
+    static QString pendingPath();
+
+    // Opens the pending file (when it is a readable ".vqz" template) through the application host,
+    // and clears the pending path either way.
+    static void push();
+
+    // The record a template file opens as: named after the file, with the database row of that
+    // file when there is one, and nothing of the file's own local state. Nothing when the path is
+    // no readable ".vqz" template.
+    static std::optional<TemplateBean> readTemplateFile(const QString &path);
+
+    static QString db_template_fileName(const QString &title);
+};

@@ -1,0 +1,249 @@
+#include "UserUtil.h"
+
+#include "AppEvents.h"
+#include "AppHost.h"
+#include "CacheUtil.h"
+#include "EventBus.h"
+#include "NetClient.h"
+#include "ServiceApi.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+
+UserBean &currentRecord()
+{
+    static UserBean user;
+    return user;
+}
+
+UserUtil::Done guarded(const QObject *context, UserUtil::Done done)
+{
+    return [watched = QPointer<const QObject>(context), hasContext = context != nullptr, done = std::move(done)](bool result) {
+        if (!hasContext || watched)
+            done(result);
+    };
+}
+
+// The common end of every sign-in: a token and no guest refusal store the sign-in.
+void finishLogin(const ServiceRequest &request, bool storeRegion, const QString &region, const QObject *context, UserUtil::Done done)
+{
+    netClient().send<LoginBean>(request, &LoginBean::fromJson, context,
+                                [storeRegion, region, done = guarded(context, std::move(done))](std::optional<LoginBean> reply) {
+                                    if (!reply || reply->token.isEmpty() || !UserUtil::checkGuest(*reply)) {
+                                        done(false);
+                                        return;
+                                    }
+                                    if (storeRegion)
+                                        CacheUtil::setPhoneCountryCode(region);
+                                    UserUtil::dealLoginData(*reply, [done] { done(true); });
+                                });
+}
+
+QString orCurrent(const std::optional<QString> &given, const QString &current)
+{
+    return given.value_or(current);
+}
+
+void applyIfGiven(QString &field, const std::optional<QString> &given)
+{
+    if (given)
+        field = *given;
+}
+
+} // namespace
+
+QString loginCodeTypeName(LoginCodeType type)
+{
+    switch (type) {
+    case LoginCodeType::LOGIN_VERIFY_CODE:
+        return QStringLiteral("LOGIN_VERIFY_CODE");
+    case LoginCodeType::RESET_PASSWD_VERIFY_CODE:
+        return QStringLiteral("RESET_PASSWD_VERIFY_CODE");
+    case LoginCodeType::BIND_ACCOUNT_VERIFY_CODE:
+        break;
+    }
+    return QStringLiteral("BIND_ACCOUNT_VERIFY_CODE");
+}
+
+void UserUtil::init()
+{
+    NetException::setUserReset(&UserUtil::resetUser);
+}
+
+bool UserUtil::isLogin()
+{
+    return !CacheUtil::getToken().isEmpty();
+}
+
+bool UserUtil::isGuestLogin()
+{
+    return !CacheUtil::getGuestId().isEmpty();
+}
+
+const UserBean &UserUtil::current()
+{
+    return currentRecord();
+}
+
+void UserUtil::resetUser()
+{
+    currentRecord() = UserBean();
+}
+
+bool UserUtil::checkGuest(const LoginBean &reply)
+{
+    return reply.user.profile.new_user_flag || CacheUtil::getGuestId().isEmpty();
+}
+
+void UserUtil::dealLoginData(const LoginBean &reply, std::function<void()> done)
+{
+    CacheUtil::setGuestId();
+    CacheUtil::setToken(reply.token, [reply, done = std::move(done)] {
+        UserBean user = reply.user;
+        user.access = reply.access;
+        currentRecord() = user;
+        CacheUtil::setUserData(user);
+        if (done)
+            done();
+    });
+}
+
+void UserUtil::login(const QString &code, bool codeLogin, bool email, const QString &password, const QString &region,
+                     const QString &userName, const QObject *context, Done done)
+{
+    const QString guestId = CacheUtil::getGuestId();
+    const ServiceRequest request = codeLogin ? ServiceApi::codeLogin(email, userName, code, region, guestId)
+                                             : ServiceApi::login(userName, password, guestId);
+    // A password sign-in keeps the region too, though its request does not carry it.
+    finishLogin(request, !email || !codeLogin, region, context, std::move(done));
+}
+
+void UserUtil::loginThirdBind(const QString &code, bool email, const QString &region, const QString &userName,
+                              const QObject *context, Done done)
+{
+    finishLogin(ServiceApi::thirdLogin(email, userName, region, code, CacheUtil::getGuestId()), !email, region, context, std::move(done));
+}
+
+void UserUtil::loginResetPwd(const QString &code, bool email, const QString &newPassword, const QString &region,
+                             const QString &userName, const QObject *context, Done done)
+{
+    finishLogin(ServiceApi::resetPasswordLogin(newPassword, userName, code, region, email), !email, region, context, std::move(done));
+}
+
+bool UserUtil::isEmail(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(([^<>()\[\]\\.,;:\s@"]+(\.[^<>()\[\]\\.,;:\s@"]+)*)|(".+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,}))$)"));
+    return pattern.match(text).hasMatch();
+}
+
+void UserUtil::sendCode(LoginCodeType purpose, const QString &region, LoginType kind, const QString &userName, const QObject *context,
+                        Done done)
+{
+    Done deliver = guarded(context, std::move(done));
+    if (kind == LoginType::email && !isEmail(userName)) {
+        AppHost::showToast(AppHost::tr(QStringLiteral("dialog_login_email")));
+        deliver(false);
+        return;
+    }
+    if (kind != LoginType::email && region == u"+86" && userName.size() != 11) {
+        AppHost::showToast(AppHost::tr(QStringLiteral("dialog_login_phone")));
+        deliver(false);
+        return;
+    }
+    AppHost *host = AppHost::installed();
+    if (host)
+        host->showLoading();
+    const bool phone = kind == LoginType::phone;
+    netClient().sendEnvelope(ServiceApi::sendVerifyCode(phone, userName, region, loginCodeTypeName(purpose)), nullptr,
+                             [phone, region, deliver = std::move(deliver)](std::optional<NetResponse> envelope) {
+                                 if (AppHost *current = AppHost::installed())
+                                     current->hideLoading();
+                                 if (!envelope || envelope->err != 0) {
+                                     deliver(false);
+                                     return;
+                                 }
+                                 AppHost::showToast(AppHost::tr(QStringLiteral("success_send")));
+                                 if (phone)
+                                     CacheUtil::setPhoneCountryCode(region);
+                                 deliver(true);
+                             });
+}
+
+void UserUtil::modifyUserProfile(const ProfileChange &change, const QObject *context, Done done)
+{
+    const UserProfileBean &profile = currentRecord().profile;
+    const ProfileFields fields{orCurrent(change.avatar, profile.avatar),
+                               profile.locale,
+                               orCurrent(change.nickname, profile.nickname),
+                               orCurrent(change.industry_id, profile.industry_id),
+                               orCurrent(change.industry_name, profile.industry_name),
+                               orCurrent(change.gender, profile.gender),
+                               profile.signature,
+                               orCurrent(change.birthday, profile.birthday),
+                               orCurrent(change.country_code, profile.country_code),
+                               orCurrent(change.province_code, profile.province_code),
+                               orCurrent(change.city_code, profile.city_code),
+                               orCurrent(change.full_area_name, profile.full_area_name)};
+    netClient().sendEnvelope(ServiceApi::profileModify(fields), context,
+                             [change, done = guarded(context, std::move(done))](std::optional<NetResponse> envelope) {
+                                 if (!envelope || envelope->err != 0) {
+                                     done(false);
+                                     return;
+                                 }
+                                 UserProfileBean &target = currentRecord().profile;
+                                 applyIfGiven(target.avatar, change.avatar);
+                                 applyIfGiven(target.birthday, change.birthday);
+                                 applyIfGiven(target.city_code, change.city_code);
+                                 applyIfGiven(target.country_code, change.country_code);
+                                 applyIfGiven(target.full_area_name, change.full_area_name);
+                                 applyIfGiven(target.gender, change.gender);
+                                 applyIfGiven(target.industry_id, change.industry_id);
+                                 applyIfGiven(target.industry_name, change.industry_name);
+                                 applyIfGiven(target.nickname, change.nickname);
+                                 applyIfGiven(target.province_code, change.province_code);
+                                 CacheUtil::setUserData(currentRecord());
+                                 done(true);
+                             });
+}
+
+void UserUtil::loadUser(const QObject *context, Done done)
+{
+    Done deliver = guarded(context, std::move(done));
+    if (!isLogin()) {
+        deliver(false);
+        return;
+    }
+    const QString token = CacheUtil::getToken();
+    netClient().send<UserBean>(ServiceApi::userInspect(), &UserBean::fromJson, nullptr,
+                               [token, deliver = std::move(deliver)](std::optional<UserBean> user) {
+                                   // A sign-in that ended (or changed) while the request was out
+                                   // must not come back with this answer or the cache.
+                                   if (CacheUtil::getToken() != token) {
+                                       deliver(false);
+                                       return;
+                                   }
+                                   if (user) {
+                                       CacheUtil::setUserData(*user);
+                                       currentRecord() = *user;
+                                       deliver(true);
+                                       return;
+                                   }
+                                   const std::optional<UserBean> cached = CacheUtil::getUserData();
+                                   if (cached)
+                                       currentRecord() = *cached;
+                                   deliver(cached.has_value());
+                               });
+}
+
+void UserUtil::signOut(Done done)
+{
+    CacheUtil::setToken(QString(), [done = std::move(done)] {
+        resetUser();
+        eventBus().fire(MainTabMineRedChangeEvent{});
+        if (done)
+            done(true);
+    });
+}

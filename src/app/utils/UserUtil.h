@@ -1,0 +1,71 @@
+#pragma once
+// The signed-in account: signed in means a non-empty stored token. Sign-in by code, by password,
+// by binding an account and by a password reset; verification codes; profile changes; the user
+// loaded at start; sign-out. Every operation answers true or false and keeps the previous state on
+// failure; service errors are shown by the service client.
+
+#include "UserBean.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Which kind of account name a verification code goes to.
+enum class LoginType { email, phone, pwd };
+// What a verification code is for; sent by its name.
+enum class LoginCodeType { LOGIN_VERIFY_CODE, RESET_PASSWD_VERIFY_CODE, BIND_ACCOUNT_VERIFY_CODE };
+QString loginCodeTypeName(LoginCodeType type);
+
+// A profile change: only the given fields change, the others are sent with their current values.
+struct ProfileChange
+{
+    std::optional<QString> avatar;
+    std::optional<QString> birthday;
+    std::optional<QString> city_code;
+    std::optional<QString> country_code;
+    std::optional<QString> full_area_name;
+    std::optional<QString> gender;
+    std::optional<QString> industry_id;
+    std::optional<QString> industry_name;
+    std::optional<QString> nickname;
+    std::optional<QString> province_code;
+};
+
+class UserUtil
+{
+public:
+    using Done = std::function<void(bool)>;
+
+    // Lets the service client end a sign-in the service reports as expired.
+    static void init();
+
+    static bool isLogin();
+    static bool isGuestLogin();
+    static const UserBean &current();
+    static void resetUser();
+
+    static void login(const QString &code, bool codeLogin, bool email, const QString &password, const QString &region,
+                      const QString &userName, const QObject *context, Done done);
+    static void loginThirdBind(const QString &code, bool email, const QString &region, const QString &userName,
+                               const QObject *context, Done done);
+    static void loginResetPwd(const QString &code, bool email, const QString &newPassword, const QString &region,
+                              const QString &userName, const QObject *context, Done done);
+    static void sendCode(LoginCodeType purpose, const QString &region, LoginType kind, const QString &userName,
+                         const QObject *context, Done done);
+    static void modifyUserProfile(const ProfileChange &change, const QObject *context, Done done);
+    static void loadUser(const QObject *context, Done done);
+    static void signOut(Done done);
+
+    static bool checkGuest(const LoginBean &reply);
+    // Stores a successful sign-in: guest id cleared, then the token, then the user.
+    static void dealLoginData(const LoginBean &reply, std::function<void()> done);
+
+    static bool isEmail(const QString &text);
+};
+
+inline const UserBean &currentUser()
+{
+    return UserUtil::current();
+}

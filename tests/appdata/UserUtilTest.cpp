@@ -1,0 +1,235 @@
+// The signed-in account against the fake service: sign-ins and what they store, verification
+// codes and their checks, profile changes, loading the user and signing out.
+#include "NetServiceFixture.h"
+
+#include "CacheHelper.h"
+#include "CacheKeys.h"
+#include "CacheUtil.h"
+#include "FakeEndpoints.h"
+#include "UserUtil.h"
+
+namespace {
+
+Json loginReply(const char *token)
+{
+    return Json{{"token", token},
+                {"user", {{"id", "u1"}, {"name", "ann"}, {"profile", {{"nickname", "Ann"}, {"locale", "en_US"}, {"signature", "hello"}}}}},
+                {"access", {{"backend", Json::array({{{"path", "/api/v1/template/publish"}}})}, {"frontend", Json::array()}}}};
+}
+
+class UserUtilTest : public NetServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        NetServiceTest::SetUp();
+        scriptServiceEndpoints(service);
+        UserUtil::init();
+    }
+    void TearDown() override
+    {
+        UserUtil::resetUser();
+        NetServiceTest::TearDown();
+    }
+
+    bool wait(const std::function<void(UserUtil::Done)> &start)
+    {
+        std::optional<bool> result;
+        start([&result](bool ok) { result = ok; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        return result.value_or(false);
+    }
+
+    bool passwordLogin(const QString &region = QStringLiteral("+1"))
+    {
+        return wait([&](auto done) {
+            UserUtil::login(QString(), false, false, QStringLiteral("pw"), region, QStringLiteral("ann"), nullptr, done);
+        });
+    }
+
+    void signIn()
+    {
+        service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("tok-1")));
+        ASSERT_TRUE(passwordLogin());
+    }
+};
+
+} // namespace
+
+TEST_F(UserUtilTest, PasswordSignInStoresTokenUserAndRegion)
+{
+    EXPECT_FALSE(UserUtil::isLogin());
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("tok-1")));
+    EXPECT_TRUE(passwordLogin(QStringLiteral("+44")));
+
+    EXPECT_TRUE(UserUtil::isLogin());
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
+    EXPECT_EQ(vault->stored, QStringLiteral("tok-1")) << "the token goes to the credential store";
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44")) << "kept though the request did not carry it";
+    EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
+    ASSERT_EQ(currentUser().access.backend.size(), 1) << "the reply's access lists replace the user's";
+    EXPECT_EQ(currentUser().access.backend[0].path, QStringLiteral("/api/v1/template/publish"));
+    const std::optional<UserBean> cached = CacheUtil::getUserData();
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->profile.nickname, QStringLiteral("Ann"));
+    EXPECT_EQ(service.requestsTo(QStringLiteral("/api/v1/auth/login")).first().body, QByteArray(R"({"username":"ann","password":"pw"})"));
+}
+
+TEST_F(UserUtilTest, RefusedSignInsStoreNothing)
+{
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("")));
+    EXPECT_FALSE(passwordLogin());
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    EXPECT_FALSE(CacheUtil::getUserData());
+    EXPECT_TRUE(host.toasts.isEmpty()) << "no message of its own";
+
+    // A guest id left from elsewhere: an existing account is refused and the request carries it.
+    ASSERT_TRUE(CacheHelper::setString(CacheKeys::KEY_GUEST_ID, QStringLiteral("guest-7")));
+    EXPECT_TRUE(UserUtil::isGuestLogin());
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("tok-2")));
+    EXPECT_FALSE(passwordLogin());
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_TRUE(service.requests().last().body.contains(R"("xid":"guest-7")"));
+
+    // A new user is let in, and the guest id is cleared.
+    Json fresh = loginReply("tok-3");
+    fresh["user"]["profile"]["new_user_flag"] = true;
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(fresh));
+    EXPECT_TRUE(passwordLogin());
+    EXPECT_FALSE(UserUtil::isGuestLogin());
+}
+
+TEST_F(UserUtilTest, CodeSignInBindingAndResetKeepRegionOnlyForTelephones)
+{
+    EXPECT_TRUE(wait([](auto done) {
+        UserUtil::login(QStringLiteral("1234"), true, true, QString(), QStringLiteral("+1"), QStringLiteral("a@b.cn"), nullptr, done);
+    }));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86")) << "e-mail code sign-in stores no region";
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("fake-token"));
+
+    EXPECT_TRUE(wait([](auto done) {
+        UserUtil::loginThirdBind(QStringLiteral("12"), false, QStringLiteral("+852"), QStringLiteral("98765432"), nullptr, done);
+    }));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+852"));
+
+    EXPECT_TRUE(wait([](auto done) {
+        UserUtil::loginResetPwd(QStringLiteral("c"), false, QStringLiteral("abc123"), QStringLiteral("+61"), QStringLiteral("0412345678"),
+                                nullptr, done);
+    }));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+61"));
+    EXPECT_EQ(service.requests().last().path, QStringLiteral("/api/v1/auth/reset-password"));
+}
+
+TEST_F(UserUtilTest, SendCodeChecksBeforeSending)
+{
+    const struct
+    {
+        LoginType kind;
+        const char *region;
+        const char *userName;
+        bool sent;
+        const char *toast;
+    } rows[] = {
+        {LoginType::phone, "+86", "1380013800", false, "[dialog_login_phone]"},
+        {LoginType::phone, "+86", "13800138000", true, "[success_send]"},
+        {LoginType::phone, "+1", "12345", true, "[success_send]"},
+        {LoginType::email, "+86", "ann@example.cn", true, "[success_send]"},
+        {LoginType::email, "+86", "ann.lee@[10.0.0.1]", true, "[success_send]"},
+        {LoginType::email, "+86", "\"a b\"@mail.example.com", true, "[success_send]"},
+        {LoginType::email, "+86", "ann@localhost", false, "[dialog_login_email]"},
+        {LoginType::email, "+86", "ann@example.c", false, "[dialog_login_email]"},
+        {LoginType::email, "+86", "ann..lee@example.com", false, "[dialog_login_email]"},
+        {LoginType::email, "+86", "Ann@Example.COM", true, "[success_send]"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.userName);
+        service.clearRequests();
+        host.toasts.clear();
+        const bool result = wait([&](auto done) {
+            UserUtil::sendCode(LoginCodeType::RESET_PASSWD_VERIFY_CODE, QString::fromUtf8(row.region), row.kind,
+                               QString::fromUtf8(row.userName), nullptr, done);
+        });
+        EXPECT_EQ(result, row.sent);
+        EXPECT_EQ(service.requests().size(), row.sent ? 1 : 0);
+        EXPECT_EQ(host.toasts, QStringList{QString::fromUtf8(row.toast)});
+    }
+    EXPECT_EQ(host.loadingShown, host.loadingHidden);
+    EXPECT_EQ(host.loadingShown, 6);
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+1")) << "a code sent to a telephone keeps its region";
+
+    // A refused code: false, and no message of its own.
+    host.toasts.clear();
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/verify-code/send-verify-code"),
+                  FakeReply::envelope(nullptr, 7, QStringLiteral("too often")));
+    EXPECT_FALSE(wait([](auto done) {
+        UserUtil::sendCode(LoginCodeType::LOGIN_VERIFY_CODE, QStringLiteral("+1"), LoginType::phone, QStringLiteral("555"), nullptr, done);
+    }));
+    EXPECT_TRUE(host.toasts.isEmpty());
+    EXPECT_TRUE(service.requests().last().body.contains(R"("type":"LOGIN_VERIFY_CODE")"));
+}
+
+TEST_F(UserUtilTest, ProfileChangeSendsTwelveFieldsAndChangesOnlyTheGiven)
+{
+    signIn();
+    ProfileChange change;
+    change.nickname = QStringLiteral("Anna");
+    EXPECT_TRUE(wait([&](auto done) { UserUtil::modifyUserProfile(change, nullptr, done); }));
+    EXPECT_EQ(service.requests().last().body,
+              QByteArray(R"({"avatar":"","locale":"en_US","nickname":"Anna","industry_id":"","industry_name":"","gender":"UNKNOWN",)"
+                         R"("signature":"hello","birthday":"","country_code":"","province_code":"","city_code":"","full_area_name":""})"));
+    EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Anna"));
+    EXPECT_EQ(currentUser().profile.gender, QStringLiteral("UNKNOWN"));
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Anna"));
+
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/profile/modify"), FakeReply::envelope(nullptr, 3));
+    change.nickname = QStringLiteral("Refused");
+    EXPECT_FALSE(wait([&](auto done) { UserUtil::modifyUserProfile(change, nullptr, done); }));
+    EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Anna"));
+}
+
+TEST_F(UserUtilTest, LoadUserFromServiceOrCache)
+{
+    EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); })) << "nobody signed in";
+    EXPECT_TRUE(service.requests().isEmpty());
+
+    signIn();
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), FakeReply::envelope(Json{{"id", "u1"}, {"name", "fresh"}}));
+    EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    EXPECT_EQ(currentUser().name, QStringLiteral("fresh"));
+    EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("fresh")) << "no nickname: the account name";
+    EXPECT_EQ(service.requests().last().query, (QList<QPair<QString, QString>>{{QStringLiteral("access"), QStringLiteral("1")}}));
+
+    // Offline: the cached user, and the error toast once.
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), FakeReply::text(500, "down"));
+    UserUtil::resetUser();
+    EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    EXPECT_EQ(currentUser().name, QStringLiteral("fresh"));
+    EXPECT_EQ(host.toasts.size(), 1);
+}
+
+TEST_F(UserUtilTest, SignOutWhileLoadingDoesNotBringTheUserBack)
+{
+    signIn();
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"),
+                  FakeReply::envelope(Json{{"id", "u1"}, {"name", "late"}}).delayed(300));
+    std::optional<bool> loaded;
+    UserUtil::loadUser(nullptr, [&loaded](bool ok) { loaded = ok; });
+    EXPECT_TRUE(wait([](auto done) { UserUtil::signOut(done); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.has_value(); }, 10000));
+    EXPECT_FALSE(*loaded);
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_TRUE(currentUser().id.isEmpty());
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Ann")) << "the cached user stays until the next sign-in";
+}
+
+TEST_F(UserUtilTest, ServiceEndingTheSignInResetsTheUser)
+{
+    signIn();
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"),
+                  FakeReply::json(401, Json{{"err", 1}, {"msg", "expired"}, {"code", "NO_LOGIN"}}));
+    UserUtil::loadUser(nullptr, [](bool) {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.loginDialogs == 1; }, 10000));
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_TRUE(currentUser().id.isEmpty());
+}
