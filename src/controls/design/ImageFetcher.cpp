@@ -1,6 +1,6 @@
 #include "ImageFetcher.h"
 
-#include "WebAddress.h"
+#include "WebUrlPolicy.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -28,7 +28,7 @@ QNetworkAccessManager &client()
 
 void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(std::optional<QByteArray>)> done)
 {
-    if (!WebAddress::isFetchable(url)) {
+    if (!WebUrlPolicy::isFetchable(url)) {
         // Answer asynchronously like a real request, so that callers see one order of events.
         QTimer::singleShot(0, context, [done] { done(std::nullopt); });
         return;
@@ -38,7 +38,7 @@ void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(s
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = client().get(request);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        if (WebAddress::isFetchable(target))
+        if (WebUrlPolicy::isFetchable(target))
             emit reply->redirectAllowed();
         else
             reply->abort();

@@ -1,6 +1,5 @@
 #include "WebAddress.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 bool WebAddress::isWebAddress(const QString &text)
@@ -10,17 +9,3 @@ bool WebAddress::isWebAddress(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
-bool WebAddress::isFetchable(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == u"https")
-        return true;
-    if (scheme != u"http")
-        return false;
-    if (url.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}

@@ -1,5 +1,5 @@
 #pragma once
-// What counts as a web address in the kit, and which addresses it may fetch or open.
+// What counts as a web address in the kit.
 
 #include <QString>
 #include <QUrl>
@@ -10,9 +10,5 @@ namespace WebAddress {
 // with a dot and a top-level name of 2 to 6 letters, optional ports and a path. A Windows path
 // such as "C:\pictures\a.png" is not one.
 bool isWebAddress(const QString &text);
-
-// True for https addresses and for http on a loopback host; every other scheme (file, qrc, data,
-// ftp...) is refused.
-bool isFetchable(const QUrl &url);
 
 } // namespace WebAddress

@@ -1,9 +1,10 @@
 #include "WebFetch.h"
 
+#include "WebUrlPolicy.h"
+
 #include "PictureLimits.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
@@ -28,27 +29,12 @@ std::string describe(const QUrl &url)
 
 namespace WebFetch {
 
-bool isAllowed(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
-
 QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progress)
 {
     auto promise = std::make_shared<QPromise<QByteArray>>();
     QFuture<QByteArray> future = promise->future();
     promise->start();
-    if (!isAllowed(url)) {
+    if (!WebUrlPolicy::isFetchable(url)) {
         promise->setException(std::make_exception_ptr(WebFetchError("address refused: " + describe(url))));
         promise->finish();
         return future;
@@ -66,7 +52,7 @@ QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progre
     QNetworkReply *reply = client().get(request);
     auto tooLarge = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl &target) {
-        if (isAllowed(target) && target.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0)
+        if (WebUrlPolicy::isFetchable(target) && target.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0)
             emit reply->redirectAllowed();
         else
             reply->abort();

@@ -30,8 +30,6 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 // Bytes received so far and the total expected (-1 when unknown).
 using Progress = std::function<void(qint64 received, qint64 total)>;
 
-bool isAllowed(const QUrl &url);
-
 // The answer's body when the status is 200.
 QFuture<QByteArray> get(const QUrl &url, const Headers &headers = {}, Progress progress = nullptr);
 

@@ -1,6 +1,7 @@
 #include "CacheUtil.h"
 
 #include "SafeFileName.h"
+#include "WebUrlPolicy.h"
 
 #include "CacheHelper.h"
 #include "CacheKeys.h"
@@ -9,7 +10,6 @@
 #include "TokenVault.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QUrl>
 
 using namespace CacheKeys;
@@ -193,16 +193,7 @@ bool CacheUtil::isAcceptableHost(const QString &host)
     if (host.isEmpty())
         return true;
     const QUrl url(host, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    if (url.scheme() == u"https")
-        return true;
-    if (url.scheme() != u"http")
-        return false;
-    if (url.host() == u"localhost")
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return url.userInfo().isEmpty() && WebUrlPolicy::isFetchable(url);
 }
 
 QString CacheUtil::getHost()
