@@ -9,7 +9,7 @@ Json TemplateSchema::toJson() const
     json["scale"] = scale;
     json["circular"] = circular;
     json["quarter_turns"] = quarterTurns;
-    json["background_image"] = backgroundImage.value_or(Json());
+    json["background_image"] = backgroundImage ? backgroundImage->toJson() : Json();
     json["background_color"] = static_cast<std::uint32_t>(backgroundColor);
     json["version"] = jsontext::fromQString(version);
     json["device"] = jsontext::fromQString(storedName(device.value_or(TargetPlatform::Windows)));
@@ -25,7 +25,7 @@ TemplateSchema TemplateSchema::fromJson(const Json &map)
     schema.circular = LabelJsonUtil::readBool(map, "circular").value_or(false);
     schema.quarterTurns = LabelJsonUtil::readQuarterTurns(map).value_or(0);
     if (const Json *image = LabelJsonUtil::readObject(map, "background_image"))
-        schema.backgroundImage = *image;
+        schema.backgroundImage = LvImage::fromJson(*image);
     schema.backgroundColor = LabelJsonUtil::readColor(map, "background_color", 0xFFFFFFFF);
     schema.device = LabelJsonUtil::readEnumKey<TargetPlatform>(map, "device");
     schema.version = LabelJsonUtil::readString(map, "version").value_or(QStringLiteral("003"));

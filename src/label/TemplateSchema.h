@@ -3,11 +3,13 @@
 
 #include "JsonText.h"
 #include "LabelEnums.h"
+#include "image/LvImage.h"
 
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 struct TemplateSchema
@@ -17,8 +19,8 @@ struct TemplateSchema
     double scale = 3.0;
     bool circular = false;
     int quarterTurns = 0;
-    // The image source record of the picture behind the nodes, as stored.
-    std::optional<Json> backgroundImage;
+    // The picture behind the nodes; none when null.
+    std::shared_ptr<LvImage> backgroundImage;
     QRgb backgroundColor = 0xFFFFFFFF;
     std::optional<TargetPlatform> device;
     QString version = QStringLiteral("003");
@@ -26,6 +28,7 @@ struct TemplateSchema
     // The keys "size", "scale", "circular", "quarter_turns", "background_image",
     // "background_color", "version", "device" in that order; the device is "windows" when unset.
     Json toJson() const;
-    // Throws LabelJsonError on a missing "size" or a wrongly typed value.
+    // Throws LabelJsonError on a missing "size", a wrongly typed value or a background image
+    // without its "scale".
     static TemplateSchema fromJson(const Json &map);
 };

@@ -89,7 +89,7 @@ TEST(LabelController, KeepsItsSettingsAndScalesTheLabel)
 {
     LabelControllerSettings settings;
     settings.backgroundColor = 0xFFEEDDCC;
-    settings.backgroundImage = Json{{"type", "file"}};
+    settings.backgroundImage = LvImage::create(QStringLiteral("https://example.com/bg.png"), {}, {}, LvImageType::Network);
     settings.fontFolder = QStringLiteral("/tmp/fonts");
     settings.nudgeStep = 1.5;
     settings.circular = true;

@@ -84,6 +84,23 @@ TEST(LabelDocument, EmptyLabelMatchesItsGoldenFile)
     EXPECT_EQ(read->toText(), written);
 }
 
+TEST(LabelDocument, BackgroundImageReadsAsAnImageSourceAndWritesBackTheSameBytes)
+{
+    const std::string text =
+        R"({"schema":{"size":{"width":150.0,"height":90.0},"scale":3.0,"circular":false,"quarter_turns":0,)"
+        R"("background_image":{"data":"iVBORw0KGgo=","scale":1.0,"svg_size":null,"type":"bytes","headers":null,)"
+        R"("img_bytes":null,"name":"background.png","path":null},"background_color":4294967295,)"
+        R"("version":"003","device":"windows"},"templates":[]})";
+    QString error;
+    const std::optional<TemplateStorage> read = TemplateStorage::fromText(text, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    const std::shared_ptr<LvImage> &image = read->schema.backgroundImage;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->type(), LvImageType::Bytes);
+    EXPECT_EQ(std::get<QByteArray>(image->data()), QByteArray::fromBase64("iVBORw0KGgo="));
+    EXPECT_EQ(read->toText(), text);
+}
+
 TEST(LabelDocument, EveryNodeKindMatchesItsGoldenFileAndReadsBackToTheSameBytes)
 {
     auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
@@ -155,6 +172,8 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
         {R"({"templates":[]})", "\"schema\": expected Map, found Null"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0},"circular":"yes"},"templates":[]})",
          "\"circular\": expected bool, found String"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"network"}},"templates":[]})",
+         "image source: \"scale\" must be a number"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)", "the label document is not valid JSON"},
     };
     for (const auto &row : rows) {

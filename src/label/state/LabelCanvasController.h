@@ -6,6 +6,7 @@
 
 #include "InfiniteCanvasController.h"
 #include "TickTimer.h"
+#include "image/LvImage.h"
 
 #include <QLocale>
 #include <QRgb>
@@ -21,8 +22,8 @@ using NodeClipboard = std::shared_ptr<QList<CanvasNodePtr>>;
 struct LabelControllerSettings
 {
     QRgb backgroundColor = 0xFFFFFFFF;
-    // The image source record of the picture behind the nodes.
-    std::optional<Json> backgroundImage = {};
+    // The picture behind the nodes, if any.
+    std::shared_ptr<LvImage> backgroundImage = {};
     // A controller given none keeps a clipboard of its own.
     NodeClipboard clipboard = {};
     QString fontFolder = {};
@@ -51,8 +52,8 @@ public:
     const QString &fontFolder() const { return _fontFolder; }
     QRgb backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(QRgb color) { _backgroundColor = color; }
-    const std::optional<Json> &backgroundImage() const { return _backgroundImage; }
-    void setBackgroundImage(std::optional<Json> image) { _backgroundImage = std::move(image); }
+    const std::shared_ptr<LvImage> &backgroundImage() const { return _backgroundImage; }
+    void setBackgroundImage(std::shared_ptr<LvImage> image) { _backgroundImage = std::move(image); }
 
     // The language of the current string table when it names one, else the stored locale.
     QLocale locale();
@@ -114,7 +115,7 @@ private:
     double _nudgeStep;
     QString _fontFolder;
     QRgb _backgroundColor;
-    std::optional<Json> _backgroundImage;
+    std::shared_ptr<LvImage> _backgroundImage;
     NodeClipboard _clipboard;
     int _pasteCount = 0;
     QLocale _locale;
