@@ -1,6 +1,10 @@
 #include "design/dialog/BWOverlayService.h"
 #include "fluent/FluentNumberBox.h"
-#include "label/DropdownNumberList.h"
+#include "custom/CustomFlyoutTargetBuilder.h"
+#include "fluent/FluentFlyoutListTitle.h"
+#include "fluent/FluentMenuFlyout.h"
+#include "fluent/FluentMenuFlyoutItem.h"
+#include "label/DropdownNumberItems.h"
 #include "label/ImageHoverButton.h"
 #include "label/LabelDropdownNumberBox.h"
 #include "label/LabelNumberBox.h"
@@ -217,26 +221,62 @@ TEST(DropdownNumberBoxTest, ChoosingFromTheListReportsARealValue)
 
     QTest::mouseClick(control->arrow(), Qt::LeftButton);
     ASSERT_TRUE(control->listOpen());
-    auto *list = qobject_cast<DropdownNumberList *>(BWOverlayService::instance()->topView());
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->items().size(), 70);
-    EXPECT_EQ(list->width(), 100);
-    EXPECT_LE(list->height(), 350);
+    FlyoutLayer *layer = control->flyoutTarget()->controller()->layer();
+    ASSERT_NE(layer, nullptr);
+    auto *menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 70u);
+    const QRect box = layer->root()->box();
+    EXPECT_EQ(box.width(), 100);
+    EXPECT_LE(box.height(), 350);
     // Below the control, left-aligned.
-    EXPECT_EQ(list->mapTo(&w.window, QPoint(0, 0)), control->mapTo(&w.window, QPoint(0, control->height())));
+    const QPoint corner = control->mapTo(&w.window, QPoint(0, control->height()));
+    EXPECT_EQ(box.left(), corner.x());
+    EXPECT_GE(box.top(), corner.y());
 
-    const int row = 20 - 3;
-    list->rows()->show();
-    QTest::mouseClick(list->rows(), Qt::LeftButton, {}, list->rowRect(row).center());
-    EXPECT_FALSE(control->listOpen());
-    EXPECT_EQ(changes, QList<NumberValue>({20.0}));
-    EXPECT_EQ(texts, QStringList({QStringLiteral("20.0")}));
-    EXPECT_EQ(control->numberBox()->lineEdit()->text(), QStringLiteral("20.0"));
+    auto rowOf = [&](int number) {
+        return std::static_pointer_cast<FluentMenuFlyoutItem>(menu->items().at(size_t(number - 3)))->row();
+    };
+    ASSERT_NE(rowOf(12), nullptr);
+    EXPECT_TRUE(rowOf(12)->selected());
+    EXPECT_FALSE(rowOf(10)->selected());
+    EXPECT_EQ(rowOf(10)->height(), dropdownNumberRowHeight);
+
+    QTest::mouseClick(rowOf(10), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !control->listOpen(); }));
+    EXPECT_EQ(changes, QList<NumberValue>({10.0}));
+    EXPECT_EQ(texts, QStringList({QStringLiteral("10.0")}));
+    EXPECT_EQ(control->numberBox()->lineEdit()->text(), QStringLiteral("10.0"));
+
+    // The next opening marks the chosen number.
+    QTest::mouseClick(control->arrow(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control->listOpen(); }));
+    layer = control->flyoutTarget()->controller()->layer();
+    menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(rowOf(10)->selected());
+    EXPECT_FALSE(rowOf(12)->selected());
+    layer->pop();
 
     // A typed value past the list's end is still accepted, up to the field's own bound.
     typeInto(control->numberBox()->lineEdit(), QStringLiteral("100"));
     QTest::keyClick(control->numberBox()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(changes.last(), NumberValue(100.0));
+}
+
+TEST(DropdownNumberBoxTest, DeletingTheBoxClosesItsOpenList)
+{
+    LabelDropdownNumberBoxOptions options;
+    options.value = 12.0;
+    auto *control = new LabelDropdownNumberBox(options);
+    Window w;
+    w.show(control);
+    BWOverlayService::install(&w.window, {});
+    QTest::mouseClick(control->arrow(), Qt::LeftButton);
+    QPointer<FlyoutLayer> layer = control->flyoutTarget()->controller()->layer();
+    ASSERT_TRUE(layer);
+    delete control;
+    EXPECT_TRUE(layer.isNull() || layer->isPopped());
 }
 
 TEST(DropdownNumberBoxTest, DisabledArrowIsTintedAndInert)

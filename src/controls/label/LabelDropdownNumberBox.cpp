@@ -3,8 +3,8 @@
 #include "ImageHoverButton.h"
 #include "PrecisionLimitFormatter.h"
 
+#include "custom/CustomFlyoutTargetBuilder.h"
 #include "design/BWPalette.h"
-#include "design/dialog/BWOverlayService.h"
 
 #include <QHBoxLayout>
 
@@ -12,28 +12,49 @@ LabelDropdownNumberBox::LabelDropdownNumberBox(LabelDropdownNumberBoxOptions opt
     : QWidget(parent)
     , _options(std::move(options))
     , _current(_options.value)
-    , _flyoutTag(QStringLiteral("dropdown-number-%1").arg(quintptr(this), 0, 16))
 {
-    FluentNumberBoxOptions box = boxOptions();
-    _arrow = new ImageHoverButton({QStringLiteral("assets/lib/images/icon_rop_down.png"), QSize(12, 12),
-                                   QMargins(4, 2, 4, 2), _options.arrowHoverColor, _options.disabledStyle.color, 4});
-    connect(_arrow, &QAbstractButton::clicked, this, &LabelDropdownNumberBox::showFlyout);
-    box.suffix = _arrow;
-    _box = new FluentNumberBox(std::move(box), this);
+    CustomFlyoutTargetBuilderOptions target;
+    target.builder = [this](CustomFlyoutTargetBuilder *, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
+        FluentNumberBoxOptions box = boxOptions();
+        _arrow = new ImageHoverButton({QStringLiteral("assets/lib/images/icon_rop_down.png"), QSize(12, 12),
+                                       QMargins(4, 2, 4, 2), _options.arrowHoverColor, _options.disabledStyle.color, 4});
+        connect(_arrow, &QAbstractButton::clicked, this, &LabelDropdownNumberBox::showFlyout);
+        box.suffix = _arrow;
+        _box = new FluentNumberBox(std::move(box));
+        return _box;
+    };
+    target.width = _options.width;
+    target.height = _options.height;
+    target.hoverColor = _options.menu.hoverColor;
+    target.selectedColor = _options.menu.selectedColor;
+    target.placementMode = FlyoutPlacementMode::bottomLeft;
+    target.constraints = _options.menu.constraints;
+    target.padding = _options.menu.insets;
+    target.hoverSelect = _options.menu.hoverSelect;
+    _target = new CustomFlyoutTargetBuilder(std::move(target), this);
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_box);
+    layout->addWidget(_target);
     if (_options.width)
         setFixedWidth(int(*_options.width));
     setFixedHeight(int(_options.height));
-    // Every focus change redraws the frame.
+    // Every focus change, and the list opening or closing, redraws the frame.
     connect(&_focusNode, &BWFocusNode::focusChanged, this, &LabelDropdownNumberBox::rebuild);
+    connect(_target->controller(), &FlyoutController::openChanged, this, &LabelDropdownNumberBox::rebuild);
 }
 
 LabelDropdownNumberBox::~LabelDropdownNumberBox()
 {
-    if (_listOpen && BWOverlayService::instance())
-        BWOverlayService::instance()->dismiss(_flyoutTag);
+    // The layer would outlive its anchor; a list left open for a deleted box closes with it.
+    disconnect(_target->controller(), nullptr, this, nullptr);
+    if (FlyoutLayer *layer = _target->controller()->layer())
+        layer->pop();
+}
+
+bool LabelDropdownNumberBox::listOpen() const
+{
+    return _target->isOpen();
 }
 
 QList<DropdownNumberItem> LabelDropdownNumberBox::listItems() const
@@ -53,7 +74,7 @@ FluentNumberBoxOptions LabelDropdownNumberBox::boxOptions() const
     box.enabled = _options.enabled;
     box.insets = _options.insets;
     box.decoration = {Qt::transparent, Qt::transparent, 0, _options.borderRadius};
-    const bool marked = _listOpen || _focusNode.hasFocus();
+    const bool marked = (_target && _target->isOpen()) || _focusNode.hasFocus();
     box.foregroundDecoration = BWBoxDecoration{Qt::transparent, marked ? BWPalette::color(BWPalette::primary) : _options.borderColor,
                                                marked ? 1.0 : 0.0, _options.borderRadius};
     box.fills = {_options.fillColor, _options.fillColor, _options.fillColor, _options.disabledFillColor};
@@ -67,34 +88,15 @@ void LabelDropdownNumberBox::rebuild()
 
 void LabelDropdownNumberBox::showFlyout()
 {
-    BWOverlayService *overlay = BWOverlayService::instance();
-    if (!overlay || !_options.enabled)
+    if (!_options.enabled)
         return;
-    BWAttachOptions attach;
-    attach.tag = _flyoutTag;
     QPointer<LabelDropdownNumberBox> self(this);
-    attach.onDismiss = [self] {
-        if (!self)
-            return;
-        self->_listOpen = false;
-        self->rebuild();
-    };
-    const QList<DropdownNumberItem> items = listItems();
-    const DropdownNumberListLook look = _options.menu;
-    _listOpen = true;
-    rebuild();
-    overlay->showAttach(
-        this,
-        [items, look, self] {
-            return new DropdownNumberList(items, look, [self](int number) {
-                if (!self)
-                    return;
-                if (BWOverlayService *layer = BWOverlayService::instance())
-                    layer->dismiss(self->_flyoutTag);
-                self->choose(number);
-            });
-        },
-        Qt::AlignBottom | Qt::AlignLeft, attach);
+    ShowFlyoutArguments arguments;
+    arguments.items = dropdownNumberEntries(listItems(), [self](int number) {
+        if (self)
+            self->choose(number);
+    });
+    _target->showFlyout(arguments);
 }
 
 void LabelDropdownNumberBox::choose(int number)

@@ -1,9 +1,10 @@
 #pragma once
 // A number box with a list of whole numbers beside it: the user types a value with the number
 // box's rules or opens the list with the arrow at the end of the box and picks one. The font-size
-// field of the editor is built on it.
+// field of the editor is built on it. The list is a menu on the window's flyout layer, opened from
+// the flyout anchor that holds the box.
 
-#include "DropdownNumberList.h"
+#include "DropdownNumberItems.h"
 
 #include "design/BWFocusNode.h"
 #include "fluent/FluentNumberBox.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 
+class CustomFlyoutTargetBuilder;
 class ImageHoverButton;
 
 struct LabelDropdownNumberBoxOptions
@@ -50,12 +52,13 @@ public:
 
     FluentNumberBox *numberBox() const { return _box; }
     ImageHoverButton *arrow() const { return _arrow; }
+    CustomFlyoutTargetBuilder *flyoutTarget() const { return _target; }
     NumberValue currentValue() const { return _current; }
-    bool listOpen() const { return _listOpen; }
+    bool listOpen() const;
     // The list as it would open now.
     QList<DropdownNumberItem> listItems() const;
 
-    // Opens the list below the control, left-aligned, on the window's popup layer.
+    // Opens the list below the control, left-aligned.
     void showFlyout();
     // The host rebuilt the control: its value replaces the current one whatever it was.
     void setOptions(LabelDropdownNumberBoxOptions options);
@@ -68,8 +71,7 @@ private:
     LabelDropdownNumberBoxOptions _options;
     NumberValue _current;
     BWFocusNode _focusNode;
-    FluentNumberBox *_box;
+    FluentNumberBox *_box = nullptr;
     ImageHoverButton *_arrow = nullptr;
-    QString _flyoutTag;
-    bool _listOpen = false;
+    CustomFlyoutTargetBuilder *_target = nullptr;
 };
