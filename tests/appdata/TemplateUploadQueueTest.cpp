@@ -106,7 +106,7 @@ TEST_F(TemplateUploadQueueTest, OfflineWaitsThenUploadsInOrderWithOneRetry)
     EXPECT_EQ(uploadedEvents.first().db_id, QString::number(b));
     EXPECT_EQ(uploadedEvents.first().id, QStringLiteral("cloud-B"));
     EXPECT_EQ(uploadedEvents.first().db_saveNet, 2);
-    EXPECT_EQ(netRefreshEvents, 1);
+    EXPECT_EQ(eventOrder, (QStringList{QStringLiteral("net refresh"), QStringLiteral("uploaded")}));
 
     const QString stored = storedAddress();
     EXPECT_EQ(jsontext::encode(modifyBody(1)),

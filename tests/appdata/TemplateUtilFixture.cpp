@@ -14,8 +14,12 @@ void TemplateUtilTest::SetUp()
     CacheUtil::setToken(QStringLiteral("token-1"));
     eventBus().on<TemplateUtilLocalRefreshEvent>(&listener, [this](const TemplateUtilLocalRefreshEvent &event) {
         uploadedEvents.append(event.templateRecord);
+        eventOrder.append(QStringLiteral("uploaded"));
     });
-    eventBus().on<TemplateNetRefreshEvent>(&listener, [this](const TemplateNetRefreshEvent &) { ++netRefreshEvents; });
+    eventBus().on<TemplateNetRefreshEvent>(&listener, [this](const TemplateNetRefreshEvent &) {
+        ++netRefreshEvents;
+        eventOrder.append(QStringLiteral("net refresh"));
+    });
     eventBus().on<TemplateLocalRefreshEvent>(&listener, [this](const TemplateLocalRefreshEvent &) { ++localRefreshEvents; });
 }
 

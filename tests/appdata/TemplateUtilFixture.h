@@ -45,4 +45,5 @@ protected:
     QList<TemplateBean> uploadedEvents;
     int netRefreshEvents = 0;
     int localRefreshEvents = 0;
+    QStringList eventOrder; // of the two events of an upload
 };

@@ -22,6 +22,8 @@ namespace {
 // must not read each other's picture. The file goes away with its owner.
 std::shared_ptr<QTemporaryFile> newCoverFile()
 {
+    if (CacheHelper::cachePath().isEmpty())
+        return nullptr;
     auto file = std::make_shared<QTemporaryFile>(CacheHelper::cachePath() + QStringLiteral("/coverXXXXXX.png"));
     if (!file->open())
         return nullptr;
