@@ -1,5 +1,6 @@
 #include "AppDataFixture.h"
 
+#include "CacheDBUtil.h"
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "NetClient.h"
@@ -9,9 +10,19 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 
 namespace {
 const char *const environmentNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"};
+}
+
+QString sqliteCommand(const QString &sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {CacheDBUtil::databasePath(), sql});
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return QStringLiteral("<sqlite3 failed: ") + QString::fromUtf8(process.readAllStandardError()) + QLatin1Char('>');
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 void MemoryTokenVault::read(std::function<void(std::optional<QString>)> done)

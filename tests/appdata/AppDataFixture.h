@@ -12,6 +12,9 @@
 
 #include <memory>
 
+// The sqlite3 command's answer to one statement on the template database, rows as "a|b" lines.
+QString sqliteCommand(const QString &sql);
+
 class MemoryTokenVault : public TokenVault
 {
 public:

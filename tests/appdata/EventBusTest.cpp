@@ -97,13 +97,14 @@ TEST(EventBusTest, EventsCarryTheirFields)
 {
     QObject list;
     SearchBarGridTemplateLocalEvent received;
-    Json record;
+    TemplateBean record;
     eventBus().on<SearchBarGridTemplateLocalEvent>(&list, [&](const SearchBarGridTemplateLocalEvent &event) { received = event; });
     eventBus().on<TemplateUtilLocalRefreshEvent>(&list, [&](const TemplateUtilLocalRefreshEvent &event) { record = event.templateRecord; });
     eventBus().fire(SearchBarGridTemplateLocalEvent{QStringLiteral("local"), true});
-    eventBus().fire(TemplateUtilLocalRefreshEvent{Json{{"db_id", "3"}, {"id", "cloud-9"}}});
+    eventBus().fire(TemplateUtilLocalRefreshEvent{TemplateBean{.db_id = QStringLiteral("3"), .id = QStringLiteral("cloud-9")}});
     deliverPending();
     EXPECT_EQ(received.pageType, QStringLiteral("local"));
     EXPECT_TRUE(received.grid);
-    EXPECT_EQ(record["id"], "cloud-9");
+    EXPECT_EQ(record.db_id, QStringLiteral("3"));
+    EXPECT_EQ(record.id, QStringLiteral("cloud-9"));
 }

@@ -9,20 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTimeZone>
 
 namespace {
-
-// The sqlite3 command's answer to one statement, rows as "a|b" lines.
-QString sqliteCommand(const QString &sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {CacheDBUtil::databasePath(), sql});
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return QStringLiteral("<sqlite3 failed: ") + QString::fromUtf8(process.readAllStandardError()) + QLatin1Char('>');
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
 {

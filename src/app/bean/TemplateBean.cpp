@@ -56,6 +56,14 @@ const char *tagsKey(const Json &json)
     return tag && tag->is_array() ? "tag" : "tags";
 }
 
+QStringList idsOf(const QList<ClassificationBean> &classifications)
+{
+    QStringList ids;
+    for (const ClassificationBean &classification : classifications)
+        ids.append(classification.id);
+    return ids;
+}
+
 } // namespace
 
 TemplateBean TemplateBean::fromJson(const Json &json)
@@ -158,10 +166,6 @@ Json TemplateBean::toJson() const
     const QString writtenShape = type != 0 ? circle : rectangle;
     TemplateMetadataBean writtenMetadata = metadata;
     writtenMetadata.shape = writtenShape;
-    QStringList classificationIds;
-    for (const ClassificationBean &classification : classifications)
-        classificationIds.append(classification.id);
-
     Json json = Json::object();
     json["db_id"] = write(db_id);
     json["db_ctimestamp"] = write(db_ctimestamp);
@@ -208,7 +212,7 @@ Json TemplateBean::toJson() const
     json["printDataString"] = encodeBase64(printData);
     json["editJsonString"] = write(editJsonString);
     json["tagsString"] = write(beanfields::joinList(namesOf(tags)));
-    json["classificationsString"] = write(beanfields::joinList(classificationIds));
+    json["classificationsString"] = write(beanfields::joinList(idsOf(classifications)));
     return json;
 }
 
@@ -237,6 +241,11 @@ QString TemplateBean::db_fileDir() const
 QStringList TemplateBean::tagNames() const
 {
     return tags.isEmpty() ? beanfields::stringToList(tagsString) : namesOf(tags);
+}
+
+QStringList TemplateBean::classificationIds() const
+{
+    return classifications.isEmpty() ? beanfields::stringToList(classificationsString) : idsOf(classifications);
 }
 
 TemplateCropBean TemplateCropBean::fromJson(const QMap<QString, QByteArray> &images)

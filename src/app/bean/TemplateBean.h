@@ -83,6 +83,8 @@ struct TemplateBean
     QString db_fileDir() const;
     // The tag names to upload: the tags list, or the names kept in tagsString when it is empty.
     QStringList tagNames() const;
+    // The classification ids to upload: the list's, or those kept in classificationsString.
+    QStringList classificationIds() const;
 };
 
 // The two renderings that travel with a template when it is saved or printed: the whole label as

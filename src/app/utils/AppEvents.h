@@ -1,7 +1,7 @@
 #pragma once
 // The events of the application-wide bus. Most carry nothing: the event's type is the message.
 
-#include "JsonText.h"
+#include "TemplateBean.h"
 
 #include <QString>
 
@@ -27,10 +27,10 @@ struct PrintCancelEvent {};
 struct DealImagesChangeEvent {};
 struct DealImagesCancelEvent {};
 
-// The upload queue has uploaded a local template: its JSON record with the row id and new cloud id.
+// The upload queue has uploaded a local template: its record, with its row id and new cloud id.
 struct TemplateUtilLocalRefreshEvent
 {
-    Json templateRecord;
+    TemplateBean templateRecord;
 };
 
 struct SearchBarGridTemplateLocalEvent
