@@ -6,6 +6,8 @@
 #include "AppUtil.h"
 #include "CacheUtil.h"
 #include "FakeEndpoints.h"
+#include "RemoteListLoader.h"
+#include "ServiceApi.h"
 
 #include <QFile>
 
@@ -171,6 +173,22 @@ TEST_F(AppUtilListsTest, CacheFirstListsNeverLoseContentToAFailureOrAnEmptyAnswe
         EXPECT_EQ(fresh(), notFresh);
         EXPECT_EQ(list.cached(), full);
         serviceUp();
+    }
+}
+
+TEST_F(AppUtilListsTest, WithoutCacheOrAssetOnlyTheListsThatKeepTheirContentKeepIt)
+{
+    serviceDown();
+    for (const bool keepPrevious : {true, false}) {
+        SCOPED_TRACE(keepPrevious);
+        PhoneCountryBean region;
+        region.id = QStringLiteral("kept");
+        QList<PhoneCountryBean> current{region};
+        const remotelist::CachedList<PhoneCountryBean> list{
+            &current, nullptr, [] { return QList<PhoneCountryBean>(); }, [](const QList<PhoneCountryBean> &) { return true; },
+            QStringLiteral("no_such_copy.json"), keepPrevious};
+        run([&list](auto done) { remotelist::loadCacheFirst<PhoneCountryBean>(ServiceApi::areaCountries(), list, done); });
+        EXPECT_EQ(idsOf(current, &PhoneCountryBean::id), keepPrevious ? Ids{QStringLiteral("kept")} : Ids());
     }
 }
 
