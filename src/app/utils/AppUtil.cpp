@@ -1,12 +1,10 @@
 #include "AppUtil.h"
 
-#include "AppHost.h"
 #include "CacheUtil.h"
 #include "ContextGuard.h"
 #include "NetInterceptor.h"
 #include "RemoteListLoader.h"
 #include "ServiceApi.h"
-#include "TimeUtil.h"
 #include "UnitUtil.h"
 
 #include <QCoreApplication>
