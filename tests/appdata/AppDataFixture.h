@@ -26,6 +26,14 @@ public:
     int writes = 0;
 };
 
+struct UpdateDialogRequest
+{
+    QString content;
+    bool force = false;
+    bool showCurrentNotice = false;
+    QString version;
+};
+
 class RecordingHost : public AppHost
 {
 public:
@@ -37,6 +45,10 @@ public:
     // Answers with the next scripted answer (false when none is left).
     void showAlert(const AlertRequest &request, std::function<void(bool)> answered) override;
     void openTemplate(const TemplateBean &record) override { openedTemplates.append(record); }
+    void showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version) override
+    {
+        updateDialogs.append({content, force, showCurrentNotice, version});
+    }
 
     QStringList toasts;
     int loadingShown = 0;
@@ -45,6 +57,7 @@ public:
     QList<AlertRequest> alerts;
     QList<bool> alertAnswers;
     QList<TemplateBean> openedTemplates;
+    QList<UpdateDialogRequest> updateDialogs;
 };
 
 class AppDataTest : public ::testing::Test

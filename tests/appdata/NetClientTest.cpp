@@ -3,6 +3,7 @@
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
+#include "AppUtil.h"
 #include "CacheUtil.h"
 #include "DebugCapture.h"
 #include "EventBus.h"
@@ -63,7 +64,7 @@ TEST_F(NetServiceTest, ServiceHeadersInOrder)
     // After the first run: the version and the device description follow the platform header.
     CacheUtil::setFirst();
     LocaleUtil::updateLocal(QLocale(QStringLiteral("zh_TW")));
-    NetInterceptor::setStartInfo(QStringLiteral("2.1.0"), NetInterceptor::describeDevice(QStringLiteral("desk"), QString(), QString()));
+    NetInterceptor::setStartInfo(QStringLiteral("2.1.0"), AppUtil::phoneInfo(QStringLiteral("desk"), QString(), QString()));
     CacheUtil::signOut();
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), 1);
     const RecordedRequest &second = service.requests().last();
@@ -75,9 +76,9 @@ TEST_F(NetServiceTest, ServiceHeadersInOrder)
     EXPECT_LT(names.indexOf("x-platform"), names.indexOf("x-app-version"));
     EXPECT_LT(names.indexOf("x-app-version"), names.indexOf("x-device-info"));
 
-    EXPECT_EQ(NetInterceptor::convertData(jsontext::encodeToString(NetInterceptor::describeDevice({}, {}, {}))), QStringLiteral("e30="));
+    EXPECT_EQ(NetInterceptor::convertData(jsontext::encodeToString(AppUtil::phoneInfo({}, {}, {}))), QStringLiteral("e30="));
     EXPECT_EQ(NetInterceptor::convertData(QString()), QString());
-    NetInterceptor::setStartInfo(QString(), NetInterceptor::describeDevice({}, {}, {}));
+    NetInterceptor::setStartInfo(QString(), AppUtil::phoneInfo({}, {}, {}));
 }
 
 TEST_F(NetServiceTest, QueryPairsAndBodyKeepTheirOrder)

@@ -4,6 +4,7 @@
 // https addresses with no header of ours. Every failure becomes one NetException, shown at most
 // once every 3 seconds; no call throws to its caller, which gets its result or nothing.
 
+#include "ContextGuard.h"
 #include "JsonText.h"
 #include "NetException.h"
 #include "NetResponse.h"
@@ -12,7 +13,6 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
-#include <QPointer>
 #include <QSslCertificate>
 #include <QUrl>
 
@@ -137,10 +137,7 @@ private:
     template<class T>
     static Done<T> guard(const QObject *context, Done<T> done)
     {
-        return [watched = QPointer<const QObject>(context), hasContext = context != nullptr, done = std::move(done)](std::optional<T> result) {
-            if (!hasContext || watched)
-                done(std::move(result));
-        };
+        return guardedBy(context, std::move(done));
     }
 
     template<class T>

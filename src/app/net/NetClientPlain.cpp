@@ -108,11 +108,7 @@ void NetClient::downloadSimple(const QUrl &address, const QString &destination, 
 void NetClient::postForm(const QUrl &address, QHttpMultiPart *form, const QObject *context,
                          std::function<void(std::optional<NetException>)> done)
 {
-    auto deliver = [watched = QPointer<const QObject>(context), hasContext = context != nullptr,
-                    done = std::move(done)](std::optional<NetException> error) {
-        if (!hasContext || watched)
-            done(std::move(error));
-    };
+    auto deliver = guardedBy(context, std::move(done));
     // The address comes from the service: a form is sent only over TLS (or to this machine).
     if (!isFetchable(address) || !CacheUtil::isAcceptableHost(address.toString())) {
         delete form;

@@ -1,10 +1,9 @@
 #include "NetInterceptor.h"
 
+#include "AppUtil.h"
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "TimeUtil.h"
-
-#include <QSysInfo>
 
 #include <optional>
 
@@ -45,25 +44,10 @@ QString NetInterceptor::appVersion()
     return startInfo().appVersion;
 }
 
-Json NetInterceptor::describeDevice(const QString &name, const QString &os, const QString &platform)
-{
-    Json device = Json::object();
-    if (!name.isEmpty())
-        device["name"] = name.toStdString();
-    if (!os.isEmpty())
-        device["os"] = os.toStdString();
-    if (!platform.isEmpty())
-        device["platform"] = platform.toStdString();
-    return device;
-}
-
 Json NetInterceptor::deviceInfo()
 {
-    if (!startInfo().deviceInfo) {
-        const bool windows = QSysInfo::productType() == u"windows";
-        startInfo().deviceInfo = describeDevice(QSysInfo::machineHostName(), QSysInfo::prettyProductName(),
-                                                windows ? QStringLiteral("Window ") + QSysInfo::productVersion() : QString());
-    }
+    if (!startInfo().deviceInfo)
+        startInfo().deviceInfo = AppUtil::systemDeviceInfo();
     return *startInfo().deviceInfo;
 }
 

@@ -18,6 +18,4 @@ public:
     static void setStartInfo(const QString &appVersion, const Json &deviceInfo);
     static QString appVersion();
     static Json deviceInfo();
-    // {"name", "os", "platform"} in this order, each only when non-empty.
-    static Json describeDevice(const QString &name, const QString &os, const QString &platform);
 };

@@ -35,6 +35,12 @@ void AppHost::openLoginDialog()
         currentHost->showLoginDialog();
 }
 
+void AppHost::openUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version)
+{
+    if (currentHost)
+        currentHost->showUpdateDialog(content, force, showCurrentNotice, version);
+}
+
 void AppHost::alert(const AlertRequest &request, std::function<void(bool positive)> answered)
 {
     if (currentHost)

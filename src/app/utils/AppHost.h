@@ -1,6 +1,6 @@
 #pragma once
 // What the data and service layer needs of the user interface: toasts, the loading view, the
-// sign-in dialog and the translation table. The application installs its implementation at start;
+// sign-in and update dialogs and the translation table. The application installs its implementation at start;
 // until then (and in tests that install none) toasts go to the log and keys translate to themselves.
 
 #include "TemplateBean.h"
@@ -31,6 +31,9 @@ public:
     virtual void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) = 0;
     // Shows the tab already holding the template, or opens it in a new editor tab.
     virtual void openTemplate(const TemplateBean &record) = 0;
+    // Offers the version with its release notes; a version equal to the application's is no offer:
+    // with `showCurrentNotice` the dialog says the application is up to date, else it shows nothing.
+    virtual void showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version) = 0;
 
     // Not owned; pass nullptr to uninstall before the host goes away.
     static void install(AppHost *host);
@@ -39,6 +42,8 @@ public:
     static QString tr(const QString &key);
     static void showToast(const QString &text);
     static void openLoginDialog();
+    // Without a host nothing is shown.
+    static void openUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version);
     // Without a host nobody can answer: the alert counts as declined.
     static void alert(const AlertRequest &request, std::function<void(bool positive)> answered);
 };

@@ -3,11 +3,11 @@
 #include "AppEvents.h"
 #include "AppHost.h"
 #include "CacheUtil.h"
+#include "ContextGuard.h"
 #include "EventBus.h"
 #include "NetClient.h"
 #include "ServiceApi.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -20,10 +20,7 @@ UserBean &currentRecord()
 
 UserUtil::Done guarded(const QObject *context, UserUtil::Done done)
 {
-    return [watched = QPointer<const QObject>(context), hasContext = context != nullptr, done = std::move(done)](bool result) {
-        if (!hasContext || watched)
-            done(result);
-    };
+    return guardedBy(context, std::move(done));
 }
 
 // The common end of every sign-in: a token and no guest refusal store the sign-in.
