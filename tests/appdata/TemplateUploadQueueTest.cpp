@@ -227,6 +227,23 @@ TEST_F(TemplateUploadQueueTest, LibraryTemplateIsCopiedFirstAndNeverModified)
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT saveNet, netId FROM template WHERE id = %1").arg(row)), QStringLiteral("2|fake-template"));
 }
 
+TEST_F(TemplateUploadQueueTest, CopyWhoseRowCannotBeUpdatedLeavesTheLibraryTemplateAlone)
+{
+    saveWaiting(QStringLiteral("Library"), [](TemplateBean &record) {
+        record.id = QStringLiteral("pub-1");
+        record.visibility = QStringLiteral("PUBLIC");
+    });
+    const TemplateBean waiting = CacheDBUtil::querySaveNetTemplates().value(0);
+    sqliteCommand(QStringLiteral("DELETE FROM template"));
+    service.replyOnce(post, copyPath, FakeReply::envelope(Json{{"id", "copy-9"}}));
+    EXPECT_FALSE(upload(waiting));
+    EXPECT_EQ(uploadLog(), QStringList{QStringLiteral("copy:pub-1")});
+    const std::optional<TemplateBean> stored = TemplateFile::read(CacheDBUtil::templateFilePath(QStringLiteral("Library")));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->visibility, QStringLiteral("PUBLIC"));
+    EXPECT_EQ(stored->id, QStringLiteral("pub-1"));
+}
+
 TEST_F(TemplateUploadQueueTest, SignOutStopsTheRunAtItsNextStep)
 {
     saveWaiting(QStringLiteral("A"));

@@ -89,13 +89,16 @@ private:
                                        });
     }
 
-    // The row and the file both name the copy, so that no later run copies the library template again.
+    // The row and the file both name the copy, so that no later run copies the library template
+    // again. The row goes first: a file calling itself private while its row still held the
+    // library template's id would have the next run upload over the library template.
     bool keepCopy(const QString &copyId)
     {
+        if (const std::optional<qint64> rowId = rowIdOf(*m_record);
+            rowId && CacheUtil::dbUpdateTemplate(*rowId, {.netId = copyId, .timestamp = m_record->db_ctimestamp}) < 1)
+            return false;
         m_record->id = copyId;
         m_record->visibility = privateVisibility;
-        if (const std::optional<qint64> rowId = rowIdOf(*m_record))
-            CacheUtil::dbUpdateTemplate(*rowId, {.netId = copyId, .timestamp = m_record->db_ctimestamp});
         std::optional<TemplateBean> stored = TemplateFile::read(m_record->db_filePath);
         if (!stored)
             return false;
