@@ -248,6 +248,13 @@ QStringList TemplateBean::classificationIds() const
     return classifications.isEmpty() ? beanfields::stringToList(classificationsString) : idsOf(classifications);
 }
 
+std::optional<qint64> TemplateBean::rowId() const
+{
+    bool numeric = false;
+    const qint64 id = db_id.toLongLong(&numeric);
+    return numeric ? std::optional<qint64>(id) : std::nullopt;
+}
+
 TemplateCropBean TemplateCropBean::fromJson(const QMap<QString, QByteArray> &images)
 {
     return TemplateCropBean{.bg_image = images.value(QStringLiteral("bg_image")), .bg_white = images.value(QStringLiteral("bg_white"))};

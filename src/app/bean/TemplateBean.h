@@ -85,6 +85,8 @@ struct TemplateBean
     QStringList tagNames() const;
     // The classification ids to upload: the list's, or those kept in classificationsString.
     QStringList classificationIds() const;
+    // The database row this record stands for, when db_id names one.
+    std::optional<qint64> rowId() const;
 };
 
 // The two renderings that travel with a template when it is saved or printed: the whole label as

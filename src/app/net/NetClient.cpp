@@ -216,7 +216,7 @@ std::optional<Json> NetClient::businessPayload(const Outcome &outcome, bool show
 void NetClient::post(const QString &path, const Json &data, const QObject *context, Done<Json> done, bool showErrorToast)
 {
     sendService("POST", path, Json::object(), data,
-                [this, done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                [this, done = guardedBy(context, std::move(done)), showErrorToast](const Outcome &outcome) {
                     done(businessPayload(outcome, showErrorToast));
                 });
 }
@@ -233,7 +233,7 @@ void NetClient::getEnvelope(const QString &path, const Json &queryParameters, co
                             bool showErrorToast)
 {
     sendService("GET", path, queryParameters, std::nullopt,
-                [this, done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                [this, done = guardedBy(context, std::move(done)), showErrorToast](const Outcome &outcome) {
                     if (!outcome.response)
                         showNetError(outcome.error, showErrorToast);
                     done(outcome.response);
@@ -244,7 +244,7 @@ void NetClient::postEnvelope(const QString &path, const Json &data, const QObjec
                              bool showErrorToast)
 {
     sendService("POST", path, Json::object(), data,
-                [this, done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                [this, done = guardedBy(context, std::move(done)), showErrorToast](const Outcome &outcome) {
                     if (!outcome.response)
                         showNetError(outcome.error, showErrorToast);
                     done(outcome.response);

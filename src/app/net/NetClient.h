@@ -69,7 +69,7 @@ public:
              const Json &queryParameters = Json::object(), bool showErrorToast = true)
     {
         sendService("GET", path, queryParameters, std::nullopt,
-                    [this, mapper = std::move(mapper), done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                    [this, mapper = std::move(mapper), done = guardedBy(context, std::move(done)), showErrorToast](const Outcome &outcome) {
                         handleBusinessResponse<T>(outcome, mapper, showErrorToast, done);
                     });
     }
@@ -79,7 +79,7 @@ public:
               bool showErrorToast = true)
     {
         sendService("POST", path, Json::object(), data,
-                    [this, mapper = std::move(mapper), done = guard(context, std::move(done)), showErrorToast](const Outcome &outcome) {
+                    [this, mapper = std::move(mapper), done = guardedBy(context, std::move(done)), showErrorToast](const Outcome &outcome) {
                         handleBusinessResponse<T>(outcome, mapper, showErrorToast, done);
                     });
     }
@@ -133,12 +133,6 @@ private:
     using Finished = std::function<void(QNetworkReply *, const std::optional<NetFailure> &)>;
 
     NetClient();
-
-    template<class T>
-    static Done<T> guard(const QObject *context, Done<T> done)
-    {
-        return guardedBy(context, std::move(done));
-    }
 
     template<class T>
     void handleBusinessResponse(const Outcome &outcome, const Mapper<T> &mapper, bool show, const Done<T> &done)

@@ -37,7 +37,7 @@ void logReply(const char *method, const QUrl &address, QNetworkReply *reply)
 
 void NetClient::getSimple(const QUrl &address, const QObject *context, Done<QString> done)
 {
-    Done<QString> deliver = guard(context, std::move(done));
+    Done<QString> deliver = guardedBy(context, std::move(done));
     if (!isFetchable(address)) {
         qCWarning(lcPlain).noquote() << "GET refused:" << address.scheme();
         showNetError(refusedAddress(), true);
@@ -65,7 +65,7 @@ void NetClient::getSimple(const QUrl &address, const QObject *context, Done<QStr
 void NetClient::downloadSimple(const QUrl &address, const QString &destination, const QObject *context, Done<QString> done,
                                NetCancelToken *cancelToken)
 {
-    Done<QString> deliver = guard(context, std::move(done));
+    Done<QString> deliver = guardedBy(context, std::move(done));
     if (!isFetchable(address)) {
         qCWarning(lcPlain).noquote() << "download refused:" << address.scheme();
         deliver(std::nullopt);

@@ -45,10 +45,8 @@ void finishAttempt(const std::shared_ptr<TemplateBean> &record, bool uploaded)
         record->db_saveNet = 0;
         if (record->saveNetAgain) {
             record->db_saveNetErrorTimes += 1;
-            bool numeric = false;
-            const qint64 rowId = record->db_id.toLongLong(&numeric);
-            if (numeric)
-                CacheUtil::dbUpdateTemplate(rowId, {.saveNet = 0, .saveNetErrorTimes = record->db_saveNetErrorTimes});
+            if (const std::optional<qint64> rowId = record->rowId())
+                CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 0, .saveNetErrorTimes = record->db_saveNetErrorTimes});
         } else {
             record->saveNetAgain = true;
             state.templates.append(record);

@@ -76,11 +76,11 @@ bool TemplateUtil::saveAsLocal(TemplateBean &record, const QString &filePath)
                     {.filePath = filePath, .title = record.title, .width = record.width, .height = record.height, .saveNet = 2}) >= 0;
     } else {
         const TemplateBean written = TemplateFile::read(filePath).value_or(record);
-        saved = CacheUtil::dbUpdateTemplate(row->db_id.toLongLong(), {.filePath = filePath,
-                                                                      .width = written.width,
-                                                                      .height = written.height,
-                                                                      .saveNet = 2,
-                                                                      .saveNetErrorTimes = 0}) >= 0;
+        saved = CacheUtil::dbUpdateTemplate(row->rowId().value_or(-1), {.filePath = filePath,
+                                                                        .width = written.width,
+                                                                        .height = written.height,
+                                                                        .saveNet = 2,
+                                                                        .saveNetErrorTimes = 0}) >= 0;
     }
     if (saved)
         eventBus().fire(TemplateLocalRefreshEvent{});

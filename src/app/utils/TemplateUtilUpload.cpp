@@ -27,13 +27,6 @@ bool isWebAddress(const QString &text)
     return address.isValid() && !address.host().isEmpty() && (scheme == u"https" || scheme == u"http");
 }
 
-std::optional<qint64> rowIdOf(const TemplateBean &record)
-{
-    bool numeric = false;
-    const qint64 rowId = record.db_id.toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(rowId) : std::nullopt;
-}
-
 ServiceRequest modifyRequest(const TemplateBean &record, const QString &coverUrl, const QString &linkUrl, const QString &backgroundUrl)
 {
     TemplateModifyFields fields;
@@ -94,7 +87,7 @@ private:
     // library template's id would have the next run upload over the library template.
     bool keepCopy(const QString &copyId)
     {
-        if (const std::optional<qint64> rowId = rowIdOf(*m_record);
+        if (const std::optional<qint64> rowId = m_record->rowId();
             rowId && CacheUtil::dbUpdateTemplate(*rowId, {.netId = copyId, .timestamp = m_record->db_ctimestamp}) < 1)
             return false;
         m_record->id = copyId;
@@ -174,7 +167,7 @@ private:
         m_record->id = cloudId;
         m_record->db_saveNet = 2;
         eventBus().fire(TemplateNetRefreshEvent{});
-        if (const std::optional<qint64> rowId = rowIdOf(*m_record))
+        if (const std::optional<qint64> rowId = m_record->rowId())
             CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 2,
                                                  .saveNetErrorTimes = m_record->db_saveNetErrorTimes,
                                                  .netId = cloudId,

@@ -18,16 +18,11 @@ UserBean &currentRecord()
     return user;
 }
 
-UserUtil::Done guarded(const QObject *context, UserUtil::Done done)
-{
-    return guardedBy(context, std::move(done));
-}
-
 // The common end of every sign-in: a token and no guest refusal store the sign-in.
 void finishLogin(const ServiceRequest &request, bool storeRegion, const QString &region, const QObject *context, UserUtil::Done done)
 {
     netClient().send<LoginBean>(request, &LoginBean::fromJson, context,
-                                [storeRegion, region, done = guarded(context, std::move(done))](std::optional<LoginBean> reply) {
+                                [storeRegion, region, done = guardedBy(context, std::move(done))](std::optional<LoginBean> reply) {
                                     if (!reply || reply->token.isEmpty() || !UserUtil::checkGuest(*reply)) {
                                         done(false);
                                         return;
@@ -139,7 +134,7 @@ bool UserUtil::isEmail(const QString &text)
 void UserUtil::sendCode(LoginCodeType purpose, const QString &region, LoginType kind, const QString &userName, const QObject *context,
                         Done done)
 {
-    Done deliver = guarded(context, std::move(done));
+    Done deliver = guardedBy(context, std::move(done));
     if (kind == LoginType::email && !isEmail(userName)) {
         AppHost::showToast(AppHost::tr(QStringLiteral("dialog_login_email")));
         deliver(false);
@@ -185,7 +180,7 @@ void UserUtil::modifyUserProfile(const ProfileChange &change, const QObject *con
                                orCurrent(change.city_code, profile.city_code),
                                orCurrent(change.full_area_name, profile.full_area_name)};
     netClient().sendEnvelope(ServiceApi::profileModify(fields), context,
-                             [change, done = guarded(context, std::move(done))](std::optional<NetResponse> envelope) {
+                             [change, done = guardedBy(context, std::move(done))](std::optional<NetResponse> envelope) {
                                  if (!envelope || envelope->err != 0) {
                                      done(false);
                                      return;
@@ -208,7 +203,7 @@ void UserUtil::modifyUserProfile(const ProfileChange &change, const QObject *con
 
 void UserUtil::loadUser(const QObject *context, Done done)
 {
-    Done deliver = guarded(context, std::move(done));
+    Done deliver = guardedBy(context, std::move(done));
     if (!isLogin()) {
         deliver(false);
         return;
