@@ -200,10 +200,9 @@ void AppUtil::loadClassifications(const QObject *context, Done done)
                 tree = *answer;
                 *freshFlag(RemoteList::classifications) = true;
                 CacheUtil::writeClassifications(tree);
-            } else if (QList<ClassificationBean> cached = CacheUtil::readClassifications(); !cached.isEmpty()) {
-                tree = std::move(cached);
             } else {
-                tree = remotelist::assetList<ClassificationBean>(QStringLiteral("classification_structures.json"));
+                tree = remotelist::cachedOrAsset<ClassificationBean>(&CacheUtil::readClassifications,
+                                                                     QStringLiteral("classification_structures.json"));
             }
             lists().all_industry = industriesOf(tree);
             if (const std::optional<QString> first = firstSceneId(tree))

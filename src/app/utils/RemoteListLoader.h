@@ -41,6 +41,15 @@ QList<T> assetList(const QString &name)
     return recordsOf<T>(assetJson(name));
 }
 
+// What a list shows without the service: the cached list when it has records, else the asset copy.
+template<class T>
+QList<T> cachedOrAsset(const std::function<QList<T>()> &readCache, const QString &asset)
+{
+    if (QList<T> cached = readCache(); !cached.isEmpty())
+        return cached;
+    return assetList<T>(asset);
+}
+
 // The service's list payload: every element must be an object, else the request fails.
 template<class T>
 QList<T> serviceList(const Json &payload)
@@ -64,13 +73,8 @@ void loadCacheFirst(const ServiceRequest &request, CachedList<T> list, std::func
 {
     if (list.fresh)
         *list.fresh = false;
-    if (QList<T> cached = list.readCache(); !cached.isEmpty()) {
-        *list.current = std::move(cached);
-    } else {
-        QList<T> copy = assetList<T>(list.asset);
-        if (!copy.isEmpty() || !list.keepPrevious)
-            *list.current = std::move(copy);
-    }
+    if (QList<T> local = cachedOrAsset(list.readCache, list.asset); !local.isEmpty() || !list.keepPrevious)
+        *list.current = std::move(local);
     netClient().send<QList<T>>(request, &serviceList<T>, nullptr, [list, finished = std::move(finished)](std::optional<QList<T>> answer) {
         if (answer && !answer->isEmpty()) {
             *list.current = *answer;
