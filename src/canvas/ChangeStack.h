@@ -1,7 +1,9 @@
 #pragma once
 // The undo history: a bounded stack of change groups, and `NodesStack`, whose state is a snapshot of
-// the whole document (the JSON text of every node) handed back to its owner on undo and redo.
+// the whole document (the JSON text of every node) handed back to its owner on undo and redo. A step
+// whose undo or redo fails stays where it was, so a snapshot that cannot be read back loses nothing.
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -12,8 +14,9 @@ struct Change
 {
     T oldValue;
     std::function<void()> executeAction;
-    std::function<void(const T &)> undoAction;
-    std::function<void()> redoAction;
+    // Each answers whether it took effect.
+    std::function<bool(const T &)> undoAction;
+    std::function<bool()> redoAction;
 
     void execute() const { executeAction(); }
 };
@@ -38,26 +41,36 @@ public:
             _history.pop_front();
     }
 
-    void undo()
+    // False when there was nothing to undo or an action failed; the group then stays in the history.
+    bool undo()
     {
         if (_history.empty())
-            return;
-        Group group = std::move(_history.back());
-        _history.pop_back();
-        for (const Change<T> &change : group)
-            change.undoAction(change.oldValue);
-        _redo.push_front(std::move(group));
+            return false;
+        // The actions run on a copy, and the group leaves its queue only once they all took effect.
+        const std::size_t index = _history.size() - 1;
+        const Group group = _history[index];
+        for (const Change<T> &change : group) {
+            if (!change.undoAction(change.oldValue))
+                return false;
+        }
+        _history.erase(_history.begin() + static_cast<std::ptrdiff_t>(index));
+        _redo.push_front(group);
+        return true;
     }
 
-    void redo()
+    // False when there was nothing to redo or an action failed; the group then stays to be redone.
+    bool redo()
     {
         if (_redo.empty())
-            return;
-        Group group = std::move(_redo.front());
+            return false;
+        const Group group = _redo.front();
+        for (const Change<T> &change : group) {
+            if (!change.redoAction())
+                return false;
+        }
         _redo.pop_front();
-        for (const Change<T> &change : group)
-            change.redoAction();
-        _history.push_back(std::move(group));
+        _history.push_back(group);
+        return true;
     }
 
     bool canUndo() const { return !_history.empty(); }
@@ -78,7 +91,8 @@ template <typename T>
 class NodesStack : public ChangeStack<T>
 {
 public:
-    using Callback = std::function<void(const T &)>;
+    // Rebuilds the owner from a state; false when it could not, and the owner kept what it had.
+    using Callback = std::function<bool(const T &)>;
 
     NodesStack(T initialState, Callback onUndo, Callback onRedo)
         : _state(std::move(initialState)), _onUndo(std::move(onUndo)), _onRedo(std::move(onRedo))
@@ -93,24 +107,19 @@ public:
         Change<T> change;
         change.oldValue = _state;
         change.executeAction = [this, newState] { _state = newState; };
-        change.undoAction = [this](const T &old) { _undo(old); };
-        change.redoAction = [this, newState] { _redo(newState); };
+        change.undoAction = [this](const T &old) { return restore(old, _onUndo); };
+        change.redoAction = [this, newState] { return restore(newState, _onRedo); };
         this->add(std::move(change));
     }
 
 private:
-    void _undo(const T &state)
+    bool restore(const T &state, const Callback &callback)
     {
-        _state = state;
-        if (_onUndo)
-            _onUndo(state);
-    }
-
-    void _redo(const T &state)
-    {
-        _state = state;
-        if (_onRedo)
-            _onRedo(state);
+        T previous = std::exchange(_state, state);
+        if (!callback || callback(state))
+            return true;
+        _state = std::move(previous);
+        return false;
     }
 
     T _state;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace {
 constexpr int addedSnapshotDelayMs = 500;
@@ -316,7 +317,7 @@ QString InfiniteCanvasController::nodesJsonText() const
 
 void InfiniteCanvasController::initNodesStack()
 {
-    const auto rebuild = [this](const QString &snapshot) { applyChangesStack(snapshot); };
+    const auto rebuild = [this](const QString &snapshot) { return applyChangesStack(snapshot); };
     _nodesStack = std::make_unique<NodesStack<QString>>(nodesJsonText(), rebuild, rebuild);
 }
 
@@ -356,14 +357,14 @@ bool InfiniteCanvasController::isEqualNodes(const Json &records) const
     return true;
 }
 
-void InfiniteCanvasController::undo()
+bool InfiniteCanvasController::undo()
 {
-    _nodesStack->undo();
+    return _nodesStack->undo();
 }
 
-void InfiniteCanvasController::redo()
+bool InfiniteCanvasController::redo()
 {
-    _nodesStack->redo();
+    return _nodesStack->redo();
 }
 
 // ---- hooks
@@ -391,25 +392,36 @@ void InfiniteCanvasController::onCanvasPointerUp(const CanvasPointerEvent &) {}
 
 void InfiniteCanvasController::onDoubleTapDownNode(const CanvasNodePtr &) {}
 
-void InfiniteCanvasController::applyChangesStack(const QString &snapshot)
+bool InfiniteCanvasController::applyChangesStack(const QString &snapshot)
 {
     if (snapshot.isEmpty())
-        return;
+        return true;
     const std::optional<Json> records = jsontext::decode(snapshot);
     if (!records || !records->is_array()) {
         qWarning() << "undo snapshot is not a JSON list; nodes left as they are";
-        return;
+        return false;
     }
+    // Every record is read before anything is replaced: one that fails leaves the nodes as they are.
     QList<CanvasNodePtr> rebuilt;
     for (const Json &record : *records) {
-        CanvasNodePtr node = _nodeFactory ? _nodeFactory(record) : nullptr;
-        if (node)
-            rebuilt.append(std::move(node));
+        CanvasNodePtr node;
+        try {
+            node = _nodeFactory ? _nodeFactory(record) : nullptr;
+        } catch (const std::exception &error) {
+            qWarning().noquote() << "undo snapshot has a record that cannot be read:" << error.what();
+            return false;
+        }
+        if (!node) {
+            qWarning() << "undo snapshot has a record no node can be made of; nodes left as they are";
+            return false;
+        }
+        rebuilt.append(std::move(node));
     }
     _hovered.clear();
     replaceNodes(rebuilt);
     checkSelected();
     notifyListeners();
+    return true;
 }
 
 void InfiniteCanvasController::updateTemplate(bool)

@@ -147,8 +147,10 @@ public:
     // been handled.
     void addChangeStack(bool isForce = false);
     bool isEqualNodes(const Json &records) const;
-    void undo();
-    void redo();
+    // False when there was nothing to undo or redo, or its snapshot could not be read back: the step
+    // then stays in the history and the nodes are left as they are.
+    bool undo();
+    bool redo();
     bool canUndo() const { return _nodesStack->canUndo(); }
     bool canRedo() const { return _nodesStack->canRedo(); }
     const QString &snapshotState() const { return _nodesStack->state(); }
@@ -162,14 +164,16 @@ public:
     virtual bool onCanvasPointerDownCustom(const CanvasPointerEvent &event);
     virtual void onCanvasPointerUp(const CanvasPointerEvent &event);
     virtual void onDoubleTapDownNode(const CanvasNodePtr &node);
-    // Rebuilds the nodes from a snapshot text (undo and redo); an empty text changes nothing.
-    virtual void applyChangesStack(const QString &snapshot);
+    // Rebuilds the nodes from a snapshot text (undo and redo); an empty text changes nothing. False,
+    // with the nodes left as they are, when the text is not a list of records the node factory reads.
+    virtual bool applyChangesStack(const QString &snapshot);
     virtual void updateTemplate(bool isReset);
 
     // ---- label images
     // The label as shown ("bg_image") and its nodes alone on white ("bg_white"), as PNG at four
     // pixels a canvas unit whatever the zoom. Rendered from the model at once, with no frame to
-    // wait for; empties the selection and fits the view, as a capture of the canvas would.
+    // wait for, after buildNodes; empties the selection and fits the view, as a capture of the
+    // canvas would.
     QHash<QString, QByteArray> screenshotToImage();
     // The image clipped to its inscribed circle when `circular`, over `colour` when given.
     static QImage imageClip(const QImage &image, bool circular, std::optional<QColor> colour = std::nullopt);
@@ -178,8 +182,13 @@ public:
     const BackgroundPainter &backgroundPainter() const { return _backgroundPainter; }
     void setBackgroundPainter(BackgroundPainter painter) { _backgroundPainter = std::move(painter); }
 
-    // How the stand-alone canvas rebuilds a node from its record.
+    // How a node is rebuilt from its record; the factory may throw on a record it cannot read.
     void setNodeFactory(NodeFactory factory) { _nodeFactory = std::move(factory); }
+
+    // Brings every node up to date before it is painted (a node kind's preparation: sizes, decoded
+    // pictures, barcode pictures, fonts). The view calls it before it paints after a change, the
+    // label images before they render. The base has nothing to prepare.
+    virtual void buildNodes() {}
 
     // Releases the nodes and the history; the controller notifies nobody afterwards.
     virtual void dispose();
@@ -189,6 +198,9 @@ public:
 
 signals:
     void changed();
+    // A node's drawing changed without a change of the canvas (a live date's tick): views paint
+    // again, nothing else follows.
+    void redrawRequested();
     // Every pointer hover over the canvas (the status bar shows the pointer position from it).
     void hoverStream(const CanvasPointerEvent &event);
 

@@ -83,6 +83,8 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage()
     zoomReset();
     // The view repaints without marks even when it could not be fitted (no viewport yet).
     notifyListeners();
+    // A capture needs no view: the nodes are brought up to date here, as a view would before it paints.
+    buildNodes();
 
     const QImage cover = imageClip(renderLabel(*this, true), _circular);
     QImage print = imageClip(renderLabel(*this, false), _circular, QColor(Qt::white));

@@ -2,7 +2,21 @@
 
 namespace {
 const QString countryKey = QStringLiteral("country_code");
+
+// The base entries as the engine writes them, in Simplified Chinese.
+class EngineStrings : public LabelLocalizationsString
+{
+public:
+    QString languageCode() const override { return QStringLiteral("zh"); }
+    QString countryCode() const override { return QStringLiteral("CN"); }
+};
+
+const StringTable &engineTable()
+{
+    static const StringTable table = EngineStrings().toJson();
+    return table;
 }
+} // namespace
 
 LabelLocalizationsDelegate &LabelLocalizationsDelegate::instance()
 {
@@ -65,4 +79,11 @@ QString LabelLocalizationsDelegate::translate(const QString &key)
 QString vlTr(const QString &key)
 {
     return LabelLocalizationsDelegate::instance().translate(key);
+}
+
+QString engineTr(const QString &key)
+{
+    if (const std::optional<QString> text = LabelLocalizationsDelegate::instance().currentString().value(key))
+        return *text;
+    return engineTable().value(key).value_or(key);
 }

@@ -35,3 +35,8 @@ private:
 
 // The process-wide lookup every label text goes through.
 QString vlTr(const QString &key);
+
+// A text the engine itself shows (a key of the base table): vlTr, falling back to the engine's own
+// text where the current table has none (no table registered for the language yet), so the label
+// never shows a key.
+QString engineTr(const QString &key);

@@ -7,11 +7,16 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <stdexcept>
+
 TEST(ChangeStack, KeepsFiveStepsAndDropsRedoOnANewStep)
 {
     QStringList restored;
-    NodesStack<QString> stack(QStringLiteral("s0"), [&](const QString &s) { restored << s; },
-                              [&](const QString &s) { restored << s; });
+    const auto restore = [&](const QString &s) {
+        restored << s;
+        return true;
+    };
+    NodesStack<QString> stack(QStringLiteral("s0"), restore, restore);
     for (int i = 1; i <= 6; ++i)
         stack.modify(QStringLiteral("s%1").arg(i));
     EXPECT_TRUE(restored.isEmpty()) << "recording never calls back";
@@ -170,4 +175,42 @@ TEST_F(UndoHistoryTest, ABrokenSnapshotLeavesTheNodesAlone)
     controller.applyChangesStack(QString());
     controller.applyChangesStack(QStringLiteral("{not json"));
     EXPECT_EQ(controller.nodes().size(), 2);
+}
+
+TEST_F(UndoHistoryTest, AStepWhoseSnapshotCannotBeReadBackStaysInTheHistoryWithTheNodes)
+{
+    // A factory that throws on a record, and one that makes no node of it.
+    const QList<std::function<CanvasNodePtr(const Json &)>> failures = {
+        [](const Json &) -> CanvasNodePtr { throw std::runtime_error("unreadable record"); },
+        [](const Json &) -> CanvasNodePtr { return nullptr; },
+    };
+    for (const auto &fail : failures) {
+        bool readable = false;
+        controller.setNodeFactory([&](const Json &record) { return readable ? BoxNode::fromJson(record) : fail(record); });
+        controller.getNode(QStringLiteral("A"))->update({.offset = QPointF(30, 0)});
+        controller.addChangeStack(true);
+        const QString recorded = controller.snapshotState();
+        const CanvasNodePtr shown = controller.getNode(QStringLiteral("A"));
+
+        EXPECT_FALSE(controller.undo());
+        EXPECT_TRUE(controller.canUndo());
+        EXPECT_FALSE(controller.canRedo());
+        EXPECT_EQ(controller.snapshotState(), recorded);
+        EXPECT_EQ(controller.getNode(QStringLiteral("A")), shown) << "the nodes are left as they are";
+
+        readable = true;
+        EXPECT_TRUE(controller.undo());
+        EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 10) << "the kept step undoes once it can be read";
+        readable = false;
+        EXPECT_FALSE(controller.redo());
+        EXPECT_TRUE(controller.canRedo());
+        EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 10);
+        readable = true;
+        EXPECT_TRUE(controller.redo());
+        EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 30);
+        EXPECT_EQ(controller.snapshotState(), recorded);
+
+        controller.getNode(QStringLiteral("A"))->update({.offset = QPointF(10, 0)});
+        controller.initNodesStack();
+    }
 }

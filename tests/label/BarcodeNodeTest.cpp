@@ -149,6 +149,7 @@ TEST(BarcodeNodeTest, PictureSizeFollowsNodeCodeAndQuarterTurns)
     turned->setQuarterTurns(1);
     turned->init();
     EXPECT_EQ(viewBox(*turned), QStringLiteral("0 0 80.00000 200.00000"));
+    EXPECT_EQ(turned->picture()->size(), QSizeF(80, 200)) << "drawn in the turned content frame, not fitted into it";
 }
 
 TEST(BarcodeNodeTest, TextIsRestyledForTheNodesFont)

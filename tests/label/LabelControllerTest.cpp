@@ -1,10 +1,14 @@
 #include "LabelLocalizationsDelegate.h"
 #include "LabelTestSupport.h"
+#include "node/BarcodeNode.h"
+#include "node/LvTextNode.h"
 #include "view/LabelCanvasHost.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+
+#include <typeinfo>
 
 namespace {
 
@@ -134,4 +138,45 @@ TEST(LabelController, LocaleFollowsTheCurrentStringTable)
     controller.setLocale(QLocale(QStringLiteral("de_DE")));
     strings.setCurrentString(StringTable(), std::nullopt);
     EXPECT_EQ(controller.locale(), QLocale(QStringLiteral("de_DE")));
+}
+
+TEST(LabelController, UndoAndRedoReadTheLabelsNodesBackWithTheirIds)
+{
+    auto controller = makeController();
+    TextNode::Options text;
+    text.node.canvas.key = QStringLiteral("text-1");
+    text.node.canvas.offset = QPointF(10, 10);
+    text.text = QStringLiteral("Batch");
+    BarcodeNode::Options code;
+    code.node.canvas.key = QStringLiteral("code-1");
+    code.node.canvas.offset = QPointF(10, 60);
+    code.content = QStringLiteral("4711");
+    controller->add(std::make_shared<LvTextNode>(text));
+    controller->add(std::make_shared<BarcodeNode>(code));
+    controller->addChangeStack(true);
+    controller->getNode(QStringLiteral("code-1"))->update({.offset = QPointF(40, 70)});
+    controller->addChangeStack(true);
+
+    const auto shown = [&controller] {
+        QStringList described;
+        for (const CanvasNodePtr &node : controller->nodes()) {
+            described << QStringLiteral("%1 %2 %3,%4")
+                             .arg(node->key(), QString::fromUtf8(typeid(*node).name()))
+                             .arg(node->offset().x())
+                             .arg(node->offset().y());
+        }
+        return described;
+    };
+    const QStringList moved = shown();
+    ASSERT_TRUE(controller->undo());
+    QStringList before = moved;
+    before[1].replace(QStringLiteral("40,70"), QStringLiteral("10,60"));
+    EXPECT_EQ(shown(), before);
+    ASSERT_TRUE(controller->redo());
+    EXPECT_EQ(shown(), moved);
+    const auto barcode = std::dynamic_pointer_cast<BarcodeNode>(controller->getNode(QStringLiteral("code-1")));
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->content(), QStringLiteral("4711"));
+    EXPECT_EQ(std::dynamic_pointer_cast<LvTextNode>(controller->getNode(QStringLiteral("text-1")))->text(),
+              QStringLiteral("Batch"));
 }

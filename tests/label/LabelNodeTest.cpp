@@ -88,6 +88,24 @@ TEST(LabelNode, CopyOffsetFollowsThePasteCountOnlyWhenANodeLiesAtTheSameSpot)
     EXPECT_EQ(source->defCopyOffset(*controller), QPointF(35, 35));
 }
 
+TEST(LabelNode, CopyOffsetShiftsOnlyForAnExactlyEqualOffset)
+{
+    const QPointF here(5, 5);
+    // A hair away is another place: Qt's fuzzy point comparison would call these equal.
+    const QList<std::pair<QPointF, QPointF>> cases = {
+        {here, QPointF(15, 15)},
+        {QPointF(5 + 1e-12, 5), here},
+        {QPointF(5, 5 - 1e-12), here},
+        {QPointF(5.01, 5), here},
+    };
+    for (const auto &[other, expected] : cases) {
+        auto controller = makeController();
+        controller->addAll({CopyableNode::at(QStringLiteral("other"), QRectF(other, QSizeF(20, 20)))}, false);
+        const auto source = CopyableNode::at(QStringLiteral("src"), QRectF(here, QSizeF(10, 10)));
+        EXPECT_EQ(source->defCopyOffset(*controller), expected) << other.x() << "," << other.y();
+    }
+}
+
 TEST(LabelNode, TheBaseCopyFailsAsUnimplemented)
 {
     auto controller = makeController();

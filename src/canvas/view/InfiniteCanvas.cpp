@@ -32,6 +32,7 @@ InfiniteCanvas::InfiniteCanvas(InfiniteCanvasController *controller, QWidget *pa
     _router.listener().setFocusRequest([this] { setFocus(Qt::MouseFocusReason); });
     _router.listener().setCursorIsDeferring([this] { return !_showsOwnCursor; });
     connect(controller, &InfiniteCanvasController::changed, this, &InfiniteCanvas::onControllerChanged);
+    connect(controller, &InfiniteCanvasController::redrawRequested, this, qOverload<>(&QWidget::update));
     connect(_horizontalBar, &QScrollBar::valueChanged, this, [this](int value) { scrollBy(QPointF(value, 0)); });
     connect(_verticalBar, &QScrollBar::valueChanged, this, [this](int value) { scrollBy(QPointF(0, value)); });
     setFocus(Qt::OtherFocusReason);
@@ -97,6 +98,12 @@ void InfiniteCanvas::paintEvent(QPaintEvent *)
 {
     if (!_controller)
         return;
+    // Built here rather than on each notification: a node that changes while it is built (a text
+    // that takes its height) notifies again, which asks for one more paint instead of recursing.
+    if (_nodesChanged) {
+        _nodesChanged = false;
+        _controller->buildNodes();
+    }
     QPainter painter(this);
     render(painter);
 }
@@ -123,6 +130,7 @@ void InfiniteCanvas::fitOnceSized()
 
 void InfiniteCanvas::onControllerChanged()
 {
+    _nodesChanged = true;
     updateScrollBars();
     updateCursor();
     update();

@@ -40,7 +40,8 @@ public:
     // The viewport rectangle in canvas coordinates: what the rulers and the dot grid cover.
     QRectF visibleRect() const;
 
-    // Paints the whole canvas into `painter` over a viewport of this widget's size.
+    // Paints the whole canvas into `painter` over a viewport of this widget's size, as the nodes are
+    // now; the widget's own paint builds them first when they changed.
     void render(QPainter &painter) const;
 
 protected:
@@ -72,5 +73,7 @@ private:
     QScrollBar *_horizontalBar;
     QScrollBar *_verticalBar;
     bool _fitted = false;
+    // The controller notified since the nodes were last built; the first paint builds them too.
+    bool _nodesChanged = true;
     bool _showsOwnCursor = false;
 };

@@ -7,6 +7,7 @@
 #include "LabelNodeRecord.h"
 #include "LabelUtils.h"
 #include "LiveContent.h"
+#include "NodeFrame.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -248,7 +249,10 @@ void BarcodeNode::rebuildPicture()
     options.node.canvas.allowResize = allowResize();
     options.node.canvas.clipBehavior = clipBehavior();
     options.node.canvas.offset = offset();
-    options.node.canvas.size = QSizeF(nodeSize.width(), pictureHeight);
+    // The picture is drawn in the node's content frame, which odd quarter turns lay out with width
+    // and height exchanged: it takes the encoded size, so a turned code fills its node as an
+    // unturned one does instead of being fitted into the unturned box.
+    options.node.canvas.size = encoded;
     options.node.color = color();
     options.type = NodeImageType::Svg;
     options.content = svg;
@@ -299,7 +303,7 @@ void BarcodeNode::paintError(QPainter &painter) const
         font.setPixelSize(10);
         const QFontMetricsF metrics(font);
         const double messageWidth = std::max(0.0, rect.width() - 20);
-        const QString message = metrics.elidedText(vlTr(QStringLiteral("barcode_error")), Qt::ElideRight, messageWidth);
+        const QString message = metrics.elidedText(engineTr(QStringLiteral("barcode_error")), Qt::ElideRight, messageWidth);
         const double pillHeight = metrics.height() + 10;
         QPainterPath path;
         path.addRoundedRect(QRectF(5, (rect.height() - pillHeight) / 2, std::max(0.0, rect.width() - 10), pillHeight),
@@ -311,7 +315,8 @@ void BarcodeNode::paintError(QPainter &painter) const
         canvas.drawText(QRectF(10, (rect.height() - metrics.height()) / 2, messageWidth, metrics.height()),
                         Qt::AlignCenter | Qt::TextSingleLine, message);
     });
-    custom.paint(painter, realSize());
+    // In the content frame: a turned node's pill runs along its turned length.
+    custom.paint(painter, NodeFrame::contentSize(*this));
 }
 
 void BarcodeNode::onTimerUpdate()

@@ -55,7 +55,9 @@ QPointF LabelCanvasNode::defCopyOffset(const LabelCanvasController &controller) 
 {
     const QPointF here = offset();
     for (const CanvasNodePtr &node : controller.nodes()) {
-        if (node->offset() == here) {
+        // Exactly equal: QPointF's own comparison is fuzzy, and a node a hair away is not in the way.
+        const QPointF there = node->offset();
+        if (there.x() == here.x() && there.y() == here.y()) {
             const double shift = 10 + 10 * controller.pasteCount();
             return here + QPointF(shift, shift);
         }

@@ -1,6 +1,7 @@
 #include "LvTextNode.h"
 
 #include "LabelNodeRecord.h"
+#include "NodeFrame.h"
 
 #include <QPainter>
 
@@ -161,36 +162,18 @@ CanvasNodePtr LvTextNode::copy(const LabelCanvasController &controller, const QS
 
 void LvTextNode::paint(QPainter &painter) const
 {
-    const QSizeF box = realSize();
-    const bool turned = isTurned();
-    // The text is measured along the node's turned side: paint it at that same width.
-    const double width = turned ? box.height() : box.width();
-    painter.save();
-    switch (((quarterTurns().value_or(0) % 4) + 4) % 4) {
-    case 1:
-        painter.translate(box.width(), 0);
-        painter.rotate(90);
-        break;
-    case 2:
-        painter.translate(box.width(), box.height());
-        painter.rotate(180);
-        break;
-    case 3:
-        painter.translate(0, box.height());
-        painter.rotate(270);
-        break;
-    default:
-        break;
-    }
+    // The canvas lays the content out turned (width and height exchanged for odd quarter turns):
+    // the text is drawn unturned across the content's width, the side it was measured along.
+    // Turning it here as well turned it twice and drew it outside its box, over its neighbours.
+    const double width = NodeFrame::contentSize(*this).width();
     if (textAlign() == TextAlignment::Justify) {
         paintJustified(painter, width);
-    } else {
-        if (!_textPainter)
-            _textPainter = std::make_unique<TextPainter>(text(), textStyle(), textAlign());
-        _textPainter->layout(width, width);
-        _textPainter->paint(painter, QPointF(0, 0));
+        return;
     }
-    painter.restore();
+    if (!_textPainter)
+        _textPainter = std::make_unique<TextPainter>(text(), textStyle(), textAlign());
+    _textPainter->layout(width, width);
+    _textPainter->paint(painter, QPointF(0, 0));
 }
 
 void LvTextNode::paintJustified(QPainter &painter, double width) const

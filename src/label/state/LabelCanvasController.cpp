@@ -3,6 +3,9 @@
 #include "LabelLocalizationsDelegate.h"
 #include "NodeKey.h"
 #include "node/LabelCanvasNode.h"
+#include "node/LabelNodeReader.h"
+#include "node/LvDateTimeNode.h"
+#include "view/LabelInherited.h"
 
 #include <QDebug>
 
@@ -19,6 +22,7 @@ LabelCanvasController::LabelCanvasController(const LabelControllerSettings &sett
 {
     LabelCanvasNode::setDefaultJsonVersion(documentVersion());
     LabelLocalizationsDelegate::instance().setCurrentString(std::nullopt, _locale);
+    setNodeFactory(&LabelNodeReader::fromJson);
     _timer->start(tickPeriod, [this] { onTimer(); });
 }
 
@@ -34,6 +38,26 @@ void LabelCanvasController::dispose()
         _timer.reset();
     }
     InfiniteCanvasController::dispose();
+}
+
+void LabelCanvasController::buildNodes()
+{
+    const LabelInherited host(this);
+    // Walks a copy: a build notifies, and a listener may change the list.
+    const QList<CanvasNodePtr> current = nodes();
+    for (const CanvasNodePtr &node : current) {
+        auto *label = dynamic_cast<LabelCanvasNode *>(node.get());
+        if (!label)
+            continue;
+        if (auto *date = dynamic_cast<LvDateTimeNode *>(label)) {
+            // Only the tick calls it, and the tick comes from this controller: both outlive the call.
+            date->setRebuildCallback([this, date] {
+                date->build(LabelInherited(this));
+                emit redrawRequested();
+            });
+        }
+        label->build(host);
+    }
 }
 
 void LabelCanvasController::onTimer()

@@ -39,8 +39,9 @@ class LabelCanvasController : public InfiniteCanvasController
     Q_OBJECT
 
 public:
-    // Switches the engine's string table to the locale's, sets the process-wide node version and
-    // starts the tick. Without a timer, a QTimer drives it.
+    // Switches the engine's string table to the locale's, sets the process-wide node version, reads
+    // undo snapshots back with the label's node reader and starts the tick. Without a timer, a QTimer
+    // drives it.
     explicit LabelCanvasController(const LabelControllerSettings &settings,
                                    std::unique_ptr<TickTimer> timer = nullptr, QObject *parent = nullptr);
     ~LabelCanvasController() override;
@@ -89,6 +90,10 @@ public:
 
     // The box a node covers when turned by its angle about its centre.
     static QRectF visualBounds(const InfiniteCanvasNode &node);
+
+    // Builds every label node under this controller (LabelCanvasNode::build), and lets a live date's
+    // tick rebuild that node alone and ask the views to paint again.
+    void buildNodes() override;
 
     // Stops the tick, then releases the nodes and the history.
     void dispose() override;
