@@ -174,6 +174,10 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
          "\"circular\": expected bool, found String"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"network"}},"templates":[]})",
          "image source: \"scale\" must be a number"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"bytes","data":"","scale":0}},"templates":[]})",
+         "image source: \"scale\" must be a finite number above zero"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"bytes","data":"","scale":-2.0}},"templates":[]})",
+         "image source: \"scale\" must be a finite number above zero"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)", "the label document is not valid JSON"},
     };
     for (const auto &row : rows) {
