@@ -1,3 +1,4 @@
+#include "DeepJson.h"
 #include "LabelTestSupport.h"
 #include "TemplateStorage.h"
 #include "node/LineNode.h"
@@ -185,5 +186,14 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
         QString error;
         EXPECT_FALSE(TemplateStorage::fromText(row.text, &error));
         EXPECT_EQ(error, QString::fromUtf8(row.error));
+    }
+}
+
+TEST(LabelDocument, ADocumentNestedTooDeeplyIsRefusedBeforeItIsParsed)
+{
+    for (const int depth : {20'000, 100'000}) {
+        QString error;
+        EXPECT_FALSE(TemplateStorage::fromText(deeplyNestedJson(depth), &error));
+        EXPECT_EQ(error, QStringLiteral("the label document is nested deeper than 256 levels"));
     }
 }
