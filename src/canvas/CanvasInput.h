@@ -26,11 +26,14 @@ struct CanvasKeyEvent
     int key = 0; // Qt::Key
     // The modifier keys held when the event arrived (the keyboard's state, not the event's key).
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // The key is on the numeric keypad: its minus and the main minus share one Qt::Key.
+    bool keypad = false;
 };
 
 // A key binding's trigger. A plain activator acts on the key press (and on repeats when it includes
 // them); a single activator (`singleActivator`) acts on the release and, with repeats, on each
-// repeat. The four modifier flags must match the pressed modifiers exactly.
+// repeat. The four modifier flags must match the pressed modifiers exactly, and `keypad` must match
+// the key's place, so that a binding of the keypad's minus and one of the main minus stay apart.
 struct CanvasKeyActivator
 {
     int trigger = 0; // Qt::Key
@@ -38,6 +41,7 @@ struct CanvasKeyActivator
     bool shift = false;
     bool alt = false;
     bool meta = false;
+    bool keypad = false;
     bool includeRepeats = false;
     bool singleActivator = false;
 };

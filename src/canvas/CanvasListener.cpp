@@ -139,7 +139,7 @@ bool CanvasListener::accepts(const CanvasKeyActivator &activator, const CanvasKe
     const bool kindAccepted = activator.singleActivator
                                   ? event.kind != Kind::Repeat || activator.includeRepeats
                                   : event.kind == Kind::Press || (event.kind == Kind::Repeat && activator.includeRepeats);
-    if (!kindAccepted || event.key != activator.trigger)
+    if (!kindAccepted || event.key != activator.trigger || event.keypad != activator.keypad)
         return false;
     const Qt::KeyboardModifiers held = event.modifiers;
     return activator.control == held.testFlag(Qt::ControlModifier)

@@ -9,6 +9,44 @@ namespace jsontext {
 
 namespace {
 
+// Counts brackets outside strings, the way the parser's lexer reads them. On text the parser would
+// refuse the count may be off, but only past the point where the parser stops, so it never lets a
+// deeper tree through.
+bool nestsDeeperThan(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 void write(const Json &value, std::string &out)
 {
     switch (value.type()) {
@@ -119,17 +157,26 @@ QString encodeToString(const Json &value)
     return QString::fromStdString(encode(value));
 }
 
-std::optional<Json> decode(std::string_view text)
+std::optional<Json> decode(std::string_view text, QString *error)
 {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded())
+    if (nestsDeeperThan(text, maxDepth)) {
+        if (error)
+            *error = QStringLiteral("nested deeper than %1 levels").arg(maxDepth);
         return std::nullopt;
+    }
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        if (error)
+            *error = QStringLiteral("not valid JSON");
+        return std::nullopt;
+    }
     return parsed;
 }
 
-std::optional<Json> decode(const QString &text)
+std::optional<Json> decode(const QString &text, QString *error)
 {
-    return decode(std::string_view(text.toStdString()));
+    const std::string bytes = text.toStdString();
+    return decode(std::string_view(bytes), error);
 }
 
 bool isInteger(const Json &value)

@@ -19,9 +19,16 @@ namespace jsontext {
 std::string encode(const Json &value);
 QString encodeToString(const Json &value);
 
-// Nothing when the text is not one complete JSON value.
-std::optional<Json> decode(std::string_view text);
-std::optional<Json> decode(const QString &text);
+// Arrays and objects nested deeper than this are refused before any of the tree is built: no
+// stored or wire format comes near it, and a deeper tree would exhaust the stack in the parser,
+// the copies and the comparisons of the JSON library.
+inline constexpr int maxDepth = 256;
+
+// Every reader of JSON text decodes through these. Nothing when the text is not one complete JSON
+// value or nests deeper than maxDepth; then `error`, when given, says which in words that follow
+// "the ... is": "not valid JSON", "nested deeper than 256 levels".
+std::optional<Json> decode(std::string_view text, QString *error = nullptr);
+std::optional<Json> decode(const QString &text, QString *error = nullptr);
 
 // 20 -> "20.0", 0.1 -> "0.1", 1e-7 -> "1e-7", 1e21 -> "1e+21", NaN and infinities -> "null".
 std::string formatDouble(double value);

@@ -45,8 +45,9 @@ std::optional<TemplateStorage> TemplateStorage::fromJson(const Json &document, Q
 
 std::optional<TemplateStorage> TemplateStorage::fromText(std::string_view text, QString *error)
 {
-    const std::optional<Json> document = jsontext::decode(text);
+    QString reason;
+    const std::optional<Json> document = jsontext::decode(text, &reason);
     if (!document)
-        return fail(error, QStringLiteral("the label document is not valid JSON"));
+        return fail(error, QStringLiteral("the label document is ") + reason);
     return fromJson(*document, error);
 }

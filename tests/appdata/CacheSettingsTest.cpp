@@ -3,6 +3,7 @@
 
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "DeepJson.h"
 #include "LocaleUtil.h"
 #include "TimeUtil.h"
 
@@ -311,6 +312,30 @@ TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
     restartStorage();
     EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("en_US"));
     EXPECT_TRUE(QFileInfo::exists(prefs + QStringLiteral(".unreadable"))) << "the damaged file is kept aside";
+}
+
+TEST_F(AppDataTest, StoredSettingsNestedTooDeeplyReadAsAbsent)
+{
+    const QString deep = QString::fromStdString(deeplyNestedJson(100'000));
+    CacheHelper::setString("KEY_USER_DATA", deep);
+    EXPECT_FALSE(CacheUtil::getUserData().has_value());
+    CacheHelper::setStringList("KEY_HOME_AD", {deep, QStringLiteral(R"({"assets":"a"})")});
+    EXPECT_EQ(CacheUtil::getHomeAds().size(), 1);
+
+    // The preferences file itself: set aside, every setting at its default, writing works again.
+    CacheUtil::setLanguage(QStringLiteral("zh_CN"));
+    CacheUtil::close();
+    const QString prefs = supportFolder(home()) + QStringLiteral("/preferences.json");
+    QFile hostile(prefs);
+    ASSERT_TRUE(hostile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    hostile.write(QByteArray::fromStdString(deeplyNestedJson(20'000)));
+    hostile.close();
+    openStorage();
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
+    ASSERT_TRUE(CacheUtil::setLanguage(QStringLiteral("en_US")));
+    restartStorage();
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("en_US"));
+    EXPECT_TRUE(QFileInfo::exists(prefs + QStringLiteral(".unreadable")));
 }
 
 TEST_F(AppDataTest, ClosedStorageGivesDefaultsAndRefusesWrites)

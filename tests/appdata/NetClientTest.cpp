@@ -6,6 +6,7 @@
 #include "AppUtil.h"
 #include "CacheUtil.h"
 #include "DebugCapture.h"
+#include "DeepJson.h"
 #include "EventBus.h"
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
@@ -136,6 +137,12 @@ TEST_F(NetServiceTest, EnvelopeAndErrorTable)
         {"server error", FakeReply::text(500, "boom"), std::nullopt, generic},
         {"http error with err 1", FakeReply::json(503, Json{{"err", 1}, {"msg", "Maintenance"}}), std::nullopt, QStringLiteral("Maintenance")},
         {"mapper fails", FakeReply::envelope(Json::array({1, 2})), std::nullopt, generic},
+        {"nested too deeply", FakeReply::text(200, QByteArray::fromStdString(deeplyNestedJson(100'000)), "application/json"),
+         std::nullopt, generic},
+        {"envelope nested too deeply", FakeReply::text(200, QByteArray::fromStdString(R"({"err":0,"data":{"v":1,"x":)" + deeplyNestedJson(20'000) + "}}"), "application/json"),
+         std::nullopt, generic},
+        {"http error nested too deeply", FakeReply::text(503, QByteArray::fromStdString(deeplyNestedJson(20'000)), "application/json"),
+         std::nullopt, generic},
     };
     CacheUtil::setToken(QStringLiteral("still-signed-in"));
     for (const auto &row : rows) {

@@ -2,6 +2,7 @@
 #include "AppDataFixture.h"
 
 #include "CacheHelper.h"
+#include "DeepJson.h"
 
 #include "TemplateBean.h"
 #include "TemplateFile.h"
@@ -67,6 +68,18 @@ TEST_F(AppDataTest, GoldenTemplateFileIsWrittenByteForByteAndReadBackToTheSameBy
     const QString again = CacheHelper::filePath() + QStringLiteral("/again.vqz");
     ASSERT_TRUE(TemplateFile::write(again, *read));
     EXPECT_EQ(contentOf(again), golden);
+}
+
+TEST_F(AppDataTest, TemplateFileNestedTooDeeplyReadsAsNothing)
+{
+    const QString path = CacheHelper::filePath() + QStringLiteral("/deep.vqz");
+    for (const int depth : {20'000, 100'000}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(deeplyNestedJson(depth)));
+        file.close();
+        EXPECT_FALSE(TemplateFile::read(path).has_value()) << depth;
+    }
 }
 
 TEST(TemplateBeanTest, WriterEmitsTheKeysInOrderWithTheirRules)

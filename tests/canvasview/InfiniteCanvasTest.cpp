@@ -26,10 +26,19 @@ public:
         CanvasKeyBindings bindings = InfiniteCanvasController::keyboardShortcuts();
         bindings.emplace_back(CanvasKeyActivator{.trigger = Qt::Key_Right, .includeRepeats = true, .singleActivator = true},
                               [this](const CanvasKeyEvent &) { ++nudges; });
+        bindings.emplace_back(CanvasKeyActivator{.trigger = Qt::Key_Minus, .control = true, .includeRepeats = true},
+                              [this](const CanvasKeyEvent &) { ++mainMinuses; });
+        bindings.emplace_back(CanvasKeyActivator{.trigger = Qt::Key_Minus, .control = true, .keypad = true, .includeRepeats = true},
+                              [this](const CanvasKeyEvent &) { ++keypadMinuses; });
+        bindings.emplace_back(CanvasKeyActivator{.trigger = Qt::Key_0, .keypad = true},
+                              [this](const CanvasKeyEvent &) { ++keypadZeros; });
         return bindings;
     }
 
     int nudges = 0;
+    int mainMinuses = 0;
+    int keypadMinuses = 0;
+    int keypadZeros = 0;
 };
 
 struct InfiniteCanvasTest : ::testing::Test
@@ -189,6 +198,37 @@ TEST_F(InfiniteCanvasTest, CanvasKeysComeBeforeTheWindowsShortcuts)
     EXPECT_TRUE(claimed(Qt::Key_Right));
     EXPECT_FALSE(claimed(Qt::Key_A));
     EXPECT_EQ(controller.nodes().size(), 1) << "claiming runs nothing";
+}
+
+TEST_F(InfiniteCanvasTest, KeypadKeysAndMainKeysReachTheirOwnBindings)
+{
+    canvas->setFocus();
+    QTest::keyClick(canvas.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(controller.mainMinuses, 1);
+    EXPECT_EQ(controller.keypadMinuses, 0);
+    QTest::keyClick(canvas.get(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(controller.mainMinuses, 1);
+    EXPECT_EQ(controller.keypadMinuses, 1);
+    // A repeat of the keypad key stays on the keypad binding.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, QString(), true);
+    QApplication::sendEvent(canvas.get(), &repeat);
+    EXPECT_EQ(controller.mainMinuses, 1);
+    EXPECT_EQ(controller.keypadMinuses, 2);
+
+    // The main 0 finds no binding, the keypad's 0 finds its own.
+    QTest::keyClick(canvas.get(), Qt::Key_0);
+    EXPECT_EQ(controller.keypadZeros, 0);
+    QTest::keyClick(canvas.get(), Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_EQ(controller.keypadZeros, 1);
+
+    const auto claimed = [this](Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::ShortcutOverride, Qt::Key_0, modifiers);
+        event.ignore();
+        QApplication::sendEvent(canvas.get(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(claimed(Qt::KeypadModifier));
+    EXPECT_FALSE(claimed(Qt::NoModifier));
 }
 
 TEST_F(InfiniteCanvasTest, FocusLossAndDeactivationReleaseTheModifierFlags)

@@ -1,3 +1,4 @@
+#include "DeepJson.h"
 #include "JsonText.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,43 @@ TEST(JsonText, DecodeKeepsIntegersAndDoublesApartAndRejectsBadText)
 
     EXPECT_FALSE(jsontext::decode(std::string_view("{\"a\":")));
     EXPECT_FALSE(jsontext::decode(QStringLiteral("[1,2] trailing")));
+}
+
+TEST(JsonText, NestingPastTheLimitIsRefusedWithItsReason)
+{
+    const auto nested = [](int depth) {
+        return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+    };
+    const struct
+    {
+        std::string text;
+        bool read;
+    } rows[] = {
+        {nested(jsontext::maxDepth), true},
+        {nested(jsontext::maxDepth + 1), false},
+        // The outer object is one level.
+        {R"({"x":)" + nested(jsontext::maxDepth - 1) + "}", true},
+        {R"({"x":)" + nested(jsontext::maxDepth) + "}", false},
+        {deeplyNestedJson(20'000), false},
+        {deeplyNestedJson(100'000), false},
+        // Brackets inside strings, escaped quotes among them, are text.
+        {R"({"x":")" + std::string(5000, '[') + R"(\"{{{{\\"})", true},
+        {R"(["\\", )" + nested(jsontext::maxDepth - 1) + "]", true},
+        {R"(["\\", )" + nested(jsontext::maxDepth) + "]", false},
+        // Unclosed at depth: refused all the same, never parsed.
+        {std::string(100'000, '{'), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text.substr(0, 80));
+        QString reason;
+        const std::optional<Json> decoded = jsontext::decode(std::string_view(row.text), &reason);
+        EXPECT_EQ(decoded.has_value(), row.read);
+        EXPECT_EQ(jsontext::decode(QString::fromStdString(row.text)).has_value(), row.read);
+        EXPECT_EQ(reason, row.read ? QString() : QStringLiteral("nested deeper than 256 levels"));
+    }
+    QString reason;
+    EXPECT_FALSE(jsontext::decode(std::string_view("[1,"), &reason));
+    EXPECT_EQ(reason, QStringLiteral("not valid JSON"));
 }
 
 TEST(JsonText, EncodeReplacesInvalidUtf8InsteadOfThrowing)

@@ -59,6 +59,11 @@ TEST(DashedPath, PatternsTheRuleCannotDivideByAreDrawnSolid)
         {.span = 6, .step = 9, .pointCount = 1, .pointWidth = -3},
         {.span = nan, .step = 9, .pointCount = 0, .pointWidth = 0},
         {.span = 1e-9, .step = 1e-9, .pointCount = 0, .pointWidth = 0},
+        // Longer than the contour, computed without overflowing the count.
+        {.span = 6, .step = 9, .pointCount = std::numeric_limits<int>::max(), .pointWidth = 0},
+        // A short period with more dots than could ever be drawn.
+        {.span = 0, .step = 0.5, .pointCount = std::numeric_limits<int>::max(), .pointWidth = 1e-9},
+        {.span = 0, .step = 1, .pointCount = 100000, .pointWidth = 0.00001},
     };
     for (const LvDottedLineStyle &style : rows) {
         SCOPED_TRACE(testing::Message() << style.span << " " << style.step << " " << style.pointCount << " "

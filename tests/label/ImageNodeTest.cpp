@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "ImageTestSupport.h"
 #include "image/PictureLimits.h"
+#include "image/SafeSvg.h"
 #include "image/SvgCacheManager.h"
 #include "node/ImageNode.h"
 #include "node/LabelNodeReader.h"
@@ -238,6 +239,30 @@ TEST(ImageNodeHostileTest, SvgReferencesOutsideTheDocumentAreDropped)
     EXPECT_EQ(painted(node, QSize(50, 50)).pixelColor(25, 25), QColor(Qt::white));
 }
 
+TEST(ImageNodeHostileTest, ADrawingWhoseRootIsDroppedIsUnreadable)
+{
+    const char *rootless[] = {
+        "<image/>",
+        R"(<image href="https://203.0.113.9/x.png" width="50" height="50"/>)",
+        R"(<?xml version="1.0"?><!-- nothing else --><image xlink:href="file:///etc/passwd" xmlns:xlink="http://www.w3.org/1999/xlink"/>)",
+    };
+    for (const char *svg : rootless) {
+        SCOPED_TRACE(svg);
+        EXPECT_EQ(SafeSvg::prepare(QByteArray(svg)), std::nullopt);
+        ImageNode::Options options;
+        options.type = NodeImageType::Svg;
+        options.content = QString::fromUtf8(svg);
+        ImageNode node(options);
+        node.init();
+        EXPECT_EQ(node.loadError(), QStringLiteral("the SVG drawing cannot be read"));
+    }
+    // A drawing that keeps its root, even an empty one, is prepared.
+    const std::optional<QByteArray> kept = SafeSvg::prepare(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg"><image/></svg>)"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->startsWith("<svg")) << kept->toStdString();
+    EXPECT_FALSE(kept->contains("image"));
+}
+
 TEST(ImageNodeHostileTest, HugeDeclaredSvgIsRenderedWithinTheLimit)
 {
     ImageNode::Options options;
@@ -248,6 +273,35 @@ TEST(ImageNodeHostileTest, HugeDeclaredSvgIsRenderedWithinTheLimit)
     const QSize pixels = node.decodedImage().size();
     EXPECT_LE(static_cast<qint64>(pixels.width()) * pixels.height(), PictureLimits::maxRenderPixels);
     EXPECT_EQ(pixels.width(), pixels.height());
+}
+
+TEST(ImageNodeHostileTest, BoundedSizesStayWithinTheLimits)
+{
+    using PictureLimits::Rounding;
+    const struct
+    {
+        QSizeF size;
+        Rounding rounding;
+        QSize expected;
+    } rows[] = {
+        {QSizeF(200, 100), Rounding::Ceil, QSize(200, 100)},
+        {QSizeF(200.2, 99.5), Rounding::Ceil, QSize(201, 100)},
+        {QSizeF(200.2, 99.5), Rounding::Truncate, QSize(200, 99)},
+        // Shrunk to 4096.02 x 4095.98: rounding up would give 4097 x 4096.
+        {QSizeF(100001, 100000), Rounding::Ceil, QSize(4096, 4095)},
+        {QSizeF(100001, 100000), Rounding::Truncate, QSize(4096, 4095)},
+        {QSizeF(100000, 100000), Rounding::Ceil, QSize(4096, 4096)},
+        {QSizeF(1e9, 10), Rounding::Ceil, QSize(PictureLimits::maxSide, 1)},
+        {QSizeF(0, 0), Rounding::Ceil, QSize(1, 1)},
+        {QSizeF(-5, 3.2), Rounding::Ceil, QSize(1, 4)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.size.width() << " x " << row.size.height());
+        const QSize pixels = PictureLimits::bounded(row.size, row.rounding);
+        EXPECT_EQ(pixels, row.expected);
+        EXPECT_LE(static_cast<qint64>(pixels.width()) * pixels.height(), PictureLimits::maxRenderPixels);
+        EXPECT_LE(std::max(pixels.width(), pixels.height()), PictureLimits::maxSide);
+    }
 }
 
 TEST(ImageNodeHostileTest, OversizedRasterIsRefused)

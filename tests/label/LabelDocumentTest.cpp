@@ -1,3 +1,4 @@
+#include "DeepJson.h"
 #include "LabelTestSupport.h"
 #include "TemplateStorage.h"
 #include "node/LineNode.h"
@@ -174,6 +175,10 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
          "\"circular\": expected bool, found String"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"network"}},"templates":[]})",
          "image source: \"scale\" must be a number"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"bytes","data":"","scale":0}},"templates":[]})",
+         "image source: \"scale\" must be a finite number above zero"},
+        {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"bytes","data":"","scale":-2.0}},"templates":[]})",
+         "image source: \"scale\" must be a finite number above zero"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)", "the label document is not valid JSON"},
     };
     for (const auto &row : rows) {
@@ -181,5 +186,14 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
         QString error;
         EXPECT_FALSE(TemplateStorage::fromText(row.text, &error));
         EXPECT_EQ(error, QString::fromUtf8(row.error));
+    }
+}
+
+TEST(LabelDocument, ADocumentNestedTooDeeplyIsRefusedBeforeItIsParsed)
+{
+    for (const int depth : {20'000, 100'000}) {
+        QString error;
+        EXPECT_FALSE(TemplateStorage::fromText(deeplyNestedJson(depth), &error));
+        EXPECT_EQ(error, QStringLiteral("the label document is nested deeper than 256 levels"));
     }
 }

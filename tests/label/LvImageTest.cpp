@@ -4,10 +4,13 @@
 #include "ImageTestSupport.h"
 #include "LabelJsonError.h"
 #include "image/LvImage.h"
+#include "image/PictureLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -50,6 +53,14 @@ TEST(LvImageTest, BytesSourceWritesItsBytesUnderDataAndNoLoadedBytes)
 TEST(LvImageTest, ReadingChecksScaleAndDefaultsTheType)
 {
     EXPECT_THROW(LvImage::fromJson(Json{{"data", "x"}}), LabelJsonError);
+    // The scale is the picture's pixel ratio: only a finite one above zero is read.
+    for (const double scale : {0.0, -0.0, -1.5, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(scale);
+        EXPECT_THROW(LvImage::fromJson(Json{{"data", "x"}, {"scale", scale}}), LabelJsonError);
+    }
+    EXPECT_THROW(LvImage::fromJson(Json{{"data", "x"}, {"scale", -2}}), LabelJsonError);
+    EXPECT_DOUBLE_EQ(LvImage::fromJson(Json{{"data", "x"}, {"scale", 1e-3}})->scale(), 1e-3);
     const auto image = LvImage::fromJson(Json{{"data", "x"}, {"scale", 1}, {"type", "odd"}});
     EXPECT_EQ(image->type(), LvImageType::Network);
     EXPECT_EQ(std::get<QString>(image->data()), QStringLiteral("x"));
@@ -86,6 +97,15 @@ TEST(LvImageTest, SvgTargetSizeKeepsProportionsAndScalesPixels)
     EXPECT_DOUBLE_EQ(frame.image.devicePixelRatio(), 3.0);
     EXPECT_EQ(frame.image.pixelColor(900, 450), QColor(0, 0, 255));
     EXPECT_EQ(image->loadedBytes(), QByteArray(tinySvg));
+}
+
+TEST(LvImageTest, AHugeDrawingRoundedUpStaysWithinThePixelLimit)
+{
+    const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100001" height="100000"/>)");
+    auto image = LvImage::create(svg, std::nullopt, std::nullopt, LvImageType::SvgString);
+    const QSize pixels = loaded(image).image.size();
+    EXPECT_LE(static_cast<qint64>(pixels.width()) * pixels.height(), PictureLimits::maxRenderPixels);
+    EXPECT_EQ(pixels, QSize(4096, 4095));
 }
 
 TEST(LvImageTest, EqualityComparesBytesAndHashFollowsEquality)

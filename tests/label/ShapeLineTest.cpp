@@ -1,4 +1,5 @@
 #include "LabelTestSupport.h"
+#include "TemplateStorage.h"
 #include "node/LineNode.h"
 #include "node/ShapeNode.h"
 #include "view/LabelCanvasHost.h"
@@ -157,6 +158,33 @@ TEST(ShapeNode, TheCurrentPatternFollowsTheLineTypeAndIsWrittenWithTheRecord)
     EXPECT_EQ(record["dotted_span"], 1.0);
     EXPECT_EQ(record["line_type"], "solidLine");
     EXPECT_EQ(record["code"], "path");
+}
+
+TEST(ShapeNode, AStoredPatternWithTheLargestDotCountIsReadAndPaintedSolid)
+{
+    // The dot count at the top of the int range: the period and the dots of one period must neither
+    // overflow nor stall the painting. Such a pattern cannot be told from a solid line.
+    const char *styles[] = {
+        R"({"dotted_span":6.0,"dotted_step":9.0,"dotted_point_count":2147483647,"dotted_point_width":0.0})",
+        R"({"dotted_span":0.0,"dotted_step":0.5,"dotted_point_count":2147483647,"dotted_point_width":1e-9})",
+    };
+    for (const char *style : styles) {
+        SCOPED_TRACE(style);
+        const std::string text = std::string(R"({"schema":{"size":{"width":50.0,"height":30.0}},"templates":[)")
+                                 + R"({"code":"path","size":{"width":40.0,"height":20.0},"offset":{"x":0.0,"y":0.0},)"
+                                 + R"("thickness":2.0,"line_type":"dottedLine","dotted_line_style":)" + style + "}]}";
+        QString error;
+        const std::optional<TemplateStorage> read = TemplateStorage::fromText(text, &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        ASSERT_EQ(read->nodes.size(), 1);
+        auto *path = dynamic_cast<ShapeNode *>(read->nodes.first().get());
+        ASSERT_NE(path, nullptr);
+        path->init();
+        ASSERT_EQ(path->currentPattern()->pointCount, 2147483647);
+        const QImage image = render(*path);
+        for (int x = 2; x < 38; ++x)
+            EXPECT_TRUE(dark(image, x, 1)) << x;
+    }
 }
 
 TEST(LineNode, NaturalSizeCapsOneAxisAndKeepsTheCrossAxisAtTheThickness)

@@ -55,6 +55,7 @@ std::optional<CanvasKeyEvent> InfiniteCanvas::toCanvasKeyEvent(const QKeyEvent &
     CanvasKeyEvent record;
     record.key = event.key();
     record.modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    record.keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) {
         record.kind = event.isAutoRepeat() ? CanvasKeyEvent::Kind::Repeat : CanvasKeyEvent::Kind::Press;
         return record;

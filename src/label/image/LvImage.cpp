@@ -71,7 +71,11 @@ std::shared_ptr<LvImage> LvImage::fromJson(const Json &map)
     const auto scale = map.find("scale");
     if (scale == map.end() || !scale->is_number())
         throw LabelJsonError("image source: \"scale\" must be a number");
-    Options options{.scale = scale->get<double>()};
+    // The scale becomes the picture's device pixel ratio: only a finite, positive one draws.
+    const double ratio = scale->get<double>();
+    if (!std::isfinite(ratio) || ratio <= 0)
+        throw LabelJsonError("image source: \"scale\" must be a finite number above zero");
+    Options options{.scale = ratio};
     if (LabelJsonUtil::readObject(map, "svg_size"))
         options.svgSize = LabelJsonUtil::readSize(map, "svg_size");
     if (const Json *headers = LabelJsonUtil::readObject(map, "headers")) {

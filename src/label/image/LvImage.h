@@ -60,7 +60,7 @@ public:
                                            LvImageType type, const Options &options);
     static std::shared_ptr<LvImage> create(Data data, std::optional<QString> name, std::optional<QString> path,
                                            LvImageType type);
-    // Throws LabelJsonError when "scale" is missing or not a number.
+    // Throws LabelJsonError when "scale" is missing or not a finite, positive number.
     static std::shared_ptr<LvImage> fromJson(const Json &map);
     Json toJson() const;
 

@@ -21,10 +21,18 @@ QSize bounded(QSizeF size, Rounding rounding)
         shrink = std::min(shrink, std::sqrt(static_cast<double>(maxRenderPixels) / (width * height)));
     width *= shrink;
     height *= shrink;
-    const auto round = [rounding](double value) {
-        return static_cast<int>(rounding == Rounding::Ceil ? std::ceil(value - 1e-9) : std::floor(value));
+    const auto rounded = [width, height](bool up) {
+        const auto round = [up](double value) {
+            return std::clamp(static_cast<int>(up ? std::ceil(value - 1e-9) : std::floor(value)), 1, maxSide);
+        };
+        return QSize(round(width), round(height));
     };
-    return QSize(std::clamp(round(width), 1, maxSide), std::clamp(round(height), 1, maxSide));
+    const QSize result = rounded(rounding == Rounding::Ceil);
+    // Rounding a shrunk size up can step over the pixel limit (4096.02 x 4095.98 gives 4097 x 4096);
+    // rounding down never does.
+    if (static_cast<qint64>(result.width()) * result.height() > maxRenderPixels)
+        return rounded(false);
+    return result;
 }
 
 std::optional<QImage> decodeRaster(const QByteArray &bytes, QString *error)

@@ -22,8 +22,9 @@ inline constexpr int maxSide = 16'384;
 inline constexpr qint64 maxRenderPixels = 4096 * 4096;
 inline constexpr qint64 maxDownloadBytes = 32 * 1024 * 1024;
 
-// `size` rounded by `round` (truncation or ceiling), then shrunk with its proportions kept until it
-// is within the limits; at least 1 x 1.
+// `size` shrunk with its proportions kept until it is within the limits, then rounded by `rounding`
+// (truncation or ceiling) unless rounding up would leave the limits again, when it is truncated; at
+// least 1 x 1.
 enum class Rounding { Truncate, Ceil };
 QSize bounded(QSizeF size, Rounding rounding);
 

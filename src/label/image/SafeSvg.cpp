@@ -217,6 +217,7 @@ std::optional<QByteArray> prepare(const QByteArray &svg)
     QXmlStreamReader in(svg);
     QByteArray result;
     QXmlStreamWriter out(&result);
+    bool keptAnElement = false; // false when the root itself was dropped: no drawing is left
     while (!in.atEnd()) {
         const QXmlStreamReader::TokenType token = in.readNext();
         switch (token) {
@@ -233,6 +234,7 @@ std::optional<QByteArray> prepare(const QByteArray &svg)
                     break;
                 }
             }
+            keptAnElement = true;
             if (in.name() == u"text") {
                 copyText(in, out);
                 break;
@@ -260,7 +262,7 @@ std::optional<QByteArray> prepare(const QByteArray &svg)
             break;
         }
     }
-    if (in.hasError())
+    if (in.hasError() || !keptAnElement)
         return std::nullopt;
     return result;
 }

@@ -11,7 +11,8 @@
 
 namespace SafeSvg {
 
-// Nothing when the text is not well-formed XML.
+// Nothing when the text is not well-formed XML or nothing of it is left to draw (its root element
+// was dropped).
 std::optional<QByteArray> prepare(const QByteArray &svg);
 
 } // namespace SafeSvg

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr double flattenScale = 16;
 // A pattern so fine that one contour would need more pieces than this is drawn solid: it could not
 // be told from a solid line and would stall the painting.
-constexpr double maxPeriodsPerContour = 100000;
+constexpr double maxPiecesPerContour = 100000;
 
 // One flattened contour with the distance from its start to each vertex.
 class MeasuredContour
@@ -82,7 +83,11 @@ void dashContour(const MeasuredContour &contour, const LvDottedLineStyle &style,
     if (length <= 0)
         return;
     const double period = style.period();
-    if (!style.isDrawable() || length / period > maxPeriodsPerContour) {
+    const bool drawsDots = style.pointWidth > 0;
+    // At least one per period: a pattern of gaps alone still walks every period.
+    const double dotsPerPeriod = drawsDots ? static_cast<double>(style.pointCount) : 0.0;
+    const double piecesPerPeriod = std::max((style.step > 0 ? 1.0 : 0.0) + dotsPerPeriod, 1.0);
+    if (!style.isDrawable() || length / period * piecesPerPeriod > maxPiecesPerContour) {
         out.append(contour.extract(0, length));
         return;
     }
@@ -91,10 +96,9 @@ void dashContour(const MeasuredContour &contour, const LvDottedLineStyle &style,
         const double start = static_cast<double>(i) * period;
         if (style.step > 0)
             out.append(contour.extract(start, start + style.step));
-        for (int j = 1; j <= style.pointCount; ++j) {
+        for (int j = 1; drawsDots && j <= style.pointCount; ++j) {
             const double dot = start + style.step + j * style.span + (j - 1) * style.pointWidth;
-            if (style.pointWidth > 0)
-                out.append(contour.extract(dot, dot + style.pointWidth));
+            out.append(contour.extract(dot, dot + style.pointWidth));
         }
     }
     const double rest = static_cast<double>(wholePeriods) * period;

@@ -33,7 +33,9 @@ std::optional<LvDottedLineStyle> readStyle(const Json &record, const char *key)
 
 double LvDottedLineStyle::period() const
 {
-    return step + span * (pointCount + 1) + pointCount * pointWidth;
+    // In doubles: a stored count may be as large as an int goes.
+    const double count = pointCount;
+    return step + span * (count + 1) + count * pointWidth;
 }
 
 bool LvDottedLineStyle::isDrawable() const

@@ -16,12 +16,13 @@ JsonFileStore::JsonFileStore(QString path)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    std::optional<Json> decoded = jsontext::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
+    QString reason = QStringLiteral("not a JSON object");
+    std::optional<Json> decoded = jsontext::decode(std::string_view(bytes.constData(), size_t(bytes.size())), &reason);
     if (decoded && decoded->is_object()) {
         m_values = std::move(*decoded);
         return;
     }
-    qWarning().noquote() << "settings store not decodable, set aside and starting empty:" << m_path;
+    qWarning().noquote() << "settings store" << reason << "- set aside and starting empty:" << m_path;
     const QString aside = m_path + QStringLiteral(".unreadable");
     QFile::remove(aside);
     QFile::rename(m_path, aside);

@@ -32,9 +32,10 @@ std::optional<TemplateBean> TemplateFile::read(const QString &path)
     const std::optional<FileContent> content = CacheHelper::readFile(path);
     if (!content || !std::holds_alternative<QString>(*content))
         return std::nullopt;
-    const std::optional<Json> json = jsontext::decode(std::get<QString>(*content));
+    QString reason = QStringLiteral("not a JSON object");
+    const std::optional<Json> json = jsontext::decode(std::get<QString>(*content), &reason);
     if (!json || !json->is_object()) {
-        qWarning().noquote() << "template file is not a JSON object:" << path;
+        qWarning().noquote() << "template file is" << reason + QLatin1Char(':') << path;
         return std::nullopt;
     }
     try {
