@@ -135,12 +135,10 @@ bool isInk(QColor colour)
     return colour.lightness() < 160;
 }
 
-// Every text node shows ink inside its box, and within `area` (canvas units; the whole label when
-// none) no ink lies outside the nodes' boxes.
-void expectTextsInTheirBoxes(const QImage &print, const LabelCanvasController &controller, QRectF area = {})
+// Every text node shows ink inside its box, and no ink lies outside the nodes' boxes.
+void expectTextsInTheirBoxes(const QImage &print, const LabelCanvasController &controller)
 {
-    const QRect checked = area.isNull() ? print.rect()
-                                        : QRectF(area.topLeft() * pixelsPerUnit, area.size() * pixelsPerUnit).toAlignedRect();
+    const QRect checked = print.rect();
     QList<QRect> boxes;
     for (const CanvasNodePtr &node : controller.nodes()) {
         // Antialiased edges may spill half a unit.
@@ -183,8 +181,8 @@ TEST(LabelCapture, EveryNodeOfADocumentIsBuiltByTheCaptureAlone)
     const CanvasNodePtr title = controller->getNode(QStringLiteral("title"));
     EXPECT_GT(title->realSize().height(), titleBox.height());
     EXPECT_FALSE(title->box().intersects(controller->getNode(QStringLiteral("date"))->box()));
-    // The texts' column, above the Code 128 node.
-    expectTextsInTheirBoxes(print, *controller, QRectF(0, 0, code128Box.right(), code128Box.top()));
+    // The Code 128's own text is centred under its bars, inside its node.
+    expectTextsInTheirBoxes(print, *controller);
 }
 
 TEST(LabelCapture, AWrappedTextKeepsToItsBoxAtEveryQuarterTurn)

@@ -139,6 +139,20 @@ void writeAttributes(QXmlStreamWriter &out, const QXmlStreamAttributes &attribut
     }
 }
 
+// One style text of two. Qt's renderer drops declarations after an empty one (";;"), which would
+// lose the piece's text-anchor, so empty declarations are left out.
+QString joinStyles(QStringView outer, QStringView inner)
+{
+    QStringList declarations;
+    for (QStringView style : {outer, inner}) {
+        for (QStringView declaration : style.split(u';', Qt::SkipEmptyParts)) {
+            if (!declaration.trimmed().isEmpty())
+                declarations.append(declaration.trimmed().toString());
+        }
+    }
+    return declarations.join(u';');
+}
+
 // Reads a text element to its end; writes it back with each positioned tspan as a text element.
 void copyText(QXmlStreamReader &in, QXmlStreamWriter &out)
 {
@@ -199,9 +213,8 @@ void copyText(QXmlStreamReader &in, QXmlStreamWriter &out)
                 merged.append(attribute);
         }
         writeAttributes(out, merged, false);
-        out.writeAttribute(QStringLiteral("style"),
-                           textAttributes.value(QStringLiteral("style")).toString() + QLatin1Char(';')
-                               + piece.attributes.value(QStringLiteral("style")).toString());
+        out.writeAttribute(QStringLiteral("style"), joinStyles(textAttributes.value(QStringLiteral("style")),
+                                                               piece.attributes.value(QStringLiteral("style"))));
         out.writeCharacters(piece.text);
         out.writeEndElement();
         writeDecoration(out, style, piece.text);
