@@ -330,10 +330,10 @@ TEST_F(NetServiceTest, QueryValuesReachTheServiceAsTyped)
                                  [&reply](std::optional<NetResponse> envelope) { reply = envelope; });
         ASSERT_TRUE(waitFor(reply)) << typed;
         ASSERT_EQ(service.requests().size(), 1) << typed;
-        const QList<QPair<QString, QString>> expected = {{QStringLiteral("pn"), QStringLiteral("1")},
-                                                         {QStringLiteral("ps"), QStringLiteral("8")},
-                                                         {QStringLiteral("classifications"), QStringLiteral("scene 1+2")},
-                                                         {QStringLiteral("kw"), search}};
-        EXPECT_EQ(service.requests().first().query, expected) << typed;
+        QStringList received;
+        for (const auto &[name, value] : service.requests().first().query)
+            received.append(name + QLatin1Char('=') + value);
+        EXPECT_EQ(received.join(QLatin1Char('|')).toStdString(),
+                  (QStringLiteral("pn=1|ps=8|classifications=scene 1+2|kw=") + search).toStdString());
     }
 }
