@@ -112,6 +112,15 @@ protected:
         NetServiceTest::TearDown();
     }
 
+    // The tutorial link that loadCourse kept.
+    static QString loadCourse()
+    {
+        std::optional<CourseBean> kept;
+        AppUtil::loadCourse(nullptr, [&kept](CourseBean course) { kept = course; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept.has_value(); }, 10000));
+        return kept.value_or(CourseBean()).link;
+    }
+
     void run(const std::function<void(AppUtil::Done)> &load)
     {
         bool finished = false;
@@ -305,14 +314,8 @@ TEST_F(AppUtilListsTest, WebAddressesKeepThePreviousDictionary)
 
 TEST_F(AppUtilListsTest, TutorialLinkFromServiceThenCacheThenAsset)
 {
-    const auto load = [] {
-        std::optional<CourseBean> kept;
-        AppUtil::loadCourse(nullptr, [&kept](CourseBean course) { kept = course; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return kept.has_value(); }, 10000));
-        return kept.value_or(CourseBean()).link;
-    };
     serviceDown();
-    EXPECT_EQ(load(), QStringLiteral("https://www.vellora.com/tutorial")) << "nothing cached: the asset's link";
+    EXPECT_EQ(loadCourse(), QStringLiteral("https://www.vellora.com/tutorial")) << "nothing cached: the asset's link";
     EXPECT_FALSE(CacheUtil::readCourse().has_value());
     EXPECT_EQ(host.toasts.size(), 1) << "the tutorial request shows its error";
 
@@ -320,13 +323,32 @@ TEST_F(AppUtilListsTest, TutorialLinkFromServiceThenCacheThenAsset)
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/tutorial/inspect"),
                   FakeReply::envelope(Json{{"link", "https://example.org/learn"}}));
     service.clearRequests();
-    EXPECT_EQ(load(), QStringLiteral("https://example.org/learn"));
+    EXPECT_EQ(loadCourse(), QStringLiteral("https://example.org/learn"));
     EXPECT_EQ(service.requests().first().query, (QList<QPair<QString, QString>>{{QStringLiteral("position"), QStringLiteral("MINE")}}));
     EXPECT_EQ(AppUtil::course_mine().link, QStringLiteral("https://example.org/learn"));
     EXPECT_EQ(CacheUtil::readCourse().value_or(CourseBean()).link, QStringLiteral("https://example.org/learn"));
 
     serviceDown();
-    EXPECT_EQ(load(), QStringLiteral("https://example.org/learn")) << "down: the cached link";
+    EXPECT_EQ(loadCourse(), QStringLiteral("https://example.org/learn")) << "down: the cached link";
+}
+
+TEST_F(AppUtilListsTest, TutorialLinkThatIsNoObjectKeepsTheCachedLink)
+{
+    const QString path = QStringLiteral("/api/v1/tutorial/inspect");
+    service.reply(QStringLiteral("GET"), path, FakeReply::envelope(Json{{"link", "https://example.org/learn"}}));
+    ASSERT_EQ(loadCourse(), QStringLiteral("https://example.org/learn"));
+
+    const QString generic = host.translate(QStringLiteral("dialog_net_error"));
+    for (const Json &data : {Json::array({{{"link", "https://example.org/other"}}}), Json("https://example.org/other"), Json(1)}) {
+        SCOPED_TRACE(data.dump());
+        service.reply(QStringLiteral("GET"), path, FakeReply::envelope(data));
+        host.toasts.clear();
+        netClient().resetErrorThrottle();
+        EXPECT_EQ(loadCourse(), QStringLiteral("https://example.org/learn")) << "the cached link, not an empty one";
+        EXPECT_EQ(AppUtil::course_mine().link, QStringLiteral("https://example.org/learn"));
+        EXPECT_EQ(CacheUtil::readCourse().value_or(CourseBean()).link, QStringLiteral("https://example.org/learn"));
+        EXPECT_EQ(host.toasts, QStringList{generic}) << "the tutorial request shows its error";
+    }
 }
 
 TEST_F(AppUtilListsTest, ResetAfterALanguageChangeClearsThreeFlagsAndTheTutorial)

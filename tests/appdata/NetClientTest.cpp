@@ -1,5 +1,5 @@
-// The service connection against the fake service: headers, envelope, errors, the end of an
-// expired sign-in and the toast throttle.
+// The service connection against the fake service: headers, query values, envelope, records that
+// are no object, errors, the end of an expired sign-in and the toast throttle.
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
@@ -8,8 +8,11 @@
 #include "DebugCapture.h"
 #include "DeepJson.h"
 #include "EventBus.h"
+#include "FakeEndpoints.h"
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
+#include "ServiceApi.h"
+#include "TemplateListBeans.h"
 #include "TimeUtil.h"
 
 #include <stdexcept>
@@ -279,4 +282,65 @@ TEST_F(NetServiceTest, ReconfiguringKeepsOneInterceptorAndOneLogger)
     EXPECT_EQ(service.requests().last().headerNames().count("x-app"), 1);
     EXPECT_EQ(service.requests().last().headerNames().count("x-time"), 1);
     EXPECT_EQ(log.lines().filter(QStringLiteral("/api/v1/broken failed")).size(), 1);
+}
+
+TEST_F(NetServiceTest, RecordThatIsNoObjectFailsTheCall)
+{
+    const QString path = QStringLiteral("/api/v1/template/myself");
+    auto page = [&] {
+        std::optional<std::optional<TemplatePageBean>> answer;
+        netClient().send<TemplatePageBean>(ServiceApi::templateMyself(1, QString()), &TemplatePageBean::fromJson, nullptr,
+                                           [&answer](std::optional<TemplatePageBean> read) { answer = read; });
+        EXPECT_TRUE(waitFor(answer));
+        return answer.value_or(std::nullopt);
+    };
+    const Json template1 = Json{{"id", "t1"}, {"title", "Shelf"}};
+    const struct
+    {
+        const char *name;
+        Json data;
+    } others[] = {
+        {"array", Json::array({template1})}, {"text", "t1"}, {"integer", 7}, {"real", 2.5}, {"boolean", true}, {"empty array", Json::array()},
+    };
+    const QString generic = host.translate(QStringLiteral("dialog_net_error"));
+    for (const auto &row : others) {
+        SCOPED_TRACE(row.name);
+        service.reply(QStringLiteral("GET"), path, FakeReply::envelope(row.data));
+        host.toasts.clear();
+        netClient().resetErrorThrottle();
+        EXPECT_FALSE(page().has_value()) << "no empty page in place of an answer";
+        EXPECT_EQ(host.toasts, QStringList{generic});
+    }
+
+    service.reply(QStringLiteral("GET"), path, FakeReply::envelope(Json{{"total_row", 1}, {"list", Json::array({template1})}}));
+    const std::optional<TemplatePageBean> read = page();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->list.size(), 1);
+    EXPECT_EQ(read->list[0].title, QStringLiteral("Shelf"));
+
+    // An object with nothing the record knows is still a record: its defaults.
+    service.reply(QStringLiteral("GET"), path, FakeReply::envelope(Json::object()));
+    const std::optional<TemplatePageBean> empty = page();
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->list.isEmpty());
+}
+
+TEST_F(NetServiceTest, QueryValuesReachTheServiceAsTyped)
+{
+    scriptServiceEndpoints(service);
+    const char *searches[] = {"C++", "%41", "a&b=c", "50% off", "one two", "#1?", "Größe/标签", "+", "~-._"};
+    for (const char *typed : searches) {
+        const QString search = QString::fromUtf8(typed);
+        std::optional<std::optional<NetResponse>> reply;
+        service.clearRequests();
+        netClient().sendEnvelope(ServiceApi::templateQuery(1, QStringLiteral("scene 1+2"), search), nullptr,
+                                 [&reply](std::optional<NetResponse> envelope) { reply = envelope; });
+        ASSERT_TRUE(waitFor(reply)) << typed;
+        ASSERT_EQ(service.requests().size(), 1) << typed;
+        QStringList received;
+        for (const auto &[name, value] : service.requests().first().query)
+            received.append(name + QLatin1Char('=') + value);
+        EXPECT_EQ(received.join(QLatin1Char('|')).toStdString(),
+                  (QStringLiteral("pn=1|ps=8|classifications=scene 1+2|kw=") + search).toStdString());
+    }
 }

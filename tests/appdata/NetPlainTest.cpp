@@ -1,13 +1,16 @@
 // The plain connection: raw bodies and downloads of absolute addresses, no header of ours, only
-// http and https, nothing left behind by a failed download, and TLS validated the standard way.
+// https and http on this machine, paths alone in the log, nothing left behind by a failed
+// download, and TLS validated the standard way.
 #include "NetServiceFixture.h"
 
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "DebugCapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,6 +67,69 @@ TEST_F(NetServiceTest, PlainConnectionFetchesOnlyHttpAndHttps)
         EXPECT_FALSE(QFileInfo::exists(destination)) << address.toStdString();
     }
     EXPECT_TRUE(service.requests().isEmpty());
+}
+
+TEST_F(NetServiceTest, PlainHttpReachesOnlyThisMachine)
+{
+    // Every address goes through a proxy that is the fake service: a request that leaves for
+    // another host is recorded there.
+    struct ProxyGuard
+    {
+        ~ProxyGuard() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); }
+    } restore;
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), service.port()));
+    netClient().configNet();
+    service.setFallback(FakeReply::text(200, "reached"));
+    const QString destination = home() + QStringLiteral("/cover.png");
+    for (const char *address : {"http://printer.example/cover.png", "http://10.0.0.8/cover.png", "http://[::ffff:10.0.0.8]/cover.png",
+                                "HTTP://cdn.example.com/cover.png"}) {
+        SCOPED_TRACE(address);
+        std::optional<std::optional<QString>> body;
+        netClient().getSimple(QUrl(QString::fromLatin1(address)), nullptr, [&](std::optional<QString> text) { body = text; });
+        ASSERT_TRUE(waitFor(body));
+        EXPECT_FALSE(body->has_value());
+
+        std::optional<std::optional<QString>> saved;
+        netClient().downloadSimple(QUrl(QString::fromLatin1(address)), destination, nullptr, [&](std::optional<QString> path) { saved = path; });
+        ASSERT_TRUE(waitFor(saved));
+        EXPECT_FALSE(saved->has_value());
+        EXPECT_FALSE(QFileInfo::exists(destination));
+    }
+    EXPECT_TRUE(service.requests().isEmpty()) << "no request left for another host";
+
+    // This machine by name is still fetched over http.
+    service.serveFile(QStringLiteral("/files/local.json"), "{}", "application/json");
+    std::optional<std::optional<QString>> local;
+    netClient().getSimple(QUrl(QStringLiteral("http://localhost:%1/files/local.json").arg(service.port())), nullptr,
+                          [&](std::optional<QString> text) { local = text; });
+    ASSERT_TRUE(waitFor(local));
+    EXPECT_EQ(*local, QStringLiteral("{}"));
+}
+
+TEST_F(NetServiceTest, PlainConnectionLogsThePathOnly)
+{
+    service.serveFile(QStringLiteral("/bucket/cover.png"), "png");
+    const QString signedQuery = QStringLiteral("?X-Amz-Credential=AKIDSECRET&X-Amz-Signature=sig-secret");
+    const QUrl present(service.baseUrl() + QStringLiteral("/bucket/cover.png") + signedQuery);
+    QUrl withUser(service.baseUrl() + QStringLiteral("/bucket/missing.png") + signedQuery);
+    withUser.setUserInfo(QStringLiteral("user:pass-secret"));
+
+    DebugCapture capture;
+    for (const QUrl &address : {present, withUser}) {
+        std::optional<std::optional<QString>> body;
+        netClient().getSimple(address, nullptr, [&](std::optional<QString> text) { body = text; });
+        ASSERT_TRUE(waitFor(body));
+        std::optional<std::optional<QString>> saved;
+        netClient().downloadSimple(address, home() + QStringLiteral("/cover.png"), nullptr, [&](std::optional<QString> path) { saved = path; });
+        ASSERT_TRUE(waitFor(saved));
+    }
+    ASSERT_EQ(service.requests().size(), 4);
+    EXPECT_EQ(service.requests().first().query.size(), 2) << "the query itself is sent";
+    const QString log = capture.lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(u"GET /bucket/cover.png 200")) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"GET /bucket/missing.png 404")) << log.toStdString();
+    for (const char *secret : {"X-Amz", "AKIDSECRET", "sig-secret", "pass-secret"})
+        EXPECT_FALSE(log.contains(QLatin1String(secret))) << secret << "\n" << log.toStdString();
 }
 
 TEST_F(NetServiceTest, DownloadSimpleWritesTheFileOrNothing)

@@ -126,6 +126,30 @@ TEST_F(TemplateCopiesTest, SaveAsLocalRegistersTheFileUnderItsName)
     ASSERT_TRUE(QTest::qWaitFor([&] { return localRefreshEvents == 1; }, 10000));
 }
 
+TEST_F(TemplateCopiesTest, SaveAsLocalThatChangesNoRowFails)
+{
+    const QString path = target(QStringLiteral("Shelf.vqz"));
+    TemplateBean record;
+    record.width = 60.0;
+    record.height = 40.0;
+    ASSERT_TRUE(TemplateFile::write(path, record));
+    ASSERT_TRUE(TemplateUtil::saveAsLocal(record, path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return localRefreshEvents == 1; }, 10000));
+    sqliteCommand(QStringLiteral("UPDATE template SET saveNet = 0"));
+
+    for (const char *refusal : {"RAISE(IGNORE)", "RAISE(ABORT, 'disk full')"}) {
+        SCOPED_TRACE(refusal);
+        sqliteCommand(QStringLiteral("CREATE TRIGGER frozen BEFORE UPDATE ON template BEGIN SELECT %1; END").arg(QLatin1String(refusal)));
+        EXPECT_FALSE(TemplateUtil::saveAsLocal(record, path));
+        sqliteCommand(QStringLiteral("DROP TRIGGER frozen"));
+        EXPECT_EQ(templateRows(), QStringLiteral("1|Shelf|60.0|40.0|0|0|"));
+    }
+    // The success that follows is the only other one announced.
+    EXPECT_TRUE(TemplateUtil::saveAsLocal(record, path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return localRefreshEvents == 2; }, 10000));
+    EXPECT_EQ(templateRows(), QStringLiteral("1|Shelf|60.0|40.0|2|0|"));
+}
+
 TEST_F(TemplateCopiesTest, CopyAsLocalWritesWholeOrNothing)
 {
     TemplateBean record;

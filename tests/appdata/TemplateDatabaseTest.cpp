@@ -4,6 +4,7 @@
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "ShareUtil.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
 
@@ -268,6 +269,23 @@ TEST_F(TemplateDatabaseTest, RenameChecksTheRowAndNeverOverwrites)
     const std::optional<TemplateBean> broken = CacheUtil::dbQueryOneTemplate(QString(), id);
     ASSERT_TRUE(broken.has_value());
     EXPECT_TRUE(broken->localFileError);
+}
+
+TEST_F(TemplateDatabaseTest, TitleCheckFindsTheFileASaveWrites)
+{
+    save(QStringLiteral("a/b"));
+    const QString folder = CacheUtil::dbTemplateFileDir();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("a_b.vqz")});
+    const struct
+    {
+        const char *title;
+        bool taken;
+    } rows[] = {{"a/b", true}, {"a:b", true}, {"a\\b", true}, {"a?b", true}, {"a_b", true}, {"ab", false}, {"a/b/c", false}};
+    for (const auto &row : rows) {
+        const QString title = QString::fromUtf8(row.title);
+        EXPECT_EQ(CacheUtil::findFileDirName(folder, ShareUtil::db_template_fileName(title)), row.taken) << row.title;
+        EXPECT_EQ(CacheUtil::dbTemplateFilePath(title), folder + QLatin1Char('/') + ShareUtil::db_template_fileName(title)) << row.title;
+    }
 }
 
 TEST_F(TemplateDatabaseTest, DeleteOneAndDeleteAll)

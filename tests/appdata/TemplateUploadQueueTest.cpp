@@ -120,6 +120,46 @@ TEST_F(TemplateUploadQueueTest, OfflineWaitsThenUploadsInOrderWithOneRetry)
     EXPECT_EQ(modifyBody(0)["metadata"]["shape"], "RECTANGLE");
 }
 
+TEST_F(TemplateUploadQueueTest, RowThatCannotBeMarkedUploadedFailsTheUpload)
+{
+    const QDateTime now(QDate(2026, 3, 5), QTime(9, 30), QTimeZone::utc());
+    TimeUtil::setClock([now] { return now; });
+    const struct
+    {
+        const char *name;
+        const char *refusal; // what the database does with the row update
+    } refusals[] = {{"no row changed", "RAISE(IGNORE)"}, {"update failed", "RAISE(ABORT, 'disk full')"}};
+    for (const auto &row : refusals) {
+        SCOPED_TRACE(row.name);
+        sqliteCommand(QStringLiteral("DELETE FROM template"));
+        service.clearRequests();
+        const qint64 id = saveWaiting(QStringLiteral("A"));
+        sqliteCommand(QStringLiteral("CREATE TRIGGER keep_waiting BEFORE UPDATE ON template WHEN NEW.saveNet = 2 BEGIN SELECT %1; END")
+                          .arg(QLatin1String(row.refusal)));
+        service.reply(post, modifyPath, modifySuccess(QStringLiteral("cloud-A")));
+
+        startOnline(1);
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(uploadLog(), attempt(QStringLiteral("A")) + attempt(QStringLiteral("A"))) << "a failure, tried once more";
+        EXPECT_EQ(modifyBody(1)["id"], "cloud-A") << "the retry replaces the copy it made instead of making another";
+        EXPECT_EQ(rows(), QStringLiteral("A|0|1||%1").arg(now.toMSecsSinceEpoch())) << "the row still waits, with its error";
+
+        // Once the row can be written the next run uploads it, and only that success is announced.
+        sqliteCommand(QStringLiteral("DROP TRIGGER keep_waiting"));
+        TemplateUtil::loadData();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return uploadedEvents.size() == 1; }, 10000));
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(uploadedEvents.first().db_id, QString::number(id));
+        EXPECT_EQ(eventOrder, (QStringList{QStringLiteral("net refresh"), QStringLiteral("uploaded")}));
+        EXPECT_EQ(rows(), QStringLiteral("A|2|1|cloud-A|%1").arg(now.toMSecsSinceEpoch()));
+
+        TemplateUtil::dispose();
+        uploadedEvents.clear();
+        eventOrder.clear();
+        netRefreshEvents = 0;
+    }
+}
+
 TEST_F(TemplateUploadQueueTest, RecordAlreadyUploadedCountsAsDoneWithoutARequest)
 {
     saveWaiting(QStringLiteral("Done"), [](TemplateBean &record) { record.db_saveNet = 2; });

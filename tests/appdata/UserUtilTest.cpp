@@ -208,6 +208,32 @@ TEST_F(UserUtilTest, LoadUserFromServiceOrCache)
     EXPECT_EQ(host.toasts.size(), 1);
 }
 
+TEST_F(UserUtilTest, LoadUserRefusesAUserThatIsNoObject)
+{
+    signIn();
+    const QString generic = host.translate(QStringLiteral("dialog_net_error"));
+    for (const Json &data : {Json::array({{{"id", "u9"}, {"name", "other"}}}), Json("u9"), Json(7), Json(true)}) {
+        SCOPED_TRACE(data.dump());
+        service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), FakeReply::envelope(data));
+        host.toasts.clear();
+        netClient().resetErrorThrottle();
+        EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); })) << "the cached user";
+        EXPECT_EQ(host.toasts, QStringList{generic});
+        EXPECT_EQ(currentUser().id, QStringLiteral("u1")) << "no empty user in its place";
+        EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Ann"));
+        const std::optional<UserBean> cached = CacheUtil::getUserData();
+        ASSERT_TRUE(cached);
+        EXPECT_EQ(cached->id, QStringLiteral("u1")) << "the cache is not overwritten";
+        EXPECT_EQ(cached->profile.nickname, QStringLiteral("Ann"));
+    }
+
+    // Without a cached user the caller hears of the failure and the current user stays.
+    ASSERT_TRUE(CacheUtil::setUserData(std::nullopt));
+    EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
+    EXPECT_FALSE(CacheUtil::getUserData());
+}
+
 TEST_F(UserUtilTest, SignOutWhileLoadingDoesNotBringTheUserBack)
 {
     signIn();

@@ -40,6 +40,22 @@ QString routeKey(const QString &method, const QString &path)
     return method.toUpper() + QLatin1Char(' ') + path;
 }
 
+// The query pairs as a web server reads them: "+" is a space and percent-escapes are decoded after
+// the split, so an escaped "&", "=" or "+" stays part of its value.
+QList<QPair<QString, QString>> formDecodedQuery(const QUrl &url)
+{
+    QList<QPair<QString, QString>> pairs;
+    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    if (query.isEmpty())
+        return pairs;
+    for (const QByteArray &pair : query.split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        auto decode = [](QByteArray part) { return QUrl::fromPercentEncoding(part.replace('+', ' ')); };
+        pairs.append({decode(pair.left(equals < 0 ? pair.size() : equals)), equals < 0 ? QString() : decode(pair.mid(equals + 1))});
+    }
+    return pairs;
+}
+
 } // namespace
 
 std::optional<QByteArray> RecordedRequest::header(const QByteArray &name) const
@@ -123,7 +139,7 @@ FakeService::FakeService(QObject *parent)
         RecordedRequest recorded;
         recorded.method = methodName(request.method());
         recorded.path = request.url().path();
-        recorded.query = request.query().queryItems(QUrl::FullyDecoded);
+        recorded.query = formDecodedQuery(request.url());
         recorded.headers = request.headers();
         recorded.body = request.body();
         const FakeReply answer = answerFor(recorded);

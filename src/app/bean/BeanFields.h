@@ -1,9 +1,9 @@
 #pragma once
 // The one reader and writer behind every service record. A record lists its keys once, in their
 // order, as (key, member) pairs; reading starts from the record's defaults and reads each key
-// through the lenient readers, so a missing or ill-typed value keeps the default. Only a list
-// element of the wrong kind fails, by throwing BeanReadError, which the service client turns into
-// an empty result.
+// through the lenient readers, so a missing or ill-typed value keeps the default. A record needs an
+// object to be read from: a list element, or the whole reply of the service, of another kind fails
+// by throwing BeanReadError, which the service client turns into an empty result.
 
 #include "JsonText.h"
 #include "NetJsonExtension.h"
@@ -42,7 +42,20 @@ concept JsonBean = requires(const Json &json, const T &bean) {
     { bean.toJson() } -> std::same_as<Json>;
 };
 
+// A record read from a JSON object as a whole (a list of records is no such record).
+template<class T>
+concept ObjectRecord = requires(const Json &json) {
+    { T::fromJson(json) } -> std::same_as<T>;
+};
+
 namespace beanfields {
+
+// Defaults in place of the whole record would pass for a real answer: refuse anything but an object.
+inline void requireObject(const Json &value, const char *what = "a record")
+{
+    if (!value.is_object())
+        throw BeanReadError(std::string(what) + " is " + jsontext::kindName(value) + ", not an object");
+}
 
 inline void read(const Json &object, const char *key, QString &value)
 {
@@ -84,8 +97,7 @@ void read(const Json &object, const char *key, T &value)
 template<JsonBean T>
 T element(const Json &value)
 {
-    if (!value.is_object())
-        throw BeanReadError(std::string("a list element is ") + jsontext::kindName(value) + ", not an object");
+    requireObject(value, "a list element");
     return T::fromJson(value);
 }
 

@@ -8,8 +8,8 @@
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QStringList>
 #include <QTimer>
-#include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcService, "vellora.net.service")
 
@@ -24,22 +24,27 @@ QString queryValue(const Json &value)
     return QString::fromStdString(jsontext::encode(value));
 }
 
-QUrlQuery toQuery(const Json &parameters)
+// Every name and value is percent-encoded whole (all but the unreserved characters): a value is
+// the user's text, so "+" must not reach the service as a space nor "%41" as "A".
+QString queryText(const Json &parameters)
 {
-    QUrlQuery query;
     if (!parameters.is_object())
-        return query;
+        return {};
+    QStringList pairs;
+    auto add = [&pairs](const std::string &key, const Json &value) {
+        pairs.append(QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(key)) + '='
+                                         + QUrl::toPercentEncoding(queryValue(value))));
+    };
     for (const auto &[key, value] : parameters.items()) {
-        const QString name = QString::fromStdString(key);
         if (value.is_array()) {
             // A list repeats its key once per element, in order.
             for (const Json &element : value)
-                query.addQueryItem(name, queryValue(element));
+                add(key, element);
         } else if (!value.is_null()) {
-            query.addQueryItem(name, queryValue(value));
+            add(key, value);
         }
     }
-    return query;
+    return pairs.join(QLatin1Char('&'));
 }
 
 struct ReplyState
@@ -162,9 +167,8 @@ void NetClient::sendService(const QByteArray &method, const QString &path, const
                             std::function<void(const Outcome &)> done)
 {
     QUrl url(baseUrl() + path);
-    const QUrlQuery items = toQuery(query);
-    if (!items.isEmpty())
-        url.setQuery(items);
+    if (const QString items = queryText(query); !items.isEmpty())
+        url.setQuery(items, QUrl::StrictMode);
     QNetworkRequest request = plainRequest(url);
     request.setRawHeader("content-type", "application/json");
     NetInterceptor::onRequest(request);
@@ -195,6 +199,12 @@ void NetClient::sendService(const QByteArray &method, const QString &path, const
         }
         done(outcome);
     });
+}
+
+void NetClient::mapperFailed(const char *reason, bool show)
+{
+    qCWarning(lcService).noquote() << "reply cannot be read:" << reason;
+    showNetError(NetException::unknown(), show);
 }
 
 std::optional<Json> NetClient::businessPayload(const Outcome &outcome, bool show)

@@ -1,9 +1,11 @@
 #pragma once
 // The one client of the maker's service. The service connection puts the service's headers and the
-// token on every request and unwraps the envelope; the plain connection fetches absolute http and
-// https addresses with no header of ours. Every failure becomes one NetException, shown at most
-// once every 3 seconds; no call throws to its caller, which gets its result or nothing.
+// token on every request and unwraps the envelope; the plain connection fetches absolute https
+// addresses (http on this machine only) with no header of ours. Every failure becomes one
+// NetException, shown at most once every 3 seconds; no call throws to its caller, which gets its
+// result or nothing.
 
+#include "BeanFields.h"
 #include "ContextGuard.h"
 #include "JsonText.h"
 #include "NetException.h"
@@ -105,10 +107,12 @@ public:
     void postEnvelope(const QString &path, const Json &data, const QObject *context, Done<NetResponse> done,
                       bool showErrorToast = true);
 
-    // The raw body text of an absolute http or https address; an error toast on failure.
+    // The raw body text of an absolute https address (http on this machine only); an error toast on
+    // failure, a refused address included.
     void getSimple(const QUrl &address, const QObject *context, Done<QString> done);
-    // Downloads into the destination (folders created); the destination path on success. Never a
-    // toast; a failed or cancelled download leaves no file behind.
+    // Downloads an absolute https address (http on this machine only) into the destination (folders
+    // created); the destination path on success. Never a toast; a refused, failed or cancelled
+    // download leaves no file behind.
     void downloadSimple(const QUrl &address, const QString &destination, const QObject *context, Done<QString> done,
                         NetCancelToken *cancelToken = nullptr);
 
@@ -144,14 +148,19 @@ private:
         }
         std::optional<T> mapped;
         try {
+            if constexpr (ObjectRecord<T>)
+                beanfields::requireObject(*payload);
             mapped = mapper(*payload);
-        } catch (...) {
+        } catch (const std::exception &error) {
             // A mapper fails by throwing; the caller gets nothing, like for any other failure.
-            showNetError(NetException::unknown(), show);
+            mapperFailed(error.what(), show);
+        } catch (...) {
+            mapperFailed("unknown", show);
         }
         done(std::move(mapped));
     }
 
+    void mapperFailed(const char *reason, bool show);
     // The payload of a successful envelope (possibly null); nothing, after showing the error, else.
     std::optional<Json> businessPayload(const Outcome &outcome, bool show);
     void sendService(const QByteArray &method, const QString &path, const Json &query, const std::optional<Json> &body,

@@ -1,7 +1,9 @@
-// The plain connection of NetClient: absolute http and https addresses, no header of ours.
+// The plain connection of NetClient: absolute https addresses (http on this machine only), no
+// header of ours.
 #include "NetClient.h"
 
 #include "CacheUtil.h"
+#include "WebUrlPolicy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,23 +16,25 @@ Q_LOGGING_CATEGORY(lcPlain, "vellora.net.plain")
 
 namespace {
 
-bool isFetchable(const QUrl &address)
-{
-    return address.isValid() && !address.host().isEmpty() && (address.scheme() == u"https" || address.scheme() == u"http");
-}
-
 NetException refusedAddress()
 {
     NetException error;
-    error.msg = QStringLiteral("only http and https addresses are fetched");
+    error.msg = QStringLiteral("only https addresses (http on this machine) are fetched");
     return error;
 }
 
+// The path only: a signed storage address carries its credentials in the query, and a link of the
+// service may carry anything there.
 void logReply(const char *method, const QUrl &address, QNetworkReply *reply)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    qCInfo(lcPlain).noquote() << method << address.toDisplayString(QUrl::RemoveUserInfo)
+    qCInfo(lcPlain).noquote() << method << address.path()
                               << (status.isValid() ? QString::number(status.toInt()) : reply->errorString());
+}
+
+void logRefused(const char *what, const QUrl &address)
+{
+    qCWarning(lcPlain).noquote() << what << "refused:" << address.scheme() << address.host();
 }
 
 } // namespace
@@ -38,8 +42,8 @@ void logReply(const char *method, const QUrl &address, QNetworkReply *reply)
 void NetClient::getSimple(const QUrl &address, const QObject *context, Done<QString> done)
 {
     Done<QString> deliver = guardedBy(context, std::move(done));
-    if (!isFetchable(address)) {
-        qCWarning(lcPlain).noquote() << "GET refused:" << address.scheme();
+    if (!WebUrlPolicy::isFetchable(address)) {
+        logRefused("GET", address);
         showNetError(refusedAddress(), true);
         deliver(std::nullopt);
         return;
@@ -66,8 +70,8 @@ void NetClient::downloadSimple(const QUrl &address, const QString &destination, 
                                NetCancelToken *cancelToken)
 {
     Done<QString> deliver = guardedBy(context, std::move(done));
-    if (!isFetchable(address)) {
-        qCWarning(lcPlain).noquote() << "download refused:" << address.scheme();
+    if (!WebUrlPolicy::isFetchable(address)) {
+        logRefused("download", address);
         deliver(std::nullopt);
         return;
     }
@@ -110,9 +114,9 @@ void NetClient::postForm(const QUrl &address, QHttpMultiPart *form, const QObjec
 {
     auto deliver = guardedBy(context, std::move(done));
     // The address comes from the service: a form is sent only over TLS (or to this machine).
-    if (!isFetchable(address) || !CacheUtil::isAcceptableHost(address.toString())) {
+    if (!WebUrlPolicy::isFetchable(address) || !CacheUtil::isAcceptableHost(address.toString())) {
         delete form;
-        qCWarning(lcPlain).noquote() << "upload refused:" << address.scheme() << address.host();
+        logRefused("upload", address);
         NetException error;
         error.msg = QStringLiteral("a form is sent only to https addresses (http on this machine)");
         showNetError(error, true);

@@ -42,7 +42,15 @@ QString ShareUtil::pendingPath()
 
 QString ShareUtil::db_template_fileName(const QString &title)
 {
-    return title + QLatin1String(TemplateFile::extension);
+    // Separators and the characters Windows refuses in names become "_", so the title can never
+    // reach another folder and the same name works on every platform.
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    QString name = title;
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || reserved.contains(c))
+            c = QLatin1Char('_');
+    }
+    return name + QLatin1String(TemplateFile::extension);
 }
 
 std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)

@@ -23,5 +23,8 @@ public:
     // no readable ".vqz" template.
     static std::optional<TemplateBean> readTemplateFile(const QString &path);
 
+    // The file name of a saved template: the title as one plain file-name component, whatever the
+    // title holds, + ".vqz". Every place that writes, renames or looks for a template file by its
+    // title goes through this one rule, so a check finds the file a save would write.
     static QString db_template_fileName(const QString &title);
 };

@@ -39,15 +39,15 @@ public:
     static bool isOnline();
 
     // Uploads one template: its background, cover and document, then the template itself. The
-    // record takes its new cloud id and upload state; its row is updated on success.
+    // record takes its new cloud id; the upload succeeds only once its row is marked as uploaded.
     static void saveToNetData(const std::shared_ptr<TemplateBean> &record, const QObject *context, Done done);
 
     // Fetches the label document and the cover of a cloud template, writes the template to the
     // path and registers that file.
     static void download(const TemplateBean &record, const QString &targetPath, const QObject *context, Done done);
     // Registers the file in the database as a local template not to upload (a row that exists
-    // keeps its id and cloud id). The record takes the file's name as its title and loses its row
-    // and cloud id.
+    // keeps its id and cloud id; an update that changes no row fails). The record takes the file's
+    // name as its title and loses its row and cloud id.
     static bool saveAsLocal(TemplateBean &record, const QString &filePath);
     // Writes the template to the path (whole or not at all) and registers it.
     static bool copyAsLocal(const TemplateBean &record, const QString &targetPath);

@@ -71,6 +71,7 @@ bool TemplateUtil::saveAsLocal(TemplateBean &record, const QString &filePath)
     const std::optional<TemplateBean> row = CacheDBUtil::queryOneTemplateFile(
         CacheHelper::fileDirname(filePath), CacheHelper::internalFilePath(filePath), CacheHelper::fileBaseName(filePath));
     bool saved = false;
+    // An update that changed no row registered nothing (the row went away meanwhile).
     if (!row) {
         saved = CacheUtil::dbInsertTemplate(
                     {.filePath = filePath, .title = record.title, .width = record.width, .height = record.height, .saveNet = 2}) >= 0;
@@ -80,7 +81,7 @@ bool TemplateUtil::saveAsLocal(TemplateBean &record, const QString &filePath)
                                                                         .width = written.width,
                                                                         .height = written.height,
                                                                         .saveNet = 2,
-                                                                        .saveNetErrorTimes = 0}) >= 0;
+                                                                        .saveNetErrorTimes = 0}) > 0;
     }
     if (saved)
         eventBus().fire(TemplateLocalRefreshEvent{});

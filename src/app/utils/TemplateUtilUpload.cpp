@@ -162,16 +162,23 @@ private:
                                        });
     }
 
+    // The upload counts only once its row says so: a row still "waiting" after a reported success
+    // would have the next run upload the template again as a second cloud copy. The record keeps
+    // the cloud id either way, so that the retry of this run replaces that copy instead.
     void finishUploaded(const QString &cloudId)
     {
         m_record->id = cloudId;
+        if (const std::optional<qint64> rowId = m_record->rowId();
+            rowId && CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 2,
+                                                          .saveNetErrorTimes = m_record->db_saveNetErrorTimes,
+                                                          .netId = cloudId,
+                                                          .timestamp = m_record->db_ctimestamp}) < 1) {
+            qWarning().noquote() << "uploaded template" << *rowId << "cannot be marked as uploaded in its row";
+            m_done(false);
+            return;
+        }
         m_record->db_saveNet = 2;
         eventBus().fire(TemplateNetRefreshEvent{});
-        if (const std::optional<qint64> rowId = m_record->rowId())
-            CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 2,
-                                                 .saveNetErrorTimes = m_record->db_saveNetErrorTimes,
-                                                 .netId = cloudId,
-                                                 .timestamp = m_record->db_ctimestamp});
         eventBus().fire(TemplateUtilLocalRefreshEvent{*m_record});
         m_done(true);
     }

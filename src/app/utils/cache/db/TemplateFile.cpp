@@ -1,25 +1,13 @@
 #include "TemplateFile.h"
 
 #include "CacheHelper.h"
+#include "ShareUtil.h"
 
 #include <QDebug>
 
-QString TemplateFile::fileName(const QString &title)
-{
-    // Separators and the characters Windows refuses in names become "_", so the title can never
-    // reach another folder and the same name works on every platform.
-    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
-    QString name = title;
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || reserved.contains(c))
-            c = QLatin1Char('_');
-    }
-    return name + QLatin1String(extension);
-}
-
 QString TemplateFile::pathIn(const QString &folder, const QString &title)
 {
-    return folder + QLatin1Char('/') + fileName(title);
+    return folder + QLatin1Char('/') + ShareUtil::db_template_fileName(title);
 }
 
 bool TemplateFile::write(const QString &path, const TemplateBean &bean)

@@ -13,9 +13,7 @@ class TemplateFile
 public:
     static constexpr const char *extension = ".vqz";
 
-    // The file name for a title: one plain file-name component, whatever the title holds.
-    static QString fileName(const QString &title);
-    // The folder joined with fileName(title).
+    // The folder joined with ShareUtil::db_template_fileName(title).
     static QString pathIn(const QString &folder, const QString &title);
 
     // Written atomically: a failed write leaves the previous file as it was.
