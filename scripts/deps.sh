@@ -9,6 +9,7 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
   fonts-wqy-microhei sqlite3
+  dbus gnome-keyring libsecret-1-0
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "NetClient.h"
+#include "SignInEnd.h"
 #include "TimeUtil.h"
 
 #include <QDir>
@@ -33,6 +34,10 @@ void MemoryTokenVault::read(std::function<void(std::optional<QString>)> done)
 void MemoryTokenVault::write(const QString &token, std::function<void(bool)> done)
 {
     ++writes;
+    if (refusing) {
+        done(false);
+        return;
+    }
     stored = token.isEmpty() ? std::nullopt : std::optional<QString>(token);
     unreadable = false;
     done(true);
@@ -72,7 +77,7 @@ void AppDataTest::TearDown()
     TimeUtil::setClock({});
     netClient().resetErrorThrottle();
     netClient().setOptions(NetOptions());
-    NetException::setUserReset({});
+    setSignInUserReset({});
     for (const auto &[name, value] : m_savedEnvironment)
         qputenv(name.constData(), value);
 }

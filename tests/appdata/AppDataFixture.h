@@ -23,6 +23,7 @@ public:
 
     std::optional<QString> stored;
     bool unreadable = false; // a stored value the credential store cannot give back
+    bool refusing = false;   // every change is refused, the stored value stays
     int writes = 0;
 };
 

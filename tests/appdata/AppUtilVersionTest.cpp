@@ -185,6 +185,37 @@ TEST_F(AppUtilVersionTest, StartInformationComesFromThePlatform)
               QStringLiteral(R"({"name":"b","os":"a","platform":"c"})"));
 }
 
+TEST_F(AppUtilVersionTest, DevicePlatformIsLeftOutWhenItsVersionIsUnknown)
+{
+    const struct
+    {
+        const char *productType;
+        const char *productVersion;
+        const char *kernelType;
+        const char *kernelVersion;
+        const char *platform;
+    } rows[] = {
+        {"windows", "11", "winnt", "10.0.22631", "Window 11"},
+        {"windows", "", "winnt", "10.0.22631", ""},
+        {"debian", "12", "linux", "6.1.0-18-amd64", "linux 6.1.0-18-amd64"},
+        {"debian", "12", "", "", ""},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(AppUtil::devicePlatform(QString::fromLatin1(row.productType), QString::fromLatin1(row.productVersion),
+                                          QString::fromLatin1(row.kernelType), QString::fromLatin1(row.kernelVersion)),
+                  QString::fromLatin1(row.platform))
+            << row.productType << " " << row.productVersion;
+
+    // A Windows computer that reports nothing: the empty object, sent as its Base64 in the header.
+    NetInterceptor::setStartInfo(QStringLiteral("1.2.0"),
+                                 AppUtil::phoneInfo(QString(), QString(), AppUtil::devicePlatform(QStringLiteral("windows"), {}, {}, {})));
+    EXPECT_EQ(AppUtil::deviceInfo(), QStringLiteral("{}"));
+    ASSERT_TRUE(CacheUtil::setFirst());
+    answer(QStringLiteral("1.0.0"), QStringLiteral("TIP"));
+    EXPECT_FALSE(check(false, true));
+    EXPECT_EQ(service.requests().last().header("x-device-info"), QByteArray("e30="));
+}
+
 TEST_F(AppUtilVersionTest, DefaultTemplateSizeAddsInches)
 {
     const SizeBean size = AppUtil::defaultTemplateSize(QSizeF(50, 30));

@@ -195,7 +195,7 @@ TEST(StringUtilTest, PasswordRule)
         bool accepted;
     } rows[] = {{"abc123", true},     {"A1b2C3d4E5f6", true}, {"1a!@#$", true},       {"abcdef", false},      {"12345678", false},
                 {"a1", false},        {"abc12", false},       {"abcdef1234567", false}, {"", false},          {"ключ12", false},
-                {"пароль1a", true}};
+                {"пароль1a", true},   {"abc123\n", false},    {"abc123\r\n", false},  {"\nabc123", false},   {"abc\n123", false}};
     for (const auto &row : rows)
         EXPECT_EQ(StringUtil::isPwd(QString::fromUtf8(row.text)), row.accepted) << row.text;
 }

@@ -12,6 +12,7 @@
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
 #include "ServiceApi.h"
+#include "SignInEnd.h"
 #include "TemplateListBeans.h"
 #include "TimeUtil.h"
 
@@ -184,7 +185,7 @@ TEST_F(NetServiceTest, KickOutEndsTheSignIn)
     int resets = 0;
     int userChanges = 0;
     QObject listener;
-    NetException::setUserReset([&resets] { ++resets; });
+    setSignInUserReset([&resets] { ++resets; });
     eventBus().on<UserChangeEvent>(&listener, [&](const UserChangeEvent &) { ++userChanges; });
     const FakeReply kickOut = FakeReply::json(401, Json{{"err", 1}, {"msg", "expired"}, {"code", "KICK_OUT"}});
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), kickOut);

@@ -1,15 +1,16 @@
-// Opening a template file given at start: which files open, under which title and row, and that
-// the pending path is used once.
-#include "AppDataFixture.h"
+// Opening a template file given at start: which files open, under which title and row, that the
+// pending path is used once, and that a file from elsewhere opens as a template that can upload.
+#include "TemplateUtilFixture.h"
 
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "ShareUtil.h"
 #include "TemplateFile.h"
+#include "TemplateUtil.h"
 
 namespace {
 
-class ShareUtilTest : public AppDataTest
+class ShareUtilTest : public TemplateUtilTest
 {
 protected:
     QString writeTemplate(const QString &path, const QString &background = QString())
@@ -94,4 +95,36 @@ TEST_F(ShareUtilTest, OutsideFileKeepsNoLocalPicturePath)
     EXPECT_EQ(host.openedTemplates.value(0).background, QString());
     opened(writeTemplate(home() + QStringLiteral("/web.vqz"), QStringLiteral("https://cdn.example.com/bg.png")));
     EXPECT_EQ(host.openedTemplates.value(0).background, QStringLiteral("https://cdn.example.com/bg.png"));
+}
+
+TEST_F(ShareUtilTest, OutsideFileOpensAsTheUsersOwnTemplateAndUploads)
+{
+    // Saved elsewhere as a print record of a library template that was uploaded there.
+    TemplateBean elsewhere;
+    elsewhere.title = QStringLiteral("inner title");
+    elsewhere.id = QStringLiteral("library-7");
+    elsewhere.visibility = QStringLiteral("PUBLIC");
+    elsewhere.printRecord = true;
+    elsewhere.db_saveNet = 2;
+    elsewhere.db_saveNetErrorTimes = 3;
+    elsewhere.localFileError = true;
+    elsewhere.width = 40.0;
+    elsewhere.height = 30.0;
+    elsewhere.editCoverData = QByteArray("\x89PNG cover", 11);
+    elsewhere.editJsonString = QStringLiteral(R"({"schema":{"scale":3.0},"templates":[]})");
+    ASSERT_TRUE(TemplateFile::write(home() + QStringLiteral("/outside.vqz"), elsewhere));
+
+    ASSERT_EQ(opened(home() + QStringLiteral("/outside.vqz")), QStringLiteral("outside"));
+    const TemplateBean record = host.openedTemplates.value(0);
+    EXPECT_EQ(record.id, QString());
+    EXPECT_EQ(record.visibility, QString());
+    EXPECT_FALSE(record.printRecord);
+    EXPECT_FALSE(record.localFileError);
+    EXPECT_EQ(record.db_saveNet, 0);
+    EXPECT_EQ(record.db_saveNetErrorTimes, 0);
+
+    // Saving it to the cloud uploads it as the user's own: no copy of a library template first.
+    EXPECT_TRUE(finished([&](auto done) { TemplateUtil::saveToNetData(std::make_shared<TemplateBean>(record), nullptr, done); }));
+    EXPECT_EQ(uploadLog(), (QStringList{QStringLiteral("file:cover.png"), QStringLiteral("file:json.json"), QStringLiteral("modify:outside")}));
+    EXPECT_EQ(modifyBody(0).value("visibility", Json("")), Json("PRIVATE"));
 }

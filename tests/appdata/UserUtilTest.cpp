@@ -1,10 +1,13 @@
 // The signed-in account against the fake service: sign-ins and what they store, verification
-// codes and their checks, profile changes, loading the user and signing out.
+// codes and their checks, profile changes, loading the user, signing out and the sign-in ended by a
+// change of service address.
 #include "NetServiceFixture.h"
 
+#include "AppEvents.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "CacheUtil.h"
+#include "EventBus.h"
 #include "FakeEndpoints.h"
 #include "UserUtil.h"
 
@@ -141,6 +144,10 @@ TEST_F(UserUtilTest, SendCodeChecksBeforeSending)
         {LoginType::email, "+86", "ann@example.c", false, "[dialog_login_email]"},
         {LoginType::email, "+86", "ann..lee@example.com", false, "[dialog_login_email]"},
         {LoginType::email, "+86", "Ann@Example.COM", true, "[success_send]"},
+        {LoginType::email, "+86", "ann@example.cn\n", false, "[dialog_login_email]"},
+        {LoginType::email, "+86", "\nann@example.cn", false, "[dialog_login_email]"},
+        {LoginType::email, "+86", "ann@[10.0.0.1]\n", false, "[dialog_login_email]"},
+        {LoginType::email, "+86", "\"a b\"@mail.example.com\n", false, "[dialog_login_email]"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.userName);
@@ -258,4 +265,85 @@ TEST_F(UserUtilTest, ServiceEndingTheSignInResetsTheUser)
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.loginDialogs == 1; }, 10000));
     EXPECT_FALSE(UserUtil::isLogin());
     EXPECT_TRUE(currentUser().id.isEmpty());
+}
+
+TEST_F(UserUtilTest, ProfileChangeAcceptedAfterItsScreenClosedIsKept)
+{
+    signIn();
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/profile/modify"), FakeReply::envelope(nullptr).delayed(300));
+    auto screen = std::make_unique<QObject>();
+    bool answered = false;
+    ProfileChange change;
+    change.nickname = QStringLiteral("Closed");
+    UserUtil::modifyUserProfile(change, screen.get(), [&answered](bool) { answered = true; });
+    screen.reset();
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return CacheUtil::getUserData()->profile.nickname == u"Closed"; }, 10000))
+        << "the service accepted it: the cache follows";
+    EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Closed"));
+    EXPECT_FALSE(answered) << "the closed screen hears nothing";
+
+    // A sign-out while the change is out: the next user, or nobody, never gets it.
+    screen = std::make_unique<QObject>();
+    change.nickname = QStringLiteral("Late");
+    std::optional<bool> result;
+    UserUtil::modifyUserProfile(change, screen.get(), [&result](bool ok) { result = ok; });
+    EXPECT_TRUE(wait([](auto done) { UserUtil::signOut(done); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    EXPECT_TRUE(*result) << "the service accepted it";
+    EXPECT_TRUE(currentUser().profile.nickname.isEmpty());
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Closed"));
+}
+
+TEST_F(UserUtilTest, ChangingTheServiceAddressSignsOutAndSaysSo)
+{
+    QObject listener;
+    int userChanges = 0;
+    eventBus().on<UserChangeEvent>(&listener, [&userChanges](const UserChangeEvent &) { ++userChanges; });
+    signIn();
+    ASSERT_EQ(currentUser().id, QStringLiteral("u1"));
+
+    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl())) << "the same address";
+    QCoreApplication::sendPostedEvents(); // delivers what the bus queued
+    EXPECT_TRUE(UserUtil::isLogin());
+    EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
+    EXPECT_EQ(userChanges, 0);
+
+    ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("https://other.example")));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_FALSE(vault->stored.has_value());
+    EXPECT_TRUE(currentUser().id.isEmpty()) << "no user shown without a token";
+    EXPECT_EQ(userChanges, 1) << "every screen hears of it";
+}
+
+TEST_F(UserUtilTest, SignOutThatTheCredentialStoreRefusesKeepsTheUserSignedIn)
+{
+    QObject listener;
+    int redChanges = 0;
+    eventBus().on<MainTabMineRedChangeEvent>(&listener, [&redChanges](const MainTabMineRedChangeEvent &) { ++redChanges; });
+    signIn();
+    vault->refusing = true;
+    EXPECT_FALSE(wait([](auto done) { UserUtil::signOut(done); }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(redChanges, 0);
+    EXPECT_TRUE(UserUtil::isLogin()) << "the token is still stored";
+    EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
+    restartStorage();
+    EXPECT_TRUE(UserUtil::isLogin()) << "as the next start finds it";
+
+    vault->refusing = false;
+    EXPECT_TRUE(wait([](auto done) { UserUtil::signOut(done); }));
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_TRUE(currentUser().id.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(redChanges, 1);
+
+    // A store that never held the token (the sign-in lasted for this session only) brings nobody back.
+    vault->refusing = true;
+    signIn();
+    EXPECT_TRUE(wait([](auto done) { UserUtil::signOut(done); }));
+    EXPECT_FALSE(UserUtil::isLogin());
+    restartStorage();
+    EXPECT_FALSE(UserUtil::isLogin());
 }

@@ -5,7 +5,9 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -155,12 +157,20 @@ FakeService::FakeService(QObject *parent)
         }
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         m_held.push_back(held);
-        QTimer::singleShot(answer.delayMs, this, [this, weak = std::weak_ptr<QHttpServerResponder>(held), send] {
-            if (auto target = weak.lock()) {
-                send(*target);
-                m_held.erase(std::find(m_held.begin(), m_held.end(), target));
-            }
-        });
+        // The responder keeps a bare pointer to its connection, which the server frees once the
+        // client has gone: a cancelled or timed-out request must not take the process with it.
+        QTimer::singleShot(answer.delayMs, this,
+                           [this, weak = std::weak_ptr<QHttpServerResponder>(held), connection = QPointer<QTcpSocket>(held->socket()), send] {
+                               const std::shared_ptr<QHttpServerResponder> target = weak.lock();
+                               if (!target)
+                                   return;
+                               m_held.erase(std::find(m_held.begin(), m_held.end(), target));
+                               if (!connection || connection->state() != QAbstractSocket::ConnectedState) {
+                                   ++m_droppedReplies;
+                                   return;
+                               }
+                               send(*target);
+                           });
     });
 }
 

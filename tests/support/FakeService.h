@@ -78,6 +78,8 @@ public:
     const QList<RecordedRequest> &requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
+    // Delayed replies not sent because their client had closed the connection by then.
+    int droppedReplies() const { return m_droppedReplies; }
 
 signals:
     void requestRecorded();
@@ -94,4 +96,5 @@ private:
     QList<RecordedRequest> m_requests;
     // Delayed answers; released before the server they write to.
     std::vector<std::shared_ptr<QHttpServerResponder>> m_held;
+    int m_droppedReplies = 0;
 };

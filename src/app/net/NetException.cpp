@@ -1,20 +1,13 @@
 #include "NetException.h"
 
-#include "AppEvents.h"
 #include "AppHost.h"
 #include "CacheUtil.h"
-#include "EventBus.h"
 #include "JsonText.h"
 #include "NetJsonExtension.h"
 #include "NetResponse.h"
+#include "SignInEnd.h"
 
 namespace {
-
-std::function<void()> &userReset()
-{
-    static std::function<void()> reset;
-    return reset;
-}
 
 NetException make(NetException::Kind kind, qint64 code, const QString &msg)
 {
@@ -92,21 +85,11 @@ NetException NetException::fromClientError(const NetFailure &failure)
     return fromStatus(failure.status, failure.statusMessage);
 }
 
-void NetException::setUserReset(std::function<void()> reset)
-{
-    userReset() = std::move(reset);
-}
-
 void NetException::showException(const NetException &error)
 {
     const bool signedIn = !CacheUtil::getToken().isEmpty();
     if (error.code == 1 && signedIn && (error.serviceCode == u"KICK_OUT" || error.serviceCode == u"NO_LOGIN")) {
-        CacheUtil::signOut([] {
-            if (userReset())
-                userReset()();
-            eventBus().fire(UserChangeEvent{});
-            AppHost::openLoginDialog();
-        });
+        endSignIn([] { AppHost::openLoginDialog(); });
         return;
     }
     if (error.code == 1 && !error.msg.isEmpty()) {

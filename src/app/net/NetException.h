@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 // What went wrong on the connection, as the client observed it.
 struct NetFailure
 {
@@ -32,8 +30,6 @@ struct NetException
 
     // A toast, or the end of a sign-in the service reported as expired ("KICK_OUT", "NO_LOGIN").
     static void showException(const NetException &error);
-    // The account layer's reset of the current user, run when a sign-in ends that way.
-    static void setUserReset(std::function<void()> reset);
 
     static QString unknownMessage();
 };

@@ -76,13 +76,19 @@ Json AppUtil::phoneInfo(const QString &name, const QString &os, const QString &p
     return device;
 }
 
-Json AppUtil::systemDeviceInfo()
+QString AppUtil::devicePlatform(const QString &productType, const QString &productVersion, const QString &kernelType,
+                               const QString &kernelVersion)
 {
     // The service knows Windows by "Window " and its version; other systems by their kernel.
-    const QString platform = QSysInfo::productType() == u"windows"
-                                 ? QStringLiteral("Window ") + QSysInfo::productVersion()
-                                 : (QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion()).trimmed();
-    return phoneInfo(QSysInfo::machineHostName(), QSysInfo::prettyProductName(), platform);
+    if (productType == u"windows")
+        return productVersion.isEmpty() ? QString() : QStringLiteral("Window ") + productVersion;
+    return (kernelType + QLatin1Char(' ') + kernelVersion).trimmed();
+}
+
+Json AppUtil::systemDeviceInfo()
+{
+    return phoneInfo(QSysInfo::machineHostName(), QSysInfo::prettyProductName(),
+                     devicePlatform(QSysInfo::productType(), QSysInfo::productVersion(), QSysInfo::kernelType(), QSysInfo::kernelVersion()));
 }
 
 void AppUtil::loadOnceConfig()

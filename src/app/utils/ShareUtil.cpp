@@ -72,6 +72,14 @@ std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)
     record.db_id = row ? row->db_id : QString();
     record.db_ctimestamp = row ? row->db_ctimestamp : 0;
     record.id = row ? row->id : QString();
+    // The file's own marks describe where it came from, not this installation: a print record, an
+    // upload done elsewhere, or a library template ("PUBLIC") whose cloud id is gone would each keep
+    // the template from ever uploading. Only a row of ours vouches for them.
+    record.printRecord = false;
+    record.localFileError = false;
+    record.db_saveNet = row ? row->db_saveNet : 0;
+    record.db_saveNetErrorTimes = row ? row->db_saveNetErrorTimes : 0;
+    record.visibility = row ? row->visibility : QString();
     return record;
 }
 

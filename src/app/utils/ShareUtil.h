@@ -19,8 +19,8 @@ public:
     static void push();
 
     // The record a template file opens as: named after the file, with the database row of that
-    // file when there is one, and nothing of the file's own local state. Nothing when the path is
-    // no readable ".vqz" template.
+    // file when there is one, and nothing of the file's own local state (row, cloud id, print mark,
+    // upload state, visibility). Nothing when the path is no readable ".vqz" template.
     static std::optional<TemplateBean> readTemplateFile(const QString &path);
 
     // The file name of a saved template: the title as one plain file-name component, whatever the

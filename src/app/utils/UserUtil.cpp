@@ -7,6 +7,7 @@
 #include "EventBus.h"
 #include "NetClient.h"
 #include "ServiceApi.h"
+#include "SignInEnd.h"
 
 #include <QRegularExpression>
 
@@ -44,6 +45,23 @@ void applyIfGiven(QString &field, const std::optional<QString> &given)
         field = *given;
 }
 
+// The accepted change in the current user and its cache.
+void applyProfileChange(const ProfileChange &change)
+{
+    UserProfileBean &target = currentRecord().profile;
+    applyIfGiven(target.avatar, change.avatar);
+    applyIfGiven(target.birthday, change.birthday);
+    applyIfGiven(target.city_code, change.city_code);
+    applyIfGiven(target.country_code, change.country_code);
+    applyIfGiven(target.full_area_name, change.full_area_name);
+    applyIfGiven(target.gender, change.gender);
+    applyIfGiven(target.industry_id, change.industry_id);
+    applyIfGiven(target.industry_name, change.industry_name);
+    applyIfGiven(target.nickname, change.nickname);
+    applyIfGiven(target.province_code, change.province_code);
+    CacheUtil::setUserData(currentRecord());
+}
+
 } // namespace
 
 QString loginCodeTypeName(LoginCodeType type)
@@ -61,7 +79,7 @@ QString loginCodeTypeName(LoginCodeType type)
 
 void UserUtil::init()
 {
-    NetException::setUserReset(&UserUtil::resetUser);
+    setSignInUserReset(&UserUtil::resetUser);
 }
 
 bool UserUtil::isLogin()
@@ -126,8 +144,9 @@ void UserUtil::loginResetPwd(const QString &code, bool email, const QString &new
 
 bool UserUtil::isEmail(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(([^<>()\[\]\\.,;:\s@"]+(\.[^<>()\[\]\\.,;:\s@"]+)*)|(".+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,}))$)"));
+    // Anchored on the whole text: "$" alone would let a final line break through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
+        R"((([^<>()\[\]\\.,;:\s@"]+(\.[^<>()\[\]\\.,;:\s@"]+)*)|(".+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,})))")));
     return pattern.match(text).hasMatch();
 }
 
@@ -179,24 +198,17 @@ void UserUtil::modifyUserProfile(const ProfileChange &change, const QObject *con
                                orCurrent(change.province_code, profile.province_code),
                                orCurrent(change.city_code, profile.city_code),
                                orCurrent(change.full_area_name, profile.full_area_name)};
-    netClient().sendEnvelope(ServiceApi::profileModify(fields), context,
-                             [change, done = guardedBy(context, std::move(done))](std::optional<NetResponse> envelope) {
+    // The service keeps the change whether or not the calling screen is still open: only the
+    // answer to that screen depends on it.
+    netClient().sendEnvelope(ServiceApi::profileModify(fields), nullptr,
+                             [change, token = CacheUtil::getToken(), done = guardedBy(context, std::move(done))](std::optional<NetResponse> envelope) {
                                  if (!envelope || envelope->err != 0) {
                                      done(false);
                                      return;
                                  }
-                                 UserProfileBean &target = currentRecord().profile;
-                                 applyIfGiven(target.avatar, change.avatar);
-                                 applyIfGiven(target.birthday, change.birthday);
-                                 applyIfGiven(target.city_code, change.city_code);
-                                 applyIfGiven(target.country_code, change.country_code);
-                                 applyIfGiven(target.full_area_name, change.full_area_name);
-                                 applyIfGiven(target.gender, change.gender);
-                                 applyIfGiven(target.industry_id, change.industry_id);
-                                 applyIfGiven(target.industry_name, change.industry_name);
-                                 applyIfGiven(target.nickname, change.nickname);
-                                 applyIfGiven(target.province_code, change.province_code);
-                                 CacheUtil::setUserData(currentRecord());
+                                 // A sign-in that ended (or changed) meanwhile has another user, or none.
+                                 if (CacheUtil::getToken() == token)
+                                     applyProfileChange(change);
                                  done(true);
                              });
 }
@@ -232,10 +244,12 @@ void UserUtil::loadUser(const QObject *context, Done done)
 
 void UserUtil::signOut(Done done)
 {
-    CacheUtil::setToken(QString(), [done = std::move(done)] {
-        resetUser();
-        eventBus().fire(MainTabMineRedChangeEvent{});
+    CacheUtil::signOut([done = std::move(done)](bool signedOut) {
+        if (signedOut) {
+            resetUser();
+            eventBus().fire(MainTabMineRedChangeEvent{});
+        }
         if (done)
-            done(true);
+            done(signedOut);
     });
 }

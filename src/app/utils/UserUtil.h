@@ -38,7 +38,7 @@ class UserUtil
 public:
     using Done = std::function<void(bool)>;
 
-    // Lets the service client end a sign-in the service reports as expired.
+    // Lets a sign-in that ends without the user (expired, or another service address) reset the user.
     static void init();
 
     static bool isLogin();
@@ -56,6 +56,7 @@ public:
                          const QObject *context, Done done);
     static void modifyUserProfile(const ProfileChange &change, const QObject *context, Done done);
     static void loadUser(const QObject *context, Done done);
+    // False, with the user still signed in and shown, when the credential store kept the token.
     static void signOut(Done done);
 
     static bool checkGuest(const LoginBean &reply);

@@ -6,6 +6,7 @@
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "LocaleUtil.h"
+#include "SignInEnd.h"
 #include "TimeUtil.h"
 #include "TokenVault.h"
 
@@ -20,6 +21,8 @@ struct SessionState
 {
     std::shared_ptr<TokenVault> vault;
     QString token;
+    // The vault may hold a token that would sign the user in again at the next start.
+    bool tokenInVault = false;
     bool first = true;
 };
 
@@ -149,8 +152,10 @@ bool CacheUtil::init(std::shared_ptr<TokenVault> vault, std::function<void()> do
         return true;
     }
     state.vault->read([vault = std::weak_ptr<TokenVault>(state.vault), done = std::move(done)](std::optional<QString> token) {
-        if (vault.lock() == session().vault)
+        if (vault.lock() == session().vault) {
             session().token = token.value_or(QString());
+            session().tokenInVault = token.has_value();
+        }
         if (done)
             done();
     });
@@ -171,21 +176,48 @@ QString CacheUtil::getToken()
 
 void CacheUtil::setToken(const QString &token, std::function<void()> done)
 {
-    session().token = token;
-    if (!session().vault) {
+    SessionState &state = session();
+    state.token = token;
+    if (!state.vault) {
         if (done)
             done();
         return;
     }
-    session().vault->write(token, [done = std::move(done)](bool) {
+    state.vault->write(token, [vault = std::weak_ptr<TokenVault>(state.vault), stored = !token.isEmpty(), done = std::move(done)](bool ok) {
+        // A refused store keeps whatever the vault held before.
+        if (ok && vault.lock() == session().vault)
+            session().tokenInVault = stored;
         if (done)
             done();
     });
 }
 
-void CacheUtil::signOut(std::function<void()> done)
+void CacheUtil::signOut(std::function<void(bool)> done)
 {
-    setToken(QString(), std::move(done));
+    SessionState &state = session();
+    const auto finish = [token = state.token, done = std::move(done)](bool signedOut) {
+        if (signedOut && session().token == token) // not a sign-in made meanwhile
+            session().token.clear();
+        if (done)
+            done(signedOut);
+    };
+    if (!state.vault) {
+        finish(true);
+        return;
+    }
+    state.vault->write(QString(), [vault = std::weak_ptr<TokenVault>(state.vault), finish](bool removed) {
+        SessionState &now = session();
+        if (vault.lock() != now.vault) {
+            finish(false);
+            return;
+        }
+        // A store that refuses while holding nothing of ours (the sign-in lasted for this session
+        // only) brings nobody back at the next start.
+        const bool signedOut = removed || !now.tokenInVault;
+        if (signedOut)
+            now.tokenInVault = false;
+        finish(signedOut);
+    });
 }
 
 bool CacheUtil::isAcceptableHost(const QString &host)
@@ -211,7 +243,7 @@ bool CacheUtil::setHost(const QString &host)
     if (!CacheHelper::setString(KEY_HOST, host))
         return false;
     if (changed)
-        signOut(); // a token is good only for the service that issued it
+        endSignIn(); // a token is good only for the service that issued it
     return true;
 }
 

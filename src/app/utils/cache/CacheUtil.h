@@ -35,12 +35,16 @@ public:
 
     static QString getToken();
     // The vault answers later; `done` runs once it did (a failed vault keeps the token in memory).
+    // The empty text forgets the token at once, whatever the vault answers.
     static void setToken(const QString &token, std::function<void()> done = {});
-    static void signOut(std::function<void()> done = {});
+    // The user's sign-out: the token goes once the vault removed it. False, and still signed in,
+    // when the vault refused while it may hold the token (it would sign the user in at next start).
+    static void signOut(std::function<void(bool)> done = {});
 
     static QString getHost();
     // Accepts an https address, an http address on a loopback host, or the empty text (built-in
-    // address). A change clears the sign-in. False, and nothing changed, for any other address.
+    // address). A change ends the sign-in (endSignIn). False, and nothing changed, for any other
+    // address.
     static bool setHost(const QString &host);
     static bool isAcceptableHost(const QString &host);
 
