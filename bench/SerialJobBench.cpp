@@ -131,7 +131,8 @@ void BM_SerialJob(benchmark::State &state)
     state.counters[QStringLiteral("per_label").toStdString()] =
         benchmark::Counter(labelsPerJob, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SerialJob)->Unit(benchmark::kMillisecond)->MinTime(2);
+// Qt converts large images on its thread pool: the CPU time counts every thread.
+BENCHMARK(BM_SerialJob)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProcessCPUTime();
 
 // Both images of one capture of the same label, as a save takes them (cover and print image).
 void BM_LabelImagesOfTheSerialLabel(benchmark::State &state)
@@ -141,7 +142,7 @@ void BM_LabelImagesOfTheSerialLabel(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(label.controller->screenshotToImage());
 }
-BENCHMARK(BM_LabelImagesOfTheSerialLabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelImagesOfTheSerialLabel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

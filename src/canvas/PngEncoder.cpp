@@ -51,12 +51,22 @@ PngColour colourOf(const QImage &argb)
     return grey ? PngColour::Grey : PngColour::Rgb;
 }
 
-// Red, green and blue are equal. Kept apart with its arguments in locals: byte stores may alias
-// anything, which would otherwise reload the row's address and width at every pixel.
+// The rows of opaque images, made one at a time while it is written. Kept apart with their
+// arguments in locals: byte stores may alias anything, which would otherwise reload the row's
+// address and width at every pixel.
 void greyRowOf(const QRgb *pixels, png_byte *grey, int width)
 {
     for (int x = 0; x < width; ++x)
-        grey[x] = static_cast<png_byte>(qBlue(pixels[x]));
+        grey[x] = static_cast<png_byte>(qBlue(pixels[x])); // red, green and blue are equal
+}
+
+void rgbRowOf(const QRgb *pixels, png_byte *rgb, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        rgb[3 * x] = static_cast<png_byte>(qRed(pixels[x]));
+        rgb[3 * x + 1] = static_cast<png_byte>(qGreen(pixels[x]));
+        rgb[3 * x + 2] = static_cast<png_byte>(qBlue(pixels[x]));
+    }
 }
 
 void appendToBytes(png_structp png, png_bytep data, png_size_t length)
@@ -119,20 +129,30 @@ QByteArray PngEncoder::encode(const QImage &image)
     if (argb.isNull())
         return {}; // could not be allocated
     const PngColour colour = colourOf(argb);
-    // Byte-ordered formats whose rows are PNG rows as they stand, on any byte order; straight alpha.
-    const QImage bytesInOrder = colour == PngColour::Grey ? QImage()
-                                : argb.convertToFormat(colour == PngColour::Rgb ? QImage::Format_RGB888
-                                                                                : QImage::Format_RGBA8888);
-    if (colour != PngColour::Grey && bytesInOrder.isNull())
+    // Translucent pixels are stored with straight alpha: Qt's conversion undoes the premultiplication,
+    // into a byte-ordered format whose rows are PNG rows on any byte order.
+    const QImage straight =
+        colour == PngColour::RgbAlpha ? argb.convertToFormat(QImage::Format_RGBA8888) : QImage();
+    if (colour == PngColour::RgbAlpha && straight.isNull())
         return {};
     const int width = argb.width();
-    std::vector<png_byte> greyRow(colour == PngColour::Grey ? static_cast<size_t>(width) : 0);
-    png_byte *const grey = greyRow.data();
+    std::vector<png_byte> opaqueRow(colour == PngColour::Grey  ? static_cast<size_t>(width)
+                                    : colour == PngColour::Rgb ? 3 * static_cast<size_t>(width)
+                                                               : 0);
+    png_byte *const row = opaqueRow.data();
     const auto rowOf = [&](int y) -> png_const_bytep {
-        if (colour != PngColour::Grey)
-            return bytesInOrder.constScanLine(y);
-        greyRowOf(reinterpret_cast<const QRgb *>(argb.constScanLine(y)), grey, width);
-        return grey;
+        const auto *pixels = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        switch (colour) {
+        case PngColour::Grey:
+            greyRowOf(pixels, row, width);
+            return row;
+        case PngColour::Rgb:
+            rgbRowOf(pixels, row, width);
+            return row;
+        case PngColour::RgbAlpha:
+            break;
+        }
+        return straight.constScanLine(y);
     };
     const int colourType = colour == PngColour::Grey  ? PNG_COLOR_TYPE_GRAY
                            : colour == PngColour::Rgb ? PNG_COLOR_TYPE_RGB
