@@ -31,7 +31,8 @@ void BM_LabelImages(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(controller.screenshotToImage());
 }
-BENCHMARK(BM_LabelImages)->Arg(500)->Unit(benchmark::kMillisecond);
+// Qt converts large images on its thread pool: the CPU time counts every thread.
+BENCHMARK(BM_LabelImages)->Arg(500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ViewPaint(benchmark::State &state)
 {

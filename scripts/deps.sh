@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-  nlohmann-json3-dev libicu-dev libsqlite3-dev libzint-dev
+  nlohmann-json3-dev libicu-dev libsqlite3-dev libzint-dev libpng-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
   fonts-wqy-microhei sqlite3

@@ -3,8 +3,8 @@
 
 #include "CanvasPainter.h"
 #include "InfiniteCanvasController.h"
+#include "PngEncoder.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,11 +12,9 @@
 
 namespace {
 
-// Qt turns a higher PNG quality into a lighter zlib level: 70 encodes these flat images faster
-// than the default (measured in bench/CanvasViewBench).
-constexpr int pngQuality = 70;
-
-QImage renderLabel(const InfiniteCanvasController &controller, bool withBackground)
+// A transparent image of the label at the images' pixel ratio, or a null one when the label is
+// empty or the image could not be allocated.
+QImage blankLabelImage(const InfiniteCanvasController &controller)
 {
     const double ratio = InfiniteCanvasController::imagePixelRatio;
     const QSizeF label = controller.labelSize();
@@ -25,29 +23,41 @@ QImage renderLabel(const InfiniteCanvasController &controller, bool withBackgrou
     if (pixels.isEmpty())
         return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return {}; // could not be allocated
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    if (!image.isNull())
+        image.fill(Qt::transparent);
+    return image;
+}
+
+void prepare(QPainter &painter)
+{
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    painter.scale(ratio, ratio);
-    if (withBackground)
-        CanvasPainter::paintBackground(painter, controller);
+    painter.scale(InfiniteCanvasController::imagePixelRatio, InfiniteCanvasController::imagePixelRatio);
+}
+
+QImage renderNodeLayer(const InfiniteCanvasController &controller)
+{
+    QImage image = blankLabelImage(controller);
+    if (image.isNull())
+        return {};
+    QPainter painter(&image);
+    prepare(painter);
     CanvasPainter::paintNodeLayer(painter, controller);
     return image;
 }
 
-QByteArray encodePng(const QImage &image)
+// The label's background with the node layer laid over it, as the canvas composes its two layers:
+// both images share one painting of the nodes.
+QImage renderCover(const InfiniteCanvasController &controller, const QImage &nodeLayer)
 {
-    if (image.isNull())
+    QImage image = blankLabelImage(controller);
+    if (image.isNull() || nodeLayer.isNull())
         return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // Encoded on every save and print: speed matters more than the last few bytes.
-    if (!image.save(&buffer, "PNG", pngQuality))
-        return {};
-    return bytes;
+    QPainter painter(&image);
+    prepare(painter);
+    CanvasPainter::paintBackground(painter, controller);
+    painter.resetTransform();
+    painter.drawImage(QPoint(), nodeLayer);
+    return image;
 }
 
 } // namespace
@@ -74,7 +84,7 @@ QImage InfiniteCanvasController::imageClip(const QImage &image, bool circular, s
     return result;
 }
 
-QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage()
+QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted)
 {
     setScreenshotting(true);
     _hovered.clear();
@@ -86,15 +96,20 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage()
     // A capture needs no view: the nodes are brought up to date here, as a view would before it paints.
     buildNodes();
 
-    const QImage cover = imageClip(renderLabel(*this, true), _circular);
-    QImage print = imageClip(renderLabel(*this, false), _circular, QColor(Qt::white));
-    if (_circular)
-        print = imageClip(print, false, QColor(Qt::white)); // white corners as well
+    const QImage nodeLayer = renderNodeLayer(*this);
     QHash<QString, QByteArray> images;
-    if (QByteArray bytes = encodePng(cover); !bytes.isEmpty())
-        images.insert(QStringLiteral("bg_image"), bytes);
-    if (QByteArray bytes = encodePng(print); !bytes.isEmpty())
-        images.insert(QStringLiteral("bg_white"), bytes);
+    if (wanted.testFlag(LabelImage::Cover)) {
+        const QImage cover = imageClip(renderCover(*this, nodeLayer), _circular);
+        if (QByteArray bytes = PngEncoder::encode(cover); !bytes.isEmpty())
+            images.insert(QStringLiteral("bg_image"), bytes);
+    }
+    if (wanted.testFlag(LabelImage::Print)) {
+        QImage print = imageClip(nodeLayer, _circular, QColor(Qt::white));
+        if (_circular)
+            print = imageClip(print, false, QColor(Qt::white)); // white corners as well
+        if (QByteArray bytes = PngEncoder::encode(print); !bytes.isEmpty())
+            images.insert(QStringLiteral("bg_white"), bytes);
+    }
     setScreenshotting(false);
     return images;
 }

@@ -1,10 +1,14 @@
 #include "BoxNode.h"
+#include "CanvasPainter.h"
 #include "InfiniteCanvasController.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -24,6 +28,48 @@ bool containsColour(const QImage &image, QRgb colour)
         }
     }
     return false;
+}
+
+// The largest difference of one channel between two images of the same size.
+int largestDifference(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// The label painted in one go at the images' resolution over `paper`, with or without its
+// background: what a capture shows.
+QImage paintedAtOnce(const InfiniteCanvasController &controller, QColor paper, bool withBackground)
+{
+    QImage image(600, 360, QImage::Format_ARGB32_Premultiplied);
+    image.fill(paper);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(InfiniteCanvasController::imagePixelRatio, InfiniteCanvasController::imagePixelRatio);
+    if (withBackground)
+        CanvasPainter::paintBackground(painter, controller);
+    CanvasPainter::paintNodeLayer(painter, controller);
+    return image;
+}
+
+// Turned, overlapping boxes (anti-aliased edges) over a half-clear yellow background.
+void fillWithTurnedBoxes(InfiniteCanvasController &controller)
+{
+    controller.setBackgroundPainter(
+        [](QPainter &painter, const QRectF &rect) { painter.fillRect(rect, QColor(255, 255, 0, 128)); });
+    controller.add(BoxNode::make(QStringLiteral("A"), QRectF(10, 10, 40, 20), 30));
+    controller.add(BoxNode::make(QStringLiteral("B"), QRectF(30, 15, 50, 30), 12.5));
+    controller.add(BoxNode::make(QStringLiteral("C"), QRectF(120, 60, 40, 40), 45)); // over the edge
 }
 
 } // namespace
@@ -92,4 +138,48 @@ TEST(LabelImages, ImageClipLeavesAPlainImageAlone)
     image.fill(Qt::transparent);
     EXPECT_EQ(InfiniteCanvasController::imageClip(image, false), image);
     EXPECT_EQ(InfiniteCanvasController::imageClip(image, false, QColor(Qt::white)).pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(LabelImages, OnlyTheImagesAskedForAreMadeAndEachIsTheSameAsInAFullCapture)
+{
+    using Image = InfiniteCanvasController::LabelImage;
+    InfiniteCanvasController controller(false, QSizeF(50, 30));
+    fillWithTurnedBoxes(controller);
+    const QHash<QString, QByteArray> both = controller.screenshotToImage();
+    ASSERT_EQ(both.size(), 2);
+    const struct
+    {
+        InfiniteCanvasController::LabelImages wanted;
+        QStringList keys;
+    } cases[] = {
+        {Image::Cover, {QStringLiteral("bg_image")}},
+        {Image::Print, {QStringLiteral("bg_white")}},
+        {Image::Cover | Image::Print, {QStringLiteral("bg_image"), QStringLiteral("bg_white")}},
+    };
+    for (const auto &row : cases) {
+        const QHash<QString, QByteArray> images = controller.screenshotToImage(row.wanted);
+        QStringList keys = images.keys();
+        keys.sort();
+        EXPECT_EQ(keys, row.keys);
+        for (const QString &key : row.keys)
+            EXPECT_EQ(images.value(key), both.value(key)) << key.toStdString();
+    }
+    EXPECT_FALSE(controller.screenshotting());
+}
+
+TEST(LabelImages, PixelsAreTheLabelPaintedAtOnceAndThePrintImageCarriesNoAlpha)
+{
+    InfiniteCanvasController controller(false, QSizeF(50, 30));
+    fillWithTurnedBoxes(controller);
+    const QHash<QString, QByteArray> images = controller.screenshotToImage();
+    const QImage cover = decode(images.value(QStringLiteral("bg_image")));
+    const QImage print = decode(images.value(QStringLiteral("bg_white")));
+    ASSERT_EQ(cover.size(), QSize(600, 360));
+    ASSERT_EQ(print.size(), QSize(600, 360));
+    // The nodes are laid over the background as a layer of their own, as the canvas composes them:
+    // at most a rounding step apart on anti-aliased edges.
+    EXPECT_LE(largestDifference(cover, paintedAtOnce(controller, Qt::transparent, true)), 1);
+    EXPECT_LE(largestDifference(print, paintedAtOnce(controller, Qt::white, false)), 1);
+    EXPECT_TRUE(cover.hasAlphaChannel()) << "the background is half clear";
+    EXPECT_FALSE(print.hasAlphaChannel());
 }
