@@ -1,0 +1,31 @@
+#include "CvUtils.h"
+
+#include <cmath>
+
+namespace CvUtils {
+
+QString colorToHex(QColor color)
+{
+    const QRgb argb = color.rgba();
+    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+bool isUrl(const QString &text)
+{
+    const QString lower = text.toLower();
+    return lower.startsWith(QLatin1String("https://")) || lower.startsWith(QLatin1String("http://"));
+}
+
+QString imgPath(const QString &name)
+{
+    // The editor's pictures are compiled into the application's resource under this folder.
+    const QString folder = QStringLiteral(":/assets/editor/images/");
+    return name.contains(QLatin1Char('.')) ? folder + name : folder + name + QStringLiteral(".png");
+}
+
+double roundTwoDecimals(double value)
+{
+    return std::round(value * 100) / 100; // std::round takes halves away from zero
+}
+
+} // namespace CvUtils

@@ -1,0 +1,32 @@
+#pragma once
+// Small shared operations of the label editor: colour text, web-address test, the editor's image
+// asset paths, the two-decimal rounding of unit conversions and a list search.
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace CvUtils {
+
+// "#AARRGGBB", upper-case hexadecimal.
+QString colorToHex(QColor color);
+// True when the text, lower-cased, starts with "https://" or "http://".
+bool isUrl(const QString &text);
+// The editor's image asset of `name`; a name without a "." gets ".png".
+QString imgPath(const QString &name);
+// `value` rounded to two decimals, halves away from zero (0.125 gives 0.13, -0.125 gives -0.13).
+double roundTwoDecimals(double value);
+
+// The first element for which `test` answers true, in order; none when there is none.
+template <typename List, typename Test>
+auto firstWhereOrNull(const List &list, Test test) -> std::optional<typename List::value_type>
+{
+    for (const auto &element : list) {
+        if (test(element))
+            return element;
+    }
+    return std::nullopt;
+}
+
+} // namespace CvUtils
