@@ -1,5 +1,7 @@
 #include "FluentDropDownButton.h"
 
+#include "design/RetireWidget.h"
+
 #include "FlyoutController.h"
 #include "FluentGlyphIcon.h"
 #include "FluentMenuFlyoutItem.h"
@@ -57,8 +59,9 @@ void FluentDropDownButton::setOptions(FluentDropDownButtonOptions options)
 void FluentDropDownButton::rebuild()
 {
     auto *row = static_cast<QHBoxLayout *>(layout());
-    delete _title.data();
-    delete _trailing.data();
+    // A rebuild may come from a handler of the old title.
+    retireWidget(_title);
+    retireWidget(_trailing);
     while (row->count() > 0)
         delete row->takeAt(0);
     row->setContentsMargins(_options.buttonStyle.padding);

@@ -1,5 +1,7 @@
 #include "FlyoutLayer.h"
 
+#include "design/RetireWidget.h"
+
 #include "EnclosingWidget.h"
 
 #include "FluentAnimationController.h"
@@ -92,10 +94,7 @@ void FlyoutLayer::removeSubMenu(FlyoutKey key)
     QPointer<FlyoutView> view = found->view;
     _subMenus.erase(found);
     // Removal may come from a handler inside the view.
-    if (view) {
-        view->hide();
-        view->deleteLater();
-    }
+    retireWidget(view);
 }
 
 bool FlyoutLayer::holdsSubMenu(FlyoutKey key) const

@@ -1,5 +1,7 @@
 #include "FlyoutView.h"
 
+#include "design/RetireWidget.h"
+
 #include "EnclosingWidget.h"
 
 #include <QGraphicsOpacityEffect>
@@ -23,7 +25,7 @@ FlyoutView *FlyoutView::of(const QWidget *widget)
 
 void FlyoutView::setContent(QWidget *content)
 {
-    delete _content.data();
+    retireWidget(_content);
     _content = content;
     content->setParent(this);
     content->show();
