@@ -1,11 +1,11 @@
 #include "FluentDropDownButton.h"
 
-#include "design/RetireWidget.h"
-
 #include "FlyoutController.h"
 #include "FluentGlyphIcon.h"
 #include "FluentMenuFlyoutItem.h"
 #include "FluentMenuFlyoutSubItem.h"
+
+#include "design/RetireWidget.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include "NumberBoxSpinButton.h"
 
 #include "design/BWFocusNode.h"
-#include "design/RetireWidget.h"
 #include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/RetireWidget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "FluentTabView.h"
 
-#include "design/RetireWidget.h"
-
 #include "TabCell.h"
 #include "TabStripButton.h"
+
+#include "design/RetireWidget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

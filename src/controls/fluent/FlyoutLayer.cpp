@@ -1,10 +1,10 @@
 #include "FlyoutLayer.h"
 
-#include "design/RetireWidget.h"
-
 #include "EnclosingWidget.h"
 
 #include "FluentAnimationController.h"
+
+#include "design/RetireWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

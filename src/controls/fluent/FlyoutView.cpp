@@ -1,8 +1,8 @@
 #include "FlyoutView.h"
 
-#include "design/RetireWidget.h"
-
 #include "EnclosingWidget.h"
+
+#include "design/RetireWidget.h"
 
 #include <QGraphicsOpacityEffect>
 

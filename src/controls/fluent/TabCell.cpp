@@ -1,9 +1,9 @@
 #include "TabCell.h"
 
-#include "design/RetireWidget.h"
-
 #include "FluentTab.h"
 #include "TabStripButton.h"
+
+#include "design/RetireWidget.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "NumberPaginator.h"
 
-#include "design/RetireWidget.h"
-
 #include "PaginatorButton.h"
+
+#include "design/RetireWidget.h"
 
 #include <QComboBox>
 
