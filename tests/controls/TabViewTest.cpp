@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -64,6 +65,42 @@ public:
     int newRequests = 0;
     CustomTabView view;
 };
+
+// Every tab's whole title lies inside the part of the strip that is on screen, wide enough for
+// its text, and the strip's visible part lies inside the view.
+void expectEveryTitleVisible(const FluentTabView &view, const char *when)
+{
+    auto *list = qobject_cast<QScrollArea *>(view.tabList());
+    ASSERT_NE(list, nullptr);
+    const QWidget *viewport = list->viewport();
+    const QRect onView(viewport->mapTo(&view, QPoint(0, 0)), viewport->size());
+    EXPECT_TRUE(view.rect().contains(onView)) << when << ": the strip's visible part leaves the view";
+    for (int i = 0; i < view.tabs().size(); ++i) {
+        const TabCell *cell = view.cell(i);
+        ASSERT_NE(cell, nullptr) << when << i;
+        EXPECT_TRUE(cell->isVisible()) << when << ": tab " << i;
+        const QRect title = cell->titleRect();
+        const QRect inStrip(cell->mapTo(viewport, title.topLeft()), title.size());
+        EXPECT_TRUE(viewport->rect().contains(inStrip))
+            << when << ": the title of tab " << i << " lies outside the strip's visible part";
+        EXPECT_TRUE(cell->visibleRegion().contains(title)) << when << ": the title of tab " << i << " is clipped";
+        QFont font = cell->font();
+        font.setPixelSize(12);
+        font.setWeight(QFont::DemiBold);
+        EXPECT_GE(title.width(), QFontMetrics(font).horizontalAdvance(view.tabs().at(i).text))
+            << when << ": the title of tab " << i << " is cut short";
+        if (const QWidget *close = cell->closeButton()) {
+            EXPECT_TRUE(close->isVisible()) << when << i;
+            EXPECT_GE(close->geometry().left(), title.right()) << when << ": close button over the title " << i;
+            EXPECT_LE(close->geometry().left() - title.right(), 10) << when << ": close button away from its title";
+        }
+    }
+}
+
+bool settled(const FluentTabView &view)
+{
+    return !view.lockedTabWidth() && view.shownTabWidth() == view.preferredTabWidth();
+}
 
 } // namespace
 
@@ -195,4 +232,29 @@ TEST(TabViewTest, SelectedShapeCurlsOutAtTheBottom)
     EXPECT_DOUBLE_EQ(bounds.right(), 106);
     EXPECT_DOUBLE_EQ(bounds.top(), 0);
     EXPECT_DOUBLE_EQ(bounds.bottom(), 40);
+}
+
+TEST(TabViewTest, EveryTitleIsOnScreenBeforeAndAfterTabsAreAdded)
+{
+    // Three tabs given before the window first shows.
+    TabHost host(3);
+    expectEveryTitleVisible(host.view, "three tabs set before showing");
+
+    // Two more while the window shows: the widths animate, then every tab fits again.
+    host.add();
+    host.add();
+    host.rebuild();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(host.view); }, 2000));
+    EXPECT_EQ(host.view.cell(4)->width(), 200);
+    expectEveryTitleVisible(host.view, "two tabs added after showing");
+
+    // One closed: the rest take the room back once the held width is let go.
+    QTest::mouseClick(host.view.cell(1)->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(host.view); }, 3000));
+    expectEveryTitleVisible(host.view, "after a close");
+
+    // A narrower window: the tabs shrink and still show whole.
+    host.view.resize(700, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(host.view); }, 2000));
+    expectEveryTitleVisible(host.view, "in a narrower window");
 }

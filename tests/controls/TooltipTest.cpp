@@ -89,6 +89,11 @@ TEST_F(TooltipTest, RemovingTheControlRemovesTheBubble)
     QPointer<QWidget> bubble = tip->bubble();
     ASSERT_TRUE(bubble);
     delete tip;
+    // Off the screen at once; deleted once the event loop runs (the removal may come while its
+    // window hides its children).
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(bubble);
     EXPECT_TRUE(FluentTooltip::openedTooltips().empty());
 
@@ -128,4 +133,28 @@ TEST_F(TooltipTest, EmptyMessageAddsNothing)
     QTest::qWait(1200);
     EXPECT_EQ(tip->bubble(), nullptr);
     EXPECT_TRUE(tip->child()->accessibleDescription().isEmpty());
+}
+
+TEST_F(TooltipTest, DestroyingTheWindowWhileBubblesShowLeavesNothingBehind)
+{
+    // One bubble concealed by another, one showing alone: the window closes while it is destroyed,
+    // and each tooltip loses its bubble while the window hides its children.
+    for (const bool concealed : {true, false}) {
+        FluentTooltip *a = tooltip(QStringLiteral("A"), QPoint(100, 100));
+        FluentTooltip *b = tooltip(QStringLiteral("B"), QPoint(400, 300));
+        a->ensureTooltipVisible();
+        if (concealed) {
+            b->ensureTooltipVisible();
+            ASSERT_TRUE(a->isConcealed());
+        }
+        QPointer<QWidget> bubble = a->bubble();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(bubble) << concealed;
+        EXPECT_TRUE(FluentTooltip::openedTooltips().empty()) << concealed;
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
 }

@@ -1,5 +1,7 @@
 #include "BWMouseStateBuilder.h"
 
+#include "design/RetireWidget.h"
+
 #include <QVBoxLayout>
 
 BWMouseStateBuilder::BWMouseStateBuilder(Builder builder, Qt::CursorShape cursor, QWidget *parent)
@@ -28,8 +30,7 @@ void BWMouseStateBuilder::rebuild()
 {
     if (_content) {
         layout()->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
+        retireWidget(_content);
     }
     _content = _builder(_hovered);
     if (_content)

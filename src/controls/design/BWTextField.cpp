@@ -84,7 +84,8 @@ void BWTextField::showEvent(QShowEvent *event)
 
 bool BWTextField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (_focusNode && watched == editor()
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         _focusNode->setHasFocus(event->type() == QEvent::FocusIn);
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "BWInputFormatter.h"
 #include "BWTextStyle.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -51,7 +52,9 @@ private:
     void takeControllerText(const QString &text);
 
     BWTextEditingController *_controller;
-    BWFocusNode *_focusNode;
+    // The caller's node may end before this field does (a window that closes as its owner is
+    // destroyed takes the focus from the field after the owner's members are gone).
+    QPointer<BWFocusNode> _focusNode;
     BWTextFieldOptions _options;
     BWInputFormatters _filters;
     QLineEdit *_line = nullptr;

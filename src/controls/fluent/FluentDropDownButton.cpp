@@ -5,6 +5,8 @@
 #include "FluentMenuFlyoutItem.h"
 #include "FluentMenuFlyoutSubItem.h"
 
+#include "design/RetireWidget.h"
+
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -57,8 +59,9 @@ void FluentDropDownButton::setOptions(FluentDropDownButtonOptions options)
 void FluentDropDownButton::rebuild()
 {
     auto *row = static_cast<QHBoxLayout *>(layout());
-    delete _title.data();
-    delete _trailing.data();
+    // A rebuild may come from a handler of the old title.
+    retireWidget(_title);
+    retireWidget(_trailing);
     while (row->count() > 0)
         delete row->takeAt(0);
     row->setContentsMargins(_options.buttonStyle.padding);

@@ -7,6 +7,7 @@
 #include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/RetireWidget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
     _foreground = new Foreground(this);
 
     _state.onTextReplaced = [this](const QString &text) { writeText(text); };
-    _state.requestFocus = [this] { _focusNode->requestFocus(); };
+    _state.requestFocus = [this] { focusNode()->requestFocus(); };
     _state.unfocus = [this] { lineEdit()->clearFocus(); };
     connect(_ownFocusNode.get(), &BWFocusNode::focusChanged, this, &FluentNumberBox::focusChanged);
     bindFocusNode(_options.focusNode);
@@ -83,9 +84,14 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
 
 FluentNumberBox::~FluentNumberBox()
 {
-    delete _compact.data();
+    retireWidget(_compact);
     if (_watchingApplication)
         qApp->removeEventFilter(this);
+}
+
+BWFocusNode *FluentNumberBox::focusNode() const
+{
+    return _hostFocusNode ? _hostFocusNode.data() : _ownFocusNode.get();
 }
 
 FluentNumberBox *FluentNumberBox::of(QWidget *widget)
@@ -139,13 +145,13 @@ QWidget *FluentNumberBox::buildSuffix()
 
 void FluentNumberBox::bindFocusNode(BWFocusNode *node)
 {
-    if (_focusNode && _focusNode != _ownFocusNode.get())
-        disconnect(_focusNode, nullptr, this, nullptr);
-    _focusNode = node ? node : _ownFocusNode.get();
-    if (_focusNode != _ownFocusNode.get()) {
-        connect(_focusNode, &BWFocusNode::focusRequested, this,
+    if (_hostFocusNode)
+        disconnect(_hostFocusNode, nullptr, this, nullptr);
+    _hostFocusNode = node;
+    if (_hostFocusNode) {
+        connect(_hostFocusNode, &BWFocusNode::focusRequested, this,
                 [this] { lineEdit()->setFocus(Qt::OtherFocusReason); });
-        _focusNode->setHasFocus(_ownFocusNode->hasFocus());
+        _hostFocusNode->setHasFocus(_ownFocusNode->hasFocus());
     }
 }
 
@@ -160,8 +166,8 @@ void FluentNumberBox::focusChanged(bool focused)
     }
     _state.setFocused(focused);
     // The host hears of the change once the box has committed.
-    if (_focusNode != _ownFocusNode.get())
-        _focusNode->setHasFocus(focused);
+    if (_hostFocusNode)
+        _hostFocusNode->setHasFocus(focused);
     updateCompactOverlay();
     update();
     _foreground->update();
@@ -171,7 +177,9 @@ void FluentNumberBox::updateCompactOverlay()
 {
     const bool wanted = _options.mode == SpinButtonPlacementMode::compact && _state.focused() && window() != this;
     if (!wanted) {
-        delete _compact.data();
+        // Focus leaves while the window hides its children, the panel among them.
+        retireWidget(_compact);
+        _compact = nullptr;
         return;
     }
     if (!_compact)

@@ -66,7 +66,8 @@ public:
 
     FluentNumberBoxState &state() { return _state; }
     const FluentNumberBoxOptions &options() const { return _options; }
-    BWFocusNode *focusNode() const { return _focusNode; }
+    // The host's focus node while it lives, else the box's own.
+    BWFocusNode *focusNode() const;
     QLineEdit *lineEdit() const;
     // The floating spin panel while it shows, else null.
     QWidget *compactOverlay() const;
@@ -100,7 +101,8 @@ private:
     FluentNumberBoxOptions _options;
     FluentNumberBoxState _state;
     std::unique_ptr<BWFocusNode> _ownFocusNode;
-    BWFocusNode *_focusNode = nullptr;
+    // A host may hold its node as a member, which ends before the box's widget part does.
+    QPointer<BWFocusNode> _hostFocusNode;
     BWTextEditingController *_controller;
     BWTextField *_field;
     QWidget *_suffix = nullptr;

@@ -3,6 +3,8 @@
 #include "TabCell.h"
 #include "TabStripButton.h"
 
+#include "design/RetireWidget.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +14,25 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+
+namespace {
+
+// The tab list asks for the width of its tabs. A scroll area's own hint is the size its content
+// had when the hint was first asked for, so a list filled before the window showed kept the width
+// of one tab, and tabs added later stayed outside it.
+class TabListArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return {widget() ? widget()->width() : 0, FluentTabView::headerHeight};
+    }
+    QSize minimumSizeHint() const override { return {0, FluentTabView::headerHeight}; }
+};
+
+} // namespace
 
 FluentTabView::FluentTabView(FluentTabViewOptions options, QWidget *parent)
     : QWidget(parent)
@@ -23,7 +44,7 @@ FluentTabView::FluentTabView(FluentTabViewOptions options, QWidget *parent)
                                   QCoreApplication::translate("FluentTabView", "Scroll tab list forward"), _strip))
     , _add(new TabStripButton(TabStripButton::Icon::add, 12, QCoreApplication::translate("FluentTabView", "New tab"),
                               _strip))
-    , _scroll(new QScrollArea(_strip))
+    , _scroll(new TabListArea(_strip))
     , _cellHost(new QWidget)
     , _pages(new QStackedWidget(this))
 {
@@ -142,10 +163,8 @@ void FluentTabView::setTabs(QList<FluentTab> tabs, int currentIndex)
         kept.insert(key, cell);
     }
     // A closed tab's cell may be the one whose press is running: it goes once that has returned.
-    for (TabCell *stale : std::as_const(_cells)) {
-        stale->hide();
-        stale->deleteLater();
-    }
+    for (TabCell *stale : std::as_const(_cells))
+        retireWidget(stale);
     _cells = kept;
     syncBodies();
     relayout(true);
@@ -164,8 +183,7 @@ void FluentTabView::syncBodies()
         QWidget *page = _pages->widget(i);
         if (!wanted.contains(page)) {
             _pages->removeWidget(page);
-            page->hide();
-            page->deleteLater();
+            retireWidget(page);
         }
     }
     for (QWidget *body : std::as_const(wanted)) {
@@ -223,6 +241,7 @@ void FluentTabView::placeCells()
     }
     const int content = width * int(_tabs.size());
     _cellHost->resize(content, headerHeight);
+    _scroll->updateGeometry();
     // Never a minimum: the strip must not push the window wider than the room it was given.
     _scroll->setMinimumWidth(0);
     _scroll->setMaximumWidth(_layout.overflows ? QWIDGETSIZE_MAX : content);

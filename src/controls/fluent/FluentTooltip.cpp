@@ -4,6 +4,8 @@
 #include "FluentTooltipBubble.h"
 #include "MouseConnection.h"
 
+#include "design/RetireWidget.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QEasingCurve>
@@ -130,6 +132,9 @@ FluentTooltip::~FluentTooltip()
 {
     if (_message.isEmpty())
         return;
+    // The child goes after this part of the tooltip; its end must not reach it.
+    if (_child)
+        disconnect(_child, nullptr, this, nullptr);
     removeEntry();
     livingTooltips.erase(std::remove(livingTooltips.begin(), livingTooltips.end(), this), livingTooltips.end());
     TooltipPointerRoute::detach();
@@ -323,8 +328,10 @@ void FluentTooltip::removeEntry()
     _showTimer->stop();
     _dismissTimer->stop();
     _isConcealed = false;
-    const bool hadEntry = bool(_entry);
-    delete _entry.data();
-    if (hadEntry && mouseConnected())
+    // The removal may come while the window closes and hides its children one after the other.
+    QWidget *entry = _entry;
+    _entry = nullptr;
+    retireWidget(entry);
+    if (entry && mouseConnected())
         revealLastTooltip();
 }

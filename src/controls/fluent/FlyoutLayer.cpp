@@ -4,6 +4,8 @@
 
 #include "FluentAnimationController.h"
 
+#include "design/RetireWidget.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -92,10 +94,7 @@ void FlyoutLayer::removeSubMenu(FlyoutKey key)
     QPointer<FlyoutView> view = found->view;
     _subMenus.erase(found);
     // Removal may come from a handler inside the view.
-    if (view) {
-        view->hide();
-        view->deleteLater();
-    }
+    retireWidget(view);
 }
 
 bool FlyoutLayer::holdsSubMenu(FlyoutKey key) const

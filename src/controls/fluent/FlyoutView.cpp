@@ -2,6 +2,8 @@
 
 #include "EnclosingWidget.h"
 
+#include "design/RetireWidget.h"
+
 #include <QGraphicsOpacityEffect>
 
 FlyoutTransitionFrame fadeTransition(double t, bool, bool, FlyoutPlacementMode, QSizeF)
@@ -23,7 +25,7 @@ FlyoutView *FlyoutView::of(const QWidget *widget)
 
 void FlyoutView::setContent(QWidget *content)
 {
-    delete _content.data();
+    retireWidget(_content);
     _content = content;
     content->setParent(this);
     content->show();

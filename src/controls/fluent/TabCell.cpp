@@ -3,6 +3,8 @@
 #include "FluentTab.h"
 #include "TabStripButton.h"
 
+#include "design/RetireWidget.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +38,7 @@ void TabCell::setTab(const FluentTab &tab)
         _close = new TabStripButton(TabStripButton::Icon::close, 16, tip, this);
         connect(_close, &QAbstractButton::clicked, this, [this] { _onClose(); });
     } else if (!tab.closable && _close) {
-        delete _close;
+        retireWidget(_close);
         _close = nullptr;
     }
     resizeEvent(nullptr);
@@ -90,6 +92,28 @@ QRect TabCell::tabRect() const
     return QRect(0, 0, std::max(0, width() - separatorWidth), height());
 }
 
+QRect TabCell::contentRect() const
+{
+    const QMargins insets = _look.selected ? QMargins(9, 3, 5, 4) : QMargins(8, 3, 4, 3);
+    return tabRect().marginsRemoved(insets);
+}
+
+QRect TabCell::iconRect() const
+{
+    const QRect content = contentRect();
+    return QRect(content.left(), content.center().y() - 10, 20, 20);
+}
+
+QRect TabCell::titleRect() const
+{
+    QRect title = contentRect();
+    if (!_icon.isNull())
+        title.setLeft(iconRect().right() + 1 + 10);
+    if (_close)
+        title.setRight(_close->geometry().left() - 4 - 4);
+    return title;
+}
+
 void TabCell::resizeEvent(QResizeEvent *)
 {
     if (!_close)
@@ -116,22 +140,16 @@ void TabCell::paintEvent(QPaintEvent *)
         painter.fillPath(box, fill());
         painter.setClipping(false);
     }
-    const QMargins insets = _look.selected ? QMargins(9, 3, 5, 4) : QMargins(8, 3, 4, 3);
-    QRect content = tab.marginsRemoved(insets);
+    const QRect content = contentRect();
     painter.setClipRect(content);
-    if (!_icon.isNull()) {
-        const QRect icon(content.left(), content.center().y() - 10, 20, 20);
-        painter.drawPixmap(icon, _icon);
-        content.setLeft(icon.right() + 1 + 10);
-    }
-    if (_close)
-        content.setRight(_close->geometry().left() - 4 - 4);
+    if (!_icon.isNull())
+        painter.drawPixmap(iconRect(), _icon);
     QFont font = this->font();
     font.setPixelSize(12);
     font.setWeight(_look.selected ? QFont::DemiBold : QFont::Normal);
     painter.setFont(font);
     painter.setPen(textColor());
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, _text);
+    painter.drawText(titleRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, _text);
     painter.setClipping(false);
     if (_look.separatorVisible) {
         painter.setPen(QPen(QColor::fromRgba(0x0F000000), separatorWidth));

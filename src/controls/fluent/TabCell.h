@@ -36,6 +36,8 @@ public:
     // Text colour and fill by state: selected, pressed, under the pointer, otherwise.
     QColor textColor() const;
     QColor fill() const;
+    // Where the title is drawn: the room between the icon and the close button.
+    QRect titleRect() const;
 
     // The outline of the selected tab: rounded top corners and outward curls at the bottom.
     static QPainterPath selectedShape(QSizeF size);
@@ -50,6 +52,8 @@ protected:
 
 private:
     QRect tabRect() const;
+    QRect contentRect() const;
+    QRect iconRect() const;
 
     QPixmap _icon;
     QString _text;

@@ -60,7 +60,7 @@ void BWDialogTextField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool focused = _focusNode->hasFocus();
+    const bool focused = _focusNode && _focusNode->hasFocus();
     const QColor border = BWPalette::color(focused ? BWPalette::primary : BWPalette::fieldBorder);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (focused) {

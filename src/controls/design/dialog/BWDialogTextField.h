@@ -3,6 +3,7 @@
 // while there is text (an empty box of the same size otherwise, so the field keeps its size). The
 // text holder and focus node stay the caller's.
 
+#include <QPointer>
 #include <QWidget>
 
 class BWClick;
@@ -31,7 +32,8 @@ private:
     void onTextChanged(const QString &text);
 
     BWTextEditingController *_controller;
-    BWFocusNode *_focusNode;
+    // Held by the caller, who may let it go first.
+    QPointer<BWFocusNode> _focusNode;
     BWTextField *_field;
     BWClick *_clear;
     bool _hasText = false;

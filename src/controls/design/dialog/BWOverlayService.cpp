@@ -1,5 +1,7 @@
 #include "BWOverlayService.h"
 
+#include "design/RetireWidget.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -141,7 +143,10 @@ BWOverlayService::BWOverlayService(QWidget *window, Config config)
     , _toastTimer(new QTimer(this))
 {
     _toastTimer->setSingleShot(true);
-    connect(_toastTimer, &QTimer::timeout, this, [this] { delete _toast.data(); });
+    connect(_toastTimer, &QTimer::timeout, this, [this] {
+        retireWidget(_toast);
+        _toast = nullptr;
+    });
     window->installEventFilter(this);
 }
 
@@ -150,12 +155,12 @@ BWOverlayService::~BWOverlayService()
     for (const auto &popup : _popups) {
         if (popup->host) {
             popup->host->detach();
-            delete popup->host.data();
+            retireWidget(popup->host);
         }
         popup->promise.addResult(QVariant());
         popup->promise.finish();
     }
-    delete _toast.data();
+    retireWidget(_toast);
 }
 
 QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag)
@@ -262,8 +267,7 @@ void BWOverlayService::close(Popup *popup, const QVariant &result)
     if (closing->host) {
         // The host goes later: the close may come from a handler of a view inside it.
         closing->host->detach();
-        closing->host->hide();
-        closing->host->deleteLater();
+        retireWidget(closing->host);
     }
     closing->promise.addResult(result);
     closing->promise.finish();
@@ -273,7 +277,8 @@ void BWOverlayService::close(Popup *popup, const QVariant &result)
 
 void BWOverlayService::showToast(const QString &text)
 {
-    delete _toast.data();
+    retireWidget(_toast);
+    _toast = nullptr;
     _toast = _config.toastView(text);
     _toast->setParent(_window);
     _toast->setAttribute(Qt::WA_TransparentForMouseEvents);

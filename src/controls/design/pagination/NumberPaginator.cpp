@@ -2,6 +2,8 @@
 
 #include "PaginatorButton.h"
 
+#include "design/RetireWidget.h"
+
 #include <QComboBox>
 
 NumberPaginator::NumberPaginator(NumberPaginatorUIConfig config, QWidget *parent)
@@ -54,16 +56,11 @@ PaginatorButton *NumberPaginator::makeButton(const PaginationItem &item)
 void NumberPaginator::rebuild()
 {
     // Old buttons go later: a rebuild may come from a tap on one of them.
-    for (PaginatorButton *button : std::as_const(_buttons)) {
-        button->hide();
-        button->deleteLater();
-    }
+    for (PaginatorButton *button : std::as_const(_buttons))
+        retireWidget(button);
     _buttons.clear();
-    if (_dropDown) {
-        _dropDown->hide();
-        _dropDown->deleteLater();
-        _dropDown = nullptr;
-    }
+    retireWidget(_dropDown);
+    _dropDown = nullptr;
 
     const double side = _config.height;
     _items = paginatorItems(_numberPages, _currentPage, _showPrev, _showNext,
