@@ -1,0 +1,28 @@
+#include "CvNodeLabel.h"
+
+#include "node/LabelCanvasNode.h"
+
+#include <QSet>
+
+namespace CvNodeLabel {
+
+QString defNodeLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const QString &base)
+{
+    constexpr int lastNumber = 9999;
+    QSet<QString> taken;
+    for (const CanvasNodePtr &node : nodes) {
+        const auto *labelNode = dynamic_cast<const LabelCanvasNode *>(node.get());
+        if (labelNode && labelNode->code() == code && labelNode->label())
+            taken.insert(*labelNode->label());
+    }
+    if (!taken.contains(base))
+        return base;
+    for (int number = 1; number < lastNumber; ++number) {
+        const QString candidate = base + QString::number(number);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+    return base + QString::number(lastNumber);
+}
+
+} // namespace CvNodeLabel

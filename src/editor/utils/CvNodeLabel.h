@@ -1,0 +1,18 @@
+#pragma once
+// The label a new or copied element is given: unique among the labels of the elements of its kind,
+// so the layer list can tell them apart.
+
+#include "InfiniteCanvasNode.h"
+#include "LabelEnums.h"
+
+#include <QList>
+#include <QString>
+
+namespace CvNodeLabel {
+
+// `base` when no element of kind `code` bears it; else `base` followed by the smallest number from 1
+// to 9999 that none bears; when all are taken, `base` followed by 9999. Elements of other kinds and
+// elements without a label do not count.
+QString defNodeLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const QString &base);
+
+} // namespace CvNodeLabel
