@@ -213,6 +213,7 @@ TEST_F(CvLineShapeCopyTest, APastedShapeIsNamedByItsKindUniqueAmongShapes)
     // A line already named like the copy does not count: names are unique within a kind.
     Json line = lineRecord();
     line["label"] = "Box-Copy";
+    line["offset"] = {{"x", 100.0}, {"y", 100.0}};
     controller->addAll({shape, CvLineNode::fromJson(line)}, false);
 
     const auto copy = std::dynamic_pointer_cast<CvShapeNode>(pasteCopyOf(shape));
@@ -225,4 +226,11 @@ TEST_F(CvLineShapeCopyTest, APastedShapeIsNamedByItsKindUniqueAmongShapes)
     EXPECT_EQ(copy->styles().dottedLinePoint, storedStyle);
     EXPECT_EQ(copy->maxSize(), QSizeF(200, 150));
     EXPECT_EQ(pasteCopyOf(shape)->label(), QStringLiteral("Box-Copy1"));
+
+    // Cut and pasted, the shape comes back where it was: nothing else sits at its place.
+    controller->cut({shape});
+    EXPECT_EQ(controller->paste(), std::nullopt);
+    const CanvasNodePtr pasted = controller->nodes().constLast();
+    EXPECT_EQ(pasted->label(), QStringLiteral("Box-Copy2"));
+    EXPECT_EQ(pasted->offset(), shape->offset());
 }
