@@ -1,5 +1,6 @@
 #include "CvNodeLabel.h"
 
+#include "LabelLocalizationsDelegate.h"
 #include "node/LabelCanvasNode.h"
 
 #include <QSet>
@@ -23,6 +24,12 @@ QString defNodeLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const QSt
             return candidate;
     }
     return base + QString::number(lastNumber);
+}
+
+QString copyLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const std::optional<QString> &label,
+                  const QString &unlabelled, const QString &separator)
+{
+    return defNodeLabel(nodes, code, label.value_or(unlabelled) + separator + vlTr(QStringLiteral("node_replica")));
 }
 
 } // namespace CvNodeLabel

@@ -51,12 +51,16 @@ public:
     const QString &content() const { return _content; }
     void setContent(const QString &content) { _content = content; }
     ImageFill fill() const { return _fill; }
+    const std::optional<QSizeF> &templateSize() const { return _templateSize; }
+    const std::optional<QString> &binaryPath() const { return _binaryPath; }
     void setFill(ImageFill fill) { _fill = fill; }
     const std::optional<QString> &networkContent() const { return _networkContent; }
     NodeImageEffectType effectType() const { return _effectType; }
     void setEffectType(NodeImageEffectType type) { _effectType = type; }
     double effectValue() const { return _effectValue; }
     void setEffectValue(double value) { _effectValue = value; }
+    double minEffectValue() const { return _minEffectValue; }
+    double maxEffectValue() const { return _maxEffectValue; }
     const std::optional<QRgb> &backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(std::optional<QRgb> color) { _backgroundColor = color; }
     const std::optional<QString> &clipContent() const { return _clipContent; }

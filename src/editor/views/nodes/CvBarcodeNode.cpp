@@ -138,14 +138,12 @@ std::shared_ptr<CvBarcodeNode> CvBarcodeNode::fromJson(const Json &record)
 
 CanvasNodePtr CvBarcodeNode::copy(const LabelCanvasController &controller, const QString &key) const
 {
-    const QString base = label().value_or(vlTr(code() == NodeCode::Barcode ? QStringLiteral("new_barcode")
-                                                                           : QStringLiteral("new_qrcode")));
+    const QString unlabelled = vlTr(code() == NodeCode::Barcode ? QStringLiteral("new_barcode") : QStringLiteral("new_qrcode"));
     Options options;
     options.node.canvas = {
         .key = key,
         .size = size(),
-        .label = CvNodeLabel::defNodeLabel(controller.nodes(), code(),
-                                           base + QLatin1Char('-') + vlTr(QStringLiteral("node_replica"))),
+        .label = CvNodeLabel::copyLabel(controller.nodes(), code(), label(), unlabelled),
         .quarterTurns = quarterTurns(),
         .allowResize = allowResize(),
         .allowMove = allowMove(),

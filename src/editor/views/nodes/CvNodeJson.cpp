@@ -1,0 +1,92 @@
+#include "CvNodeJson.h"
+
+#include <cmath>
+#include <string>
+
+namespace CvNodeJson {
+
+namespace {
+
+template <typename T>
+T present(std::optional<T> value, const char *key, const char *expected)
+{
+    if (!value)
+        throw LabelJsonError(std::string("\"") + key + "\": expected " + expected + ", found nothing");
+    return *std::move(value);
+}
+
+QSizeF checkedPositive(QSizeF size, const char *key)
+{
+    const auto positive = [](double side) { return std::isfinite(side) && side > 0; };
+    if (!positive(size.width()) || !positive(size.height())) {
+        throw LabelJsonError(std::string("\"") + key + "\": width and height must be above zero, found "
+                             + jsontext::formatDouble(size.width()) + " x " + jsontext::formatDouble(size.height()));
+    }
+    return size;
+}
+
+} // namespace
+
+bool requiredBool(const Json &record, const char *key)
+{
+    return present(LabelJsonUtil::readBool(record, key), key, "bool");
+}
+
+QString requiredString(const Json &record, const char *key)
+{
+    return present(LabelJsonUtil::readString(record, key), key, "String");
+}
+
+double requiredDouble(const Json &record, const char *key)
+{
+    return present(LabelJsonUtil::readDouble(record, key), key, "double");
+}
+
+QSizeF positiveSize(const Json &record, const char *key)
+{
+    return checkedPositive(LabelJsonUtil::readSize(record, key), key);
+}
+
+std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key)
+{
+    if (!LabelJsonUtil::readObject(record, key))
+        return std::nullopt;
+    return positiveSize(record, key);
+}
+
+LabelCanvasNode::Options nodeOptions(const Json &record)
+{
+    LabelJsonUtil::requireObject(record, "element");
+    LabelCanvasNode::Options options;
+    InfiniteCanvasNode::Options &canvas = options.canvas;
+    canvas.key = LabelJsonUtil::readKey(record).value_or(QString());
+    canvas.allowResize = requiredBool(record, "allow_resize");
+    canvas.allowMove = requiredBool(record, "allow_move");
+    canvas.clipBehavior = LabelJsonUtil::readClip(record);
+    canvas.offset = LabelJsonUtil::readOffset(record);
+    options.color = LabelJsonUtil::readColor(record);
+    canvas.size = positiveSize(record);
+    canvas.quarterTurns = LabelJsonUtil::readQuarterTurns(record);
+    canvas.lock = LabelJsonUtil::readLock(record);
+    canvas.angle = LabelJsonUtil::readAngle(record);
+    canvas.label = LabelJsonUtil::readString(record, "label");
+    return options;
+}
+
+LabelCanvasNode::Options copiedNodeOptions(const LabelCanvasNode &node, const LabelCanvasController &controller,
+                                           const QString &key, const QString &label)
+{
+    return {.canvas = {.key = key,
+                       .size = node.size(),
+                       .label = label,
+                       .quarterTurns = node.quarterTurns(),
+                       .allowResize = node.allowResize(),
+                       .allowMove = node.allowMove(),
+                       .clipBehavior = node.clipBehavior(),
+                       .lock = node.lock(),
+                       .angle = node.angle(),
+                       .offset = node.defCopyOffset(controller)},
+            .color = node.color()};
+}
+
+} // namespace CvNodeJson
