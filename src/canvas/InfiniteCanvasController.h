@@ -40,7 +40,9 @@ public:
     void setCircular(bool circular) { _circular = circular; }
     QSizeF labelSize() const { return _labelSize; }
     void setLabelSize(QSizeF size) { _labelSize = size; }
+    // Canvas units a millimetre; a read document may bring its own.
     double unitScale() const { return _unitScale; }
+    void setUnitScale(double unitScale) { _unitScale = unitScale; }
     int quarterTurns() const { return _quarterTurns; }
     void setQuarterTurns(int turns) { _quarterTurns = turns; }
     static constexpr double minScale = 0.1;

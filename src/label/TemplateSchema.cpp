@@ -11,7 +11,7 @@ Json TemplateSchema::toJson() const
     json["quarter_turns"] = quarterTurns;
     json["background_image"] = backgroundImage ? backgroundImage->toJson() : Json();
     json["background_color"] = static_cast<std::uint32_t>(backgroundColor);
-    json["version"] = jsontext::fromQString(version);
+    json["version"] = LabelJsonUtil::textOrNull(version);
     json["device"] = jsontext::fromQString(storedName(device.value_or(TargetPlatform::Windows)));
     return json;
 }

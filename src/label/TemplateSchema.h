@@ -23,7 +23,8 @@ struct TemplateSchema
     std::shared_ptr<LvImage> backgroundImage;
     QRgb backgroundColor = 0xFFFFFFFF;
     std::optional<TargetPlatform> device;
-    QString version = QStringLiteral("003");
+    // Null in the document when none.
+    std::optional<QString> version = QStringLiteral("003");
 
     // The keys "size", "scale", "circular", "quarter_turns", "background_image",
     // "background_color", "version", "device" in that order; the device is "windows" when unset.

@@ -14,11 +14,16 @@ std::optional<TemplateStorage> fail(QString *error, const QString &reason)
 
 Json TemplateStorage::toJson() const
 {
+    return documentJson(schema.toJson(), nodes);
+}
+
+Json TemplateStorage::documentJson(Json schema, const QList<CanvasNodePtr> &nodes)
+{
     Json templates = Json::array();
     for (const CanvasNodePtr &node : nodes)
         templates.push_back(node->toJson());
     Json json = Json::object();
-    json["schema"] = schema.toJson();
+    json["schema"] = std::move(schema);
     json["templates"] = std::move(templates);
     return json;
 }

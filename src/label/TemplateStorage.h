@@ -17,6 +17,8 @@ struct TemplateStorage
 
     // {"schema": ..., "templates": [one record per node]}.
     Json toJson() const;
+    // The same document from a schema's record, for stores whose schema carries more keys.
+    static Json documentJson(Json schema, const QList<CanvasNodePtr> &nodes);
     std::string toText() const { return jsontext::encode(toJson()); }
 
     // Reads a whole document; on failure nothing, with the reason in `error` (the first wrongly

@@ -1,4 +1,5 @@
 // The editor's small shared operations: colour text, address test, asset paths, rounding, search.
+#include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
 
 #include <gtest/gtest.h>
@@ -44,4 +45,18 @@ TEST(CvUtilsTest, FirstWhereOrNullFindsTheFirstMatchInOrder)
     const QList<int> numbers = {1, 4, 6, 8};
     EXPECT_EQ(CvUtils::firstWhereOrNull(numbers, [](int n) { return n % 2 == 0; }), 4);
     EXPECT_EQ(CvUtils::firstWhereOrNull(numbers, [](int n) { return n > 10; }), std::nullopt);
+}
+
+TEST(CvUtilsTest, MillimetresAndCanvasUnitsConvertAtTheControllersScale)
+{
+    CorvanaController editor(CorvanaSettings{.size = QSizeF(40, 30)});
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(150.0, editor), 50.0);
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(100.0, editor), 33.33);
+    EXPECT_DOUBLE_EQ(CvUtils::toTemplate(33.33, editor), 99.99) << "not 100.0";
+    EXPECT_DOUBLE_EQ(CvUtils::toTemplate(40.0, editor), 120.0);
+
+    editor.setTemplateScale(1.0);
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(0.125, editor), 0.13);
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(-0.125, editor), -0.13);
+    EXPECT_DOUBLE_EQ(CvUtils::toTemplate(2.5, editor), 2.5);
 }

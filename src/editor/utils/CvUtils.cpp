@@ -1,5 +1,7 @@
 #include "CvUtils.h"
 
+#include "state/CorvanaController.h"
+
 #include <cmath>
 
 namespace CvUtils {
@@ -26,6 +28,16 @@ QString imgPath(const QString &name)
 double roundTwoDecimals(double value)
 {
     return std::round(value * 100) / 100; // std::round takes halves away from zero
+}
+
+double toMM(double value, const CorvanaController &controller)
+{
+    return roundTwoDecimals(value / controller.templateScale());
+}
+
+double toTemplate(double mm, const CorvanaController &controller)
+{
+    return roundTwoDecimals(mm * controller.templateScale());
 }
 
 } // namespace CvUtils

@@ -7,7 +7,14 @@
 
 #include <optional>
 
+class CorvanaController;
+
 namespace CvUtils {
+
+// Canvas units to millimetres at the controller's scale, two decimals.
+double toMM(double value, const CorvanaController &controller);
+// Millimetres to canvas units at the controller's scale, two decimals.
+double toTemplate(double mm, const CorvanaController &controller);
 
 // "#AARRGGBB", upper-case hexadecimal.
 QString colorToHex(QColor color);

@@ -1,0 +1,17 @@
+#pragma once
+// The label document as the editor writes and reads it: the editor's schema and the nodes, back-most
+// first. A plain record; the nodes stay shared with the controller that holds them.
+
+#include "InfiniteCanvasNode.h"
+#include "entity/LabelTemplateSchema.h"
+
+#include <QList>
+
+struct LabelTemplateStorage
+{
+    LabelTemplateSchema schema;
+    QList<CanvasNodePtr> templates;
+
+    // {"schema": ..., "templates": [one record per node]}.
+    Json toJson() const;
+};

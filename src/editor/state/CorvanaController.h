@@ -1,0 +1,117 @@
+#pragma once
+// The controller of one label open in the editor: the label controller plus the roll's column
+// layout, the label specification and title, and the document operations the editor's host and
+// panels call (writing the document, the label settings, styling and turning the selection).
+
+#include "entity/LabelTemplateStorage.h"
+#include "font/LvFontFamily.h"
+#include "state/LabelCanvasController.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct CorvanaSettings
+{
+    QRgb backgroundColor = 0xFFFFFFFF;
+    std::shared_ptr<LvImage> backgroundImage = {};
+    int columnCount = 1;
+    // Millimetres.
+    double columnSpacing = 0;
+    // One clipboard shared by every open label.
+    NodeClipboard copyNodes = {};
+    QString fontDirPath = {};
+    QLocale locale = {};
+    bool circular = false;
+    std::optional<QString> templateShapeId = {};
+    // Millimetres.
+    QSizeF size = {};
+    std::optional<QString> title = {};
+};
+
+// The label settings to change; what is not given stays.
+struct TemplateUpdate
+{
+    std::optional<QRgb> backgroundColor = {};
+    std::shared_ptr<LvImage> backgroundImage = {};
+    std::optional<bool> circular = {};
+    // Fit the label into the view afterwards; otherwise the zoom stays.
+    bool isReset = true;
+    std::optional<int> quarterTurns = {};
+    // Wins over a background image given in the same update.
+    bool removeBackgroundImage = false;
+    // Millimetres.
+    std::optional<QSizeF> size = {};
+};
+
+// The text styling to apply to the selected text nodes; what is not given stays.
+struct TextStyleChange
+{
+    // Records one undo step afterwards.
+    bool addChange = true;
+    std::optional<bool> bold = {};
+    std::optional<NodeTextDecoration> decoration = {};
+    LvFontFamilyPtr fontFamily = {};
+    std::optional<double> fontSize = {};
+    std::optional<bool> italic = {};
+    // Back to the default font.
+    bool removeFamily = false;
+    std::optional<bool> reverse = {};
+};
+
+class CorvanaController : public LabelCanvasController
+{
+    Q_OBJECT
+
+public:
+    // The label is `size` millimetres at three canvas units a millimetre; a nudge is one millimetre.
+    explicit CorvanaController(const CorvanaSettings &settings, std::unique_ptr<TickTimer> timer = nullptr,
+                               QObject *parent = nullptr);
+
+    static constexpr double editorNudgeStep = 3.0;
+
+    int columnCount() const { return _columnCount; }
+    void setColumnCount(int count) { _columnCount = count; }
+    double columnSpacing() const { return _columnSpacing; }
+    void setColumnSpacing(double spacing) { _columnSpacing = spacing; }
+    const std::optional<QString> &templateShapeId() const { return _templateShapeId; }
+    void setTemplateShapeId(std::optional<QString> id) { _templateShapeId = std::move(id); }
+    const std::optional<QString> &title() const { return _title; }
+    void setTitle(std::optional<QString> title) { _title = std::move(title); }
+    // The last press on the canvas was the right mouse button.
+    bool isRightPressed() const { return _isRightPressed; }
+
+    // Canvas units a millimetre: 3 for every label this program makes; a read document may differ.
+    double templateScale() const { return unitScale(); }
+    void setTemplateScale(double scale) { setUnitScale(scale); }
+
+    // ---- the document
+    // The label's schema as written (version "003", written on windows) and its nodes in z-order.
+    LabelTemplateStorage templateStorage() const;
+    // The JSON text of templateStorage().
+    QString exportJson() const;
+    // A serial number in the label: a serial node, or a barcode that encodes a serial number.
+    bool isIncludeSerialNumber() const;
+
+    // ---- label settings (no undo step)
+    void updateTemplate(const TemplateUpdate &update);
+    // The canvas asks for a rebuild (the cursor may change): the zoom stays or is fitted again.
+    void updateTemplate(bool isReset) override { updateTemplate(TemplateUpdate{.isReset = isReset}); }
+
+    // ---- the selection
+    void selectionTextStyle(const TextStyleChange &change);
+    // Turns each selected node by `angle` degrees, its angle kept in [0, 360); one undo step.
+    void selectionOffsetAngle(double angle);
+    // `base` when no node of the kind `code` is labelled so, else the first free of base1 to base9999
+    // (base9999 when all are taken).
+    QString getDefNodeLabel(NodeCode code, const QString &base) const;
+
+private:
+    int _columnCount;
+    double _columnSpacing;
+    std::optional<QString> _templateShapeId;
+    std::optional<QString> _title;
+    bool _isRightPressed = false;
+};
