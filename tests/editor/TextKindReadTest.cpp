@@ -143,4 +143,55 @@ TEST(TextKindReadTest, DateTimeNodeKeysRequiredDefaultedAndRefused)
         EXPECT_EQ(node.time().toMSecsSinceEpoch(), -8640000000000000);
     });
     expectReads(complete, rows, read);
+
+    // The calendar's first and last moments are still shown as dates.
+    complete["date_type"] = "regular";
+    for (const qint64 edge : {-CvDateTimeNode::maxEpochMs, CvDateTimeNode::maxEpochMs}) {
+        complete["date_time"] = edge;
+        const QString shown = read(complete)->timeText();
+        EXPECT_TRUE(shown.contains(u'/') && shown.contains(u':')) << shown.toStdString();
+    }
+}
+
+TEST(TextKindReadTest, AnyValueUnderAnyKeyReadsOrFailsAsLabelJsonError)
+{
+    const Json odd[] = {nullptr, true, 0, -1, 18446744073709551615u, -9223372036854775807 - 1, 1e308, -0.0, "",
+                        "\xE4\xB8\xAD", Json::array(), Json::array({1, 2.5}), Json::object(), Json{{"width", -1.0}}};
+    const std::pair<Json, std::function<LabelNodePtr(const Json &)>> kinds[] = {
+        {[] {
+             Json record = completeTextRecord("text");
+             record["text"] = "x";
+             return record;
+         }(),
+         [](const Json &record) { return CvTextNode::formJson(record); }},
+        {completeSerialRecord(), [](const Json &record) { return CvSerialNode::fromJson(record); }},
+        {completeDateRecord(), [](const Json &record) { return CvDateTimeNode::fromJson(record); }},
+    };
+    for (const auto &[complete, read] : kinds) {
+        for (const auto &[key, stored] : complete.items()) {
+            for (const Json &value : odd) {
+                // The value in place of the key's, and in place of each entry of an object.
+                std::vector<Json> records{complete};
+                records.front()[key] = value;
+                if (stored.is_object()) {
+                    for (const auto &[inner, ignored] : stored.items()) {
+                        Json record = complete;
+                        record[key][inner] = value;
+                        records.push_back(record);
+                    }
+                }
+                for (const Json &record : records) {
+                    SCOPED_TRACE(record[key].dump());
+                    try {
+                        const LabelNodePtr node = read(record);
+                        // Whatever was read can be shown and stored again as the same kind.
+                        const Json stored = node->toJson();
+                        EXPECT_EQ(stored["code"], complete["code"]);
+                        EXPECT_EQ(jsontext::fromQString(dynamic_cast<const TextNode &>(*node).text()), stored["text"]);
+                    } catch (const LabelJsonError &) {
+                    }
+                }
+            }
+        }
+    }
 }
