@@ -46,4 +46,3 @@ CanvasNodePtr CvDateTimeNode::copy(const LabelCanvasController &controller, cons
     CvNodeLabel::makeCopyOptions(options.text.node, controller, *this, vlTr(QStringLiteral("new_time")));
     return std::make_shared<CvDateTimeNode>(options);
 }
-
