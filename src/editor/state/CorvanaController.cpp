@@ -1,10 +1,11 @@
 #include "CorvanaController.h"
 
+#include "utils/CvNodeLabel.h"
+
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "node/LvTextNode.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -162,19 +163,5 @@ void CorvanaController::selectionOffsetAngle(double angle)
 
 QString CorvanaController::getDefNodeLabel(NodeCode code, const QString &base) const
 {
-    QSet<QString> taken;
-    for (const CanvasNodePtr &node : nodes()) {
-        const auto *label = dynamic_cast<const LabelCanvasNode *>(node.get());
-        if (label && label->code() == code && label->label())
-            taken.insert(*label->label());
-    }
-    if (!taken.contains(base))
-        return base;
-    constexpr int lastNumber = 9999;
-    for (int number = 1; number < lastNumber; ++number) {
-        const QString candidate = base + QString::number(number);
-        if (!taken.contains(candidate))
-            return candidate;
-    }
-    return base + QString::number(lastNumber);
+    return CvNodeLabel::defNodeLabel(nodes(), code, base);
 }

@@ -1,7 +1,6 @@
 #include "CvNodeLabel.h"
 
 #include "LabelLocalizationsDelegate.h"
-#include "node/LabelCanvasNode.h"
 
 #include <QSet>
 
@@ -30,6 +29,13 @@ QString copyLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const std::o
                   const QString &unlabelled, const QString &separator)
 {
     return defNodeLabel(nodes, code, label.value_or(unlabelled) + separator + vlTr(QStringLiteral("node_replica")));
+}
+
+void makeCopyOptions(LabelCanvasNode::Options &options, const QList<CanvasNodePtr> &nodes,
+                     const LabelCanvasNode &source, const QString &unlabelled)
+{
+    options.refkey.reset();
+    options.canvas.label = copyLabel(nodes, source.code(), source.label(), unlabelled);
 }
 
 } // namespace CvNodeLabel

@@ -2,8 +2,8 @@
 // The label a new or copied element is given: unique among the labels of the elements of its kind,
 // so the layer list can tell them apart.
 
-#include "InfiniteCanvasNode.h"
 #include "LabelEnums.h"
+#include "node/LabelCanvasNode.h"
 
 #include <QList>
 #include <QString>
@@ -21,5 +21,10 @@ QString defNodeLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const QSt
 // a copy, made unique among the elements of kind `code`.
 QString copyLabel(const QList<CanvasNodePtr> &nodes, NodeCode code, const std::optional<QString> &label,
                   const QString &unlabelled, const QString &separator = QStringLiteral("-"));
+
+// Turns the settings of `source` into those of its pasted copy: the copy label, and no reference
+// key (the copy is a node of its own, not the one the key refers to).
+void makeCopyOptions(LabelCanvasNode::Options &options, const QList<CanvasNodePtr> &nodes,
+                     const LabelCanvasNode &source, const QString &unlabelled);
 
 } // namespace CvNodeLabel

@@ -24,24 +24,6 @@ std::pair<qint64, qint64> floorDiv(qint64 value, qint64 divisor)
     return {quotient, remainder};
 }
 
-LvDateTimeNode::Offsets readOffsets(const Json &record)
-{
-    LvDateTimeNode::Offsets offsets{};
-    const auto it = record.find("offset_time");
-    if (it == record.end() || it->is_null())
-        return offsets;
-    if (!it->is_array())
-        throw LabelJsonError(std::string("\"offset_time\": expected List, found ") + jsontext::kindName(*it));
-    // A shorter list leaves the missing units at 0; entries past the sixth are not read.
-    for (std::size_t i = 0; i < std::min<std::size_t>(it->size(), offsets.size()); ++i) {
-        const Json &entry = (*it)[i];
-        if (!jsontext::isInteger(entry) || (entry.is_number_unsigned() && entry.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
-            throw LabelJsonError(std::string("\"offset_time\": expected int, found ") + jsontext::kindName(entry));
-        offsets[i] = entry.get<qint64>();
-    }
-    return offsets;
-}
-
 } // namespace
 
 LvDateTimeNode::LvDateTimeNode(const Options &options)
@@ -50,7 +32,8 @@ LvDateTimeNode::LvDateTimeNode(const Options &options)
       _timeFormat(options.timeFormat),
       _dateType(options.dateType),
       _offsetTime(options.offsetTime),
-      _time(options.time.value_or(QDateTime::currentDateTime()))
+      _time(options.time.value_or(QDateTime::currentDateTime())),
+      _clock([] { return QDateTime::currentDateTime(); })
 {
     setText(QString());
     if (!options.text.node.canvas.size) {
@@ -71,6 +54,25 @@ std::shared_ptr<LvDateTimeNode> LvDateTimeNode::fromJson(const Json &record)
     auto node = std::make_shared<LvDateTimeNode>(options);
     LabelNodeRecord::readValue(record, *node);
     return node;
+}
+
+LvDateTimeNode::Offsets LvDateTimeNode::readOffsets(const Json &record)
+{
+    Offsets offsets{};
+    const auto it = record.find("offset_time");
+    if (it == record.end() || it->is_null())
+        return offsets;
+    if (!it->is_array())
+        throw LabelJsonError(std::string("\"offset_time\": expected List, found ") + jsontext::kindName(*it));
+    // A shorter list leaves the missing units at 0; entries past the sixth are checked, not used.
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const Json &entry = (*it)[i];
+        if (!jsontext::isInteger(entry) || (entry.is_number_unsigned() && entry.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
+            throw LabelJsonError(std::string("\"offset_time\": expected int, found ") + jsontext::kindName(entry));
+        if (i < offsets.size())
+            offsets[i] = entry.get<qint64>();
+    }
+    return offsets;
 }
 
 std::optional<QDateTime> LvDateTimeNode::addCalendar(const QDateTime &time, const Offsets &offsets)
@@ -146,7 +148,7 @@ void LvDateTimeNode::onTimerUpdate()
 {
     if (_dateType == DateType::Regular)
         return;
-    _time = QDateTime::currentDateTime();
+    _time = _clock();
     if (_rebuild)
         _rebuild();
 }
@@ -171,16 +173,22 @@ Json LvDateTimeNode::toJson() const
     return json;
 }
 
-CanvasNodePtr LvDateTimeNode::copy(const LabelCanvasController &controller, const QString &key) const
+LvDateTimeNode::Options LvDateTimeNode::dateCopyOptions(const LabelCanvasController &controller,
+                                                        const QString &key) const
 {
-    return std::make_shared<LvDateTimeNode>(Options{
+    return Options{
         .text = copiedOptions(controller, key),
         .dateFormat = _dateFormat,
         .timeFormat = _timeFormat,
         .dateType = _dateType,
         .offsetTime = _offsetTime,
         .time = _time,
-    });
+    };
+}
+
+CanvasNodePtr LvDateTimeNode::copy(const LabelCanvasController &controller, const QString &key) const
+{
+    return std::make_shared<LvDateTimeNode>(dateCopyOptions(controller, key));
 }
 
 void LvDateTimeNode::dispose()

@@ -35,6 +35,9 @@ public:
 
     // Throws LabelJsonError on a wrongly typed value.
     static std::shared_ptr<LvDateTimeNode> fromJson(const Json &record);
+    // "offset_time": zeros when absent or null; a list of whole numbers whose missing units are 0.
+    // Throws LabelJsonError for anything else.
+    static Offsets readOffsets(const Json &record);
 
     // The shown text; "时间错误" when the pattern cannot format the moment.
     QString text() const override;
@@ -54,6 +57,8 @@ public:
     void onTimerUpdate();
     // Set by the view that shows the node: rebuilds (builds again and repaints) that view alone.
     void setRebuildCallback(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
+    // The clock a live date reads on every tick; tests hand in their own.
+    void setClock(std::function<QDateTime()> clock) { _clock = std::move(clock); }
 
     // Ignores "text" always and "date_time" for a live date, besides the text node's keys.
     bool isEqualJson(const Json *stored, const QStringList &ignoreKeys = {}) const override;
@@ -71,7 +76,12 @@ public:
     const Offsets &offsetTime() const { return _offsetTime; }
     void setOffsetTime(const Offsets &offsets) { _offsetTime = offsets; }
     const QDateTime &time() const { return _time; }
+    void setTime(QDateTime time) { _time = std::move(time); }
     bool subscribed() const { return bool(_tick); }
+
+protected:
+    // The node's current settings for a pasted copy: the given key, at defCopyOffset.
+    Options dateCopyOptions(const LabelCanvasController &controller, const QString &key) const;
 
 private:
     std::optional<QString> _dateFormat;
@@ -79,6 +89,7 @@ private:
     DateType _dateType;
     Offsets _offsetTime;
     QDateTime _time;
+    std::function<QDateTime()> _clock;
     QMetaObject::Connection _tick;
     std::function<void()> _rebuild;
 };

@@ -65,14 +65,19 @@ Json LvSerialNode::toJson() const
     return json;
 }
 
-CanvasNodePtr LvSerialNode::copy(const LabelCanvasController &controller, const QString &key) const
+LvSerialNode::Options LvSerialNode::serialCopyOptions(const LabelCanvasController &controller, const QString &key) const
 {
-    return std::make_shared<LvSerialNode>(Options{
+    return Options{
         .text = copiedOptions(controller, key),
         .interval = _interval,
         .prefix = _prefix,
         .suffix = _suffix,
         .serialIndex = _serialIndex,
         .serial = serial().value_or(QString()),
-    });
+    };
+}
+
+CanvasNodePtr LvSerialNode::copy(const LabelCanvasController &controller, const QString &key) const
+{
+    return std::make_shared<LvSerialNode>(serialCopyOptions(controller, key));
 }

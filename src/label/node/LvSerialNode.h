@@ -47,6 +47,10 @@ public:
     Json toJson() const override;
     CanvasNodePtr copy(const LabelCanvasController &controller, const QString &key) const override;
 
+protected:
+    // The node's current settings for a pasted copy: the given key, at defCopyOffset.
+    Options serialCopyOptions(const LabelCanvasController &controller, const QString &key) const;
+
 private:
     qint64 _interval;
     std::optional<QString> _prefix;

@@ -38,11 +38,17 @@ TextNode::Options TextNode::readOptions(const Json &record)
     Options options;
     options.node = LabelNodeRecord::readOptions(record);
     options.fontSize = LabelJsonUtil::readDouble(record, "font_size").value_or(20.0);
-    options.decoration = LabelJsonUtil::readDecoration(record);
     options.italic = LabelJsonUtil::readBool(record, "italic").value_or(false);
     options.bold = LabelJsonUtil::readBool(record, "bold").value_or(false);
     options.text = LabelJsonUtil::readString(record, "text").value_or(QString());
     options.reverse = LabelJsonUtil::readBool(record, "reverse").value_or(false);
+    readStyle(record, options);
+    return options;
+}
+
+void TextNode::readStyle(const Json &record, Options &options)
+{
+    options.decoration = LabelJsonUtil::readDecoration(record);
     options.textColor = LabelJsonUtil::readColor(record, "text_color", 0xFF000000);
     options.backgroundColor = LabelJsonUtil::readColor(record, "background_color", 0x00000000);
     options.decorationColor = LabelJsonUtil::readColor(record, "decoration_color", 0xFF000000);
@@ -54,7 +60,6 @@ TextNode::Options TextNode::readOptions(const Json &record)
     options.textStyleLetterSpacing = LabelJsonUtil::readDouble(record, "text_style_letter_spacing").value_or(0.0);
     if (const Json *font = LabelJsonUtil::readObject(record, "lv_font_family"))
         options.lvFontFamily = LvFontFamily::fromJson(*font);
-    return options;
 }
 
 std::optional<QString> TextNode::fontFamily() const

@@ -38,6 +38,9 @@ public:
     // The text keys of a record over the label node keys; throws LabelJsonError on a wrongly typed
     // value.
     static Options readOptions(const Json &record);
+    // The keys every reader of a text record treats alike: the decoration, the six colours, the
+    // alignment, line and letter spacing and the font record.
+    static void readStyle(const Json &record, Options &options);
 
     // The stored text; computed kinds answer their own.
     virtual QString text() const { return _text; }

@@ -1,0 +1,21 @@
+#pragma once
+// The editor's text node: the engine's text node read from a stored element by the editor's rules,
+// and copied for paste under a label of its own.
+
+#include "node/LvTextNode.h"
+
+class CvTextNode : public LvTextNode
+{
+    Q_OBJECT
+
+public:
+    explicit CvTextNode(const Options &options);
+
+    // "text", "allow_resize", "allow_move", "italic", "bold" and "reverse" must be stored; a stored
+    // element without "font_size" gets 20. Throws LabelJsonError at the first missing or wrongly
+    // typed value.
+    static std::shared_ptr<CvTextNode> formJson(const Json &record);
+
+    // Every setting but the reference key and the value; the label made unique among the text nodes.
+    CanvasNodePtr copy(const LabelCanvasController &controller, const QString &key) const override;
+};
