@@ -29,7 +29,7 @@ CvDateTimeNode::CvDateTimeNode(const Options &options) : LvDateTimeNode(options)
 
 std::shared_ptr<CvDateTimeNode> CvDateTimeNode::fromJson(const Json &record)
 {
-    Options options{.text = CvTextRecord::readOptions(record, {.permissions = CvNodeRecord::Permissions::Required,
+    Options options{.text = CvTextRecord::readOptions(record, {.permissions = CvNodeJson::Permissions::Required,
                                                                .reverseRequired = true,
                                                                .defaultFontSize = 10.0})};
     options.dateFormat = LabelJsonUtil::readString(record, "date_format");

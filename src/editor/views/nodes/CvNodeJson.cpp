@@ -42,6 +42,11 @@ double requiredDouble(const Json &record, const char *key)
     return present(LabelJsonUtil::readDouble(record, key), key, "double");
 }
 
+std::int64_t requiredInteger(const Json &record, const char *key)
+{
+    return present(LabelJsonUtil::readInteger(record, key), key, "int");
+}
+
 QSizeF positiveSize(const Json &record, const char *key)
 {
     return checkedPositive(LabelJsonUtil::readSize(record, key), key);
@@ -54,14 +59,18 @@ std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key)
     return positiveSize(record, key);
 }
 
-LabelCanvasNode::Options nodeOptions(const Json &record)
+LabelCanvasNode::Options nodeOptions(const Json &record, Permissions permissions)
 {
     LabelJsonUtil::requireObject(record, "element");
+    const auto permission = [&](const char *key) {
+        return permissions == Permissions::Required ? requiredBool(record, key)
+                                                    : LabelJsonUtil::readBool(record, key).value_or(true);
+    };
     LabelCanvasNode::Options options;
     InfiniteCanvasNode::Options &canvas = options.canvas;
     canvas.key = LabelJsonUtil::readKey(record).value_or(QString());
-    canvas.allowResize = requiredBool(record, "allow_resize");
-    canvas.allowMove = requiredBool(record, "allow_move");
+    canvas.allowResize = permission("allow_resize");
+    canvas.allowMove = permission("allow_move");
     canvas.clipBehavior = LabelJsonUtil::readClip(record);
     canvas.offset = LabelJsonUtil::readOffset(record);
     options.color = LabelJsonUtil::readColor(record);

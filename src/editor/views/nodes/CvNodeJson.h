@@ -7,6 +7,7 @@
 #include "LabelJsonUtil.h"
 #include "node/LabelCanvasNode.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace CvNodeJson {
@@ -14,15 +15,19 @@ namespace CvNodeJson {
 bool requiredBool(const Json &record, const char *key);
 QString requiredString(const Json &record, const char *key);
 double requiredDouble(const Json &record, const char *key);
+std::int64_t requiredInteger(const Json &record, const char *key);
 
 // The object under `key` (required) with "width" and "height", 100.0 each when absent; both above zero.
 QSizeF positiveSize(const Json &record, const char *key = "size");
 // As positiveSize, none when the key is absent or null.
 std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key);
 
+// Whether "allow_resize" and "allow_move" must be stored (else each is true when absent).
+enum class Permissions { Required, DefaultTrue };
+
 // "id", "allow_resize", "allow_move", "clip_behavior", "offset", "color", "size", "quarter_turns",
 // "lock", "angle" and "label".
-LabelCanvasNode::Options nodeOptions(const Json &record);
+LabelCanvasNode::Options nodeOptions(const Json &record, Permissions permissions = Permissions::Required);
 
 // The element keys of `node` for its pasted copy: `key`, `label`, the paste position, the rest as
 // the node has them.

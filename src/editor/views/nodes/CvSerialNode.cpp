@@ -9,14 +9,14 @@ CvSerialNode::CvSerialNode(const Options &options) : LvSerialNode(options) {}
 
 std::shared_ptr<CvSerialNode> CvSerialNode::fromJson(const Json &record)
 {
-    Options options{.text = CvTextRecord::readOptions(record, {.permissions = CvNodeRecord::Permissions::DefaultTrue,
+    Options options{.text = CvTextRecord::readOptions(record, {.permissions = CvNodeJson::Permissions::DefaultTrue,
                                                                .reverseRequired = false,
                                                                .defaultFontSize = 20.0})};
-    options.serial = CvNodeRecord::requireString(record, "serial");
+    options.serial = CvNodeJson::requiredString(record, "serial");
     options.interval = LabelJsonUtil::readInteger(record, "interval").value_or(1);
     options.prefix = LabelJsonUtil::readString(record, "prefix");
     options.suffix = LabelJsonUtil::readString(record, "suffix");
-    options.serialIndex = CvNodeRecord::requireInteger(record, "serial_index");
+    options.serialIndex = CvNodeJson::requiredInteger(record, "serial_index");
     return std::make_shared<CvSerialNode>(options);
 }
 

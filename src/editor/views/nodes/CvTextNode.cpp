@@ -9,8 +9,8 @@ CvTextNode::CvTextNode(const Options &options) : LvTextNode(options) {}
 std::shared_ptr<CvTextNode> CvTextNode::formJson(const Json &record)
 {
     Options options = CvTextRecord::readOptions(
-        record, {.permissions = CvNodeRecord::Permissions::Required, .reverseRequired = true, .defaultFontSize = 20.0});
-    options.text = CvNodeRecord::requireString(record, "text");
+        record, {.permissions = CvNodeJson::Permissions::Required, .reverseRequired = true, .defaultFontSize = 20.0});
+    options.text = CvNodeJson::requiredString(record, "text");
     return std::make_shared<CvTextNode>(options);
 }
 

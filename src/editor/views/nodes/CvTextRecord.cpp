@@ -7,11 +7,11 @@ namespace CvTextRecord {
 TextNode::Options readOptions(const Json &record, const Rules &rules)
 {
     TextNode::Options options;
-    options.node = CvNodeRecord::readOptions(record, rules.permissions);
+    options.node = CvNodeJson::nodeOptions(record, rules.permissions);
     options.fontSize = LabelJsonUtil::readDouble(record, "font_size").value_or(rules.defaultFontSize);
-    options.italic = CvNodeRecord::requireBool(record, "italic");
-    options.bold = CvNodeRecord::requireBool(record, "bold");
-    options.reverse = rules.reverseRequired ? CvNodeRecord::requireBool(record, "reverse")
+    options.italic = CvNodeJson::requiredBool(record, "italic");
+    options.bold = CvNodeJson::requiredBool(record, "bold");
+    options.reverse = rules.reverseRequired ? CvNodeJson::requiredBool(record, "reverse")
                                             : LabelJsonUtil::readBool(record, "reverse").value_or(false);
     TextNode::readStyle(record, options);
     return options;

@@ -1,9 +1,9 @@
 #pragma once
 // The editor's reading of the text keys shared by its text, serial-number and date-time nodes, over
-// the node keys of CvNodeRecord. The kinds differ only in what a stored element must hold and in
+// the node keys of CvNodeJson. The kinds differ only in what a stored element must hold and in
 // the font size of an element stored without one.
 
-#include "CvNodeRecord.h"
+#include "CvNodeJson.h"
 #include "node/TextNode.h"
 
 namespace CvTextRecord {
@@ -11,7 +11,7 @@ namespace CvTextRecord {
 struct Rules
 {
     // "allow_resize" and "allow_move".
-    CvNodeRecord::Permissions permissions;
+    CvNodeJson::Permissions permissions;
     // Else "reverse" is false when absent.
     bool reverseRequired;
     double defaultFontSize;
