@@ -1,8 +1,8 @@
 #include "DadodozUtils.h"
 
-#include <QDebug>
-
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcCanvasUndo, "vellora.canvas.undo", QtInfoMsg)
 
 namespace {
 
@@ -11,10 +11,10 @@ QString text(const Json &value)
     return value.is_string() ? jsontext::toQString(value) : jsontext::encodeToString(value);
 }
 
-// Diagnostics go to the debug output only; they never change the answer.
+// Diagnostics go to the undo history's debug output only; they never change the answer.
 bool differ(const QString &message)
 {
-    qDebug().noquote() << message;
+    qCDebug(lcCanvasUndo).noquote() << message;
     return false;
 }
 

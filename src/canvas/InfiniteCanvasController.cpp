@@ -1,5 +1,6 @@
 #include "InfiniteCanvasController.h"
 
+#include "DadodozUtils.h"
 #include "ResizeMouseCursor.h"
 
 #include <QDebug>
@@ -325,7 +326,7 @@ void InfiniteCanvasController::recordSnapshot(bool isForce)
 {
     if (_disposed)
         return;
-    qDebug().noquote() << QStringLiteral("addChangeStack -- isForce = ") + (isForce ? QStringLiteral("true") : QStringLiteral("false"));
+    qCDebug(lcCanvasUndo).noquote() << QStringLiteral("addChangeStack -- isForce = ") + (isForce ? QStringLiteral("true") : QStringLiteral("false"));
     _nodesStack->modify(nodesJsonText());
 }
 

@@ -93,6 +93,22 @@ TEST_F(UndoHistoryTest, UnforcedRequestsRecordOnlyRealChanges)
     EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 10);
 }
 
+// The notes above fire on every committed drag: without DebugCapture asking for them, a recorded
+// move prints nothing.
+TEST_F(UndoHistoryTest, RecordingAMoveIsQuietByDefault)
+{
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { heard.append(message); });
+    a->update({.offset = QPointF(30, 0)});
+    requestUnforced();
+    controller.addChangeStack(true);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(controller.canUndo());
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(UndoHistoryTest, SixStepsSixUndosAndTheLimitHolds)
 {
     for (int step = 1; step <= 6; ++step) {

@@ -1,5 +1,6 @@
 #include "DebugCapture.h"
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 namespace {
@@ -16,10 +17,12 @@ DebugCapture::DebugCapture()
 {
     captured.clear();
     previous = qInstallMessageHandler(collect);
+    QLoggingCategory::setFilterRules(QStringLiteral("vellora.*.debug=true"));
 }
 
 DebugCapture::~DebugCapture()
 {
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Collects the debug output of the code under test while it lives, for tests of diagnostics.
+// Collects the debug output of the code under test while it lives, for tests of diagnostics; the
+// application's quiet categories (the undo history's notes) speak while it does.
 
 #include <QStringList>
 

@@ -8,7 +8,6 @@
 #include "SystemReachability.h"
 #include "UserUtil.h"
 
-#include <QDebug>
 
 #include <algorithm>
 
@@ -111,7 +110,6 @@ void TemplateUtil::loadData()
         return;
     UploadQueue &state = queue();
     const QList<TemplateBean> waiting = CacheDBUtil::querySaveNetTemplates();
-    qInfo().noquote() << QStringLiteral("未上传云端模板：") + QString::number(waiting.size());
     QList<std::shared_ptr<TemplateBean>> loaded;
     // The template in flight stays in front under its own record: reloaded, it would go up twice.
     if (state.inFlight)

@@ -1,6 +1,5 @@
 #include "AppDatabase.h"
 
-#include <QDebug>
 #include <QStringList>
 
 namespace {
@@ -106,7 +105,6 @@ SqliteDatabase *AppDatabase::connection()
         return &m_database;
     if (m_openFailed)
         return nullptr;
-    qDebug().noquote() << QStringLiteral("数据库地址: ") + m_path;
     // A write-ahead log with a full sync still makes every saved row durable, with one sync per
     // save instead of the rollback journal's several.
     if (!m_database.open(m_path) || !m_database.execute(QStringLiteral("PRAGMA journal_mode = WAL"))

@@ -123,9 +123,7 @@ qint64 CacheDBUtil::updateTemplate(qint64 rowId, const DbTemplateUpdate &change)
         values.fileDir = CacheHelper::fileDirname(*change.filePath);
         values.fileName = CacheHelper::fileBaseName(*change.filePath);
     }
-    const qint64 changed = db->update(values).value_or(-1);
-    qDebug().noquote() << QStringLiteral("修改，") + QString::number(changed);
-    return changed;
+    return db->update(values).value_or(-1);
 }
 
 qint64 CacheDBUtil::updateTemplateTitle(const QString &db_id, const QString &filePath, const QString &title)
