@@ -130,10 +130,16 @@ std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &on
     if (schema.title)
         _title = schema.title;
 
+    // The history starts anew below, so the old nodes are replaced without a snapshot of them
+    // (writing every node of a large label once more for nothing).
+    deselectAll();
     deselectAll(true);
-    clear();
-    addAll(storage.templates, false);
+    const QList<CanvasNodePtr> previous = nodes();
+    replaceNodes(storage.templates);
+    for (const CanvasNodePtr &node : previous)
+        node->dispose();
     initNodesStack();
+    notifyListeners();
     zoomReset();
     return std::nullopt;
 }
