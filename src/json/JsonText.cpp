@@ -47,6 +47,24 @@ bool nestsDeeperThan(std::string_view text, int limit)
     return false;
 }
 
+// Text written as it stands between quotes: printable ASCII without a quote or backslash (keys and
+// almost every stored value). Anything else goes through the library's escaping.
+bool isPlainText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
+}
+
+void writeText(const std::string &text, std::string &out)
+{
+    if (isPlainText(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void write(const Json &value, std::string &out)
 {
     switch (value.type()) {
@@ -67,7 +85,7 @@ void write(const Json &value, std::string &out)
         out += formatDouble(value.get<double>());
         return;
     case Json::value_t::string:
-        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        writeText(value.get_ref<const std::string &>(), out);
         return;
     case Json::value_t::binary:
         out += "null";
@@ -91,7 +109,7 @@ void write(const Json &value, std::string &out)
             if (!first)
                 out += ',';
             first = false;
-            out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            writeText(key, out);
             out += ':';
             write(item, out);
         }

@@ -95,3 +95,18 @@ TEST(JsonText, EncodeReplacesInvalidUtf8InsteadOfThrowing)
     const Json json = std::string("a\xff" "b");
     EXPECT_EQ(jsontext::encode(json), "\"a\xEF\xBF\xBD" "b\"");
 }
+
+TEST(JsonText, KeysAndTextsAreEscapedAsTheJsonLibraryEscapesThem)
+{
+    const std::vector<std::string> texts = {
+        "", "plain_key", "with space ~", "quote\"inside", "back\\slash", "line\nbreak", "tab\t", std::string("nul\0x", 5),
+        "\x1f", "del\x7f", "中文", "caf\xC3\xA9", "bad\xff" "utf8", "/slash",
+    };
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(Json(text).dump(-1, ' ', true, Json::error_handler_t::replace));
+        const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        Json object = Json::object();
+        object[text] = text;
+        EXPECT_EQ(jsontext::encode(object), "{" + quoted + ":" + quoted + "}");
+    }
+}

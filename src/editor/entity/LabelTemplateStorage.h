@@ -14,4 +14,7 @@ struct LabelTemplateStorage
 
     // {"schema": ..., "templates": [one record per node]}.
     Json toJson() const;
+    // "templates" first, each element through the editor's node reader in order, then "schema".
+    // Throws LabelJsonError at the first failure; nothing is kept of a document that fails.
+    static LabelTemplateStorage fromJson(const Json &document);
 };

@@ -1,11 +1,15 @@
 #include "CorvanaController.h"
 
+#include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
+#include "views/nodes/CvNodeHelpers.h"
 
+#include "LabelJsonUtil.h"
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "node/LvTextNode.h"
 
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +28,46 @@ LabelControllerSettings labelSettings(const CorvanaSettings &settings)
             .sizeMm = settings.size};
 }
 
+// What the import tells the host before it replaces the label.
+struct ImportNotices
+{
+    QList<LvFontFamilyPtr> missingFonts;
+    bool madeByPhoneApp = false;
+};
+
+// Turned elements of documents from the phone app's first versions, or from a phone, were turned
+// about another point than this editor turns them.
+bool isPhoneTurned(const Json &record)
+{
+    const std::optional<int> version = LabelJsonUtil::readVersion(record);
+    const std::optional<TargetPlatform> device = LabelJsonUtil::readEnumKey<TargetPlatform>(record, "device");
+    const std::optional<int> turns = LabelJsonUtil::readQuarterTurns(record);
+    const bool phone = (version && *version <= 2) || device == TargetPlatform::Android || device == TargetPlatform::IOS;
+    return phone && turns && *turns != 0;
+}
+
+// Throws LabelJsonError on a malformed font record or a wrongly typed "version", "device" or
+// "quarter_turns".
+ImportNotices scanElements(const Json &templates, const QString &fontFolder)
+{
+    ImportNotices notices;
+    QSet<QString> addresses;
+    for (const Json &record : templates) {
+        if (!record.is_object())
+            continue; // the full read reports it
+        if (const Json *font = LabelJsonUtil::readObject(record, "lv_font_family")) {
+            LvFontFamilyPtr family = LvFontFamily::fromJson(*font);
+            const std::optional<QString> address = family->downloadURL();
+            if (!family->existsSyncPath(fontFolder) && address && !address->isEmpty() && !addresses.contains(*address)) {
+                addresses.insert(*address);
+                notices.missingFonts.append(std::move(family));
+            }
+        }
+        notices.madeByPhoneApp = notices.madeByPhoneApp || isPhoneTurned(record);
+    }
+    return notices;
+}
+
 } // namespace
 
 CorvanaController::CorvanaController(const CorvanaSettings &settings, std::unique_ptr<TickTimer> timer,
@@ -34,9 +78,94 @@ CorvanaController::CorvanaController(const CorvanaSettings &settings, std::uniqu
     , _templateShapeId(settings.templateShapeId)
     , _title(settings.title)
 {
+    registerEditorLanguages(settings.locale);
+    // Undo and redo rebuild the nodes as the editor's own kinds.
+    setNodeFactory(&CvNodeHelpers::fromJson);
 }
 
 // ---- the document
+
+std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &onAppTemplate,
+                                                    const MissingFontsNotice &onDownloadFonts, const QString &json)
+{
+    QString reason;
+    const std::optional<Json> document = jsontext::decode(json, &reason);
+    if (!document)
+        return QStringLiteral("the label document is ") + reason;
+    return importJson(onAppTemplate, onDownloadFonts, *document);
+}
+
+std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &onAppTemplate,
+                                                    const MissingFontsNotice &onDownloadFonts, const Json &document)
+{
+    ImportNotices notices;
+    LabelTemplateStorage storage;
+    try {
+        LabelJsonUtil::requireObject(document, "document");
+        const auto templates = document.find("templates");
+        if (templates != document.end() && templates->is_array())
+            notices = scanElements(*templates, fontFolder());
+        storage = LabelTemplateStorage::fromJson(document);
+    } catch (const std::exception &failure) {
+        // Every failure of a reader reaches the host as a value; the label stays as it was.
+        return QString::fromUtf8(failure.what());
+    }
+    if (!notices.missingFonts.isEmpty() && onDownloadFonts)
+        onDownloadFonts(notices.missingFonts);
+    if (notices.madeByPhoneApp && onAppTemplate)
+        onAppTemplate();
+
+    const LabelTemplateSchema &schema = storage.schema;
+    setLabelSize(schema.size);
+    setTemplateScale(schema.scale);
+    setCircular(schema.circular);
+    setQuarterTurns(schema.quarterTurns);
+    setBackgroundImage(schema.backgroundImage);
+    if (schema.columnCount)
+        _columnCount = static_cast<int>(*schema.columnCount);
+    if (schema.columnSpacing)
+        _columnSpacing = *schema.columnSpacing;
+    if (schema.templateShapeId)
+        _templateShapeId = schema.templateShapeId;
+    if (schema.title)
+        _title = schema.title;
+
+    // The history starts anew below, so the old nodes are replaced without a snapshot of them
+    // (writing every node of a large label once more for nothing).
+    deselectAll();
+    deselectAll(true);
+    const QList<CanvasNodePtr> previous = nodes();
+    replaceNodes(storage.templates);
+    for (const CanvasNodePtr &node : previous)
+        node->dispose();
+    initNodesStack();
+    notifyListeners();
+    zoomReset();
+    return std::nullopt;
+}
+
+int CorvanaController::isEqualTemplate(const QString &json) const
+{
+    const std::optional<Json> document = jsontext::decode(json);
+    if (!document)
+        return 0;
+    LabelTemplateStorage stored;
+    try {
+        stored = LabelTemplateStorage::fromJson(*document);
+    } catch (const std::exception &) {
+        return 0;
+    }
+    const LabelTemplateSchema &schema = stored.schema;
+    const QSizeF size = labelSize();
+    const bool sameSize = schema.size.width() == size.width() && schema.size.height() == size.height();
+    const bool sameShape = schema.scale == templateScale() && schema.circular == circular()
+                           && schema.quarterTurns == quarterTurns();
+    const std::shared_ptr<LvImage> &image = backgroundImage();
+    const bool sameBackground = (!schema.backgroundImage && !image)
+                                || (schema.backgroundImage && image && schema.backgroundImage->isEqual(*image));
+    const bool same = sameSize && sameShape && sameBackground && isEqualNodes(document->at("templates"));
+    return same ? 1 : -1;
+}
 
 LabelTemplateStorage CorvanaController::templateStorage() const
 {

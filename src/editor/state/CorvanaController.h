@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,11 @@ class CorvanaController : public LabelCanvasController
     Q_OBJECT
 
 public:
+    // The document was made by the phone app (its turned elements may show differently here).
+    using AppTemplateNotice = std::function<void()>;
+    // Fonts the document uses that are not in the font folder, one per download address.
+    using MissingFontsNotice = std::function<void(const QList<LvFontFamilyPtr> &fonts)>;
+
     // The label is `size` millimetres at three canvas units a millimetre; a nudge is one millimetre.
     explicit CorvanaController(const CorvanaSettings &settings, std::unique_ptr<TickTimer> timer = nullptr,
                                QObject *parent = nullptr);
@@ -88,6 +94,18 @@ public:
     void setTemplateScale(double scale) { setUnitScale(scale); }
 
     // ---- the document
+    // Replaces the label with the document (JSON text, or the decoded object): its nodes, size,
+    // scale, shape, turns and background image, and the column layout, specification and title
+    // the document has; the background colour stays the controller's. Starts a new undo history.
+    // Nothing when imported; otherwise why not, with the label left as it was. The notices are given
+    // only for a document that reads, before the label changes, each at most once.
+    std::optional<QString> importJson(const AppTemplateNotice &onAppTemplate, const MissingFontsNotice &onDownloadFonts,
+                                      const QString &json);
+    std::optional<QString> importJson(const AppTemplateNotice &onAppTemplate, const MissingFontsNotice &onDownloadFonts,
+                                      const Json &document);
+    // 1 when the stored document text shows the label as it is (size, scale, shape, turns,
+    // background image and every node by id), -1 when it differs, 0 when it cannot be read.
+    int isEqualTemplate(const QString &json) const;
     // The label's schema as written (version "003", written on windows) and its nodes in z-order.
     LabelTemplateStorage templateStorage() const;
     // The JSON text of templateStorage().

@@ -1,0 +1,412 @@
+// Reading a label document into the editor: the reading rules seen through the import, the round
+// trip of every element kind, the modification test, the host's two notices, and undo rebuilding
+// the editor's own nodes.
+#include "EveryKindDocument.h"
+
+#include "LabelLocalizationsDelegate.h"
+#include "node/UnknownNode.h"
+#include "state/CorvanaController.h"
+#include "views/nodes/CvBarcodeNode.h"
+#include "views/nodes/CvDateTimeNode.h"
+#include "views/nodes/CvImageNode.h"
+#include "views/nodes/CvLineNode.h"
+#include "views/nodes/CvMaterialNode.h"
+#include "views/nodes/CvSerialNode.h"
+#include "views/nodes/CvShapeNode.h"
+#include "views/nodes/CvTextNode.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+std::unique_ptr<CorvanaController> makeEditor(const QString &fontDir = {})
+{
+    return std::make_unique<CorvanaController>(CorvanaSettings{.backgroundColor = 0xFFFFFFFF,
+                                                               .columnCount = 2,
+                                                               .columnSpacing = 1.5,
+                                                               .fontDirPath = fontDir,
+                                                               .templateShapeId = QStringLiteral("spec-7"),
+                                                               .size = QSizeF(40, 30),
+                                                               .title = QStringLiteral("Jars")});
+}
+
+Json parse(const QString &text)
+{
+    return Json::parse(text.toStdString());
+}
+
+const auto ignoreApp = [] {};
+const auto ignoreFonts = [](const QList<LvFontFamilyPtr> &) {};
+
+std::optional<QString> import(CorvanaController &editor, const Json &document)
+{
+    return editor.importJson(ignoreApp, ignoreFonts, document);
+}
+
+// Lets the queued undo snapshots be recorded.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+Json recordOf(const Json &document, const char *id)
+{
+    for (const Json &record : document["templates"])
+        if (record["id"] == id)
+            return record;
+    ADD_FAILURE() << "no record " << id;
+    return {};
+}
+
+// The keys the engine writes and the editor does not read back, by element code.
+std::vector<std::string> unreadKeys(const std::string &code)
+{
+    std::vector<std::string> keys = {"value", "device", "text_axis", "transform_scale"};
+    const bool textLike = code == "text" || code == "serialNumber" || code == "datetime";
+    if (textLike)
+        keys.push_back("ratio_box");
+    if (code != "barcode" && code != "qrcode")
+        keys.insert(keys.end(), {"version", "refkey"});
+    if (code != "serialNumber" && code != "barcode" && code != "qrcode")
+        keys.push_back("serial");
+    if (code == "serialNumber" || code == "datetime")
+        keys.push_back("text");
+    if (code == "line")
+        keys.insert(keys.end(), {"width", "height"});
+    // The picture's processing is the image element's alone.
+    if (code == "material" || code == "symbol")
+        keys.insert(keys.end(), {"effect_type", "effect_value", "min_effect_value", "max_effect_value", "clip_content",
+                                 "effect_content", "binary_path"});
+    return keys;
+}
+
+Json withoutUnreadKeys(Json document)
+{
+    for (Json &record : document["templates"])
+        for (const std::string &key : unreadKeys(record["code"].get<std::string>()))
+            record.erase(key);
+    return document;
+}
+
+} // namespace
+
+// ---- the reading rules, through the import
+
+struct ImportCase
+{
+    const char *name;
+    std::function<void(Json &document)> change;
+    // None: the import must fail and leave the label as it was.
+    std::function<void(const CorvanaController &)> check = {};
+};
+
+TEST(CorvanaImportTest, ReadingRulesDecideWhatAnImportTakesAndAFailureLeavesTheLabel)
+{
+    const Json line = recordOf(parse(everyKindDocument()), "line0");
+    const Json base = {{"schema", {{"size", {{"width", 150.0}, {"height", 60.0}}}, {"scale", 3.0}}},
+                       {"templates", Json::array({line})}};
+    const auto scaleIs = [](double scale) { return [scale](const CorvanaController &e) { EXPECT_EQ(e.templateScale(), scale); }; };
+    const auto placeholder = [](const CorvanaController &e) {
+        ASSERT_EQ(e.nodes().size(), 1);
+        const auto *unknown = dynamic_cast<const UnknownNode *>(e.nodes().front().get());
+        ASSERT_NE(unknown, nullptr);
+        EXPECT_EQ(unknown->size(), QSizeF(50, 50));
+        EXPECT_NE(unknown->key(), QStringLiteral("line0"));
+        EXPECT_EQ(unknown->offset(), QPointF(0, 0));
+    };
+    const std::vector<ImportCase> cases = {
+        {"scale whole", [](Json &d) { d["schema"]["scale"] = 3; }},
+        {"scale decimal", [](Json &d) { d["schema"]["scale"] = 2.5; }, scaleIs(2.5)},
+        {"scale absent", [](Json &d) { d["schema"].erase("scale"); }, scaleIs(1.0)},
+        {"scale zero", [](Json &d) { d["schema"]["scale"] = 0.0; }},
+        {"width whole", [](Json &d) { d["schema"]["size"]["width"] = 150; }},
+        {"size empty", [](Json &d) { d["schema"]["size"] = Json::object(); },
+         [](const CorvanaController &e) { EXPECT_EQ(e.labelSize(), QSizeF(100, 100)); }},
+        {"size absent", [](Json &d) { d["schema"].erase("size"); }},
+        {"schema absent", [](Json &d) { d.erase("schema"); }},
+        {"schema a list", [](Json &d) { d["schema"] = Json::array(); }},
+        {"templates absent", [](Json &d) { d.erase("templates"); }},
+        {"templates an object", [](Json &d) { d["templates"] = Json::object(); }},
+        {"templates empty", [](Json &d) { d["templates"] = Json::array(); },
+         [](const CorvanaController &e) {
+             EXPECT_TRUE(e.nodes().isEmpty());
+             EXPECT_EQ(e.labelSize(), QSizeF(150, 60));
+         }},
+        {"element not an object", [](Json &d) { d["templates"].push_back("text"); }},
+        {"code triangle", [](Json &d) { d["templates"][0]["code"] = "triangle"; }, placeholder},
+        {"code absent", [](Json &d) { d["templates"][0].erase("code"); }, placeholder},
+        {"code a number", [](Json &d) { d["templates"][0]["code"] = 5; }},
+        {"required key absent", [](Json &d) { d["templates"][0].erase("allow_move"); }},
+        {"column spacing whole", [](Json &d) { d["schema"]["column_spacing"] = 2; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.columnSpacing(), 2.5); }},
+        {"column spacing decimal", [](Json &d) { d["schema"]["column_spacing"] = 2.0; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.columnSpacing(), 2.0); }},
+        {"column count decimal", [](Json &d) { d["schema"]["column_count"] = 4.0; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.columnCount(), 3); }},
+        {"column count whole", [](Json &d) { d["schema"]["column_count"] = 4; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.columnCount(), 4); }},
+        {"title null", [](Json &d) { d["schema"]["title"] = nullptr; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.title(), QStringLiteral("Jams")); }},
+        {"background colour red", [](Json &d) { d["schema"]["background_color"] = 0xFFFF0000u; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.backgroundColor(), 0xFFFFFFFFu); }},
+        {"background colour as text", [](Json &d) { d["schema"]["background_color"] = "#FF0000"; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.nodes().size(), 1); }},
+        {"element version a number", [](Json &d) { d["templates"][0]["version"] = 2; }},
+        {"element device a number", [](Json &d) { d["templates"][0]["device"] = 1; }},
+        {"element font record malformed", [](Json &d) { d["templates"][0]["lv_font_family"] = {{"file_name", 3}}; }},
+    };
+    for (const ImportCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        // A label already open: its nodes, its column layout (3 columns 2.5 mm apart), its title "Jams".
+        auto editor = makeEditor();
+        ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument()), std::nullopt);
+        const QList<CanvasNodePtr> previous = editor->nodes();
+        Json document = base;
+        row.change(document);
+        const std::optional<QString> failure = import(*editor, document);
+        if (row.check) {
+            EXPECT_EQ(failure, std::nullopt) << failure.value_or(QString()).toStdString();
+            row.check(*editor);
+        } else {
+            EXPECT_NE(failure, std::nullopt);
+            EXPECT_EQ(editor->nodes(), previous);
+            EXPECT_EQ(editor->labelSize(), QSizeF(120, 90)); // the first document's
+        }
+    }
+}
+
+TEST(CorvanaImportTest, TextThatIsNotADocumentIsReportedAndChangesNothing)
+{
+    auto editor = makeEditor();
+    for (const QString &bad : {QStringLiteral("{\"schema\":"), QStringLiteral("[]"), QStringLiteral("7")}) {
+        SCOPED_TRACE(bad.toStdString());
+        const std::optional<QString> failure = editor->importJson(ignoreApp, ignoreFonts, bad);
+        ASSERT_NE(failure, std::nullopt);
+        EXPECT_FALSE(failure->isEmpty());
+        EXPECT_EQ(editor->labelSize(), QSizeF(120, 90));
+    }
+}
+
+// ---- round trip and the modification test
+
+TEST(CorvanaImportTest, EveryKindReadsAsTheEditorsOwnNodeAndWritesBackTheSameDocument)
+{
+    const QString original = everyKindDocument();
+    auto editor = makeEditor();
+    ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, original), std::nullopt);
+
+    const QList<CanvasNodePtr> &nodes = editor->nodes();
+    ASSERT_EQ(nodes.size(), 10);
+    EXPECT_NE(dynamic_cast<CvTextNode *>(nodes[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvSerialNode *>(nodes[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvDateTimeNode *>(nodes[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvBarcodeNode *>(nodes[3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvBarcodeNode *>(nodes[4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvImageNode *>(nodes[5].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvMaterialNode *>(nodes[6].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvMaterialNode *>(nodes[7].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvLineNode *>(nodes[8].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CvShapeNode *>(nodes[9].get()), nullptr);
+    EXPECT_EQ(editor->columnCount(), 3);
+    EXPECT_EQ(editor->columnSpacing(), 2.5);
+    EXPECT_EQ(editor->title(), QStringLiteral("Jams"));
+    EXPECT_EQ(editor->labelSize(), QSizeF(120, 90));
+    EXPECT_FALSE(editor->canUndo());
+
+    const QString first = editor->exportJson();
+    EXPECT_EQ(withoutUnreadKeys(parse(first)).dump(), withoutUnreadKeys(parse(original)).dump());
+
+    auto again = makeEditor();
+    ASSERT_EQ(again->importJson(ignoreApp, ignoreFonts, first), std::nullopt);
+    EXPECT_EQ(again->exportJson(), first);
+
+    EXPECT_EQ(again->isEqualTemplate(first), 1);
+    again->setTitle(QStringLiteral("Other"));
+    EXPECT_EQ(again->isEqualTemplate(first), 1);
+    again->nodes()[3]->update({.offset = QPointF(1.0, 2.0)});
+    EXPECT_EQ(again->isEqualTemplate(first), -1);
+    EXPECT_EQ(editor->isEqualTemplate(first), 1);
+    editor->updateTemplate(TemplateUpdate{.quarterTurns = 1});
+    EXPECT_EQ(editor->isEqualTemplate(first), -1);
+    EXPECT_EQ(editor->isEqualTemplate(QStringLiteral("not json")), 0);
+    EXPECT_EQ(editor->isEqualTemplate(QStringLiteral("{\"templates\": [], \"schema\": {}}")), 0);
+}
+
+// ---- the host's notices
+
+TEST(CorvanaImportTest, AMissingFontIsReportedOncePerDownloadAddress)
+{
+    QTemporaryDir fonts;
+    ASSERT_TRUE(fonts.isValid());
+    QFile present(fonts.filePath(QStringLiteral("Present.ttf")));
+    ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.close();
+
+    Json document = parse(everyKindDocument());
+    Json &templates = document["templates"];
+    const Json missing = {{"font_family", "Noto Serif"}, {"file_name", "NotoSerif.ttf"},
+                          {"download_url", "https://fonts.example/noto-serif.ttf"}};
+    templates[0]["lv_font_family"] = missing; // text
+    templates[1]["lv_font_family"] = missing; // serial number: the same font again
+    templates[2]["lv_font_family"] = {{"font_family", "Gone"}, {"file_name", "Gone.ttf"}}; // no address
+    templates[3]["lv_font_family"] = {{"font_family", "Present"}, {"file_name", "Present.ttf"},
+                                      {"download_url", "https://fonts.example/present.ttf"}};
+
+    auto editor = makeEditor(fonts.path());
+    QList<QList<LvFontFamilyPtr>> reports;
+    const auto failure = editor->importJson(ignoreApp, [&](const QList<LvFontFamilyPtr> &f) { reports.append(f); }, document);
+    ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
+    ASSERT_EQ(reports.size(), 1);
+    ASSERT_EQ(reports[0].size(), 1);
+    EXPECT_EQ(reports[0][0]->downloadURL(), QStringLiteral("https://fonts.example/noto-serif.ttf"));
+
+    reports.clear();
+    templates[0]["lv_font_family"] = templates[3]["lv_font_family"];
+    templates[1]["lv_font_family"] = templates[3]["lv_font_family"];
+    ASSERT_EQ(editor->importJson(ignoreApp, [&](const QList<LvFontFamilyPtr> &f) { reports.append(f); }, document), std::nullopt);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST(CorvanaImportTest, ADocumentFromThePhoneAppIsReportedOnce)
+{
+    const Json line = recordOf(parse(everyKindDocument()), "line0");
+    const auto element = [&line](const char *id, Json keys) {
+        Json record = line;
+        record["id"] = id;
+        for (auto &[key, value] : keys.items())
+            record[key] = value;
+        return record;
+    };
+    struct Case
+    {
+        const char *name;
+        Json templates;
+        int notices;
+    };
+    const std::vector<Case> cases = {
+        {"two turned elements of version 2",
+         {element("a", {{"version", "002"}, {"quarter_turns", 1}}), element("b", {{"version", "002"}, {"quarter_turns", 2}})}, 1},
+        {"version 1, turned", {element("a", {{"version", "1"}, {"quarter_turns", 3}})}, 1},
+        {"version 2, not turned", {element("a", {{"version", "002"}, {"quarter_turns", 0}})}, 0},
+        {"version 2, no turns", {element("a", {{"version", "002"}, {"quarter_turns", nullptr}})}, 0},
+        {"a phone, turned", {element("a", {{"version", "003"}, {"device", "iOS"}, {"quarter_turns", 3}})}, 1},
+        {"android, turned", {element("a", {{"version", "003"}, {"device", "android"}, {"quarter_turns", 1}})}, 1},
+        {"a phone spelled otherwise", {element("a", {{"version", "003"}, {"device", "ios"}, {"quarter_turns", 1}})}, 0},
+        {"windows, turned", {element("a", {{"version", "003"}, {"device", "windows"}, {"quarter_turns", 1}})}, 0},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        auto editor = makeEditor();
+        int notices = 0;
+        const Json document = {{"schema", {{"size", Json::object()}}}, {"templates", row.templates}};
+        const auto failure = editor->importJson([&] { ++notices; }, ignoreFonts, document);
+        EXPECT_EQ(failure, std::nullopt) << failure.value_or(QString()).toStdString();
+        EXPECT_EQ(notices, row.notices);
+    }
+}
+
+TEST(CorvanaImportTest, ADocumentThatFailsGivesNoNotice)
+{
+    Json document = parse(everyKindDocument());
+    document["templates"][8]["version"] = "002";
+    document["templates"][8]["quarter_turns"] = 1;
+    document["templates"][0]["lv_font_family"]["download_url"] = "https://fonts.example/noto-serif.ttf";
+    document["templates"][9].erase("size");
+    auto editor = makeEditor();
+    int notices = 0;
+    const auto failure =
+        editor->importJson([&] { ++notices; }, [&](const QList<LvFontFamilyPtr> &) { ++notices; }, document);
+    EXPECT_NE(failure, std::nullopt);
+    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(editor->nodes().isEmpty());
+}
+
+// ---- undo rebuilds the editor's nodes
+
+TEST(CorvanaImportTest, UndoOfANudgeRebuildsTheNodeInPlaceAndKeepsItSelected)
+{
+    auto editor = makeEditor();
+    ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument()), std::nullopt);
+    const CanvasNodePtr before = editor->getNode(QStringLiteral("barcode0"));
+    ASSERT_NE(before, nullptr);
+    const QPointF place = before->offset();
+    editor->select(QStringLiteral("barcode0"));
+    editor->panSelectionRight(true);
+    settle();
+    EXPECT_EQ(before->offset(), place + QPointF(CorvanaController::editorNudgeStep, 0));
+
+    ASSERT_TRUE(editor->undo());
+    const CanvasNodePtr after = editor->getNode(QStringLiteral("barcode0"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_NE(dynamic_cast<CvBarcodeNode *>(after.get()), nullptr);
+    EXPECT_EQ(after->offset(), place);
+    EXPECT_TRUE(editor->isSelected(QStringLiteral("barcode0")));
+    EXPECT_EQ(editor->selectionLength(), 1);
+    EXPECT_EQ(editor->nodes().size(), 10);
+}
+
+namespace {
+
+// A node the editor cannot read back: its record names the text kind but holds no text.
+class TextlessNode : public UnknownNode
+{
+public:
+    TextlessNode() : UnknownNode(Options{.canvas = {.key = QStringLiteral("textless")}}) {}
+    NodeCode code() const override { return NodeCode::Text; }
+};
+
+} // namespace
+
+TEST(CorvanaImportTest, AnUndoStepThatCannotBeReadLeavesTheLabelAsItIs)
+{
+    auto editor = makeEditor();
+    ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument()), std::nullopt);
+    editor->add(std::make_shared<TextlessNode>());
+    editor->addChangeStack(true);
+    settle();
+    editor->select(QStringLiteral("text0"));
+    editor->panSelectionDown(true);
+    settle();
+    const QList<CanvasNodePtr> shown = editor->nodes();
+    const QPointF moved = editor->getNode(QStringLiteral("text0"))->offset();
+
+    EXPECT_FALSE(editor->undo());
+    EXPECT_EQ(editor->nodes(), shown);
+    EXPECT_EQ(editor->getNode(QStringLiteral("text0"))->offset(), moved);
+    EXPECT_TRUE(editor->isSelected(QStringLiteral("text0")));
+}
+
+// ---- the string tables
+
+TEST(CorvanaImportTest, AnEditorRegistersItsStringTablesAndShowsTheTableOfItsLocale)
+{
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const StringTable saved = strings.currentString();
+    struct Case
+    {
+        QLocale locale;
+        const char *country;
+        const char *layers;
+    };
+    const std::vector<Case> cases = {
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), "TW", "圖層"},
+        {QLocale(QLocale::Chinese, QLocale::China), "CN", "图层"},
+        {QLocale(QLocale::Chinese, QLocale::Singapore), "CN", "图层"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "US", "Layer"},
+        {QLocale(QLocale::German, QLocale::Germany), "US", "Layer"},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.locale.name().toStdString());
+        const CorvanaController editor(CorvanaSettings{.locale = row.locale, .size = QSizeF(40, 30)});
+        EXPECT_EQ(vlTr(QStringLiteral("country_code")), QString::fromUtf8(row.country));
+        EXPECT_EQ(vlTr(QStringLiteral("menu_layers")), QString::fromUtf8(row.layers));
+    }
+    strings.setCurrentString(saved, std::nullopt);
+}
