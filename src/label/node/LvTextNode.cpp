@@ -90,7 +90,8 @@ bool LvTextNode::isComputeMinWidth() const
     if (!_minWidth || !_lastJson)
         return true;
     const Json now = toJson();
-    const std::optional<QString> family = fontFamily();
+    // The record's own family, as stored: a subclass may answer another family when there is none.
+    const std::optional<QString> family = TextNode::fontFamily();
     const std::optional<std::string> last = storedFamily(*_lastJson);
     if (last != (family ? std::optional(family->toStdString()) : std::nullopt))
         return true;

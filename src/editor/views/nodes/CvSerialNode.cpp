@@ -1,6 +1,7 @@
 #include "CvSerialNode.h"
 
 #include "utils/CvNodeLabel.h"
+#include "CvSideHandles.h"
 #include "CvTextRecord.h"
 #include "LabelJsonUtil.h"
 #include "LabelLocalizationsDelegate.h"
@@ -25,4 +26,9 @@ CanvasNodePtr CvSerialNode::copy(const LabelCanvasController &controller, const 
     Options options = serialCopyOptions(controller, key);
     CvNodeLabel::makeCopyOptions(options.text.node, controller.nodes(), *this, vlTr(QStringLiteral("new_serial")));
     return std::make_shared<CvSerialNode>(options);
+}
+
+std::optional<NodeDesktopDragDecoration> CvSerialNode::buttonDecoration() const
+{
+    return CvSideHandles::decoration();
 }

@@ -20,4 +20,7 @@ public:
     // Every setting but the reference key and the value; the label made unique among the serial
     // numbers.
     CanvasNodePtr copy(const LabelCanvasController &controller, const QString &key) const override;
+
+    // Width only: the left-centre and right-centre handles.
+    std::optional<NodeDesktopDragDecoration> buttonDecoration() const override;
 };

@@ -1,8 +1,10 @@
 #include "CvTextNode.h"
 
 #include "utils/CvNodeLabel.h"
+#include "CvSideHandles.h"
 #include "CvTextRecord.h"
 #include "LabelLocalizationsDelegate.h"
+#include "font/FontRegistry.h"
 
 CvTextNode::CvTextNode(const Options &options) : LvTextNode(options) {}
 
@@ -19,4 +21,17 @@ CanvasNodePtr CvTextNode::copy(const LabelCanvasController &controller, const QS
     Options options = copiedOptions(controller, key);
     CvNodeLabel::makeCopyOptions(options.node, controller.nodes(), *this, vlTr(QStringLiteral("new_text")));
     return std::make_shared<CvTextNode>(options);
+}
+
+std::optional<QString> CvTextNode::fontFamily() const
+{
+    const std::optional<QString> family = LvTextNode::fontFamily();
+    if (family && !family->isEmpty())
+        return family;
+    return FontRegistry::defaultFamily();
+}
+
+std::optional<NodeDesktopDragDecoration> CvTextNode::buttonDecoration() const
+{
+    return CvSideHandles::decoration();
 }

@@ -18,4 +18,10 @@ public:
 
     // Every setting but the reference key and the value; the label made unique among the text nodes.
     CanvasNodePtr copy(const LabelCanvasController &controller, const QString &key) const override;
+
+    // The family of the node's font record; without a record, or with one naming no family, the
+    // font shipped with the editor (date and serial elements keep the toolkit's default instead).
+    std::optional<QString> fontFamily() const override;
+    // Width only: the left-centre and right-centre handles.
+    std::optional<NodeDesktopDragDecoration> buttonDecoration() const override;
 };
