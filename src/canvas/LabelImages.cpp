@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -97,17 +98,28 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImag
     buildNodes();
 
     const QImage nodeLayer = renderNodeLayer(*this);
+    const bool circular = _circular;
+    const auto encodePrint = [nodeLayer, circular] {
+        QImage print = imageClip(nodeLayer, circular, QColor(Qt::white));
+        if (circular)
+            print = imageClip(print, false, QColor(Qt::white)); // white corners as well
+        return PngEncoder::encode(print);
+    };
+    // Encoding is most of a capture: with both images asked for, the print image is clipped and
+    // encoded on a thread of its own while this one composes and encodes the cover. Neither
+    // touches the nodes, only the painted layer.
+    std::future<QByteArray> print;
+    if (wanted.testFlag(LabelImage::Print))
+        print = std::async(wanted.testFlag(LabelImage::Cover) ? std::launch::async : std::launch::deferred, encodePrint);
+
     QHash<QString, QByteArray> images;
     if (wanted.testFlag(LabelImage::Cover)) {
         const QImage cover = imageClip(renderCover(*this, nodeLayer), _circular);
         if (QByteArray bytes = PngEncoder::encode(cover); !bytes.isEmpty())
             images.insert(QStringLiteral("bg_image"), bytes);
     }
-    if (wanted.testFlag(LabelImage::Print)) {
-        QImage print = imageClip(nodeLayer, _circular, QColor(Qt::white));
-        if (_circular)
-            print = imageClip(print, false, QColor(Qt::white)); // white corners as well
-        if (QByteArray bytes = PngEncoder::encode(print); !bytes.isEmpty())
+    if (print.valid()) {
+        if (QByteArray bytes = print.get(); !bytes.isEmpty())
             images.insert(QStringLiteral("bg_white"), bytes);
     }
     setScreenshotting(false);
