@@ -18,8 +18,6 @@ struct WillNewImage
     QString source = {};
     // Canvas units: the size the element gets.
     QSizeF size = {};
-
-    bool operator==(const WillNewImage &) const = default;
 };
 
 // The picture chosen in the material or symbol picker.
