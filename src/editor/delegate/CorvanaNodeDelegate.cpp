@@ -1,0 +1,7 @@
+#include "delegate/CorvanaNodeDelegate.h"
+
+QFuture<LabelNodePtr> CorvanaNodeDelegate::builderCustomNode(CvBaseAdapter &, CorvanaController &, QPointF,
+                                                             const WillNewNodeInfo &)
+{
+    return QtFuture::makeReadyFuture(LabelNodePtr());
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The editor's host in tests: both callback interfaces, recording every call with its arguments in
+// order and answering each operation as the test scripted it: with a value, with nothing (none, an
+// empty list, an empty view, or simply finished), either at once or after a delay. An operation
+// without a script answers nothing at once; the custom-node builder then keeps the interface's own
+// answer. A scripted value has exactly the operation's answer type (std::optional<int> for the
+// printer index, QList<LabelDownLoadState> for the progress a download reports, CorvanaViewBuilder
+// for a font row's picture).
+
+#include "delegate/CorvanaButtonDelegate.h"
+#include "delegate/CorvanaNodeDelegate.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+
+#include <any>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+// Contexts, controllers and nodes are recorded as their QObject, kinds by their stored names,
+// records by what tells them apart (a font by its id, a group by its title).
+struct HostCall
+{
+    QString operation;
+    QVariantList arguments = {};
+
+    bool operator==(const HostCall &) const = default;
+};
+
+void PrintTo(const HostCall &call, std::ostream *out);
+
+class FakeCorvanaHost : public CorvanaButtonDelegate, public CorvanaNodeDelegate
+{
+public:
+    template <class T>
+    void answer(const QString &operation, T value, std::chrono::milliseconds delay = {})
+    {
+        _scripts.insert(operation, Script{std::any(std::move(value)), delay});
+    }
+    void answerNothing(const QString &operation, std::chrono::milliseconds delay = {})
+    {
+        _scripts.insert(operation, Script{{}, delay});
+    }
+
+    const QList<HostCall> &calls() const { return _calls; }
+
+    void onPressedNewLabel(QWidget *context) override;
+    void onPressedOpenLabel(QWidget *context) override;
+    void onPressedSave(QWidget *context) override;
+    void onPressedSaveAsItem(int index) override;
+    void onPressedPrint(QWidget *context) override;
+    QFuture<void> onPressedLabelSetting(QWidget *context, CorvanaController &controller) override;
+    void onPressedOptions(QWidget *context) override;
+    void onPressedExit(QWidget *context) override;
+    QFuture<QStringList> builderRecentlyOpened() override;
+    void onPressedRecentlyOpened(int index) override;
+    QStringList builderHelpItems() override;
+    void templateSettingsChange(CorvanaController &controller) override;
+    QFuture<bool> onPressedChangeBackgroundImage(CorvanaController &controller) override;
+    void timeFormatNoneTip() override;
+    QList<LabelTextFontGroup> builderFontGroupList() override;
+    QWidget *builderFontMenuFlyoutImage(CorvanaController &controller, const LabelTextFontListItem &item,
+                                        bool selected) override;
+    QFuture<void> downloadFont(const LabelTextFontListItemPtr &item, DownloadProgress onProgress) override;
+    std::optional<int> returnBottomBarPrinterSelectedIndex() override;
+    void onChangeBottomBarPrinterIndex(int index) override;
+    QList<LabelTemplateShapeEntity> rectangleSpecifications() override;
+    QList<LabelTemplateShapeEntity> roundSpecifications() override;
+
+    QFuture<LabelNodePtr> builderCustomNode(CvBaseAdapter &adapter, CorvanaController &controller, QPointF offset,
+                                            const WillNewNodeInfo &info) override;
+    QFuture<std::optional<WillNewNodeInfo>> onPressedNewNodeBar(NodeCode code, CorvanaController &controller) override;
+    QFuture<QList<LabelMaterialGroup>> builderMaterialGroup(CorvanaController &controller) override;
+    QFuture<QList<LabelMaterialGroup>> builderSymbolGroup(CorvanaController &controller) override;
+    QFuture<QList<LabelMaterialGroupChild>> builderMaterialChildren(CorvanaController &controller,
+                                                                    const LabelMaterialGroup &group,
+                                                                    int index) override;
+    QFuture<QList<LabelMaterialGroupChild>> builderSymbolChildren(CorvanaController &controller,
+                                                                  const LabelMaterialGroup &group, int index) override;
+    QFuture<void> imageCrop(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node) override;
+    QFuture<void> imageReplaceDataSource(CorvanaController &controller,
+                                         const std::shared_ptr<CvImageNode> &node) override;
+
+private:
+    struct Script
+    {
+        std::any value = {};
+        std::chrono::milliseconds delay = {};
+    };
+
+    QString record(const char *operation, QVariantList arguments = {});
+    // The scripted value, or the answer type's empty value.
+    template <class T>
+    T valueOf(const QString &operation) const
+    {
+        const std::any &value = _scripts.value(operation).value;
+        return value.has_value() ? std::any_cast<T>(value) : T{};
+    }
+    // Runs `give` now or after the scripted delay; a delayed answer dies with the host, which
+    // cancels its future.
+    void whenDue(const QString &operation, std::function<void()> give);
+    template <class T>
+    QFuture<T> later(const QString &operation)
+    {
+        auto promise = std::make_shared<QPromise<T>>();
+        promise->start();
+        QFuture<T> future = promise->future();
+        if constexpr (std::is_void_v<T>) {
+            whenDue(operation, [promise] { promise->finish(); });
+        } else {
+            whenDue(operation, [promise, value = valueOf<T>(operation)] {
+                promise->addResult(value);
+                promise->finish();
+            });
+        }
+        return future;
+    }
+
+    QHash<QString, Script> _scripts;
+    QList<HostCall> _calls;
+    QObject _timers;
+};
