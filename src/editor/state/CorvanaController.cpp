@@ -70,47 +70,6 @@ ImportNotices scanElements(const Json &templates, const QString &fontFolder)
     return notices;
 }
 
-// The picture that shows which kind of node a press will create; none for a kind without one.
-std::optional<LabelMouseCursors::Cursor> creationCursor(const WillNewNodeInfo &info)
-{
-    using Cursor = LabelMouseCursors::Cursor;
-    switch (info.code) {
-    case NodeCode::Barcode:
-        return Cursor::Barcode;
-    case NodeCode::Qrcode:
-        return Cursor::QrCode;
-    case NodeCode::Image:
-    case NodeCode::Material:
-    case NodeCode::Symbol:
-        return Cursor::Image;
-    case NodeCode::SerialNumber:
-        return Cursor::SerialNumber;
-    case NodeCode::Text:
-        return Cursor::Text;
-    case NodeCode::Datetime:
-        return Cursor::DateTime;
-    case NodeCode::Line:
-        return Cursor::Line;
-    case NodeCode::Path:
-        break;
-    default:
-        return std::nullopt;
-    }
-    if (!info.shapeType)
-        return std::nullopt;
-    switch (*info.shapeType) {
-    case LvShapeNodeType::Rectangle:
-    case LvShapeNodeType::Square:
-        return Cursor::Rectangle;
-    case LvShapeNodeType::Oval:
-    case LvShapeNodeType::Circular:
-        return Cursor::Round;
-    case LvShapeNodeType::Triangle:
-        return Cursor::Triangle;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 CorvanaController::CorvanaController(const CorvanaSettings &settings, std::unique_ptr<TickTimer> timer,
@@ -340,6 +299,51 @@ QString CorvanaController::getDefNodeLabel(NodeCode code, const QString &base) c
 }
 
 // ---- the node waiting to be placed, and the mouse cursor over the canvas
+
+namespace {
+
+// The picture that shows which kind of node a press will create; none for a kind without one.
+std::optional<LabelMouseCursors::Cursor> creationCursor(const WillNewNodeInfo &info)
+{
+    using Cursor = LabelMouseCursors::Cursor;
+    switch (info.code) {
+    case NodeCode::Barcode:
+        return Cursor::Barcode;
+    case NodeCode::Qrcode:
+        return Cursor::QrCode;
+    case NodeCode::Image:
+    case NodeCode::Material:
+    case NodeCode::Symbol:
+        return Cursor::Image;
+    case NodeCode::SerialNumber:
+        return Cursor::SerialNumber;
+    case NodeCode::Text:
+        return Cursor::Text;
+    case NodeCode::Datetime:
+        return Cursor::DateTime;
+    case NodeCode::Line:
+        return Cursor::Line;
+    case NodeCode::Path:
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!info.shapeType)
+        return std::nullopt;
+    switch (*info.shapeType) {
+    case LvShapeNodeType::Rectangle:
+    case LvShapeNodeType::Square:
+        return Cursor::Rectangle;
+    case LvShapeNodeType::Oval:
+    case LvShapeNodeType::Circular:
+        return Cursor::Round;
+    case LvShapeNodeType::Triangle:
+        return Cursor::Triangle;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void CorvanaController::setWillNewNodeInfo(std::optional<WillNewNodeInfo> info)
 {
