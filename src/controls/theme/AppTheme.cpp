@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // Outside any namespace: the resource's registration function is declared at global scope.
-static void loadAssetResource()
+void loadAssetResource()
 {
     static const bool loaded = [] {
         Q_INIT_RESOURCE(assets);

@@ -15,6 +15,9 @@ QString mipmap(const QString &name);
 
 // The image behind an asset path such as mipmap() returns; a null pixmap when there is none.
 QPixmap assetPixmap(const QString &assetPath);
+// Makes the compiled-in assets readable under ":/assets" (once; later calls do nothing). Code that
+// reads an asset by its resource path calls it first.
+void loadAssetResource();
 
 // Puts non-empty text on the clipboard as plain text; empty text leaves the clipboard alone.
 void copyClipboard(const QString &text);

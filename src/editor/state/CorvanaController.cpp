@@ -2,8 +2,10 @@
 
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
+#include "views/LabelMouseCursors.h"
 #include "views/nodes/CvNodeHelpers.h"
 
+#include "CanvasGeometry.h"
 #include "LabelJsonUtil.h"
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
@@ -77,6 +79,7 @@ CorvanaController::CorvanaController(const CorvanaSettings &settings, std::uniqu
     , _columnSpacing(settings.columnSpacing)
     , _templateShapeId(settings.templateShapeId)
     , _title(settings.title)
+    , _labelCursors(new LabelMouseCursors(this))
 {
     registerEditorLanguages(settings.locale);
     // Undo and redo rebuild the nodes as the editor's own kinds.
@@ -293,4 +296,81 @@ void CorvanaController::selectionOffsetAngle(double angle)
 QString CorvanaController::getDefNodeLabel(NodeCode code, const QString &base) const
 {
     return CvNodeLabel::defNodeLabel(nodes(), code, base);
+}
+
+// ---- the node waiting to be placed, and the mouse cursor over the canvas
+
+namespace {
+
+// The picture that shows which kind of node a press will create; none for a kind without one.
+std::optional<LabelMouseCursors::Cursor> creationCursor(const WillNewNodeInfo &info)
+{
+    using Cursor = LabelMouseCursors::Cursor;
+    switch (info.code) {
+    case NodeCode::Barcode:
+        return Cursor::Barcode;
+    case NodeCode::Qrcode:
+        return Cursor::QrCode;
+    case NodeCode::Image:
+    case NodeCode::Material:
+    case NodeCode::Symbol:
+        return Cursor::Image;
+    case NodeCode::SerialNumber:
+        return Cursor::SerialNumber;
+    case NodeCode::Text:
+        return Cursor::Text;
+    case NodeCode::Datetime:
+        return Cursor::DateTime;
+    case NodeCode::Line:
+        return Cursor::Line;
+    case NodeCode::Path:
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!info.shapeType)
+        return std::nullopt;
+    switch (*info.shapeType) {
+    case LvShapeNodeType::Rectangle:
+    case LvShapeNodeType::Square:
+        return Cursor::Rectangle;
+    case LvShapeNodeType::Oval:
+    case LvShapeNodeType::Circular:
+        return Cursor::Round;
+    case LvShapeNodeType::Triangle:
+        return Cursor::Triangle;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void CorvanaController::setWillNewNodeInfo(std::optional<WillNewNodeInfo> info)
+{
+    _willNewNodeInfo = std::move(info);
+    notifyListeners();
+}
+
+std::optional<QCursor> CorvanaController::cursor()
+{
+    // Until every picture has been tried the canvas keeps its own cursor, whatever the state.
+    if (!_labelCursors->isLoaded())
+        return std::nullopt;
+    if (_willNewNodeInfo) {
+        const std::optional<LabelMouseCursors::Cursor> creation = creationCursor(*_willNewNodeInfo);
+        return creation ? _labelCursors->cursor(*creation) : std::nullopt;
+    }
+    if (spacePressed())
+        return QCursor(Qt::PointingHandCursor);
+    if (handleDragging())
+        return std::nullopt;
+    // The node's own box, without the hit test's tolerance: a turned node is tested in its own
+    // upright frame.
+    const QPointF point = toLocal(lastPointerPosition());
+    const bool overNode = std::any_of(nodes().cbegin(), nodes().cend(), [&point](const CanvasNodePtr &node) {
+        const QRectF box = node->box();
+        const QPointF upright = node->angle() != 0 ? getNodeAngleZeroPosition(*node, point, box.center()) : point;
+        return CanvasGeometry::containsHalfOpen(box, upright);
+    });
+    return overNode ? _labelCursors->cursor(LabelMouseCursors::Cursor::Move) : std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "entity/LabelTemplateStorage.h"
 #include "font/LvFontFamily.h"
 #include "state/LabelCanvasController.h"
+#include "delegate/WillNewNodeInfo.h"
 
 #include <QSizeF>
 #include <QString>
@@ -61,6 +62,8 @@ struct TextStyleChange
     bool removeFamily = false;
     std::optional<bool> reverse = {};
 };
+
+class LabelMouseCursors;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -126,10 +129,26 @@ public:
     // (base9999 when all are taken).
     QString getDefNodeLabel(NodeCode code, const QString &base) const;
 
+    // ---- the node waiting to be placed, and the mouse cursor over the canvas
+    const std::optional<WillNewNodeInfo> &willNewNodeInfo() const { return _willNewNodeInfo; }
+    // Arms the node the next press on the canvas creates, replacing any armed one; none disarms.
+    // Listeners are told, so the cursor and the insert bar follow.
+    void setWillNewNodeInfo(std::optional<WillNewNodeInfo> info);
+    const LabelMouseCursors &labelCursors() const { return *_labelCursors; }
+    // The armed kind's cursor; else the hand while Space is held; else, unless a handle is being
+    // dragged, the move cursor over a node. Nothing (the canvas's own cursor) otherwise, and for
+    // every state until the pictures have loaded.
+    std::optional<QCursor> cursor() override;
+
 private:
     int _columnCount;
     double _columnSpacing;
     std::optional<QString> _templateShapeId;
     std::optional<QString> _title;
     bool _isRightPressed = false;
+
+    // The node waiting to be placed, and the cursor over the canvas.
+    std::optional<WillNewNodeInfo> _willNewNodeInfo;
+    // A child of the controller.
+    LabelMouseCursors *_labelCursors;
 };
