@@ -3,6 +3,7 @@
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
 #include "views/nodes/CvNodeHelpers.h"
+#include "views/nodes/CvTextNode.h"
 
 #include "LabelJsonUtil.h"
 #include "node/BarcodeNode.h"
@@ -293,4 +294,45 @@ void CorvanaController::selectionOffsetAngle(double angle)
 QString CorvanaController::getDefNodeLabel(NodeCode code, const QString &base) const
 {
     return CvNodeLabel::defNodeLabel(nodes(), code, base);
+}
+
+// ---- inline text editing
+
+std::shared_ptr<CvTextNode> CorvanaController::editingTextNode() const
+{
+    std::shared_ptr<CvTextNode> node = _editingTextNode.lock();
+    if (!node || !node->isEditing() || getNode(node->key()) != node)
+        return nullptr;
+    return node;
+}
+
+void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
+{
+    auto text = std::dynamic_pointer_cast<CvTextNode>(node);
+    if (!text)
+        return;
+    if (const std::shared_ptr<CvTextNode> previous = editingTextNode(); previous && previous != text)
+        previous->setEditing(false);
+    _editingTextNode = text;
+    text->startDoubleTapEdit();
+}
+
+bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &event)
+{
+    _isRightPressed = event.buttons == Qt::RightButton;
+    const std::shared_ptr<CvTextNode> edited = editingTextNode();
+    if (!edited)
+        return false;
+    if (checkLocalPosition(event.position) == edited->key())
+        return false; // the press goes on into the editor
+    _editingTextNode.reset();
+    edited->setEditing(false);
+    return false;
+}
+
+CanvasKeyBindings CorvanaController::keyboardShortcuts()
+{
+    if (editingTextNode())
+        return {};
+    return LabelCanvasController::keyboardShortcuts();
 }

@@ -7,6 +7,7 @@
 #include "font/LvFontFamily.h"
 #include "state/LabelCanvasController.h"
 
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 
@@ -61,6 +62,8 @@ struct TextStyleChange
     bool removeFamily = false;
     std::optional<bool> reverse = {};
 };
+
+class CvTextNode;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -126,10 +129,24 @@ public:
     // (base9999 when all are taken).
     QString getDefNodeLabel(NodeCode code, const QString &base) const;
 
+    // ---- inline text editing
+    // The text node edited in place; none once its editing ended or it left the label (an undo
+    // replaces the nodes).
+    std::shared_ptr<CvTextNode> editingTextNode() const;
+    // A double tap on a text node starts its inline editing.
+    void onDoubleTapDownNode(const CanvasNodePtr &node) override;
+    // Remembers a right press; a press that does not hit the edited text node ends its editing.
+    // Never consumes the press.
+    bool onCanvasPointerDownCustom(const CanvasPointerEvent &event) override;
+    // Empty while a text is edited in place: every key belongs to the text.
+    CanvasKeyBindings keyboardShortcuts() override;
+
 private:
     int _columnCount;
     double _columnSpacing;
     std::optional<QString> _templateShapeId;
     std::optional<QString> _title;
     bool _isRightPressed = false;
+    // inline text editing
+    std::weak_ptr<CvTextNode> _editingTextNode;
 };
