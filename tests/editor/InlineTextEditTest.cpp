@@ -19,10 +19,11 @@ namespace {
 
 struct InlineTextEditTest : ::testing::Test
 {
-    std::unique_ptr<CorvanaController> editor =
-        std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(60, 40)});
-    std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(LvTextNode::Options{
-        .node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}}, .text = QStringLiteral("Hello")});
+    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
+        CorvanaSettings{.size = QSizeF(60, 40)});
+    std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
+                            .text = QStringLiteral("Hello")});
     std::unique_ptr<LabelCanvas> view;
 
     void SetUp() override
@@ -149,4 +150,35 @@ TEST_F(InlineTextEditTest, DeleteWhileEditingEditsTheTextAndNeverRemovesTheNode)
     editor->select(QStringLiteral("t"));
     QTest::keyClick(canvas(), Qt::Key_Delete);
     EXPECT_EQ(editor->getNode(QStringLiteral("t")), nullptr);
+}
+
+TEST_F(InlineTextEditTest, TheFieldLiesOverTheNodeWithRoomForACursorOfTwoScreenPixelsAtEveryZoom)
+{
+    editor->setTransform(QTransform(4, 0, 0, 4, -20, -20));
+    QWidget *field = startEditing();
+    ASSERT_NE(field, nullptr);
+    EXPECT_DOUBLE_EQ(node->cursorWidth(), 0.5);
+    const QRectF box = node->box();
+    const QRectF expected = editor->transform().mapRect(QRectF(box.topLeft(), QSizeF(box.width() + 1.5, box.height())));
+    EXPECT_EQ(field->geometry(), expected.toAlignedRect());
+
+    editor->setTransform(QTransform(2, 0, 0, 2, 10, 10));
+    EXPECT_DOUBLE_EQ(node->cursorWidth(), 1.0);
+    const QRectF zoomedOut = editor->transform().mapRect(QRectF(box.topLeft(), QSizeF(box.width() + 2, box.height())));
+    EXPECT_EQ(field->geometry(), zoomedOut.toAlignedRect()) << "the field follows the zoom";
+}
+
+TEST(CvTextNodeEditingTest, OnlyALiveTextNodeGetsAFieldAndADisposedOneCannotStartEditing)
+{
+    auto node = std::make_shared<CvTextNode>(LvTextNode::Options{.text = QStringLiteral("x")});
+    EXPECT_DOUBLE_EQ(node->cursorWidth(), 2.0) << "without a canvas the cursor is two units wide";
+    EXPECT_EQ(CvInlineTextField::create(std::make_shared<LvTextNode>(LvTextNode::Options{}), nullptr), nullptr)
+        << "the engine's text node is not edited in place";
+
+    node->dispose();
+    EXPECT_EQ(node->textController(), nullptr);
+    EXPECT_EQ(node->textFocusNode(), nullptr);
+    node->startDoubleTapEdit();
+    EXPECT_FALSE(node->isEditing());
+    EXPECT_EQ(CvInlineTextField::create(node, nullptr), nullptr);
 }

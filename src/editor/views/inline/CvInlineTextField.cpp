@@ -1,9 +1,9 @@
 #include "CvInlineTextField.h"
 
-#include "views/nodes/CvTextNode.h"
 #include "state/LabelCanvasController.h"
+#include "views/nodes/CvTextNode.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -13,11 +13,15 @@ Qt::Alignment fieldAlignment(TextAlignment align)
 {
     switch (align) {
     case TextAlignment::Right:
-    case TextAlignment::End: return Qt::AlignRight;
-    case TextAlignment::Center: return Qt::AlignHCenter;
-    case TextAlignment::Justify: return Qt::AlignJustify;
+    case TextAlignment::End:
+        return Qt::AlignRight;
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Justify:
+        return Qt::AlignJustify;
     case TextAlignment::Left:
-    case TextAlignment::Start: break;
+    case TextAlignment::Start:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -33,11 +37,11 @@ QWidget *CvInlineTextField::create(const std::shared_ptr<InfiniteCanvasNode> &no
 }
 
 CvInlineTextField::CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QWidget *parent)
-    : QTextEdit(parent),
-      _node(node.get()),
-      _textController(node->textController()),
-      _focusNode(node->textFocusNode()),
-      _controller(node->controller())
+    : QTextEdit(parent)
+    , _node(node.get())
+    , _textController(node->textController())
+    , _focusNode(node->textFocusNode())
+    , _controller(node->controller())
 {
     setAcceptRichText(false);
     setFrameStyle(QFrame::NoFrame);
@@ -100,7 +104,8 @@ void CvInlineTextField::applyStyle()
         characters.setBackground(style.backgroundColor);
     QTextBlockFormat block;
     block.setAlignment(fieldAlignment(_node->textAlign()));
-    block.setLineHeight(style.heightFactor * 100, QTextBlockFormat::ProportionalHeight);
+    // Lines as far apart as the node draws them: the style's line height, not the font's spacing.
+    block.setLineHeight(style.lineHeight() * _appliedScale, QTextBlockFormat::FixedHeight);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(block);
@@ -115,6 +120,14 @@ void CvInlineTextField::onTextChanged()
 {
     if (_node)
         _node->setEditedText(toPlainText(), textCursor().position());
+}
+
+void CvInlineTextField::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    // The field grows with the node's lines a moment after the text: a line added meanwhile
+    // scrolled the text up, and the grown field shows it whole again.
+    verticalScrollBar()->setValue(0);
 }
 
 void CvInlineTextField::focusInEvent(QFocusEvent *event)

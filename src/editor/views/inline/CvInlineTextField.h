@@ -26,6 +26,7 @@ public:
     CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QWidget *parent);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
