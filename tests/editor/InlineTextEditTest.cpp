@@ -182,3 +182,14 @@ TEST(CvTextNodeEditingTest, OnlyALiveTextNodeGetsAFieldAndADisposedOneCannotStar
     EXPECT_FALSE(node->isEditing());
     EXPECT_EQ(CvInlineTextField::create(node, nullptr), nullptr);
 }
+
+TEST_F(InlineTextEditTest, ARightPressIsRememberedAndOutsideTheEditedNodeEndsTheEditingToo)
+{
+    ASSERT_NE(startEditing(), nullptr);
+    EXPECT_FALSE(editor->isRightPressed());
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, outside());
+    EXPECT_TRUE(editor->isRightPressed());
+    EXPECT_FALSE(node->isEditing());
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, outside());
+    EXPECT_FALSE(editor->isRightPressed());
+}
