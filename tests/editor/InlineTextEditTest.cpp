@@ -193,3 +193,20 @@ TEST_F(InlineTextEditTest, ARightPressIsRememberedAndOutsideTheEditedNodeEndsThe
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, outside());
     EXPECT_FALSE(editor->isRightPressed());
 }
+
+TEST_F(InlineTextEditTest, ALabelImageTakenWhileEditingShowsTheText)
+{
+    ASSERT_NE(startEditing(), nullptr);
+    const QByteArray whileEditing =
+        editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
+    clickOutside();
+    const QByteArray afterwards =
+        editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
+    ASSERT_FALSE(afterwards.isEmpty());
+    EXPECT_EQ(whileEditing, afterwards);
+
+    editor->clear();
+    const QByteArray empty =
+        editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
+    EXPECT_NE(afterwards, empty) << "the image shows the text";
+}
