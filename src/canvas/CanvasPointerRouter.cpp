@@ -60,9 +60,13 @@ void CanvasPointerRouter::pointerDown(const CanvasPointerEvent &event)
 
 void CanvasPointerRouter::pointerDoubleDown(const CanvasPointerEvent &event)
 {
-    if (_pressed)
+    // The toolkit announces a double click right after the second press, which has gone through
+    // pointerDown already; a double click that comes alone is that press too. One of another
+    // button during a press changes nothing.
+    if (!_pressed)
+        pointerDown(event);
+    else if (event.position != _pressPoint)
         return;
-    pointerDown(event);
     _listener.onDoubleTapDown(event);
 }
 

@@ -105,6 +105,12 @@ public:
     // The node kind's own handle decoration, merged over the canvas's; none uses the canvas's.
     virtual std::optional<NodeDesktopDragDecoration> buttonDecoration() const { return std::nullopt; }
 
+    // While true the canvas view hosts the node's in-place editor over `inPlaceEditorRect`, and the
+    // node's own painting gives way to it.
+    virtual bool isEditingInPlace() const { return false; }
+    // Where the in-place editor lies, in the box's own frame: the box itself unless a kind needs room.
+    virtual QRectF inPlaceEditorRect() const { return QRectF(QPointF(), realSize()); }
+
     // Called when a drag of one of the node's resize handles ends or is cancelled.
     virtual void panEndResize() {}
 

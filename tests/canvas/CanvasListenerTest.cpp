@@ -265,6 +265,15 @@ TEST_F(CanvasListenerTest, ShiftClickTogglesAndDoubleTapReportsTheNode)
     router.pointerDoubleDown(at(QPointF(220, 20)));
     EXPECT_EQ(controller.doubleTapped, QStringList{QStringLiteral("C")});
     EXPECT_TRUE(controller.isSelected(QStringLiteral("C")));
+    release(QPointF(220, 20));
+
+    // The toolkit's own order: the second press first, then its double click at the same point.
+    router.pointerDown(at(QPointF(20, 20)));
+    router.pointerDoubleDown(at(QPointF(20, 20)));
+    EXPECT_EQ(controller.doubleTapped, QStringList({QStringLiteral("C"), QStringLiteral("A")}));
+    router.pointerDoubleDown(at(QPointF(220, 20)));
+    EXPECT_EQ(controller.doubleTapped.size(), 2) << "a double click elsewhere during a press is no double tap";
+    release(QPointF(20, 20));
 }
 
 TEST_F(CanvasListenerTest, HoverFeedsTheStreamAndTheHoverMark)

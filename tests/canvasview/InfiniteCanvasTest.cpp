@@ -1,5 +1,5 @@
-// The canvas widget offscreen: what it paints at different zooms, and the key and focus events it
-// hands to the listener.
+// The canvas widget offscreen: what it paints at different zooms, the key and focus events it
+// hands to the listener, and the widget it hosts over a node edited in place.
 #include "BoxNode.h"
 #include "CanvasOverlays.h"
 #include "InfiniteCanvas.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTest>
 
@@ -275,4 +276,49 @@ TEST_F(InfiniteCanvasTest, HiddenCanvasStillRendersAndTheViewDisposesNothing)
     EXPECT_EQ(controller.nodes().size(), 1);
     EXPECT_FALSE(controller.isDisposed());
     controller.select(QStringLiteral("N")); // still notifies safely with no view
+}
+
+namespace {
+
+// A box that says when it is edited in place.
+class EditedBox : public BoxNode
+{
+public:
+    EditedBox() : BoxNode(Options{.key = QStringLiteral("E"), .size = QSizeF(40, 20), .offset = QPointF(30, 50)}) {}
+
+    bool isEditingInPlace() const override { return editing; }
+    bool editing = false;
+};
+
+} // namespace
+
+TEST_F(InfiniteCanvasTest, AnEditorWidgetLiesOverTheEditedNodeAtEveryZoomAndEndsWithTheEditing)
+{
+    const auto box = std::make_shared<EditedBox>();
+    controller.add(box);
+    int made = 0;
+    canvas->setInPlaceEditorFactory([&made](const CanvasNodePtr &, QWidget *parent) {
+        ++made;
+        return new QWidget(parent);
+    });
+    controller.setTransform(QTransform(2, 0, 0, 2, 100, 100));
+    EXPECT_EQ(canvas->inPlaceEditor(), nullptr);
+
+    box->editing = true;
+    box->notifyListeners();
+    QPointer<QWidget> editor = canvas->inPlaceEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parent(), canvas.get());
+    EXPECT_EQ(editor->geometry(), QRect(160, 200, 80, 40));
+    EXPECT_TRUE(editor->isVisible());
+
+    controller.setTransform(QTransform(3, 0, 0, 3, 0, 0));
+    EXPECT_EQ(editor->geometry(), QRect(90, 150, 120, 60)) << "the widget follows the zoom";
+    EXPECT_EQ(made, 1) << "one widget for the whole editing";
+
+    box->editing = false;
+    box->notifyListeners();
+    EXPECT_EQ(canvas->inPlaceEditor(), nullptr);
+    EXPECT_FALSE(editor->isVisible());
+    QTRY_VERIFY(editor.isNull());
 }

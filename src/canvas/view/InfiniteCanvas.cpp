@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,54 @@ void InfiniteCanvas::setDecoration(const NodeDesktopDragDecoration &decoration)
 {
     _router.setDecoration(decoration);
     update();
+}
+
+void InfiniteCanvas::setInPlaceEditorFactory(InPlaceEditorFactory factory)
+{
+    endInPlaceEditor();
+    _inPlaceEditorFactory = std::move(factory);
+    syncInPlaceEditor();
+}
+
+void InfiniteCanvas::endInPlaceEditor()
+{
+    if (!_inPlaceEditor)
+        return;
+    // The editor may be inside its own focus-out or key handling: it is hidden now and deleted later.
+    _inPlaceEditor->hide();
+    _inPlaceEditor->deleteLater();
+    _inPlaceEditor = nullptr;
+    _inPlaceEditorKey.clear();
+}
+
+void InfiniteCanvas::syncInPlaceEditor()
+{
+    if (!_controller || !_inPlaceEditorFactory)
+        return;
+    const QList<CanvasNodePtr> &nodes = _controller->nodes();
+    const auto edited = std::find_if(nodes.cbegin(), nodes.cend(),
+                                     [](const CanvasNodePtr &node) { return node->isEditingInPlace(); });
+    if (edited == nodes.cend()) {
+        endInPlaceEditor();
+        return;
+    }
+    const CanvasNodePtr &node = *edited;
+    if (!_inPlaceEditor || _inPlaceEditorKey != node->key()) {
+        endInPlaceEditor();
+        _inPlaceEditor = _inPlaceEditorFactory(node, this);
+        if (!_inPlaceEditor)
+            return;
+        _inPlaceEditorKey = node->key();
+    }
+    // A widget cannot turn: a turned node is edited over its unturned box.
+    const QRectF rect = node->inPlaceEditorRect().translated(node->offset());
+    _inPlaceEditor->setGeometry(_controller->transform().mapRect(rect).toAlignedRect());
+    if (!_inPlaceEditor->isVisible()) {
+        _inPlaceEditor->show();
+        _inPlaceEditor->setFocus(Qt::MouseFocusReason);
+    }
+    // Below the scroll bars, above the canvas.
+    _inPlaceEditor->stackUnder(_horizontalBar);
 }
 
 std::optional<CanvasKeyEvent> InfiniteCanvas::toCanvasKeyEvent(const QKeyEvent &event)
@@ -118,6 +167,7 @@ void InfiniteCanvas::resizeEvent(QResizeEvent *event)
     _controller->setViewportSize(QSizeF(size()));
     fitOnceSized();
     updateScrollBars();
+    syncInPlaceEditor();
 }
 
 void InfiniteCanvas::fitOnceSized()
@@ -134,6 +184,7 @@ void InfiniteCanvas::onControllerChanged()
     _nodesChanged = true;
     updateScrollBars();
     updateCursor();
+    syncInPlaceEditor();
     update();
 }
 

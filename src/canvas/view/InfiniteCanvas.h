@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -30,6 +31,14 @@ public:
 
     // The canvas-wide handle decoration; a node's own decoration is merged over it.
     void setDecoration(const NodeDesktopDragDecoration &decoration);
+
+    // Makes the editor widget of a node that is edited in place, as a child of `parent`; null for a
+    // node kind the host edits otherwise. The canvas keeps the widget over the node's editor
+    // rectangle (unturned) while the node is edited, and ends it when the editing ends.
+    using InPlaceEditorFactory = std::function<QWidget *(const CanvasNodePtr &node, QWidget *parent)>;
+    void setInPlaceEditorFactory(InPlaceEditorFactory factory);
+    // The widget editing a node now, if any.
+    QWidget *inPlaceEditor() const { return _inPlaceEditor; }
 
     // The key record of a key event (a shortcut override counts as the press it announces);
     // nothing for the release half of an auto-repeat pair (X11
@@ -61,6 +70,8 @@ private:
     void onControllerChanged();
     void fitOnceSized();
     void updateCursor();
+    void syncInPlaceEditor();
+    void endInPlaceEditor();
     void updateScrollBars();
     void scrollBy(QPointF viewportDelta);
     void layoutScrollBars();
@@ -76,4 +87,7 @@ private:
     // The controller notified since the nodes were last built; the first paint builds them too.
     bool _nodesChanged = true;
     bool _showsOwnCursor = false;
+    InPlaceEditorFactory _inPlaceEditorFactory;
+    QPointer<QWidget> _inPlaceEditor;
+    QString _inPlaceEditorKey;
 };

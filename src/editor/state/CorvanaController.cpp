@@ -4,6 +4,7 @@
 #include "utils/CvNodeLabel.h"
 #include "views/LabelMouseCursors.h"
 #include "views/nodes/CvNodeHelpers.h"
+#include "views/nodes/CvTextNode.h"
 
 #include "CanvasGeometry.h"
 #include "LabelJsonUtil.h"
@@ -373,4 +374,45 @@ std::optional<QCursor> CorvanaController::cursor()
         return CanvasGeometry::containsHalfOpen(box, upright);
     });
     return overNode ? _labelCursors->cursor(LabelMouseCursors::Cursor::Move) : std::nullopt;
+}
+
+// ---- inline text editing
+
+std::shared_ptr<CvTextNode> CorvanaController::editingTextNode() const
+{
+    std::shared_ptr<CvTextNode> node = _editingTextNode.lock();
+    if (!node || !node->isEditing() || getNode(node->key()) != node)
+        return nullptr;
+    return node;
+}
+
+void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
+{
+    auto text = std::dynamic_pointer_cast<CvTextNode>(node);
+    if (!text)
+        return;
+    if (const std::shared_ptr<CvTextNode> previous = editingTextNode(); previous && previous != text)
+        previous->setEditing(false);
+    _editingTextNode = text;
+    text->startDoubleTapEdit();
+}
+
+bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &event)
+{
+    _isRightPressed = event.buttons == Qt::RightButton;
+    const std::shared_ptr<CvTextNode> edited = editingTextNode();
+    if (!edited)
+        return false;
+    if (checkLocalPosition(event.position) == edited->key())
+        return false; // the press goes on into the editor
+    _editingTextNode.reset();
+    edited->setEditing(false);
+    return false;
+}
+
+CanvasKeyBindings CorvanaController::keyboardShortcuts()
+{
+    if (editingTextNode())
+        return {};
+    return LabelCanvasController::keyboardShortcuts();
 }

@@ -8,6 +8,7 @@
 #include "state/LabelCanvasController.h"
 #include "delegate/WillNewNodeInfo.h"
 
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 
@@ -64,6 +65,7 @@ struct TextStyleChange
 };
 
 class LabelMouseCursors;
+class CvTextNode;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -140,6 +142,18 @@ public:
     // every state until the pictures have loaded.
     std::optional<QCursor> cursor() override;
 
+    // ---- inline text editing
+    // The text node edited in place; none once its editing ended or it left the label (an undo
+    // replaces the nodes).
+    std::shared_ptr<CvTextNode> editingTextNode() const;
+    // A double tap on a text node starts its inline editing.
+    void onDoubleTapDownNode(const CanvasNodePtr &node) override;
+    // Remembers a right press; a press that does not hit the edited text node ends its editing.
+    // Never consumes the press.
+    bool onCanvasPointerDownCustom(const CanvasPointerEvent &event) override;
+    // Empty while a text is edited in place: every key belongs to the text.
+    CanvasKeyBindings keyboardShortcuts() override;
+
 private:
     int _columnCount;
     double _columnSpacing;
@@ -151,4 +165,7 @@ private:
     std::optional<WillNewNodeInfo> _willNewNodeInfo;
     // A child of the controller.
     LabelMouseCursors *_labelCursors;
+
+    // inline text editing
+    std::weak_ptr<CvTextNode> _editingTextNode;
 };

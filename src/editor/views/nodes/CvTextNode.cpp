@@ -5,8 +5,17 @@
 #include "CvTextRecord.h"
 #include "LabelLocalizationsDelegate.h"
 #include "font/FontRegistry.h"
+#include "state/LabelCanvasController.h"
 
-CvTextNode::CvTextNode(const Options &options) : LvTextNode(options) {}
+CvTextNode::CvTextNode(const Options &options)
+    : LvTextNode(options),
+      _textController(std::make_unique<CvTextEditingController>()),
+      _textFocusNode(std::make_unique<CvFocusNode>())
+{
+    connect(_textFocusNode.get(), &CvFocusNode::focusChanged, this, &CvTextNode::textFocusNodeListener);
+}
+
+CvTextNode::~CvTextNode() = default;
 
 std::shared_ptr<CvTextNode> CvTextNode::formJson(const Json &record)
 {
@@ -33,5 +42,72 @@ std::optional<QString> CvTextNode::fontFamily() const
 
 std::optional<NodeDesktopDragDecoration> CvTextNode::buttonDecoration() const
 {
-    return CvSideHandles::decoration();
+    NodeDesktopDragDecoration decoration = CvSideHandles::decoration();
+    if (_isEditing)
+        decoration.handlePositions = std::set<NodeDecorationPosition>{};
+    return decoration;
+}
+
+void CvTextNode::setEditing(bool editing)
+{
+    if (_isEditing == editing)
+        return;
+    _isEditing = editing;
+    notifyListeners();
+}
+
+void CvTextNode::startDoubleTapEdit()
+{
+    if (!_textController)
+        return; // disposed
+    _isEditing = true;
+    _textFocusNode->requestFocus();
+    const QString shown = text();
+    _textController->setValue(shown, 0, static_cast<int>(shown.size()));
+    notifyListeners();
+}
+
+void CvTextNode::setEditedText(const QString &edited, int cursorPosition)
+{
+    if (_textController)
+        _textController->setValue(edited, cursorPosition, cursorPosition);
+    if (edited == text())
+        return;
+    setText(edited);
+    notifyListeners();
+}
+
+double CvTextNode::cursorWidth() const
+{
+    const LabelCanvasController *host = controller();
+    return host ? 2 / host->getScale() : 2;
+}
+
+QRectF CvTextNode::inPlaceEditorRect() const
+{
+    const QSizeF size = realSize();
+    return QRectF(0, 0, size.width() + cursorWidth() + 1, size.height());
+}
+
+void CvTextNode::paint(QPainter &painter) const
+{
+    const LabelCanvasController *host = controller();
+    if (_isEditing && host && !host->screenshotting())
+        return;
+    LvTextNode::paint(painter);
+}
+
+void CvTextNode::textFocusNodeListener()
+{
+    if (_textFocusNode->hasFocus())
+        return;
+    if (LabelCanvasController *host = controller())
+        host->addChangeStack();
+}
+
+void CvTextNode::dispose()
+{
+    _textController.reset();
+    _textFocusNode.reset();
+    LvTextNode::dispose();
 }

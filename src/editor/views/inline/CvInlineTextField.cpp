@@ -1,0 +1,146 @@
+#include "CvInlineTextField.h"
+
+#include "state/LabelCanvasController.h"
+#include "views/nodes/CvTextNode.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+Qt::Alignment fieldAlignment(TextAlignment align)
+{
+    switch (align) {
+    case TextAlignment::Right:
+    case TextAlignment::End:
+        return Qt::AlignRight;
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Justify:
+        return Qt::AlignJustify;
+    case TextAlignment::Left:
+    case TextAlignment::Start:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+QWidget *CvInlineTextField::create(const std::shared_ptr<InfiniteCanvasNode> &node, QWidget *parent)
+{
+    auto text = std::dynamic_pointer_cast<CvTextNode>(node);
+    if (!text || !text->textController())
+        return nullptr;
+    return new CvInlineTextField(text, parent);
+}
+
+CvInlineTextField::CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QWidget *parent)
+    : QTextEdit(parent)
+    , _node(node.get())
+    , _textController(node->textController())
+    , _focusNode(node->textFocusNode())
+    , _controller(node->controller())
+{
+    setAcceptRichText(false);
+    setFrameStyle(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setCursorWidth(2);
+    setViewportMargins(0, 0, 0, 0);
+    document()->setDocumentMargin(0);
+    // The canvas under the field shows through where the text has no background of its own.
+    setAttribute(Qt::WA_TranslucentBackground);
+    viewport()->setAutoFillBackground(false);
+
+    setPlainText(_textController->text());
+    QTextCursor cursor(document());
+    cursor.setPosition(_textController->selectionStart());
+    cursor.setPosition(_textController->selectionEnd(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    applyStyle();
+
+    connect(this, &QTextEdit::textChanged, this, &CvInlineTextField::onTextChanged);
+    connect(_focusNode, &CvFocusNode::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    if (_controller) {
+        // The zoom changes the field's font; the canvas moves and sizes the field itself.
+        connect(_controller, &InfiniteCanvasController::changed, this, [this] {
+            if (_controller && _controller->getScale() != _appliedScale)
+                applyStyle();
+        });
+    }
+}
+
+void CvInlineTextField::applyStyle()
+{
+    if (!_node)
+        return;
+    const TextStyle style = _node->textStyle();
+    _appliedScale = _controller ? _controller->getScale() : 1;
+
+    // The style's font counts a point as a canvas unit; on screen a canvas unit is `scale` pixels.
+    QFont font = style.font();
+    font.setPixelSize(std::max(1, qRound(style.fontSize * _appliedScale)));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing * _appliedScale);
+    font.setUnderline(style.decoration == NodeTextDecoration::Underline);
+    font.setOverline(style.decoration == NodeTextDecoration::Overline);
+    font.setStrikeOut(style.decoration == NodeTextDecoration::Through);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, style.color);
+    colours.setColor(QPalette::Base, style.backgroundColor);
+    colours.setColor(QPalette::Window, Qt::transparent);
+    setPalette(colours);
+
+    const QSignalBlocker blocker(this); // restyling is no edit
+    document()->setDefaultFont(font);
+    QTextCharFormat characters;
+    characters.setFont(font);
+    characters.setForeground(style.color);
+    characters.setUnderlineColor(style.decorationColor);
+    if (style.backgroundColor.alpha() != 0)
+        characters.setBackground(style.backgroundColor);
+    QTextBlockFormat block;
+    block.setAlignment(fieldAlignment(_node->textAlign()));
+    // Lines as far apart as the node draws them: the style's line height, not the font's spacing.
+    block.setLineHeight(style.lineHeight() * _appliedScale, QTextBlockFormat::FixedHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(block);
+    all.mergeCharFormat(characters);
+    QTextCursor typing = textCursor();
+    typing.mergeBlockFormat(block);
+    setTextCursor(typing);
+    setCurrentCharFormat(characters);
+}
+
+void CvInlineTextField::onTextChanged()
+{
+    if (_node)
+        _node->setEditedText(toPlainText(), textCursor().position());
+}
+
+void CvInlineTextField::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    // The field grows with the node's lines a moment after the text: a line added meanwhile
+    // scrolled the text up, and the grown field shows it whole again.
+    verticalScrollBar()->setValue(0);
+}
+
+void CvInlineTextField::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    if (_focusNode)
+        _focusNode->setHasFocus(true);
+}
+
+void CvInlineTextField::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    // A popup (a context menu of the field) takes the keyboard only for a moment.
+    if (_focusNode && event->reason() != Qt::PopupFocusReason)
+        _focusNode->setHasFocus(false);
+}

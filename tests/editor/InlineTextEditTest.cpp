@@ -1,0 +1,212 @@
+// Inline text editing through the label view offscreen: a double click opens the field over the
+// text node with the whole text selected, typing writes the node, a click outside ends the editing
+// with one undo step (none when nothing changed), and while editing the node has no handles and
+// the canvas's own keys do nothing.
+#include "LabelCanvas.h"
+#include "state/CorvanaController.h"
+#include "views/inline/CvInlineTextField.h"
+#include "views/nodes/CvTextNode.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <variant>
+
+namespace {
+
+struct InlineTextEditTest : ::testing::Test
+{
+    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
+        CorvanaSettings{.size = QSizeF(60, 40)});
+    std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
+                            .text = QStringLiteral("Hello")});
+    std::unique_ptr<LabelCanvas> view;
+
+    void SetUp() override
+    {
+        editor->addAll({node}, false);
+        editor->initNodesStack();
+        view = std::make_unique<LabelCanvas>(*editor);
+        view->canvas()->setInPlaceEditorFactory(&CvInlineTextField::create);
+        view->resize(800, 500);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    }
+
+    InfiniteCanvas *canvas() const { return view->canvas(); }
+    QPoint onNode() const { return editor->transform().map(node->box().center()).toPoint(); }
+    // Inside the label, well away from the node.
+    QPoint outside() const { return editor->transform().map(QPointF(5, 110)).toPoint(); }
+    QPointF leftHandle() const
+    {
+        const QRectF box = node->box();
+        return editor->transform().map(QPointF(box.left(), box.center().y()));
+    }
+
+    QWidget *startEditing()
+    {
+        // As the toolkit delivers a double click: press, release, press, the double click, release.
+        const QPoint at = onNode();
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, at);
+        const QPointF global = canvas()->mapToGlobal(QPointF(at));
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas(), &doubleClick);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, at);
+        QWidget *field = canvas()->inPlaceEditor();
+        if (field && !QTest::qWaitFor([field] { return field->hasFocus(); }))
+            ADD_FAILURE() << "the field did not take the keyboard";
+        return field;
+    }
+
+    void clickOutside()
+    {
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, outside());
+        QCoreApplication::processEvents(); // the undo snapshot is recorded after the event
+    }
+
+    // Undo steps in the history, counted by undoing them (the last one shows the node's text).
+    int undoSteps(QString *oldest = nullptr)
+    {
+        int steps = 0;
+        while (editor->undo())
+            ++steps;
+        if (oldest)
+            *oldest = std::static_pointer_cast<CvTextNode>(editor->getNode(QStringLiteral("t")))->text();
+        return steps;
+    }
+};
+
+} // namespace
+
+TEST_F(InlineTextEditTest, TypingReplacesTheSelectedTextAndAClickOutsideCommitsOneStepOnlyWhenChanged)
+{
+    QWidget *field = startEditing();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(node->isEditing());
+    EXPECT_EQ(editor->editingTextNode(), node);
+    EXPECT_TRUE(editor->isSelected(QStringLiteral("t")));
+
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    EXPECT_EQ(node->text(), QStringLiteral("ab")) << "the whole text was selected, and each key writes the node";
+    EXPECT_FALSE(editor->canUndo()) << "typing takes no undo step";
+
+    clickOutside();
+    EXPECT_FALSE(node->isEditing());
+    EXPECT_EQ(editor->editingTextNode(), nullptr);
+    QTRY_COMPARE(canvas()->inPlaceEditor(), nullptr);
+    EXPECT_EQ(node->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(editor->canUndo());
+
+    ASSERT_NE(startEditing(), nullptr);
+    clickOutside();
+    EXPECT_FALSE(node->isEditing());
+
+    QString before;
+    EXPECT_EQ(undoSteps(&before), 1) << "the round without a change added no step";
+    EXPECT_EQ(before, QStringLiteral("Hello"));
+}
+
+TEST_F(InlineTextEditTest, TheEditedNodeShowsNoHandles)
+{
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, onNode());
+    ASSERT_TRUE(editor->isSelected(QStringLiteral("t")));
+    EXPECT_TRUE(std::holds_alternative<CanvasPointerRouter::HandleHit>(canvas()->router().frameHitAt(leftHandle())))
+        << "a selected text has its side handles";
+
+    ASSERT_NE(startEditing(), nullptr);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(canvas()->router().frameHitAt(leftHandle())));
+
+    clickOutside();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, onNode());
+    EXPECT_TRUE(std::holds_alternative<CanvasPointerRouter::HandleHit>(canvas()->router().frameHitAt(leftHandle())))
+        << "the handles are back once the editing ended";
+}
+
+TEST_F(InlineTextEditTest, DeleteWhileEditingEditsTheTextAndNeverRemovesTheNode)
+{
+    QWidget *field = startEditing();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(node->text(), QStringLiteral("ello"));
+    ASSERT_NE(editor->getNode(QStringLiteral("t")), nullptr);
+
+    // Keys the canvas itself receives while the text is edited (its map is empty) remove nothing.
+    EXPECT_TRUE(editor->keyboardShortcuts().empty());
+    QTest::keyClick(canvas(), Qt::Key_Delete);
+    QTest::keyClick(canvas(), Qt::Key_Backspace);
+    ASSERT_NE(editor->getNode(QStringLiteral("t")), nullptr);
+    EXPECT_EQ(node->text(), QStringLiteral("ello"));
+
+    clickOutside();
+    EXPECT_FALSE(editor->keyboardShortcuts().empty()) << "the canvas keys are back once the editing ended";
+    editor->select(QStringLiteral("t"));
+    QTest::keyClick(canvas(), Qt::Key_Delete);
+    EXPECT_EQ(editor->getNode(QStringLiteral("t")), nullptr);
+}
+
+TEST_F(InlineTextEditTest, TheFieldLiesOverTheNodeWithRoomForACursorOfTwoScreenPixelsAtEveryZoom)
+{
+    editor->setTransform(QTransform(4, 0, 0, 4, -20, -20));
+    QWidget *field = startEditing();
+    ASSERT_NE(field, nullptr);
+    EXPECT_DOUBLE_EQ(node->cursorWidth(), 0.5);
+    const QRectF box = node->box();
+    const QRectF expected = editor->transform().mapRect(QRectF(box.topLeft(), QSizeF(box.width() + 1.5, box.height())));
+    EXPECT_EQ(field->geometry(), expected.toAlignedRect());
+
+    editor->setTransform(QTransform(2, 0, 0, 2, 10, 10));
+    EXPECT_DOUBLE_EQ(node->cursorWidth(), 1.0);
+    const QRectF zoomedOut = editor->transform().mapRect(QRectF(box.topLeft(), QSizeF(box.width() + 2, box.height())));
+    EXPECT_EQ(field->geometry(), zoomedOut.toAlignedRect()) << "the field follows the zoom";
+}
+
+TEST(CvTextNodeEditingTest, OnlyALiveTextNodeGetsAFieldAndADisposedOneCannotStartEditing)
+{
+    auto node = std::make_shared<CvTextNode>(LvTextNode::Options{.text = QStringLiteral("x")});
+    EXPECT_DOUBLE_EQ(node->cursorWidth(), 2.0) << "without a canvas the cursor is two units wide";
+    EXPECT_EQ(CvInlineTextField::create(std::make_shared<LvTextNode>(LvTextNode::Options{}), nullptr), nullptr)
+        << "the engine's text node is not edited in place";
+
+    node->dispose();
+    EXPECT_EQ(node->textController(), nullptr);
+    EXPECT_EQ(node->textFocusNode(), nullptr);
+    node->startDoubleTapEdit();
+    EXPECT_FALSE(node->isEditing());
+    EXPECT_EQ(CvInlineTextField::create(node, nullptr), nullptr);
+}
+
+TEST_F(InlineTextEditTest, ARightPressIsRememberedAndOutsideTheEditedNodeEndsTheEditingToo)
+{
+    ASSERT_NE(startEditing(), nullptr);
+    EXPECT_FALSE(editor->isRightPressed());
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, outside());
+    EXPECT_TRUE(editor->isRightPressed());
+    EXPECT_FALSE(node->isEditing());
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, outside());
+    EXPECT_FALSE(editor->isRightPressed());
+}
+
+TEST_F(InlineTextEditTest, ALabelImageTakenWhileEditingShowsTheText)
+{
+    ASSERT_NE(startEditing(), nullptr);
+    const QByteArray whileEditing =
+        editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
+    clickOutside();
+    const QByteArray afterwards =
+        editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
+    ASSERT_FALSE(afterwards.isEmpty());
+    EXPECT_EQ(whileEditing, afterwards);
+
+    editor->clear();
+    const QByteArray empty =
+        editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
+    EXPECT_NE(afterwards, empty) << "the image shows the text";
+}
