@@ -39,8 +39,9 @@ void renderPage(benchmark::State &state, CorvanaPreviewController &preview, int 
 void BM_PreviewPage(benchmark::State &state)
 {
     const auto preview = printPreview();
-    const auto wanted = state.range(0) != 0 ? InfiniteCanvasController::LabelImages(LabelImage::Print)
-                                            : InfiniteCanvasController::LabelImages(LabelImage::Cover | LabelImage::Print);
+    const auto wanted = state.range(0) != 0
+                            ? InfiniteCanvasController::LabelImages(LabelImage::Print)
+                            : InfiniteCanvasController::LabelImages(LabelImage::Cover | LabelImage::Print);
     int index = 0;
     for (auto _ : state)
         renderPage(state, *preview, index++, wanted);

@@ -1,8 +1,10 @@
 // The preview of a label document: its two images fitted to the preview's box without a view,
 // the round label's corners, the serial number of a page read back from its Code 128, captures
-// that fail giving no print image, and the view showing what a capture renders.
+// that fail giving no print image, the labels' language left alone, and the view showing what a
+// capture renders.
 #include "BarcodeReadBack.h"
 #include "LabelJsonError.h"
+#include "LabelLocalizationsDelegate.h"
 #include "node/BarcodeNode.h"
 #include "state/CorvanaController.h"
 #include "state/CorvanaPreviewController.h"
@@ -122,6 +124,21 @@ TEST(CorvanaPreview, ADocumentThatDoesNotReadMakesNoPreview)
     const QString documents[] = {u"not json"_s, u"[1, 2]"_s, u"{\"schema\": {}, \"templates\": []}"_s};
     for (const QString &document : documents)
         EXPECT_THROW(CorvanaPreviewController preview(document), LabelJsonError) << document.toStdString();
+}
+
+TEST(CorvanaPreview, OpeningAPreviewLeavesTheLanguageOfTheLabelsAlone)
+{
+    const QString document = serialDocument();
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const StringTable saved = strings.currentString();
+    StringTable shown;
+    shown.set(u"node_replica"_s, u"Kopie"_s);
+    strings.setCurrentString(shown, std::nullopt);
+    {
+        CorvanaPreviewController preview(document);
+        EXPECT_EQ(strings.currentString(), shown);
+    }
+    strings.setCurrentString(saved, std::nullopt);
 }
 
 TEST(CorvanaPreview, TheViewShowsWhatACaptureRenders)

@@ -2,6 +2,7 @@
 
 #include "JsonText.h"
 #include "LabelJsonError.h"
+#include "LabelLocalizationsDelegate.h"
 #include "node/LabelCanvasNode.h"
 #include "state/LabelCanvasController.h"
 
@@ -33,7 +34,12 @@ CorvanaPreviewController::CorvanaPreviewController(const QString &json, QObject 
     settings.backgroundColor = schema.backgroundColor;
     settings.circular = schema.circular;
     settings.sizeMm = schema.size / schema.scale;
+    // A label controller makes its locale's string table current; a preview opened beside an
+    // editor must not change the language the labels show.
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const StringTable shown = strings.currentString();
     _label = std::make_unique<LabelCanvasController>(settings);
+    strings.setCurrentString(shown, std::nullopt);
     _label->setUnitScale(schema.scale);
     _label->setLabelSize(schema.size);
     _label->setQuarterTurns(schema.quarterTurns);

@@ -63,11 +63,10 @@ public:
     // The label's box at that scale, centred in the preview's box.
     std::optional<QRectF> labelRect() const;
 
+    using LabelImage = InfiniteCanvasController::LabelImage;
     // The images asked for at four pixels a logical pixel of the box, rendered from the nodes at
     // once (no frame to wait for, no view needed).
-    PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {
-                                        InfiniteCanvasController::LabelImage::Cover,
-                                        InfiniteCanvasController::LabelImage::Print});
+    PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {LabelImage::Cover, LabelImage::Print});
 
     // The radius of the label background's corners, in logical pixels of the box.
     static constexpr double cornerRadius = 10;
