@@ -1,8 +1,9 @@
 // The preview of a label document: its two images fitted to the preview's box without a view,
-// the round label's corners, the serial number of a page read back from its Code 128, captures
+// the background picture, the round label's corners, the serial number of a page read back from its Code 128, captures
 // that fail giving no print image, the labels' language left alone, and the view showing what a
 // capture renders.
 #include "BarcodeReadBack.h"
+#include "ImageTestSupport.h"
 #include "LabelJsonError.h"
 #include "LabelLocalizationsDelegate.h"
 #include "node/BarcodeNode.h"
@@ -26,13 +27,16 @@ struct LabelShape
     QSizeF sizeMm = QSizeF(60, 40);
     bool circular = false;
     QRgb background = labelColour;
+    std::shared_ptr<LvImage> picture = {};
 };
 
 // A label (on blue unless told) holding a Code 128 of the serial number counting from "0001".
 QString serialDocument(LabelShape shape = {})
 {
-    CorvanaController writer(
-        CorvanaSettings{.backgroundColor = shape.background, .circular = shape.circular, .size = shape.sizeMm});
+    CorvanaController writer(CorvanaSettings{.backgroundColor = shape.background,
+                                             .backgroundImage = shape.picture,
+                                             .circular = shape.circular,
+                                             .size = shape.sizeMm});
     BarcodeNode::Options code;
     code.node.canvas.key = u"serial-code"_s;
     code.node.canvas.offset = QPointF(10, 10);
@@ -80,6 +84,26 @@ TEST(CorvanaPreview, RoundLabelCornersTransparentInTheCoverWhiteInThePrint)
         EXPECT_EQ(print.pixel(corner), 0xFFFFFFFF) << corner.x() << "," << corner.y();
     }
     EXPECT_EQ(cover.pixel(400, 700), labelColour) << "inside the circle";
+}
+
+TEST(CorvanaPreview, TheBackgroundPictureFitsInsideTheLabelAndStaysOffThePrint)
+{
+    // A square picture on a 3:2 label: full height, centred, the label's colour either side.
+    const auto square = LvImage::create(pngBytes(QSize(8, 8), Qt::red), std::nullopt, std::nullopt, LvImageType::Bytes);
+    CorvanaPreviewController preview(serialDocument({.picture = square}));
+    preview.setBox(QSizeF(180, 120));
+    PreviewImages capture;
+    // The picture loads on its own time; the label shows its colour until then.
+    const bool shown = QTest::qWaitFor([&] {
+        capture = preview.screenshotToImage();
+        return imageOf(capture, u"bg_image"_s).pixel(360, 460) == qRgb(255, 0, 0);
+    });
+    ASSERT_TRUE(shown) << "the middle of the picture";
+    ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
+    const QImage cover = imageOf(capture, u"bg_image"_s);
+    EXPECT_EQ(cover.pixel(100, 460), labelColour) << "left of the picture";
+    EXPECT_EQ(cover.pixel(620, 460), labelColour) << "right of the picture";
+    EXPECT_EQ(imageOf(capture, u"bg_white"_s).pixel(360, 460), 0xFFFFFFFF);
 }
 
 TEST(CorvanaPreview, EachSerialIndexShowsItsNumberAndTellsTheView)
