@@ -3,11 +3,9 @@
 // labels the serial index steps, the nodes are rebuilt, the label is captured and its print image
 // written to a file. Reported per job and per label; and both images of one capture of that label.
 
+#include "SerialLabelDocument.h"
 #include "TemplateStorage.h"
-#include "node/BarcodeNode.h"
-#include "node/LvSerialNode.h"
-#include "node/LvTextNode.h"
-#include "node/ShapeNode.h"
+#include "node/LabelCanvasNode.h"
 #include "state/LabelCanvasController.h"
 #include "view/LabelInherited.h"
 
@@ -20,62 +18,6 @@
 namespace {
 
 constexpr int labelsPerJob = 200;
-
-LabelCanvasNode::Options placed(const QString &key, QRectF box)
-{
-    LabelCanvasNode::Options options;
-    options.canvas.key = key;
-    options.canvas.offset = box.topLeft();
-    options.canvas.size = box.size();
-    return options;
-}
-
-BarcodeNode::Options serialCode(const QString &key, QRectF box, BarcodeSymbology symbology, NodeCode code)
-{
-    BarcodeNode::Options options;
-    options.node = placed(key, box);
-    options.code = code;
-    options.barcodeType = LvBarcodeType{symbology, storedName(symbology), std::nullopt, std::nullopt};
-    options.contentType = NodeContentType::Number;
-    options.serial = QStringLiteral("000100");
-    options.prefix = QStringLiteral("SN");
-    options.fontHeight = 9;
-    return options;
-}
-
-std::string labelDocument()
-{
-    TemplateStorage storage;
-    storage.schema.size = QSizeF(150, 90); // 50 x 30 mm
-
-    ShapeNode::Options border;
-    border.node = placed(QStringLiteral("1700000000000001"), QRectF(2, 2, 146, 86));
-    border.thickness = 1.5;
-    border.rounded = 4;
-
-    TextNode::Options title;
-    title.node = placed(QStringLiteral("1700000000000002"), QRectF(8, 6, 134, 16));
-    title.text = QStringLiteral("Vellora parts – bin 14");
-    title.fontSize = 11;
-    title.bold = true;
-
-    LvSerialNode::Options number;
-    number.text.node = placed(QStringLiteral("1700000000000003"), QRectF(92, 30, 52, 14));
-    number.text.fontSize = 9;
-    number.serial = QStringLiteral("000100");
-    number.prefix = QStringLiteral("SN");
-
-    storage.nodes = {
-        std::make_shared<ShapeNode>(border),
-        std::make_shared<LvTextNode>(title),
-        std::make_shared<LvSerialNode>(number),
-        std::make_shared<BarcodeNode>(serialCode(QStringLiteral("1700000000000004"), QRectF(8, 26, 80, 56),
-                                                 BarcodeSymbology::Code128, NodeCode::Barcode)),
-        std::make_shared<BarcodeNode>(serialCode(QStringLiteral("1700000000000005"), QRectF(100, 46, 36, 36),
-                                                 BarcodeSymbology::QrCode, NodeCode::Qrcode)),
-    };
-    return storage.toText();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -116,7 +58,7 @@ void buildLabel(const ReadLabel &label, int serialIndex)
 
 void BM_SerialJob(benchmark::State &state)
 {
-    const std::string document = labelDocument();
+    const std::string document = serialLabelDocument();
     QTemporaryDir folder;
     for (auto _ : state) {
         const ReadLabel label = readLabel(document);
@@ -137,7 +79,7 @@ BENCHMARK(BM_SerialJob)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProce
 // Both images of one capture of the same label, as a save takes them (cover and print image).
 void BM_LabelImagesOfTheSerialLabel(benchmark::State &state)
 {
-    const ReadLabel label = readLabel(labelDocument());
+    const ReadLabel label = readLabel(serialLabelDocument());
     buildLabel(label, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(label.controller->screenshotToImage());

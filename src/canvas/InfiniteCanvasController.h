@@ -175,10 +175,13 @@ public:
     enum class LabelImage { Cover = 0x1, Print = 0x2 };
     Q_DECLARE_FLAGS(LabelImages, LabelImage)
     // The label as shown ("bg_image", the cover) and its nodes alone on white ("bg_white", the print
-    // image), as PNG at four pixels a canvas unit whatever the zoom; only the images asked for are
-    // rendered and encoded. Rendered from the model at once, with no frame to wait for, after
-    // buildNodes; empties the selection and fits the view, as a capture of the canvas would.
-    QHash<QString, QByteArray> screenshotToImage(LabelImages wanted = {LabelImage::Cover, LabelImage::Print});
+    // image), as PNG at four pixels a canvas unit times `scale` whatever the zoom (a preview draws
+    // the label at the scale that fits its box); only the images asked for are rendered and
+    // encoded, and one that could not be rendered is left out. Rendered from the model at once,
+    // with no frame to wait for, after buildNodes; empties the selection and fits the view, as a
+    // capture of the canvas would.
+    QHash<QString, QByteArray> screenshotToImage(LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
+                                                 double scale = 1);
     // The image clipped to its inscribed circle when `circular`, over `colour` when given.
     static QImage imageClip(const QImage &image, bool circular, std::optional<QColor> colour = std::nullopt);
     static constexpr double imagePixelRatio = 4;

@@ -13,11 +13,10 @@
 
 namespace {
 
-// A transparent image of the label at the images' pixel ratio, or a null one when the label is
-// empty or the image could not be allocated.
-QImage blankLabelImage(const InfiniteCanvasController &controller)
+// A transparent image of the label at `ratio` pixels a canvas unit, or a null one when the label
+// is empty or the image could not be allocated.
+QImage blankLabelImage(const InfiniteCanvasController &controller, double ratio)
 {
-    const double ratio = InfiniteCanvasController::imagePixelRatio;
     const QSizeF label = controller.labelSize();
     const QSize pixels(static_cast<int>(std::ceil(label.width() * ratio)),
                        static_cast<int>(std::ceil(label.height() * ratio)));
@@ -29,32 +28,32 @@ QImage blankLabelImage(const InfiniteCanvasController &controller)
     return image;
 }
 
-void prepare(QPainter &painter)
+void prepare(QPainter &painter, double ratio)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    painter.scale(InfiniteCanvasController::imagePixelRatio, InfiniteCanvasController::imagePixelRatio);
+    painter.scale(ratio, ratio);
 }
 
-QImage renderNodeLayer(const InfiniteCanvasController &controller)
+QImage renderNodeLayer(const InfiniteCanvasController &controller, double ratio)
 {
-    QImage image = blankLabelImage(controller);
+    QImage image = blankLabelImage(controller, ratio);
     if (image.isNull())
         return {};
     QPainter painter(&image);
-    prepare(painter);
+    prepare(painter, ratio);
     CanvasPainter::paintNodeLayer(painter, controller);
     return image;
 }
 
 // The label's background with the node layer laid over it, as the canvas composes its two layers:
 // both images share one painting of the nodes.
-QImage renderCover(const InfiniteCanvasController &controller, const QImage &nodeLayer)
+QImage renderCover(const InfiniteCanvasController &controller, const QImage &nodeLayer, double ratio)
 {
-    QImage image = blankLabelImage(controller);
+    QImage image = blankLabelImage(controller, ratio);
     if (image.isNull() || nodeLayer.isNull())
         return {};
     QPainter painter(&image);
-    prepare(painter);
+    prepare(painter, ratio);
     CanvasPainter::paintBackground(painter, controller);
     painter.resetTransform();
     painter.drawImage(QPoint(), nodeLayer);
@@ -85,8 +84,9 @@ QImage InfiniteCanvasController::imageClip(const QImage &image, bool circular, s
     return result;
 }
 
-QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted)
+QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted, double scale)
 {
+    const double ratio = imagePixelRatio * scale;
     setScreenshotting(true);
     _hovered.clear();
     _selected.clear();
@@ -97,7 +97,7 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImag
     // A capture needs no view: the nodes are brought up to date here, as a view would before it paints.
     buildNodes();
 
-    const QImage nodeLayer = renderNodeLayer(*this);
+    const QImage nodeLayer = renderNodeLayer(*this, ratio);
     const bool circular = _circular;
     const auto encodePrint = [nodeLayer, circular] {
         QImage print = imageClip(nodeLayer, circular, QColor(Qt::white));
@@ -114,7 +114,7 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImag
 
     QHash<QString, QByteArray> images;
     if (wanted.testFlag(LabelImage::Cover)) {
-        const QImage cover = imageClip(renderCover(*this, nodeLayer), _circular);
+        const QImage cover = imageClip(renderCover(*this, nodeLayer, ratio), _circular);
         if (QByteArray bytes = PngEncoder::encode(cover); !bytes.isEmpty())
             images.insert(QStringLiteral("bg_image"), bytes);
     }

@@ -1,0 +1,156 @@
+#include "CorvanaPreviewController.h"
+
+#include "JsonText.h"
+#include "LabelJsonError.h"
+#include "LabelLocalizationsDelegate.h"
+#include "node/LabelCanvasNode.h"
+#include "state/LabelCanvasController.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+LabelTemplateStorage readDocument(const QString &json)
+{
+    QString reason;
+    const std::optional<Json> document = jsontext::decode(json, &reason);
+    if (!document)
+        throw LabelJsonError("the label document is " + reason.toStdString());
+    return LabelTemplateStorage::fromJson(*document);
+}
+
+} // namespace
+
+CorvanaPreviewController::CorvanaPreviewController(const QString &json, QObject *parent)
+    : QObject(parent)
+    , _storage(readDocument(json))
+{
+    const LabelTemplateSchema &schema = _storage.schema;
+    LabelControllerSettings settings;
+    settings.backgroundColor = schema.backgroundColor;
+    settings.circular = schema.circular;
+    settings.sizeMm = schema.size / schema.scale;
+    // A label controller makes its locale's string table current; a preview opened beside an
+    // editor must not change the language the labels show.
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const StringTable shown = strings.currentString();
+    _label = std::make_unique<LabelCanvasController>(settings);
+    strings.setCurrentString(shown, std::nullopt);
+    _label->setUnitScale(schema.scale);
+    _label->setLabelSize(schema.size);
+    _label->setQuarterTurns(schema.quarterTurns);
+    _label->setBackgroundPainter([this](QPainter &painter, const QRectF &rect) { paintBackground(painter, rect); });
+    _label->addAll(_storage.templates, false);
+    for (const CanvasNodePtr &node : _storage.templates) {
+        if (auto *labelNode = dynamic_cast<LabelCanvasNode *>(node.get()))
+            labelNode->setSerialIndex(0);
+    }
+    loadBackgroundImage();
+}
+
+CorvanaPreviewController::~CorvanaPreviewController()
+{
+    _label->dispose();
+}
+
+void CorvanaPreviewController::buildNodes()
+{
+    _label->buildNodes();
+}
+
+void CorvanaPreviewController::setSerialIndex(int index)
+{
+    _serialIndex = index;
+    for (const CanvasNodePtr &node : _label->nodes()) {
+        if (auto *labelNode = dynamic_cast<LabelCanvasNode *>(node.get()))
+            labelNode->setSerialIndex(index);
+    }
+    emit changed();
+}
+
+void CorvanaPreviewController::setBox(std::optional<QSizeF> box)
+{
+    if (box == _box)
+        return;
+    _box = box;
+    emit changed();
+}
+
+std::optional<double> CorvanaPreviewController::fitScale() const
+{
+    const QSizeF label = _label->labelSize();
+    if (!_box || _box->isEmpty() || label.isEmpty())
+        return std::nullopt;
+    return std::min(_box->width() / label.width(), _box->height() / label.height());
+}
+
+std::optional<QRectF> CorvanaPreviewController::labelRect() const
+{
+    const std::optional<double> scale = fitScale();
+    if (!scale)
+        return std::nullopt;
+    const QSizeF size = _label->labelSize() * *scale;
+    return QRectF(QPointF((_box->width() - size.width()) / 2, (_box->height() - size.height()) / 2), size);
+}
+
+PreviewImages CorvanaPreviewController::screenshotToImage(InfiniteCanvasController::LabelImages wanted)
+{
+    PreviewImages result;
+    if (const std::optional<double> scale = fitScale()) {
+        result.images = _label->screenshotToImage(wanted, *scale);
+        using Image = InfiniteCanvasController::LabelImage;
+        for (const auto &[image, key] : {std::pair(Image::Cover, "bg_image"), std::pair(Image::Print, "bg_white")}) {
+            if (wanted.testFlag(image) && !result.images.contains(QLatin1String(key)))
+                result.error = QStringLiteral("the label image \"%1\" could not be rendered").arg(QLatin1String(key));
+        }
+    } else {
+        result.error = QStringLiteral("the preview has no size to render at");
+    }
+    if (!result.ok()) {
+        // Nothing half made reaches the caller: a page without its print image must not be printed.
+        result.images.clear();
+        qWarning().noquote() << QStringLiteral("截图报错：") + result.error;
+    }
+    return result;
+}
+
+void CorvanaPreviewController::paintBackground(QPainter &painter, const QRectF &rect) const
+{
+    // The corners are rounded in the box's pixels whatever the label's scale in it.
+    const double radius = cornerRadius / fitScale().value_or(1);
+    QPainterPath box;
+    box.addRoundedRect(rect, radius, radius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(box, Qt::IntersectClip);
+    painter.fillRect(rect, QColor::fromRgba(_storage.schema.backgroundColor));
+    if (!_backgroundImage.isNull()) {
+        const QSizeF fitted = QSizeF(_backgroundImage.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+        const QRectF target(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, _backgroundImage);
+    }
+    painter.restore();
+}
+
+void CorvanaPreviewController::loadBackgroundImage()
+{
+    const std::shared_ptr<LvImage> &image = _storage.schema.backgroundImage;
+    if (!image)
+        return;
+    image->loadImage()
+        .then(this,
+              [this](const LvImageFrame &frame) {
+                  _backgroundImage = frame.image;
+                  emit changed();
+              })
+        .onFailed(this, [](const std::exception &error) {
+            // The label is still shown and printed on its background colour.
+            qWarning().noquote() << QStringLiteral("the label's background picture does not load:")
+                                 << QString::fromUtf8(error.what());
+        });
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A label document shown read-only for printing: read once, every serial number and serial
+// barcode stepped to the page's serial index, and captured as the two label images of a page at
+// the scale that fits the preview's box. No widget in it: the print path captures without a view,
+// and a view (CorvanaPreview) gives it its box and repaints on its changes.
+
+#include "InfiniteCanvasController.h"
+#include "entity/LabelTemplateStorage.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class LabelCanvasController;
+
+// One capture of the preview: every image asked for, or none and why. The print image is never
+// an empty page: a capture that could not render it is a failure.
+struct PreviewImages
+{
+    // PNG bytes under "bg_image" (the label as shown) and "bg_white" (its nodes alone on white),
+    // each image asked for, none empty; empty when the capture failed.
+    QHash<QString, QByteArray> images;
+    // Why the capture failed; empty when it did not.
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+class CorvanaPreviewController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the document (JSON text) with the editor's reader and sets every serial index to 0.
+    // Throws LabelJsonError when the text is not JSON or the document does not read: there is
+    // nothing to preview then.
+    explicit CorvanaPreviewController(const QString &json, QObject *parent = nullptr);
+    ~CorvanaPreviewController() override;
+
+    // The document as read; its nodes are the ones drawn.
+    const LabelTemplateStorage &storage() const { return _storage; }
+    // The controller the nodes are built and painted under.
+    const LabelCanvasController &label() const { return *_label; }
+
+    // Brings every node up to date (sizes, serial values, barcode pictures) before a paint.
+    void buildNodes();
+
+    int serialIndex() const { return _serialIndex; }
+    // Every node in document order shows the values of `index`; listeners are told.
+    void setSerialIndex(int index);
+
+    // The box the label is fitted into (logical pixels); none before the view is laid out.
+    const std::optional<QSizeF> &box() const { return _box; }
+    void setBox(std::optional<QSizeF> box);
+    // The label's scale in the box (the whole label fits, aspect kept); none without a box or with
+    // an empty one.
+    std::optional<double> fitScale() const;
+    // The label's box at that scale, centred in the preview's box.
+    std::optional<QRectF> labelRect() const;
+
+    using LabelImage = InfiniteCanvasController::LabelImage;
+    // The images asked for at four pixels a logical pixel of the box, rendered from the nodes at
+    // once (no frame to wait for, no view needed).
+    PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {LabelImage::Cover, LabelImage::Print});
+
+    // The radius of the label background's corners, in logical pixels of the box.
+    static constexpr double cornerRadius = 10;
+
+signals:
+    void changed();
+
+private:
+    void paintBackground(QPainter &painter, const QRectF &rect) const;
+    void loadBackgroundImage();
+
+    LabelTemplateStorage _storage;
+    std::unique_ptr<LabelCanvasController> _label;
+    int _serialIndex = 0;
+    std::optional<QSizeF> _box;
+    // The schema's background picture once loaded; null before and when it does not load.
+    QImage _backgroundImage;
+};

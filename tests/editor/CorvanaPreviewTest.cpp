@@ -1,0 +1,187 @@
+// The preview of a label document: its two images fitted to the preview's box without a view,
+// the background picture, the round label's corners, the serial number of a page read back from its Code 128, captures
+// that fail giving no print image, the labels' language left alone, and the view showing what a
+// capture renders.
+#include "BarcodeReadBack.h"
+#include "ImageTestSupport.h"
+#include "LabelJsonError.h"
+#include "LabelLocalizationsDelegate.h"
+#include "node/BarcodeNode.h"
+#include "state/CorvanaController.h"
+#include "state/CorvanaPreviewController.h"
+#include "views/CorvanaPreview.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb labelColour = 0xFF3366CC;
+
+struct LabelShape
+{
+    QSizeF sizeMm = QSizeF(60, 40);
+    bool circular = false;
+    QRgb background = labelColour;
+    std::shared_ptr<LvImage> picture = {};
+};
+
+// A label (on blue unless told) holding a Code 128 of the serial number counting from "0001".
+QString serialDocument(LabelShape shape = {})
+{
+    CorvanaController writer(CorvanaSettings{.backgroundColor = shape.background,
+                                             .backgroundImage = shape.picture,
+                                             .circular = shape.circular,
+                                             .size = shape.sizeMm});
+    BarcodeNode::Options code;
+    code.node.canvas.key = u"serial-code"_s;
+    code.node.canvas.offset = QPointF(10, 10);
+    code.node.canvas.size = QSizeF(160, 60);
+    code.backgroundColor = 0xFFFFFFFF;
+    code.contentType = NodeContentType::Number;
+    code.serial = u"0001"_s;
+    code.textPosition = LvBarcodeTextPosition::None;
+    writer.addAll({std::make_shared<BarcodeNode>(code)}, false);
+    return writer.exportJson();
+}
+
+QImage imageOf(const PreviewImages &capture, const QString &key)
+{
+    return QImage::fromData(capture.images.value(key), "PNG");
+}
+
+TEST(CorvanaPreview, TheLabelFitsItsBoxAndIsCapturedAtFourPixelsAPixelOfIt)
+{
+    CorvanaPreviewController preview(serialDocument());
+    preview.setBox(QSizeF(360, 360));
+    EXPECT_EQ(preview.fitScale(), 2.0);
+    EXPECT_EQ(preview.labelRect(), QRectF(0, 60, 360, 240)) << "centred";
+
+    const PreviewImages capture = preview.screenshotToImage();
+    ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
+    EXPECT_EQ(imageOf(capture, u"bg_image"_s).size(), QSize(1440, 960));
+    EXPECT_EQ(imageOf(capture, u"bg_white"_s).size(), QSize(1440, 960));
+    EXPECT_EQ(imageOf(capture, u"bg_image"_s).pixel(720, 900), labelColour) << "the label's own background";
+    EXPECT_EQ(imageOf(capture, u"bg_white"_s).pixel(720, 900), 0xFFFFFFFF) << "the print image is white there";
+    EXPECT_EQ(qAlpha(imageOf(capture, u"bg_image"_s).pixel(2, 2)), 0) << "the background's corners are rounded";
+}
+
+TEST(CorvanaPreview, RoundLabelCornersTransparentInTheCoverWhiteInThePrint)
+{
+    CorvanaPreviewController preview(serialDocument({.sizeMm = QSizeF(40, 40), .circular = true}));
+    preview.setBox(QSizeF(200, 200));
+    const PreviewImages capture = preview.screenshotToImage();
+    ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
+    const QImage cover = imageOf(capture, u"bg_image"_s);
+    const QImage print = imageOf(capture, u"bg_white"_s);
+    ASSERT_EQ(cover.size(), QSize(800, 800));
+    for (const QPoint corner : {QPoint(20, 20), QPoint(779, 20), QPoint(20, 779), QPoint(779, 779)}) {
+        EXPECT_EQ(qAlpha(cover.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(print.pixel(corner), 0xFFFFFFFF) << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(cover.pixel(400, 700), labelColour) << "inside the circle";
+}
+
+TEST(CorvanaPreview, TheBackgroundPictureFitsInsideTheLabelAndStaysOffThePrint)
+{
+    // A square picture on a 3:2 label: full height, centred, the label's colour either side.
+    const auto square = LvImage::create(pngBytes(QSize(8, 8), Qt::red), std::nullopt, std::nullopt, LvImageType::Bytes);
+    CorvanaPreviewController preview(serialDocument({.picture = square}));
+    preview.setBox(QSizeF(180, 120));
+    PreviewImages capture;
+    // The picture loads on its own time; the label shows its colour until then.
+    const bool shown = QTest::qWaitFor([&] {
+        capture = preview.screenshotToImage();
+        return imageOf(capture, u"bg_image"_s).pixel(360, 460) == qRgb(255, 0, 0);
+    });
+    ASSERT_TRUE(shown) << "the middle of the picture";
+    ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
+    const QImage cover = imageOf(capture, u"bg_image"_s);
+    EXPECT_EQ(cover.pixel(100, 460), labelColour) << "left of the picture";
+    EXPECT_EQ(cover.pixel(620, 460), labelColour) << "right of the picture";
+    EXPECT_EQ(imageOf(capture, u"bg_white"_s).pixel(360, 460), 0xFFFFFFFF);
+}
+
+TEST(CorvanaPreview, EachSerialIndexShowsItsNumberAndTellsTheView)
+{
+    CorvanaPreviewController preview(serialDocument());
+    preview.setBox(QSizeF(360, 360));
+    int changes = 0;
+    QObject::connect(&preview, &CorvanaPreviewController::changed, [&changes] { ++changes; });
+
+    const std::pair<int, QString> pages[] = {{0, u"0001"_s}, {4, u"0005"_s}, {11, u"0012"_s}};
+    for (const auto &[index, number] : pages) {
+        preview.setSerialIndex(index);
+        const PreviewImages capture = preview.screenshotToImage(InfiniteCanvasController::LabelImage::Print);
+        ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
+        EXPECT_FALSE(capture.images.contains(u"bg_image"_s)) << "only the image asked for";
+        EXPECT_EQ(decodeBarcode(withQuietZone(imageOf(capture, u"bg_white"_s))), number) << "index " << index;
+    }
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(CorvanaPreview, ACaptureThatFailsGivesNoPrintImage)
+{
+    CorvanaPreviewController preview(serialDocument());
+    const PreviewImages unsized = preview.screenshotToImage();
+    EXPECT_FALSE(unsized.ok()) << "not laid out yet";
+    EXPECT_TRUE(unsized.images.isEmpty());
+
+    // Wider than any image can be: the render fails, with nothing half made.
+    preview.setBox(QSizeF(1e8, 1e8));
+    const PreviewImages huge = preview.screenshotToImage();
+    EXPECT_FALSE(huge.ok());
+    EXPECT_TRUE(huge.error.contains(u"could not be rendered"_s)) << huge.error.toStdString();
+    EXPECT_FALSE(huge.images.contains(u"bg_white"_s));
+    EXPECT_TRUE(huge.images.isEmpty());
+
+    preview.setBox(QSizeF(360, 360));
+    EXPECT_TRUE(preview.screenshotToImage().ok()) << "the same preview renders at a sane size";
+}
+
+TEST(CorvanaPreview, ADocumentThatDoesNotReadMakesNoPreview)
+{
+    const QString documents[] = {u"not json"_s, u"[1, 2]"_s, u"{\"schema\": {}, \"templates\": []}"_s};
+    for (const QString &document : documents)
+        EXPECT_THROW(CorvanaPreviewController preview(document), LabelJsonError) << document.toStdString();
+}
+
+TEST(CorvanaPreview, OpeningAPreviewLeavesTheLanguageOfTheLabelsAlone)
+{
+    const QString document = serialDocument();
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const StringTable saved = strings.currentString();
+    StringTable shown;
+    shown.set(u"node_replica"_s, u"Kopie"_s);
+    strings.setCurrentString(shown, std::nullopt);
+    {
+        CorvanaPreviewController preview(document);
+        EXPECT_EQ(strings.currentString(), shown);
+    }
+    strings.setCurrentString(saved, std::nullopt);
+}
+
+TEST(CorvanaPreview, TheViewShowsWhatACaptureRenders)
+{
+    // On white, the code's quiet zone is the label's background.
+    CorvanaPreviewController preview(serialDocument({.background = 0xFFFFFFFF}));
+    preview.setSerialIndex(4);
+    CorvanaPreview view(preview);
+    view.resize(360, 360);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(preview.box(), QSizeF(360, 360)) << "the view gives the preview its box";
+
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(qGray(shown.pixel(100, 100)), 0) << "a bar of the code, at twice its size in canvas units";
+    EXPECT_EQ(decodeBarcode(withQuietZone(shown)), u"0005"_s);
+
+    preview.setSerialIndex(6);
+    EXPECT_EQ(decodeBarcode(withQuietZone(view.grab().toImage())), u"0007"_s) << "repainted at the new index";
+}
+
+} // namespace
