@@ -1,5 +1,6 @@
 #include "CorvanaController.h"
 
+#include "delegate/CorvanaAnswer.h"
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
 #include "views/LabelMouseCursors.h"
@@ -349,6 +350,7 @@ std::optional<LabelMouseCursors::Cursor> creationCursor(const WillNewNodeInfo &i
 void CorvanaController::setWillNewNodeInfo(std::optional<WillNewNodeInfo> info)
 {
     _willNewNodeInfo = std::move(info);
+    ++_armingSerial;
     notifyListeners();
 }
 
@@ -400,6 +402,17 @@ void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
 bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &event)
 {
     _isRightPressed = event.buttons == Qt::RightButton;
+    if (_willNewNodeInfo && !_isRightPressed) {
+        setLastPointerPosition(event.position);
+        // The creation works on its own copy of the arming: the host may answer after the user armed
+        // another kind, which then stays armed for the next press.
+        const quint64 pressed = _armingSerial;
+        whenAnswered(downCreateNewNode(*_willNewNodeInfo), *this, [this, pressed](const LabelNodePtr &) {
+            if (_armingSerial == pressed)
+                setWillNewNodeInfo(std::nullopt);
+        });
+        return true;
+    }
     const std::shared_ptr<CvTextNode> edited = editingTextNode();
     if (!edited)
         return false;
@@ -408,6 +421,43 @@ bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &even
     _editingTextNode.reset();
     edited->setEditing(false);
     return false;
+}
+
+// ---- node creation
+
+CvBaseAdapter *CorvanaController::adapterOfCode(NodeCode code) const
+{
+    for (const CvAdapterPtr &adapter : _adapters)
+        if (adapter->code() == code)
+            return adapter.get();
+    return nullptr;
+}
+
+CvBaseAdapter *CorvanaController::curAdapter() const
+{
+    QList<LabelNodePtr> selected;
+    for (const CanvasNodePtr &node : selection())
+        if (LabelNodePtr labelNode = std::dynamic_pointer_cast<LabelCanvasNode>(node))
+            selected.append(std::move(labelNode));
+    if (selected.isEmpty() || selected.size() != selectionLength())
+        return nullptr;
+    const NodeCode code = selected.front()->code();
+    if (selected.size() > 1 && code == NodeCode::Image)
+        return nullptr;
+    const bool oneKind = std::all_of(selected.cbegin(), selected.cend(),
+                                     [code](const LabelNodePtr &node) { return node->code() == code; });
+    CvBaseAdapter *adapter = oneKind ? adapterOfCode(code) : nullptr;
+    if (adapter)
+        adapter->setNodes(selected);
+    return adapter;
+}
+
+QFuture<LabelNodePtr> CorvanaController::downCreateNewNode(const WillNewNodeInfo &info)
+{
+    CvBaseAdapter *adapter = adapterOfCode(info.code);
+    if (!adapter)
+        return QtFuture::makeReadyFuture(LabelNodePtr());
+    return adapter->addNode(*this, info);
 }
 
 CanvasKeyBindings CorvanaController::keyboardShortcuts()

@@ -6,8 +6,10 @@
 #include "entity/LabelTemplateStorage.h"
 #include "font/LvFontFamily.h"
 #include "state/LabelCanvasController.h"
+#include "adapters/CvBaseAdapter.h"
 #include "delegate/WillNewNodeInfo.h"
 
+#include <QFuture>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -142,14 +144,29 @@ public:
     // every state until the pictures have loaded.
     std::optional<QCursor> cursor() override;
 
+    // ---- node creation: the adapters of the element kinds and the press that creates the armed node
+    // The editor configuration's adapters, in its order.
+    void setAdapters(QList<CvAdapterPtr> adapters) { _adapters = std::move(adapters); }
+    const QList<CvAdapterPtr> &adapters() const { return _adapters; }
+    // The first adapter of `code`, or none.
+    CvBaseAdapter *adapterOfCode(NodeCode code) const;
+    // The adapter the property panel edits, its nodes set to what it edits: the one selected node's,
+    // or that of several selected nodes of one kind (never images); none otherwise.
+    CvBaseAdapter *curAdapter() const;
+    // Creates the kind `info` asks for at the pointer's last position through its adapter; the
+    // created node, or none (also when no adapter serves the kind).
+    QFuture<LabelNodePtr> downCreateNewNode(const WillNewNodeInfo &info);
+
     // ---- inline text editing
     // The text node edited in place; none once its editing ended or it left the label (an undo
     // replaces the nodes).
     std::shared_ptr<CvTextNode> editingTextNode() const;
     // A double tap on a text node starts its inline editing.
     void onDoubleTapDownNode(const CanvasNodePtr &node) override;
-    // Remembers a right press; a press that does not hit the edited text node ends its editing.
-    // Never consumes the press.
+    // Remembers a right press. Any other press while a node is armed creates it there and is
+    // consumed; the node made is the one armed at the press, and the arming is cleared once it is
+    // made unless the user armed another meanwhile. Otherwise a press that does not hit the edited
+    // text node ends its editing, and the press goes on to the canvas.
     bool onCanvasPointerDownCustom(const CanvasPointerEvent &event) override;
     // Empty while a text is edited in place: every key belongs to the text.
     CanvasKeyBindings keyboardShortcuts() override;
@@ -165,6 +182,10 @@ private:
     std::optional<WillNewNodeInfo> _willNewNodeInfo;
     // A child of the controller.
     LabelMouseCursors *_labelCursors;
+
+    // node creation: the adapters, and which arming is pending (a creation clears only its own)
+    QList<CvAdapterPtr> _adapters;
+    quint64 _armingSerial = 0;
 
     // inline text editing
     std::weak_ptr<CvTextNode> _editingTextNode;
