@@ -64,7 +64,15 @@ struct Editor
                                 std::make_shared<CvShapeAdapter>(builder),
                                 std::make_shared<CvMaterialAdapter>(NodeCode::Material, host),
                                 std::make_shared<CvMaterialAdapter>(NodeCode::Symbol, host)});
+        controller.setNodeDelegate(&host);
         controller.setTransform(QTransform(2, 0, 0, 2, 10, 10));
+    }
+
+    // Arms through the insert bar's path and waits until armed.
+    void arm(NodeCode code, const NewNodeRequest &request = {})
+    {
+        QFuture<void> armed = controller.onNewNodeBar(code, request);
+        EXPECT_TRUE(QTest::qWaitFor([&armed] { return armed.isFinished(); }, 1000)) << "the arming ends";
     }
 
     // A left press at the canvas point; whether the controller took it.
@@ -324,6 +332,54 @@ TEST(CvAdapterCreationTest, AClickOnTheShownCanvasCreatesTheArmedNodeThere)
     EXPECT_NEAR(node->offset().y(), at.y(), 1.0 / editor.controller.getScale());
     EXPECT_TRUE(editor.controller.isSelected(node->key()));
     EXPECT_FALSE(editor.controller.marqueeStart()) << "the press started no marquee";
+}
+
+TEST(CvAdapterCreationTest, TheInsertBarArmsWhatTheHostAnswersElseItsOwnRequest)
+{
+    Editor editor(QSizeF(60, 40));
+    struct Arming
+    {
+        const char *name;
+        NodeCode code;
+        NewNodeRequest request;
+        std::optional<WillNewNodeInfo> armed;
+    };
+    const Arming armings[] = {
+        {"text whatever was armed", NodeCode::Text, {}, WillNewNodeInfo{.code = NodeCode::Text}},
+        {"a shape without its type disarms", NodeCode::Path, {}, std::nullopt},
+        {"a shape with its type", NodeCode::Path, {.shapeType = LvShapeNodeType::Oval},
+         WillNewNodeInfo{.code = NodeCode::Path, .shapeType = LvShapeNodeType::Oval}},
+        {"an image only the host can pick", NodeCode::Image, {}, std::nullopt},
+        {"a material with its picture", NodeCode::Material, {.material = cat()},
+         WillNewNodeInfo{.code = NodeCode::Material, .material = cat()}},
+        {"a symbol without a picture disarms", NodeCode::Symbol, {}, std::nullopt},
+    };
+    for (const Arming &a : armings) {
+        SCOPED_TRACE(a.name);
+        editor.controller.setWillNewNodeInfo(WillNewNodeInfo{.code = NodeCode::Line});
+        editor.arm(a.code, a.request);
+        ASSERT_EQ(editor.controller.willNewNodeInfo().has_value(), a.armed.has_value());
+        if (a.armed) {
+            EXPECT_EQ(editor.controller.willNewNodeInfo()->code, a.armed->code);
+            EXPECT_EQ(editor.controller.willNewNodeInfo()->shapeType, a.armed->shapeType);
+            EXPECT_EQ(editor.controller.willNewNodeInfo()->material.has_value(), a.armed->material.has_value());
+        }
+        ASSERT_FALSE(editor.host.calls().isEmpty());
+        EXPECT_EQ(editor.host.calls().back().operation, QStringLiteral("onPressedNewNodeBar")) << "the host is asked first";
+    }
+
+    // The host picks a picture: the image is armed, and the next press places it.
+    const WillNewImage picked{.content = QStringLiteral("iVBORw0KGgo="), .source = QStringLiteral("/home/u/logo.png"),
+                              .size = QSizeF(45, 30)};
+    editor.host.answer(QStringLiteral("onPressedNewNodeBar"),
+                       std::optional<WillNewNodeInfo>(WillNewNodeInfo{.code = NodeCode::Image, .image = picked}), 20ms);
+    editor.arm(NodeCode::Image);
+    ASSERT_TRUE(editor.controller.willNewNodeInfo());
+    ASSERT_TRUE(editor.pressAt(QPointF(12, 7)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.controller.nodes().isEmpty(); }, 1000));
+    const auto image = std::dynamic_pointer_cast<CvImageNode>(editor.controller.nodes().front());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->binaryPath(), picked.source);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "CorvanaController.h"
 
 #include "delegate/CorvanaAnswer.h"
+#include "delegate/CorvanaNodeDelegate.h"
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
 #include "views/LabelMouseCursors.h"
@@ -13,6 +14,7 @@
 #include "node/LvSerialNode.h"
 #include "node/LvTextNode.h"
 
+#include <QPromise>
 #include <QSet>
 
 #include <algorithm>
@@ -450,6 +452,45 @@ CvBaseAdapter *CorvanaController::curAdapter() const
     if (adapter)
         adapter->setNodes(selected);
     return adapter;
+}
+
+namespace {
+
+// The arming the editor makes by itself when the host has none.
+std::optional<WillNewNodeInfo> ownArming(NodeCode code, const NewNodeRequest &request)
+{
+    switch (code) {
+    case NodeCode::Material:
+    case NodeCode::Symbol:
+        if (!request.material)
+            return std::nullopt;
+        return WillNewNodeInfo{.code = code, .material = request.material};
+    case NodeCode::Path:
+        if (!request.shapeType)
+            return std::nullopt;
+        return WillNewNodeInfo{.code = code, .shapeType = request.shapeType};
+    case NodeCode::Image:
+        return std::nullopt;
+    default:
+        return WillNewNodeInfo{.code = code};
+    }
+}
+
+} // namespace
+
+QFuture<void> CorvanaController::onNewNodeBar(NodeCode code, const NewNodeRequest &request)
+{
+    QFuture<std::optional<WillNewNodeInfo>> hosts =
+        _nodeDelegate ? _nodeDelegate->onPressedNewNodeBar(code, *this)
+                      : QtFuture::makeReadyFuture(std::optional<WillNewNodeInfo>());
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> armed = promise->future();
+    whenAnswered(hosts, *this, [this, code, request, promise](const std::optional<WillNewNodeInfo> &answered) {
+        setWillNewNodeInfo(answered ? answered : ownArming(code, request));
+        promise->finish();
+    });
+    return armed;
 }
 
 QFuture<LabelNodePtr> CorvanaController::downCreateNewNode(const WillNewNodeInfo &info)

@@ -66,8 +66,17 @@ struct TextStyleChange
     std::optional<bool> reverse = {};
 };
 
+// What the insert bar passes along when it arms a kind: the picture chosen for a material or a
+// symbol, the shape type for a shape.
+struct NewNodeRequest
+{
+    std::optional<WillNewMaterial> material = {};
+    std::optional<LvShapeNodeType> shapeType = {};
+};
+
 class LabelMouseCursors;
 class CvTextNode;
+class CorvanaNodeDelegate;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -153,6 +162,12 @@ public:
     // The adapter the property panel edits, its nodes set to what it edits: the one selected node's,
     // or that of several selected nodes of one kind (never images); none otherwise.
     CvBaseAdapter *curAdapter() const;
+    // The host asked first when the insert bar arms a kind; none: the editor always arms by itself.
+    void setNodeDelegate(CorvanaNodeDelegate *delegate) { _nodeDelegate = delegate; }
+    // Arms the kind `code` for the next press: the host's request when it answers one, else the
+    // editor's own (a material or symbol only with its picture, a shape only with its type, an
+    // image never: only the host can pick one); arming nothing disarms. Done once armed.
+    QFuture<void> onNewNodeBar(NodeCode code, const NewNodeRequest &request = {});
     // Creates the kind `info` asks for at the pointer's last position through its adapter; the
     // created node, or none (also when no adapter serves the kind).
     QFuture<LabelNodePtr> downCreateNewNode(const WillNewNodeInfo &info);
@@ -185,6 +200,7 @@ private:
 
     // node creation: the adapters, and which arming is pending (a creation clears only its own)
     QList<CvAdapterPtr> _adapters;
+    CorvanaNodeDelegate *_nodeDelegate = nullptr;
     quint64 _armingSerial = 0;
 
     // inline text editing
