@@ -382,6 +382,46 @@ TEST(CvAdapterCreationTest, TheInsertBarArmsWhatTheHostAnswersElseItsOwnRequest)
     EXPECT_EQ(image->binaryPath(), picked.source);
 }
 
+TEST(CvAdapterCreationTest, ThePanelEditsOneKindAndNeverSeveralImages)
+{
+    Editor editor(QSizeF(60, 40));
+    auto text = [](const char *key) {
+        return std::make_shared<CvTextNode>(CvTextNode::Options{.node = {.canvas = {.key = QString::fromLatin1(key)}}});
+    };
+    auto image = [](const char *key) {
+        return std::make_shared<CvImageNode>(ImageNode::Options{.node = {.canvas = {.key = QString::fromLatin1(key)}}});
+    };
+    const auto barcode = std::make_shared<CvBarcodeNode>(
+        CvBarcodeNode::Options{.node = {.canvas = {.key = QStringLiteral("b")}}});
+    editor.controller.addAll({text("t1"), barcode, text("t2"), image("i1"), image("i2")}, false);
+    struct Selected
+    {
+        const char *name;
+        QStringList keys;
+        std::optional<NodeCode> adapter;
+    };
+    const Selected cases[] = {
+        {"nothing", {}, std::nullopt},
+        {"two texts", {QStringLiteral("t1"), QStringLiteral("t2")}, NodeCode::Text},
+        {"a text and a barcode", {QStringLiteral("t1"), QStringLiteral("b")}, std::nullopt},
+        {"one image", {QStringLiteral("i2")}, NodeCode::Image},
+        {"two images", {QStringLiteral("i1"), QStringLiteral("i2")}, std::nullopt},
+    };
+    for (const Selected &c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.controller.setSelection(KeySet(c.keys));
+        CvBaseAdapter *adapter = editor.controller.curAdapter();
+        ASSERT_EQ(adapter != nullptr, c.adapter.has_value());
+        if (!adapter)
+            continue;
+        EXPECT_EQ(adapter->code(), *c.adapter);
+        QStringList edited;
+        for (const LabelNodePtr &node : adapter->nodes().value_or(QList<LabelNodePtr>()))
+            edited.append(node->key());
+        EXPECT_EQ(edited, c.keys) << "the adapter edits the selection in depth order";
+    }
+}
+
 namespace {
 
 // One text node selected and its adapter current, the undo history starting from it.
