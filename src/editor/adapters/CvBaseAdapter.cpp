@@ -41,25 +41,25 @@ QFuture<LabelNodePtr> CvBaseAdapter::addNode(CorvanaController &controller, cons
     QFuture<LabelNodePtr> result = promise->future();
     QPointer<CorvanaController> watched(&controller);
 
-    // Adds what was made; the answer ends the promise whatever happens, so a caller waiting on it is
-    // never left hanging (a cancelled future when the controller went away meanwhile).
+    // Adds what was made. Once the controller is gone nobody is answered: the dropped promise
+    // cancels the caller's future.
     auto place = [this, watched, promise](const LabelNodePtr &node) {
-        if (watched && node) {
+        if (!watched)
+            return;
+        if (node) {
             watched->add(node);
             watched->deselectAll();
             watched->select(node->key());
-            const QList<CanvasNodePtr> selection = watched->selection();
             QList<LabelNodePtr> current;
-            for (const CanvasNodePtr &selected : selection)
+            for (const CanvasNodePtr &selected : watched->selection())
                 if (LabelNodePtr labelNode = std::dynamic_pointer_cast<LabelCanvasNode>(selected))
                     current.append(std::move(labelNode));
             _nodes = current;
         }
-        if (watched)
-            promise->addResult(node);
+        promise->addResult(node);
         promise->finish();
     };
-    auto own = [this, watched, info, position, place, promise](const LabelNodePtr &custom) {
+    auto own = [this, watched, info, position, place](const LabelNodePtr &custom) {
         if (custom || !watched) {
             place(custom);
             return;
