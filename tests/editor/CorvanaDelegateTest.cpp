@@ -3,7 +3,7 @@
 // reaching only callers whose context still lives, and the records' defaults.
 #include "FakeCorvanaHost.h"
 
-#include "adapters/CvBaseAdapter.h"
+#include "adapters/CvShapeAdapter.h"
 #include "delegate/CorvanaAnswer.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
@@ -25,7 +25,7 @@ struct HostTestEnv
 {
     CorvanaController controller{CorvanaSettings{.size = QSizeF(50, 30)}};
     QWidget context;
-    CvBaseAdapter adapter{NodeCode::Path};
+    CvShapeAdapter adapter{{}};
     std::shared_ptr<CvImageNode> image = std::make_shared<CvImageNode>(
         ImageNode::Options{.node = {.canvas = {.key = QStringLiteral("picture")}}});
     LabelTextFontListItemPtr font = std::make_shared<LabelTextFontListItem>(

@@ -1,5 +1,7 @@
 #include "CorvanaController.h"
 
+#include "delegate/CorvanaAnswer.h"
+#include "delegate/CorvanaNodeDelegate.h"
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
 #include "views/LabelMouseCursors.h"
@@ -12,6 +14,7 @@
 #include "node/LvSerialNode.h"
 #include "node/LvTextNode.h"
 
+#include <QPromise>
 #include <QSet>
 
 #include <algorithm>
@@ -349,6 +352,7 @@ std::optional<LabelMouseCursors::Cursor> creationCursor(const WillNewNodeInfo &i
 void CorvanaController::setWillNewNodeInfo(std::optional<WillNewNodeInfo> info)
 {
     _willNewNodeInfo = std::move(info);
+    ++_armingSerial;
     notifyListeners();
 }
 
@@ -400,6 +404,17 @@ void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
 bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &event)
 {
     _isRightPressed = event.buttons == Qt::RightButton;
+    if (_willNewNodeInfo && !_isRightPressed) {
+        setLastPointerPosition(event.position);
+        // The creation works on its own copy of the arming: the host may answer after the user armed
+        // another kind, which then stays armed for the next press.
+        const quint64 pressed = _armingSerial;
+        whenAnswered(downCreateNewNode(*_willNewNodeInfo), *this, [this, pressed](const LabelNodePtr &) {
+            if (_armingSerial == pressed)
+                setWillNewNodeInfo(std::nullopt);
+        });
+        return true;
+    }
     const std::shared_ptr<CvTextNode> edited = editingTextNode();
     if (!edited)
         return false;
@@ -408,6 +423,82 @@ bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &even
     _editingTextNode.reset();
     edited->setEditing(false);
     return false;
+}
+
+// ---- node creation
+
+CvBaseAdapter *CorvanaController::adapterOfCode(NodeCode code) const
+{
+    for (const CvAdapterPtr &adapter : _adapters)
+        if (adapter->code() == code)
+            return adapter.get();
+    return nullptr;
+}
+
+CvBaseAdapter *CorvanaController::curAdapter() const
+{
+    QList<LabelNodePtr> selected;
+    for (const CanvasNodePtr &node : selection())
+        if (LabelNodePtr labelNode = std::dynamic_pointer_cast<LabelCanvasNode>(node))
+            selected.append(std::move(labelNode));
+    if (selected.isEmpty() || selected.size() != selectionLength())
+        return nullptr;
+    const NodeCode code = selected.front()->code();
+    if (selected.size() > 1 && code == NodeCode::Image)
+        return nullptr;
+    const bool oneKind = std::all_of(selected.cbegin(), selected.cend(),
+                                     [code](const LabelNodePtr &node) { return node->code() == code; });
+    CvBaseAdapter *adapter = oneKind ? adapterOfCode(code) : nullptr;
+    if (adapter)
+        adapter->setNodes(selected);
+    return adapter;
+}
+
+namespace {
+
+// The arming the editor makes by itself when the host has none.
+std::optional<WillNewNodeInfo> ownArming(NodeCode code, const NewNodeRequest &request)
+{
+    switch (code) {
+    case NodeCode::Material:
+    case NodeCode::Symbol:
+        if (!request.material)
+            return std::nullopt;
+        return WillNewNodeInfo{.code = code, .material = request.material};
+    case NodeCode::Path:
+        if (!request.shapeType)
+            return std::nullopt;
+        return WillNewNodeInfo{.code = code, .shapeType = request.shapeType};
+    case NodeCode::Image:
+        return std::nullopt;
+    default:
+        return WillNewNodeInfo{.code = code};
+    }
+}
+
+} // namespace
+
+QFuture<void> CorvanaController::onNewNodeBar(NodeCode code, const NewNodeRequest &request)
+{
+    QFuture<std::optional<WillNewNodeInfo>> hosts =
+        _nodeDelegate ? _nodeDelegate->onPressedNewNodeBar(code, *this)
+                      : QtFuture::makeReadyFuture(std::optional<WillNewNodeInfo>());
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> armed = promise->future();
+    whenAnswered(hosts, *this, [this, code, request, promise](const std::optional<WillNewNodeInfo> &answered) {
+        setWillNewNodeInfo(answered ? answered : ownArming(code, request));
+        promise->finish();
+    });
+    return armed;
+}
+
+QFuture<LabelNodePtr> CorvanaController::downCreateNewNode(const WillNewNodeInfo &info)
+{
+    CvBaseAdapter *adapter = adapterOfCode(info.code);
+    if (!adapter)
+        return QtFuture::makeReadyFuture(LabelNodePtr());
+    return adapter->addNode(*this, info);
 }
 
 CanvasKeyBindings CorvanaController::keyboardShortcuts()

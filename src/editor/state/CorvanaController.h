@@ -6,8 +6,10 @@
 #include "entity/LabelTemplateStorage.h"
 #include "font/LvFontFamily.h"
 #include "state/LabelCanvasController.h"
+#include "adapters/CvBaseAdapter.h"
 #include "delegate/WillNewNodeInfo.h"
 
+#include <QFuture>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -64,8 +66,17 @@ struct TextStyleChange
     std::optional<bool> reverse = {};
 };
 
+// What the insert bar passes along when it arms a kind: the picture chosen for a material or a
+// symbol, the shape type for a shape.
+struct NewNodeRequest
+{
+    std::optional<WillNewMaterial> material = {};
+    std::optional<LvShapeNodeType> shapeType = {};
+};
+
 class LabelMouseCursors;
 class CvTextNode;
+class CorvanaNodeDelegate;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -142,14 +153,35 @@ public:
     // every state until the pictures have loaded.
     std::optional<QCursor> cursor() override;
 
+    // ---- node creation: the adapters of the element kinds and the press that creates the armed node
+    // The editor configuration's adapters, in its order.
+    void setAdapters(QList<CvAdapterPtr> adapters) { _adapters = std::move(adapters); }
+    const QList<CvAdapterPtr> &adapters() const { return _adapters; }
+    // The first adapter of `code`, or none.
+    CvBaseAdapter *adapterOfCode(NodeCode code) const;
+    // The adapter the property panel edits, its nodes set to what it edits: the one selected node's,
+    // or that of several selected nodes of one kind (never images); none otherwise.
+    CvBaseAdapter *curAdapter() const;
+    // The host asked first when the insert bar arms a kind; none: the editor always arms by itself.
+    void setNodeDelegate(CorvanaNodeDelegate *delegate) { _nodeDelegate = delegate; }
+    // Arms the kind `code` for the next press: the host's request when it answers one, else the
+    // editor's own (a material or symbol only with its picture, a shape only with its type, an
+    // image never: only the host can pick one); arming nothing disarms. Done once armed.
+    QFuture<void> onNewNodeBar(NodeCode code, const NewNodeRequest &request = {});
+    // Creates the kind `info` asks for at the pointer's last position through its adapter; the
+    // created node, or none (also when no adapter serves the kind).
+    QFuture<LabelNodePtr> downCreateNewNode(const WillNewNodeInfo &info);
+
     // ---- inline text editing
     // The text node edited in place; none once its editing ended or it left the label (an undo
     // replaces the nodes).
     std::shared_ptr<CvTextNode> editingTextNode() const;
     // A double tap on a text node starts its inline editing.
     void onDoubleTapDownNode(const CanvasNodePtr &node) override;
-    // Remembers a right press; a press that does not hit the edited text node ends its editing.
-    // Never consumes the press.
+    // Remembers a right press. Any other press while a node is armed creates it there and is
+    // consumed; the node made is the one armed at the press, and the arming is cleared once it is
+    // made unless the user armed another meanwhile. Otherwise a press that does not hit the edited
+    // text node ends its editing, and the press goes on to the canvas.
     bool onCanvasPointerDownCustom(const CanvasPointerEvent &event) override;
     // Empty while a text is edited in place: every key belongs to the text.
     CanvasKeyBindings keyboardShortcuts() override;
@@ -165,6 +197,11 @@ private:
     std::optional<WillNewNodeInfo> _willNewNodeInfo;
     // A child of the controller.
     LabelMouseCursors *_labelCursors;
+
+    // node creation: the adapters, and which arming is pending (a creation clears only its own)
+    QList<CvAdapterPtr> _adapters;
+    CorvanaNodeDelegate *_nodeDelegate = nullptr;
+    quint64 _armingSerial = 0;
 
     // inline text editing
     std::weak_ptr<CvTextNode> _editingTextNode;

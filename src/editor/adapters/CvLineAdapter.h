@@ -1,0 +1,15 @@
+#pragma once
+// Line elements: a new one is horizontal, solid and half the label wide.
+
+#include "adapters/CvBaseAdapter.h"
+
+class CvLineAdapter : public CvBaseAdapter
+{
+    Q_OBJECT
+
+public:
+    explicit CvLineAdapter(CustomNodeBuilder builder, QObject *parent = nullptr);
+
+    QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
+                                     QPointF position) override;
+};
