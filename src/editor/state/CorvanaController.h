@@ -9,6 +9,7 @@
 #include "delegate/WillNewNodeInfo.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QSizeF>
 #include <QString>
 
@@ -66,6 +67,8 @@ struct TextStyleChange
 
 class LabelMouseCursors;
 class CvTextNode;
+class CorvanaConfig;
+class QWidget;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -154,6 +157,14 @@ public:
     // Empty while a text is edited in place: every key belongs to the text.
     CanvasKeyBindings keyboardShortcuts() override;
 
+    // ---- the editor view
+    // The configuration of the view showing this label; none before a view starts.
+    const CorvanaConfig *config() const { return _config; }
+    void setConfig(const CorvanaConfig *config) { _config = config; }
+    // The widget holding the view's bars, panels and canvas; none without a view.
+    QWidget *bodyContext() const { return _bodyContext; }
+    void setBodyContext(QWidget *body) { _bodyContext = body; }
+
 private:
     int _columnCount;
     double _columnSpacing;
@@ -168,4 +179,8 @@ private:
 
     // inline text editing
     std::weak_ptr<CvTextNode> _editingTextNode;
+
+    // the editor view
+    const CorvanaConfig *_config = nullptr;
+    QPointer<QWidget> _bodyContext;
 };

@@ -1,0 +1,58 @@
+#include "CorvanaInherited.h"
+
+#include "config/CorvanaTheme.h"
+#include "state/CorvanaController.h"
+
+CorvanaInherited::CorvanaInherited(const CorvanaConfig &config, CorvanaController &controller, QObject *parent)
+    : QObject(parent)
+    , _config(&config)
+    , _controller(&controller)
+{
+}
+
+CorvanaInherited *CorvanaInherited::maybeOf(const QWidget *context)
+{
+    for (const QWidget *widget = context; widget; widget = widget->parentWidget()) {
+        if (const auto *host = qobject_cast<const CorvanaInheritedWidget *>(widget))
+            return host->inherited();
+    }
+    return nullptr;
+}
+
+CorvanaInherited *CorvanaInherited::maybeOf(QWidget *context, const std::function<void()> &rebuild)
+{
+    CorvanaInherited *inherited = maybeOf(context);
+    if (inherited)
+        connect(inherited, &CorvanaInherited::republished, context, rebuild);
+    return inherited;
+}
+
+CorvanaInherited &CorvanaInherited::of(const QWidget *context)
+{
+    CorvanaInherited *inherited = maybeOf(context);
+    if (!inherited)
+        qFatal("CorvanaInherited::of: the widget lies outside an editor view");
+    return *inherited;
+}
+
+CorvanaInherited &CorvanaInherited::of(QWidget *context, const std::function<void()> &rebuild)
+{
+    CorvanaInherited *inherited = maybeOf(context, rebuild);
+    if (!inherited)
+        qFatal("CorvanaInherited::of: the widget lies outside an editor view");
+    return *inherited;
+}
+
+const CorvanaTheme &CorvanaInherited::themeOf(const QWidget *)
+{
+    return CorvanaTheme::constant();
+}
+
+CorvanaInheritedWidget::CorvanaInheritedWidget(const CorvanaConfig &config, CorvanaController &controller,
+                                               QWidget *parent)
+    : QWidget(parent)
+    , _inherited(new CorvanaInherited(config, controller, this))
+{
+    // The connection ends with this widget: the controller may live on after the view.
+    connect(&controller, &InfiniteCanvasController::changed, _inherited, &CorvanaInherited::republished);
+}
