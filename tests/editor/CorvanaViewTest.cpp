@@ -122,9 +122,16 @@ TEST_F(CorvanaViewTest, TheContextIsFoundThroughTheParentsAndRepublishedOnEveryC
     editor->updateTemplate(false);
     EXPECT_EQ(rebuilds, 3) << "every notification republishes, changed or not";
 
+    int lookedUpAgain = 0;
+    CorvanaInherited::maybeOf(dependent, [&lookedUpAgain] { ++lookedUpAgain; });
+    editor->updateTemplate(false);
+    EXPECT_EQ(rebuilds, 3) << "a widget that looks the context up again keeps one subscription, its last";
+    EXPECT_EQ(lookedUpAgain, 1);
+
     delete dependent;
     editor->updateTemplate(false);
     EXPECT_EQ(rebuilds, 3) << "a dependent that ended is not called";
+    EXPECT_EQ(lookedUpAgain, 1);
 }
 
 TEST_F(CorvanaViewTest, TheBackgroundIsTheLabelColourWithItsPictureFittedAndCornersTenScreenPixelsRound)
@@ -200,4 +207,39 @@ TEST_F(CorvanaViewTest, ADoubleClickOnATextStartsItsInlineEditing)
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, QStringLiteral("ab"));
     EXPECT_EQ(text->text(), QStringLiteral("ab"));
+}
+
+TEST(CorvanaConfigTest, AdaptersInSearchOrderAndTheDateAndTimeFormatsWithNoneFirst)
+{
+    FakeCorvanaHost host;
+    const CorvanaConfig config(host, host);
+    EXPECT_EQ(&config.nodeDelegate(), static_cast<CorvanaNodeDelegate *>(&host));
+    EXPECT_EQ(&config.buttonDelegate(), static_cast<CorvanaButtonDelegate *>(&host));
+
+    QList<NodeCode> codes;
+    for (const auto &adapter : config.adapters())
+        codes << adapter->code();
+    EXPECT_EQ(codes, (QList<NodeCode>{NodeCode::Text, NodeCode::Barcode, NodeCode::Qrcode, NodeCode::SerialNumber,
+                                      NodeCode::Image, NodeCode::Datetime, NodeCode::Line, NodeCode::Path,
+                                      NodeCode::Material, NodeCode::Symbol}));
+
+    // Every date pattern, and every time pattern, formats to a different text: none is a repeat.
+    const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 4));
+    ASSERT_EQ(config.dateFormats().size(), 13);
+    ASSERT_EQ(config.timeFormats().size(), 5);
+    for (const QStringList &formats : {config.dateFormats(), config.timeFormats()}) {
+        EXPECT_EQ(formats.first(), QStringLiteral("edit_none"));
+        QStringList shown;
+        for (const QString &pattern : formats.mid(1))
+            shown << moment.toString(pattern);
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), formats.size() - 1);
+    }
+    EXPECT_EQ(moment.toString(config.dateFormats().at(1)), QStringLiteral("2026年03月07日"));
+    EXPECT_EQ(moment.toString(config.timeFormats().at(1)), QStringLiteral("09:05:04"));
+
+    const CorvanaTheme &theme = config.theme();
+    EXPECT_EQ(theme.textStyle(theme.hintColor, 12).weight, 400);
+    EXPECT_EQ(theme.textStyleBold().size, 15);
+    EXPECT_EQ(theme.textStyleBold().weight, 800);
 }

@@ -19,11 +19,41 @@ CorvanaInherited *CorvanaInherited::maybeOf(const QWidget *context)
     return nullptr;
 }
 
+namespace {
+
+// A widget's dependency on the context: one per widget, so a widget that looks the context up
+// again in each rebuild keeps one subscription, the one of its last look-up.
+class CorvanaDependency : public QObject
+{
+public:
+    explicit CorvanaDependency(QWidget *dependent) : QObject(dependent) { setObjectName(name()); }
+
+    static CorvanaDependency *of(QWidget *dependent)
+    {
+        if (auto *dependency = dependent->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly))
+            return static_cast<CorvanaDependency *>(dependency);
+        return new CorvanaDependency(dependent);
+    }
+
+    void follow(CorvanaInherited *inherited, const std::function<void()> &rebuild)
+    {
+        disconnect(_connection);
+        _connection = connect(inherited, &CorvanaInherited::republished, this, rebuild);
+    }
+
+private:
+    static QString name() { return QStringLiteral("corvanaDependency"); }
+
+    QMetaObject::Connection _connection;
+};
+
+} // namespace
+
 CorvanaInherited *CorvanaInherited::maybeOf(QWidget *context, const std::function<void()> &rebuild)
 {
     CorvanaInherited *inherited = maybeOf(context);
     if (inherited)
-        connect(inherited, &CorvanaInherited::republished, context, rebuild);
+        CorvanaDependency::of(context)->follow(inherited, rebuild);
     return inherited;
 }
 

@@ -24,7 +24,8 @@ public:
 
     // The nearest context around `context` (itself or an ancestor); none outside an editor.
     static CorvanaInherited *maybeOf(const QWidget *context);
-    // The same, and `rebuild` runs on every republication for as long as `context` lives.
+    // The same, and `rebuild` runs on every republication for as long as `context` lives; a later
+    // look-up of the same widget replaces its `rebuild`.
     static CorvanaInherited *maybeOf(QWidget *context, const std::function<void()> &rebuild);
     // For widgets that only exist inside an editor.
     static CorvanaInherited &of(const QWidget *context);
