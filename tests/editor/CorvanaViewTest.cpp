@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 
