@@ -1,6 +1,6 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
 // background picture and two texts, one of them locked and selected, to look at under a display.
-// With any argument it quits by itself after two seconds.
+// Given a number of seconds, it quits by itself after them.
 #include "FakeCorvanaHost.h"
 
 #include "config/CorvanaConfig.h"
@@ -62,6 +62,6 @@ int main(int argc, char *argv[])
     view.resize(1200, 700);
     view.show();
     if (argc > 1)
-        QTimer::singleShot(2000, &app, &QApplication::quit);
+        QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt() * 1000, &app, &QApplication::quit);
     return app.exec();
 }
