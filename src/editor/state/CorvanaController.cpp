@@ -2,6 +2,7 @@
 
 #include "delegate/CorvanaAnswer.h"
 #include "delegate/CorvanaNodeDelegate.h"
+#include "config/CorvanaConfig.h"
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
 #include "views/LabelMouseCursors.h"
@@ -506,4 +507,15 @@ CanvasKeyBindings CorvanaController::keyboardShortcuts()
     if (editingTextNode())
         return {};
     return LabelCanvasController::keyboardShortcuts();
+}
+
+// ---- the editor view
+
+void CorvanaController::setConfig(const CorvanaConfig *config)
+{
+    _config = config;
+    if (!config)
+        return;
+    setAdapters(config->adapters());
+    setNodeDelegate(&config->nodeDelegate());
 }

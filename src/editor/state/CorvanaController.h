@@ -11,6 +11,7 @@
 
 #include <QFuture>
 #include <QPointer>
+
 #include <QSizeF>
 #include <QString>
 
@@ -77,6 +78,8 @@ struct NewNodeRequest
 class LabelMouseCursors;
 class CvTextNode;
 class CorvanaNodeDelegate;
+class CorvanaConfig;
+class QWidget;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -186,6 +189,16 @@ public:
     // Empty while a text is edited in place: every key belongs to the text.
     CanvasKeyBindings keyboardShortcuts() override;
 
+    // ---- the editor view
+    // The configuration of the view showing this label; none before a view starts.
+    const CorvanaConfig *config() const { return _config; }
+    // Also installs the configuration's adapters and its node delegate, through which new elements
+    // are created.
+    void setConfig(const CorvanaConfig *config);
+    // The widget holding the view's bars, panels and canvas; none without a view.
+    QWidget *bodyContext() const { return _bodyContext; }
+    void setBodyContext(QWidget *body) { _bodyContext = body; }
+
 private:
     int _columnCount;
     double _columnSpacing;
@@ -205,4 +218,8 @@ private:
 
     // inline text editing
     std::weak_ptr<CvTextNode> _editingTextNode;
+
+    // the editor view
+    const CorvanaConfig *_config = nullptr;
+    QPointer<QWidget> _bodyContext;
 };

@@ -1,10 +1,23 @@
 #include "CvUtils.h"
 
+#include "config/CorvanaTheme.h"
 #include "state/CorvanaController.h"
+#include "views/CorvanaInherited.h"
 
 #include <cmath>
 
 namespace CvUtils {
+
+CorvanaController *controllerOf(const QWidget *context)
+{
+    const CorvanaInherited *inherited = CorvanaInherited::maybeOf(context);
+    return inherited ? &inherited->controller() : nullptr;
+}
+
+const CorvanaTheme *themeOf(const QWidget *context)
+{
+    return CorvanaInherited::maybeOf(context) ? &CorvanaTheme::constant() : nullptr;
+}
 
 QString colorToHex(QColor color)
 {

@@ -8,8 +8,16 @@
 #include <optional>
 
 class CorvanaController;
+struct CorvanaTheme;
+class QWidget;
 
 namespace CvUtils {
+
+// The controller of the editor around `context`, none outside an editor; the caller is not rebuilt
+// on its changes.
+CorvanaController *controllerOf(const QWidget *context);
+// The editor's theme when `context` lies inside an editor, none otherwise.
+const CorvanaTheme *themeOf(const QWidget *context);
 
 // Canvas units to millimetres at the controller's scale, two decimals.
 double toMM(double value, const CorvanaController &controller);

@@ -1,0 +1,139 @@
+#include "CorvanaView.h"
+
+#include "InfiniteCanvas.h"
+#include "LabelCanvas.h"
+#include "config/CorvanaConfig.h"
+#include "custom/CustomFlyoutTargetBuilder.h"
+#include "image/LvImage.h"
+#include "state/CorvanaController.h"
+#include "utils/CvUtils.h"
+#include "views/CorvanaInherited.h"
+#include "views/inline/CvInlineTextField.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *placeholder(const QString &name, QWidget *parent)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+NodeDesktopDragDecoration canvasDecoration()
+{
+    NodeDesktopDragDecoration decoration;
+    decoration.handleColor = QColor::fromRgba(0xFF3370FF);
+    decoration.badgeView = QImage(CvUtils::imgPath(QStringLiteral("btn_edit_locked.png")));
+    decoration.badgeSize = 20;
+    decoration.badgePosition = NodeDecorationPosition::bottomRight;
+    return decoration;
+}
+
+} // namespace
+
+CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &config, QWidget *parent)
+    : QWidget(parent)
+    , _controller(controller)
+{
+    controller.setConfig(&config);
+    _inherited = new CorvanaInheritedWidget(config, controller, this);
+    auto *fill = new QVBoxLayout(_inherited);
+    fill->setContentsMargins(0, 0, 0, 0);
+    _body = new QWidget(_inherited);
+    fill->addWidget(_body);
+    controller.setBodyContext(_body);
+
+    // Created in stacking order: later ones lie on top.
+    _topTabsView = placeholder(QStringLiteral("TopTabsView"), _body);
+    _editToolBar = placeholder(QStringLiteral("EditToolBar"), _body);
+    _bottomInfoBar = placeholder(QStringLiteral("BottomInfoBar"), _body);
+    _newNodeBar = placeholder(QStringLiteral("NewNodeBar"), _body);
+    _rightEditView = placeholder(QStringLiteral("RightEditView"), _body);
+    CustomFlyoutTargetBuilderOptions anchor;
+    anchor.placementMode = FlyoutPlacementMode::automatic;
+    anchor.constraints = BoxConstraints{.minWidth = 150};
+    anchor.builder = [this](CustomFlyoutTargetBuilder *state, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
+        _labelCanvas = new LabelCanvas(
+            _controller, [this](QPainter &painter, const QRectF &rect) { backgroundBuilder(painter, rect); },
+            canvasDecoration(), state);
+        _labelCanvas->canvas()->setInPlaceEditorFactory(&CvInlineTextField::create);
+        return _labelCanvas.data();
+    };
+    _flyoutAnchor = new CustomFlyoutTargetBuilder(std::move(anchor), _body);
+    _flyoutAnchor->setObjectName(QStringLiteral("CanvasFlyoutAnchor"));
+    _canvasZoomBar = placeholder(QStringLiteral("CanvasZoomBar"), _body);
+    _canvasZoomBar->setFixedSize(zoomBarSize);
+
+    connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
+    followBackgroundImage();
+}
+
+void CorvanaView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _inherited->setGeometry(rect());
+    layoutBody();
+}
+
+void CorvanaView::layoutBody()
+{
+    const int width = this->width();
+    const int height = this->height();
+    const int canvasTop = topTabsHeight + editToolBarHeight;
+    const int bottom = height - bottomInfoBarHeight;
+    _topTabsView->setGeometry(0, 0, width, topTabsHeight);
+    _editToolBar->setGeometry(newNodeBarWidth, topTabsHeight, width - newNodeBarWidth, editToolBarHeight);
+    _bottomInfoBar->setGeometry(0, bottom, width, bottomInfoBarHeight);
+    _newNodeBar->setGeometry(0, topTabsHeight, newNodeBarWidth, bottom - topTabsHeight);
+    _rightEditView->setGeometry(width - rightEditViewWidth, canvasTop, rightEditViewWidth, bottom - canvasTop);
+    _flyoutAnchor->setGeometry(newNodeBarWidth, canvasTop, width - newNodeBarWidth - rightEditViewWidth,
+                               bottom - canvasTop);
+    _canvasZoomBar->setGeometry(QRect(QPoint(width - zoomBarInset.x() - zoomBarSize.width(),
+                                             height - zoomBarInset.y() - zoomBarSize.height()),
+                                      zoomBarSize));
+}
+
+void CorvanaView::backgroundBuilder(QPainter &painter, const QRectF &rect) const
+{
+    const double radius = 10 / _controller.getScale();
+    QPainterPath rounded;
+    rounded.addRoundedRect(rect, radius, radius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(rounded, Qt::IntersectClip);
+    painter.fillPath(rounded, QColor::fromRgba(_controller.backgroundColor()));
+    if (!_backgroundPicture.isNull()) {
+        const QSizeF fitted = QSizeF(_backgroundPicture.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+        const QRectF target(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+        painter.drawImage(target, _backgroundPicture);
+    }
+    painter.restore();
+}
+
+void CorvanaView::followBackgroundImage()
+{
+    const std::shared_ptr<LvImage> &source = _controller.backgroundImage();
+    if (source == _shownSource)
+        return;
+    _shownSource = source;
+    _backgroundPicture = QImage();
+    if (!source)
+        return;
+    source->loadImage()
+        .then(this,
+              [this, source](const LvImageFrame &frame) {
+                  if (source != _shownSource)
+                      return;
+                  _backgroundPicture = frame.image;
+                  if (_labelCanvas)
+                      _labelCanvas->canvas()->update();
+              })
+        .onFailed(this, [](const std::exception &) {
+            // An unreadable background picture leaves the label's colour alone.
+        });
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The whole label editor as one widget: the tool bars, the insert bar, the property panel, the
+// status bar, the zoom bar and the label's canvas in their fixed places, all inside the editor
+// context, so every part finds the configuration and the controller through its parents. The bars
+// and panels are empty places of their final sizes until they are built.
+
+#include "LabelCanvas.h"
+#include "custom/CustomFlyoutTargetBuilder.h"
+#include "views/CorvanaInherited.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class CorvanaConfig;
+class CorvanaController;
+class LvImage;
+class QPainter;
+
+class CorvanaView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Heights and widths of the bars and panels around the canvas, in pixels.
+    static constexpr int topTabsHeight = 75;
+    static constexpr int editToolBarHeight = 35;
+    static constexpr int bottomInfoBarHeight = 36;
+    static constexpr int newNodeBarWidth = 76;
+    static constexpr int rightEditViewWidth = 290;
+    static constexpr QSize zoomBarSize = {168, 36};
+    // The zoom bar's distance from the right and bottom edges.
+    static constexpr QPoint zoomBarInset = {314, 60};
+
+    // Gives the controller the configuration. Both must outlive the view.
+    CorvanaView(CorvanaController &controller, const CorvanaConfig &config, QWidget *parent = nullptr);
+
+    LabelCanvas *labelCanvas() const { return _labelCanvas; }
+    // The anchor of the canvas's context menu.
+    CustomFlyoutTargetBuilder *flyoutAnchor() const { return _flyoutAnchor; }
+    CorvanaInheritedWidget *inheritedWidget() const { return _inherited; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The label's background: its colour, its picture fitted inside, corners 10 screen pixels round
+    // at every zoom. `rect` is the label's rectangle in canvas units.
+    void backgroundBuilder(QPainter &painter, const QRectF &rect) const;
+    // Loads the label's background picture when it is another than the one shown.
+    void followBackgroundImage();
+    void layoutBody();
+
+    CorvanaController &_controller;
+    QPointer<CorvanaInheritedWidget> _inherited;
+    QPointer<QWidget> _body;
+    QPointer<QWidget> _topTabsView;
+    QPointer<QWidget> _editToolBar;
+    QPointer<QWidget> _bottomInfoBar;
+    QPointer<QWidget> _newNodeBar;
+    QPointer<QWidget> _rightEditView;
+    QPointer<CustomFlyoutTargetBuilder> _flyoutAnchor;
+    QPointer<LabelCanvas> _labelCanvas;
+    QPointer<QWidget> _canvasZoomBar;
+
+    // The picture of `_shownSource`, null until it has loaded (or when it cannot be read).
+    std::shared_ptr<LvImage> _shownSource;
+    QImage _backgroundPicture;
+};

@@ -1,0 +1,67 @@
+// Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
+// background picture and two texts, one of them locked and selected, to look at under a display.
+// Given a number of seconds, it quits by itself after them.
+#include "FakeCorvanaHost.h"
+
+#include "config/CorvanaConfig.h"
+#include "image/LvImage.h"
+#include "state/CorvanaController.h"
+#include "views/CorvanaView.h"
+#include "views/nodes/CvTextNode.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+QByteArray backgroundPicture()
+{
+    QImage image(600, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 600, 0);
+    gradient.setColorAt(0, QColor::fromRgba(0xFFB3D1FF));
+    gradient.setColorAt(1, QColor::fromRgba(0xFFFFE0B3));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+std::shared_ptr<CvTextNode> textNode(const QString &key, QPointF offset, const QString &text)
+{
+    return std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = key, .offset = offset}}, .text = text});
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    FakeCorvanaHost host;
+    CorvanaConfig config(host, host);
+    CorvanaController editor(CorvanaSettings{
+        .backgroundColor = 0xFFFFF4E0,
+        .backgroundImage = LvImage::create(backgroundPicture(), QStringLiteral("bg.png"), std::nullopt,
+                                           LvImageType::Bytes),
+        .size = QSizeF(60, 40)});
+    const auto locked = textNode(QStringLiteral("locked"), QPointF(20, 70), QStringLiteral("Locked text"));
+    editor.addAll({textNode(QStringLiteral("title"), QPointF(20, 20), QStringLiteral("Hello label")), locked},
+                  false);
+    locked->update(InfiniteCanvasNode::Update{.lock = true});
+    editor.initNodesStack();
+    editor.select(QStringLiteral("locked"));
+
+    CorvanaView view(editor, config);
+    view.resize(1200, 700);
+    view.show();
+    if (argc > 1)
+        QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt() * 1000, &app, &QApplication::quit);
+    return app.exec();
+}

@@ -1,0 +1,261 @@
+// The editor view offscreen: the fixed places of its bars, panels and canvas, the editor context
+// found through the parents and republished on every controller change, the label's background
+// (colour, fitted picture, corners that stay 10 screen pixels round), the locked badge, and a
+// double click on a text that starts its inline editing.
+#include "FakeCorvanaHost.h"
+#include "ImageTestSupport.h"
+
+#include "config/CorvanaConfig.h"
+#include "image/LvImage.h"
+#include "state/CorvanaController.h"
+#include "utils/CvUtils.h"
+#include "views/CorvanaInherited.h"
+#include "views/CorvanaView.h"
+#include "views/nodes/CvTextNode.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+struct CorvanaViewTest : ::testing::Test
+{
+    FakeCorvanaHost host;
+    CorvanaConfig config{host, host};
+    std::unique_ptr<CorvanaController> editor =
+        std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(60, 40)});
+    std::shared_ptr<CvTextNode> text = std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
+                            .text = QStringLiteral("Hello")});
+    std::unique_ptr<CorvanaView> view;
+
+    void SetUp() override
+    {
+        editor->addAll({text}, false);
+        editor->initNodesStack();
+        view = std::make_unique<CorvanaView>(*editor, config);
+        view->resize(1200, 700);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    }
+
+    InfiniteCanvas *canvas() const { return view->labelCanvas()->canvas(); }
+    QRect placeOf(const QString &name) const
+    {
+        const auto *widget = view->findChild<QWidget *>(name);
+        if (!widget)
+            return {};
+        return QRect(widget->mapTo(view.get(), QPoint(0, 0)), widget->size());
+    }
+    // The label at `zoom`, its top-left corner at (40, 40) of the canvas.
+    QImage renderAtZoom(double zoom)
+    {
+        editor->setTransform(QTransform(zoom, 0, 0, zoom, 40, 40));
+        return canvas()->grab().toImage();
+    }
+};
+
+} // namespace
+
+TEST_F(CorvanaViewTest, At1200By700EveryPartLiesInItsFixedPlaceInStackingOrder)
+{
+    struct Place
+    {
+        const char *name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"TopTabsView", QRect(0, 0, 1200, 75)},
+        {"EditToolBar", QRect(76, 75, 1124, 35)},
+        {"BottomInfoBar", QRect(0, 664, 1200, 36)},
+        {"NewNodeBar", QRect(0, 75, 76, 589)},
+        {"RightEditView", QRect(910, 110, 290, 554)},
+        {"CanvasFlyoutAnchor", QRect(76, 110, 834, 554)},
+        {"CanvasZoomBar", QRect(1200 - 314 - 168, 700 - 60 - 36, 168, 36)},
+    };
+    const QWidget *body = editor->bodyContext();
+    ASSERT_NE(body, nullptr);
+    QStringList stacking;
+    for (const QObject *child : body->children()) {
+        if (child->isWidgetType())
+            stacking << child->objectName();
+    }
+    QStringList expectedStacking;
+    for (const Place &place : places) {
+        const QString name = QString::fromLatin1(place.name);
+        expectedStacking << name;
+        EXPECT_EQ(placeOf(name), place.rect) << place.name;
+        EXPECT_TRUE(view->findChild<QWidget *>(name)->isVisible()) << place.name;
+    }
+    EXPECT_EQ(stacking, expectedStacking) << "later parts lie on top";
+    EXPECT_EQ(QRect(view->labelCanvas()->mapTo(view.get(), QPoint(0, 0)), view->labelCanvas()->size()),
+              QRect(76, 110, 834, 554))
+        << "the canvas fills the menu anchor";
+    EXPECT_EQ(editor->config(), &config);
+}
+
+TEST_F(CorvanaViewTest, TheContextIsFoundThroughTheParentsAndRepublishedOnEveryControllerChange)
+{
+    auto *dependent = new QWidget(editor->bodyContext());
+    auto *lookup = new QWidget(editor->bodyContext());
+    int rebuilds = 0;
+    CorvanaInherited *inherited = CorvanaInherited::maybeOf(dependent, [&rebuilds] { ++rebuilds; });
+    ASSERT_NE(inherited, nullptr);
+    EXPECT_EQ(&inherited->controller(), editor.get());
+    EXPECT_EQ(&inherited->config(), &config);
+    EXPECT_EQ(CorvanaInherited::maybeOf(lookup), inherited);
+    EXPECT_EQ(CvUtils::controllerOf(lookup), editor.get());
+    EXPECT_EQ(CvUtils::themeOf(lookup), &CorvanaTheme::constant());
+
+    QWidget outside;
+    EXPECT_EQ(CorvanaInherited::maybeOf(&outside), nullptr);
+    EXPECT_EQ(CvUtils::controllerOf(&outside), nullptr);
+    EXPECT_EQ(CvUtils::themeOf(&outside), nullptr);
+
+    editor->select(QStringLiteral("t"));
+    EXPECT_EQ(rebuilds, 1) << "a selection change rebuilds the dependent";
+    editor->select(QStringLiteral("t"));
+    editor->updateTemplate(false);
+    EXPECT_EQ(rebuilds, 3) << "every notification republishes, changed or not";
+
+    int lookedUpAgain = 0;
+    CorvanaInherited::maybeOf(dependent, [&lookedUpAgain] { ++lookedUpAgain; });
+    editor->updateTemplate(false);
+    EXPECT_EQ(rebuilds, 3) << "a widget that looks the context up again keeps one subscription, its last";
+    EXPECT_EQ(lookedUpAgain, 1);
+
+    delete dependent;
+    editor->updateTemplate(false);
+    EXPECT_EQ(rebuilds, 3) << "a dependent that ended is not called";
+    EXPECT_EQ(lookedUpAgain, 1);
+}
+
+TEST_F(CorvanaViewTest, TheBackgroundIsTheLabelColourWithItsPictureFittedAndCornersTenScreenPixelsRound)
+{
+    // A picture wider than the label (3:1 on a 3:2 label) is drawn whole across the label's width,
+    // centred, leaving the label's colour above and below it.
+    editor->clear();
+    editor->updateTemplate(TemplateUpdate{
+        .backgroundColor = 0xFFFF0000,
+        .backgroundImage = LvImage::create(pngBytes(QSize(300, 100), Qt::green), QStringLiteral("bg.png"), std::nullopt,
+                                           LvImageType::Bytes),
+        .isReset = false});
+    const QSizeF label = editor->labelSize();
+    ASSERT_EQ(label, QSizeF(180, 120));
+    QTRY_COMPARE(renderAtZoom(1).pixelColor(40 + 90, 40 + 60), QColor(Qt::green));
+
+    struct Case
+    {
+        double zoom;
+    };
+    for (const Case &c : {Case{1}, Case{2}}) {
+        const QImage shot = renderAtZoom(c.zoom);
+        const auto at = [&](double x, double y) { return shot.pixelColor(qRound(40 + x * c.zoom), qRound(40 + y * c.zoom)); };
+        SCOPED_TRACE(c.zoom);
+        EXPECT_EQ(at(90, 60), QColor(Qt::green)) << "the picture's centre";
+        EXPECT_EQ(at(1, 60), QColor(Qt::green)) << "the picture spans the label's width";
+        EXPECT_EQ(at(90, 25), QColor(Qt::red)) << "above the fitted picture: the label's colour";
+        EXPECT_EQ(at(90, 95), QColor(Qt::red)) << "below it";
+        const QColor outside = shot.pixelColor(30, 30);
+        // The corner's arc, 10 screen pixels round at every zoom: 2 pixels in on both axes lies
+        // outside it; 10 pixels along the edge lies inside.
+        EXPECT_EQ(shot.pixelColor(41, 41), outside) << "the rounded corner shows the canvas behind";
+        EXPECT_EQ(shot.pixelColor(50, 41), QColor(Qt::red));
+        EXPECT_EQ(shot.pixelColor(41, 50), QColor(Qt::red));
+        const int right = qRound(40 + label.width() * c.zoom) - 2;
+        const int bottom = qRound(40 + label.height() * c.zoom) - 2;
+        EXPECT_EQ(shot.pixelColor(right, bottom), outside) << "the bottom-right corner is round too";
+        EXPECT_EQ(shot.pixelColor(right - 9, bottom), QColor(Qt::red));
+    }
+}
+
+TEST_F(CorvanaViewTest, ALockedNodeShowsTheLockedBadgeInTheAccentColour)
+{
+    text->update(InfiniteCanvasNode::Update{.lock = true});
+    editor->select(QStringLiteral("t"));
+    editor->setTransform(QTransform(2, 0, 0, 2, 40, 40));
+    const QImage shot = canvas()->grab().toImage();
+    const QRectF box = editor->transform().mapRect(text->box());
+    // The badge's 20 pixels lie over the node's bottom-right corner; its picture is the accent blue.
+    int accent = 0;
+    for (int x = qFloor(box.right()) - 12; x <= qCeil(box.right()) + 12; ++x) {
+        for (int y = qFloor(box.bottom()) - 12; y <= qCeil(box.bottom()) + 12; ++y) {
+            if (shot.pixelColor(x, y) == QColor::fromRgba(0xFF3370FF))
+                ++accent;
+        }
+    }
+    EXPECT_GT(accent, 100) << "the padlock badge is drawn at the bottom right";
+}
+
+TEST_F(CorvanaViewTest, ADoubleClickOnATextStartsItsInlineEditing)
+{
+    const QPoint at = editor->transform().map(text->box().center()).toPoint();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), canvas()->mapToGlobal(QPointF(at)),
+                            Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &doubleClick);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, at);
+
+    EXPECT_TRUE(text->isEditing());
+    QWidget *field = canvas()->inPlaceEditor();
+    ASSERT_NE(field, nullptr);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    EXPECT_EQ(text->text(), QStringLiteral("ab"));
+}
+
+TEST(CorvanaConfigTest, AdaptersInSearchOrderAndTheDateAndTimeFormatsWithNoneFirst)
+{
+    FakeCorvanaHost host;
+    const CorvanaConfig config(host, host);
+    EXPECT_EQ(&config.nodeDelegate(), static_cast<CorvanaNodeDelegate *>(&host));
+    EXPECT_EQ(&config.buttonDelegate(), static_cast<CorvanaButtonDelegate *>(&host));
+
+    QList<NodeCode> codes;
+    for (const auto &adapter : config.adapters())
+        codes << adapter->code();
+    EXPECT_EQ(codes, (QList<NodeCode>{NodeCode::Text, NodeCode::Barcode, NodeCode::Qrcode, NodeCode::SerialNumber,
+                                      NodeCode::Image, NodeCode::Datetime, NodeCode::Line, NodeCode::Path,
+                                      NodeCode::Material, NodeCode::Symbol}));
+
+    // Every date pattern, and every time pattern, formats to a different text: none is a repeat.
+    const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 4));
+    ASSERT_EQ(config.dateFormats().size(), 13);
+    ASSERT_EQ(config.timeFormats().size(), 5);
+    for (const QStringList &formats : {config.dateFormats(), config.timeFormats()}) {
+        EXPECT_EQ(formats.first(), QStringLiteral("edit_none"));
+        QStringList shown;
+        for (const QString &pattern : formats.mid(1))
+            shown << moment.toString(pattern);
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), formats.size() - 1);
+    }
+    EXPECT_EQ(moment.toString(config.dateFormats().at(1)), QStringLiteral("2026年03月07日"));
+    EXPECT_EQ(moment.toString(config.timeFormats().at(1)), QStringLiteral("09:05:04"));
+
+    const CorvanaTheme &theme = config.theme();
+    EXPECT_EQ(theme.textStyle(theme.hintColor, 12).weight, 400);
+    EXPECT_EQ(theme.textStyleBold().size, 15);
+    EXPECT_EQ(theme.textStyleBold().weight, 800);
+}
+
+TEST_F(CorvanaViewTest, TheViewInstallsTheConfiguredAdaptersSoAClickCreatesTheArmedNode)
+{
+    EXPECT_EQ(editor->adapterOfCode(NodeCode::Text), config.adapters().front().get());
+
+    // Armed through the insert bar's path; the fake host answers nothing, so the editor arms by
+    // itself and, at the click, creates the node with its own adapter.
+    QFuture<void> armed = editor->onNewNodeBar(NodeCode::SerialNumber);
+    ASSERT_TRUE(QTest::qWaitFor([&armed] { return armed.isFinished(); }, 1000));
+    const QPoint at = editor->transform().map(QPointF(120, 80)).toPoint();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->nodes().size() == 2; }, 1000));
+    EXPECT_EQ(std::dynamic_pointer_cast<LabelCanvasNode>(editor->nodes().back())->code(), NodeCode::SerialNumber);
+}
