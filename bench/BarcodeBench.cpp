@@ -51,12 +51,3 @@ void BM_SerialLabelsCode128AndQr(benchmark::State &state)
 BENCHMARK(BM_SerialLabelsCode128AndQr)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

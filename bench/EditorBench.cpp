@@ -67,16 +67,3 @@ void BM_ExportEveryKind(benchmark::State &state)
 BENCHMARK(BM_ExportEveryKind)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Every import records a snapshot, and each says so on the debug output.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

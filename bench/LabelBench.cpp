@@ -124,12 +124,3 @@ void BM_TextPaint(benchmark::State &state)
 BENCHMARK(BM_TextPaint)->Arg(0)->Arg(1);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
