@@ -1,6 +1,11 @@
 #include "CorvanaController.h"
 
+#include "CorvanaAction.h"
+#include "LabelCanvasMousRightItems.h"
 #include "localizations/EditorStrings.h"
+#include "views/menu/CanvasContextMenu.h"
+
+#include "custom/CustomFlyoutTargetBuilder.h"
 #include "utils/CvNodeLabel.h"
 #include "views/LabelMouseCursors.h"
 #include "views/nodes/CvNodeHelpers.h"
@@ -414,5 +419,43 @@ CanvasKeyBindings CorvanaController::keyboardShortcuts()
 {
     if (editingTextNode())
         return {};
-    return LabelCanvasController::keyboardShortcuts();
+    CanvasKeyBindings map = LabelCanvasController::keyboardShortcuts();
+    for (auto &binding : CorvanaAction::keyMap(*this))
+        map.push_back(std::move(binding));
+    return map;
+}
+
+void CorvanaController::setDelegates(CorvanaButtonDelegate *buttons, CorvanaNodeDelegate *nodes)
+{
+    _buttonDelegate = buttons;
+    _nodeDelegate = nodes;
+}
+
+QWidget *CorvanaController::bodyContext() const
+{
+    return _bodyContext;
+}
+
+void CorvanaController::setBodyContext(QWidget *context)
+{
+    _bodyContext = context;
+}
+
+void CorvanaController::setFlyoutAnchor(CustomFlyoutTargetBuilder *anchor)
+{
+    _flyoutAnchor = anchor;
+}
+
+CustomFlyoutTargetBuilder *CorvanaController::flyoutAnchor() const
+{
+    return _flyoutAnchor;
+}
+
+void CorvanaController::onCanvasPointerUp(const CanvasPointerEvent &event)
+{
+    if (!_isRightPressed || !_flyoutAnchor)
+        return;
+    const QList<CanvasMenuRow> rows = hasSelection() ? LabelCanvasMousRightItems::hasSelectionNodeItems(*this)
+                                                      : LabelCanvasMousRightItems::generalMenuItems(*this);
+    CanvasContextMenu::show(*_flyoutAnchor, event.position, rows);
 }

@@ -66,6 +66,10 @@ struct TextStyleChange
 
 class LabelMouseCursors;
 class CvTextNode;
+class CorvanaButtonDelegate;
+class CorvanaNodeDelegate;
+class CustomFlyoutTargetBuilder;
+class QWidget;
 
 class CorvanaController : public LabelCanvasController
 {
@@ -154,6 +158,19 @@ public:
     // Empty while a text is edited in place: every key belongs to the text.
     CanvasKeyBindings keyboardShortcuts() override;
 
+    // ---- commands and the context menu: the host, the widget handed to it, the menu's anchor
+    CorvanaButtonDelegate *buttonDelegate() const { return _buttonDelegate; }
+    CorvanaNodeDelegate *nodeDelegate() const { return _nodeDelegate; }
+    // The host outlives the controller.
+    void setDelegates(CorvanaButtonDelegate *buttons, CorvanaNodeDelegate *nodes);
+    QWidget *bodyContext() const;
+    void setBodyContext(QWidget *context);
+    // The anchor wrapped around the canvas, whose origin is the canvas's.
+    void setFlyoutAnchor(CustomFlyoutTargetBuilder *anchor);
+    CustomFlyoutTargetBuilder *flyoutAnchor() const;
+    // After a right press: the context menu at the release, for the selection or for the label.
+    void onCanvasPointerUp(const CanvasPointerEvent &event) override;
+
 private:
     int _columnCount;
     double _columnSpacing;
@@ -168,4 +185,10 @@ private:
 
     // inline text editing
     std::weak_ptr<CvTextNode> _editingTextNode;
+
+    // commands and the context menu
+    CorvanaButtonDelegate *_buttonDelegate = nullptr;
+    CorvanaNodeDelegate *_nodeDelegate = nullptr;
+    QPointer<QWidget> _bodyContext;
+    QPointer<CustomFlyoutTargetBuilder> _flyoutAnchor;
 };
