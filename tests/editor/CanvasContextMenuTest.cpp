@@ -3,6 +3,7 @@
 #include "LabelCanvas.h"
 #include "state/CorvanaController.h"
 #include "state/LabelCanvasMousRightItems.h"
+#include "views/menu/CanvasContextMenu.h"
 #include "views/nodes/CvTextNode.h"
 
 #include "custom/CustomFlyoutTargetBuilder.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -190,6 +192,14 @@ TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKee
     ASSERT_NE(layer, nullptr);
     auto *first = layer->root()->content()->findChild<FluentFlyoutListTitle *>();
     ASSERT_NE(first, nullptr);
+    const QLabel *caption = nullptr;
+    for (const QLabel *label : first->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText).rgba(), CanvasContextMenu::disabledTextColor)
+        << "the row's own text colour does not cover the greyed one";
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(anchor->isOpen());

@@ -11,6 +11,7 @@
 #include "fluent/FluentMenuFlyoutItem.h"
 #include "fluent/FluentMenuFlyoutSubItem.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -33,9 +34,14 @@ FluentViewBuilder icon(const QString &name)
 FluentViewBuilder text(const QString &key, bool enabled)
 {
     return [key, enabled] {
-        return plainLabel(vlTr(key), BWTextStyle{.size = textSize,
-                                                 .color = QColor::fromRgba(enabled ? enabledTextColor
-                                                                                   : disabledTextColor)});
+        // The row gives its text widget the menu's own size and colour; the label inside keeps ours.
+        auto *frame = new QWidget;
+        auto *box = new QHBoxLayout(frame);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(plainLabel(
+            vlTr(key),
+            BWTextStyle{.size = textSize, .color = QColor::fromRgba(enabled ? enabledTextColor : disabledTextColor)}));
+        return frame;
     };
 }
 
