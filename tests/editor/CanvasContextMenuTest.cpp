@@ -1,9 +1,9 @@
 // The canvas's context menu as a table (rows, enabled flags, actions), and once through the view:
 // a right click on the canvas opens it, a greyed row leaves it open.
+#include "views/menu/CanvasContextMenu.h"
 #include "LabelCanvas.h"
 #include "state/CorvanaController.h"
 #include "state/LabelCanvasMousRightItems.h"
-#include "views/menu/CanvasContextMenu.h"
 #include "views/nodes/CvTextNode.h"
 
 #include "custom/CustomFlyoutTargetBuilder.h"
@@ -41,8 +41,8 @@ const CanvasMenuRow &rowOf(const QList<CanvasMenuRow> &rows, const QString &text
 
 std::shared_ptr<CvTextNode> textNode(const QString &key, double x, bool lock = false)
 {
-    return std::make_shared<CvTextNode>(LvTextNode::Options{
-        .node = {.canvas = {.key = key, .lock = lock, .offset = QPointF(x, 20)}}, .text = key});
+    return std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = key, .lock = lock, .offset = QPointF(x, 20)}}, .text = key});
 }
 
 struct CanvasContextMenuTest : ::testing::Test
@@ -143,8 +143,8 @@ TEST_F(CanvasContextMenuTest, LayerRowsFollowTheOnlySelectedNodesPlace)
         bool forward;
         bool backward;
     };
-    for (const Case c : {Case{1, 0, false, false}, Case{3, 0, true, false}, Case{3, 1, true, true},
-                         Case{3, 2, false, true}}) {
+    for (const Case c :
+         {Case{1, 0, false, false}, Case{3, 0, true, false}, Case{3, 1, true, true}, Case{3, 2, false, true}}) {
         CorvanaController label{CorvanaSettings{.size = QSizeF(60, 40)}};
         for (int i = 0; i < c.nodes; ++i)
             label.addAll({textNode(QString::number(i), 5.0 * i)}, false);
@@ -161,9 +161,9 @@ TEST_F(CanvasContextMenuTest, LayerRowsFollowTheOnlySelectedNodesPlace)
     addNodes(2);
     editor.selectAll();
     const QList<CanvasMenuRow> rows = LabelCanvasMousRightItems::hasSelectionNodeItems(editor);
-    const QList<Row> expected = {{QStringLiteral("menu_lock"), true},   {QStringLiteral("tbar_copy"), true},
-                                 {QStringLiteral("tbar_cut"), true},    {QStringLiteral("menu_align"), true},
-                                 {QStringLiteral("menu_layers"), false}, {QStringLiteral("-"), true},
+    const QList<Row> expected = {{QStringLiteral("menu_lock"), true},     {QStringLiteral("tbar_copy"), true},
+                                 {QStringLiteral("tbar_cut"), true},      {QStringLiteral("menu_align"), true},
+                                 {QStringLiteral("menu_layers"), false},  {QStringLiteral("-"), true},
                                  {QStringLiteral("tbar_label_set"), true}};
     EXPECT_EQ(table(rows), expected) << "two selected: the layer row is greyed";
 }
@@ -173,11 +173,11 @@ TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKee
     QWidget window;
     window.resize(800, 500);
     LabelCanvas *view = nullptr;
-    auto *anchor = new CustomFlyoutTargetBuilder(
-        {.builder = [&](CustomFlyoutTargetBuilder *, auto) { return view = new LabelCanvas(editor); },
-         .placementMode = FlyoutPlacementMode::automatic,
-         .constraints = BoxConstraints{.minWidth = 150}},
-        &window);
+    auto *anchor = new CustomFlyoutTargetBuilder({.builder = [&](CustomFlyoutTargetBuilder *,
+                                                                 auto) { return view = new LabelCanvas(editor); },
+                                                  .placementMode = FlyoutPlacementMode::automatic,
+                                                  .constraints = BoxConstraints{.minWidth = 150}},
+                                                 &window);
     anchor->resize(window.size());
     editor.setFlyoutAnchor(anchor);
     window.show();
@@ -190,6 +190,10 @@ TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKee
     // The empty label's first row, "Select all", is greyed.
     FlyoutLayer *layer = anchor->controller()->layer();
     ASSERT_NE(layer, nullptr);
+    // The canvas lies below and right of the rulers: the menu opens at the pointer all the same.
+    const QPoint clicked = view->canvas()->mapTo(&window, QPoint(400, 250));
+    const QPoint corner = layer->root()->mapTo(&window, QPoint());
+    EXPECT_LE((corner - clicked).manhattanLength(), 20) << corner.x() << "," << corner.y();
     auto *first = layer->root()->content()->findChild<FluentFlyoutListTitle *>();
     ASSERT_NE(first, nullptr);
     const QLabel *caption = nullptr;

@@ -1,8 +1,8 @@
 // The editor's commands: arming a creation asks the host first and builds the request itself when
 // the host has none; the file commands reach the host; the label turns between no and one quarter
 // turn.
-#include "FakeCorvanaHost.h"
 #include "state/CorvanaAction.h"
+#include "FakeCorvanaHost.h"
 #include "state/CorvanaController.h"
 #include "state/LabelCanvasMousRightItems.h"
 

@@ -134,9 +134,9 @@ TEST_F(CorvanaKeyMapTest, FileKeysGoToTheHostWithTheBodyContext)
     editor->setDelegates(&host, &host);
     editor->setBodyContext(&body);
     const std::pair<Qt::Key, const char *> keys[] = {{Qt::Key_N, "onPressedNewLabel"},
-                                                      {Qt::Key_O, "onPressedOpenLabel"},
-                                                      {Qt::Key_S, "onPressedSave"},
-                                                      {Qt::Key_P, "onPressedPrint"}};
+                                                     {Qt::Key_O, "onPressedOpenLabel"},
+                                                     {Qt::Key_S, "onPressedSave"},
+                                                     {Qt::Key_P, "onPressedPrint"}};
     QList<HostCall> expected;
     for (const auto &[code, operation] : keys) {
         tap(code, Qt::ControlModifier);

@@ -42,7 +42,7 @@ LvTextNode *frontText(const CorvanaController &controller)
     return nullptr;
 }
 
-template <class Forward>
+template<class Forward>
 void withButtons(CorvanaController &controller, Forward forward)
 {
     if (CorvanaButtonDelegate *host = controller.buttonDelegate())
@@ -92,8 +92,9 @@ void onFilePrint(CorvanaController &controller, QWidget *context)
 
 void onFileLabelSettings(CorvanaController &controller, QWidget *context)
 {
-    withButtons(controller,
-                [context, &controller](CorvanaButtonDelegate &host) { host.onPressedLabelSetting(context, controller); });
+    withButtons(controller, [context, &controller](CorvanaButtonDelegate &host) {
+        host.onPressedLabelSetting(context, controller);
+    });
 }
 
 void onFileOptions(CorvanaController &controller, QWidget *context)

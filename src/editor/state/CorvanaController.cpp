@@ -457,5 +457,5 @@ void CorvanaController::onCanvasPointerUp(const CanvasPointerEvent &event)
         return;
     const QList<CanvasMenuRow> rows = hasSelection() ? LabelCanvasMousRightItems::hasSelectionNodeItems(*this)
                                                       : LabelCanvasMousRightItems::generalMenuItems(*this);
-    CanvasContextMenu::show(*_flyoutAnchor, event.position, rows);
+    CanvasContextMenu::show(*_flyoutAnchor, event.globalPosition, rows);
 }

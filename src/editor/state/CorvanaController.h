@@ -165,7 +165,7 @@ public:
     void setDelegates(CorvanaButtonDelegate *buttons, CorvanaNodeDelegate *nodes);
     QWidget *bodyContext() const;
     void setBodyContext(QWidget *context);
-    // The anchor wrapped around the canvas, whose origin is the canvas's.
+    // The anchor wrapped around the canvas; the menus open in its window.
     void setFlyoutAnchor(CustomFlyoutTargetBuilder *anchor);
     CustomFlyoutTargetBuilder *flyoutAnchor() const;
     // After a right press: the context menu at the release, for the selection or for the label.

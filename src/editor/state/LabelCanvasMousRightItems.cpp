@@ -14,9 +14,9 @@ CanvasMenuRow separator()
 
 CanvasMenuRow labelSettings(CorvanaController &controller)
 {
-    return {.text = QStringLiteral("tbar_label_set"),
-            .icon = QStringLiteral("menu_label_set"),
-            .action = [&controller] { CorvanaAction::onFileLabelSettings(controller, controller.bodyContext()); }};
+    return {.text = QStringLiteral("tbar_label_set"), .icon = QStringLiteral("menu_label_set"), .action = [&controller] {
+                CorvanaAction::onFileLabelSettings(controller, controller.bodyContext());
+            }};
 }
 
 // The index of the only selected node in the node list; none unless exactly one is selected.

@@ -38,9 +38,9 @@ FluentViewBuilder text(const QString &key, bool enabled)
         auto *frame = new QWidget;
         auto *box = new QHBoxLayout(frame);
         box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(plainLabel(
-            vlTr(key),
-            BWTextStyle{.size = textSize, .color = QColor::fromRgba(enabled ? enabledTextColor : disabledTextColor)}));
+        box->addWidget(plainLabel(vlTr(key), BWTextStyle{.size = textSize,
+                                                         .color = QColor::fromRgba(enabled ? enabledTextColor
+                                                                                           : disabledTextColor)}));
         return frame;
     };
 }
@@ -53,15 +53,14 @@ std::shared_ptr<FluentMenuEntry> entry(const CanvasMenuRow &row)
         return std::make_shared<FluentMenuFlyoutSeparator>();
     case CanvasMenuRow::Kind::SubMenu:
         if (row.enabled) {
-            return std::make_shared<FluentMenuFlyoutSubItem>(
-                [build = row.subRows](QWidget *) { return entries(build()); }, text(row.text, true), icon(picture));
+            return std::make_shared<FluentMenuFlyoutSubItem>([build = row.subRows](
+                                                                 QWidget *) { return entries(build()); },
+                                                             text(row.text, true), icon(picture));
         }
         // Greyed with its chevron and no sub-menu; pressing it keeps the menu open.
         return std::make_shared<FluentMenuFlyoutItem>(
             std::function<void()>(), text(row.text, false),
-            FluentMenuItemOptions{.clickDismiss = false,
-                                  .leading = icon(picture),
-                                  .trailing = [] {
+            FluentMenuItemOptions{.clickDismiss = false, .leading = icon(picture), .trailing = [] {
                                       return new FluentGlyphIcon(BWGlyph::chevronRight, 0,
                                                                  QColor::fromRgba(disabledTextColor),
                                                                  FluentFlyoutListTitle::trailingSize);
@@ -69,9 +68,9 @@ std::shared_ptr<FluentMenuEntry> entry(const CanvasMenuRow &row)
     case CanvasMenuRow::Kind::Action:
         break;
     }
-    return std::make_shared<FluentMenuFlyoutItem>(
-        row.action, text(row.text, row.enabled),
-        FluentMenuItemOptions{.clickDismiss = row.enabled, .leading = icon(picture)});
+    return std::make_shared<FluentMenuFlyoutItem>(row.action, text(row.text, row.enabled),
+                                                  FluentMenuItemOptions{.clickDismiss = row.enabled,
+                                                                        .leading = icon(picture)});
 }
 
 } // namespace
@@ -84,10 +83,13 @@ FluentMenuEntries entries(const QList<CanvasMenuRow> &rows)
     return list;
 }
 
-void show(CustomFlyoutTargetBuilder &anchor, QPointF position, const QList<CanvasMenuRow> &rows)
+void show(CustomFlyoutTargetBuilder &anchor, QPointF globalPosition, const QList<CanvasMenuRow> &rows)
 {
-    anchor.showFlyout({.items = entries(rows),
-                       .position = anchor.mapTo(anchor.window(), position.toPoint())});
+    // As context menus do: hanging from the pointer to the right, turned up or left where it would not fit.
+    anchor.showFlyout(
+        {.autoModeConfiguration = FlyoutAutoModeConfiguration{.preferredMode = FlyoutPlacementMode::bottomLeft},
+         .items = entries(rows),
+         .position = anchor.window()->mapFromGlobal(globalPosition).toPoint()});
 }
 
 } // namespace CanvasContextMenu

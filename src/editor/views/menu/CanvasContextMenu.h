@@ -19,7 +19,7 @@ inline constexpr int iconSize = 16;
 inline constexpr int minWidth = 150;
 
 FluentMenuEntries entries(const QList<CanvasMenuRow> &rows);
-// Opens the menu at `position`, given in the anchor's coordinates.
-void show(CustomFlyoutTargetBuilder &anchor, QPointF position, const QList<CanvasMenuRow> &rows);
+// Opens the menu at `globalPosition` (screen coordinates) in the anchor's window.
+void show(CustomFlyoutTargetBuilder &anchor, QPointF globalPosition, const QList<CanvasMenuRow> &rows);
 
 } // namespace CanvasContextMenu
