@@ -15,6 +15,8 @@ struct CanvasPointerEvent
     Qt::MouseButton button = Qt::LeftButton;
     Qt::MouseButtons buttons = Qt::LeftButton;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // Screen coordinates, for what opens at the pointer (a menu); the origin when no window sent it.
+    QPointF globalPosition = {};
 
     bool isSecondaryButton() const { return button == Qt::RightButton; }
 };

@@ -6,6 +6,8 @@
 #include "ImageTestSupport.h"
 
 #include "config/CorvanaConfig.h"
+#include "custom/CustomFlyoutTargetBuilder.h"
+#include "design/dialog/BWOverlayService.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
@@ -258,4 +260,15 @@ TEST_F(CorvanaViewTest, TheViewInstallsTheConfiguredAdaptersSoAClickCreatesTheAr
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor->nodes().size() == 2; }, 1000));
     EXPECT_EQ(std::dynamic_pointer_cast<LabelCanvasNode>(editor->nodes().back())->code(), NodeCode::SerialNumber);
+}
+
+TEST_F(CorvanaViewTest, ARightClickOnTheViewsCanvasOpensTheContextMenuAtItsAnchor)
+{
+    auto *anchor = view->findChild<CustomFlyoutTargetBuilder *>(QStringLiteral("CanvasFlyoutAnchor"));
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_FALSE(anchor->isOpen());
+    // The window's popup layer, as the application root installs it.
+    BWOverlayService::install(view.get(), {});
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(600, 500));
+    EXPECT_TRUE(QTest::qWaitFor([anchor] { return anchor->isOpen(); }, 1000));
 }

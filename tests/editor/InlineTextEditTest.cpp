@@ -2,10 +2,8 @@
 // text node with the whole text selected, typing writes the node, a click outside ends the editing
 // with one undo step (none when nothing changed), and while editing the node has no handles and
 // the canvas's own keys do nothing.
-#include "LabelCanvas.h"
-#include "state/CorvanaController.h"
-#include "views/inline/CvInlineTextField.h"
-#include "views/nodes/CvTextNode.h"
+
+#include "EditorCanvasFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +15,8 @@
 
 namespace {
 
-struct InlineTextEditTest : ::testing::Test
+struct InlineTextEditTest : EditorCanvasFixture
 {
-    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
-        CorvanaSettings{.size = QSizeF(60, 40)});
-    std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(
-        LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
-                            .text = QStringLiteral("Hello")});
-    std::unique_ptr<LabelCanvas> view;
-
-    void SetUp() override
-    {
-        editor->addAll({node}, false);
-        editor->initNodesStack();
-        view = std::make_unique<LabelCanvas>(*editor);
-        view->canvas()->setInPlaceEditorFactory(&CvInlineTextField::create);
-        view->resize(800, 500);
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
-    }
-
-    InfiniteCanvas *canvas() const { return view->canvas(); }
     QPoint onNode() const { return editor->transform().map(node->box().center()).toPoint(); }
     // Inside the label, well away from the node.
     QPoint outside() const { return editor->transform().map(QPointF(5, 110)).toPoint(); }

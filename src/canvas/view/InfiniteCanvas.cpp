@@ -190,7 +190,7 @@ void InfiniteCanvas::onControllerChanged()
 
 CanvasPointerEvent InfiniteCanvas::pointerEvent(const QMouseEvent &event)
 {
-    return {event.position(), event.button(), event.buttons(), event.modifiers()};
+    return {event.position(), event.button(), event.buttons(), event.modifiers(), event.globalPosition()};
 }
 
 void InfiniteCanvas::routePointer(QMouseEvent *event, void (CanvasPointerRouter::*route)(const CanvasPointerEvent &))

@@ -1,16 +1,20 @@
 #include "CorvanaController.h"
 
+#include "CorvanaAction.h"
+#include "LabelCanvasMousRightItems.h"
+#include "config/CorvanaConfig.h"
 #include "delegate/CorvanaAnswer.h"
 #include "delegate/CorvanaNodeDelegate.h"
-#include "config/CorvanaConfig.h"
 #include "localizations/EditorStrings.h"
 #include "utils/CvNodeLabel.h"
+#include "views/menu/CanvasContextMenu.h"
 #include "views/LabelMouseCursors.h"
 #include "views/nodes/CvNodeHelpers.h"
 #include "views/nodes/CvTextNode.h"
 
 #include "CanvasGeometry.h"
 #include "LabelJsonUtil.h"
+#include "custom/CustomFlyoutTargetBuilder.h"
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "node/LvTextNode.h"
@@ -506,7 +510,35 @@ CanvasKeyBindings CorvanaController::keyboardShortcuts()
 {
     if (editingTextNode())
         return {};
-    return LabelCanvasController::keyboardShortcuts();
+    CanvasKeyBindings map = LabelCanvasController::keyboardShortcuts();
+    for (auto &binding : CorvanaAction::keyMap(*this))
+        map.push_back(std::move(binding));
+    return map;
+}
+
+void CorvanaController::setDelegates(CorvanaButtonDelegate *buttons, CorvanaNodeDelegate *nodes)
+{
+    _buttonDelegate = buttons;
+    setNodeDelegate(nodes);
+}
+
+void CorvanaController::setFlyoutAnchor(CustomFlyoutTargetBuilder *anchor)
+{
+    _flyoutAnchor = anchor;
+}
+
+CustomFlyoutTargetBuilder *CorvanaController::flyoutAnchor() const
+{
+    return _flyoutAnchor;
+}
+
+void CorvanaController::onCanvasPointerUp(const CanvasPointerEvent &event)
+{
+    if (!_isRightPressed || !_flyoutAnchor)
+        return;
+    const QList<CanvasMenuRow> rows = hasSelection() ? LabelCanvasMousRightItems::hasSelectionNodeItems(*this)
+                                                      : LabelCanvasMousRightItems::generalMenuItems(*this);
+    CanvasContextMenu::show(*_flyoutAnchor, event.globalPosition, rows);
 }
 
 // ---- the editor view
@@ -517,5 +549,5 @@ void CorvanaController::setConfig(const CorvanaConfig *config)
     if (!config)
         return;
     setAdapters(config->adapters());
-    setNodeDelegate(&config->nodeDelegate());
+    setDelegates(&config->buttonDelegate(), &config->nodeDelegate());
 }

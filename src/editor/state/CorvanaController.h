@@ -77,8 +77,10 @@ struct NewNodeRequest
 
 class LabelMouseCursors;
 class CvTextNode;
-class CorvanaNodeDelegate;
+class CorvanaButtonDelegate;
 class CorvanaConfig;
+class CorvanaNodeDelegate;
+class CustomFlyoutTargetBuilder;
 class QWidget;
 
 class CorvanaController : public LabelCanvasController
@@ -195,9 +197,21 @@ public:
     // Also installs the configuration's adapters and its node delegate, through which new elements
     // are created.
     void setConfig(const CorvanaConfig *config);
-    // The widget holding the view's bars, panels and canvas; none without a view.
+    // The widget holding the view's bars, panels and canvas, handed to the host with its commands;
+    // none without a view.
     QWidget *bodyContext() const { return _bodyContext; }
     void setBodyContext(QWidget *body) { _bodyContext = body; }
+
+    // ---- commands and the context menu: the host and the menu's anchor
+    CorvanaButtonDelegate *buttonDelegate() const { return _buttonDelegate; }
+    CorvanaNodeDelegate *nodeDelegate() const { return _nodeDelegate; }
+    // The host outlives the controller. The configuration installs both.
+    void setDelegates(CorvanaButtonDelegate *buttons, CorvanaNodeDelegate *nodes);
+    // The anchor wrapped around the canvas; the menus open in its window.
+    void setFlyoutAnchor(CustomFlyoutTargetBuilder *anchor);
+    CustomFlyoutTargetBuilder *flyoutAnchor() const;
+    // After a right press: the context menu at the release, for the selection or for the label.
+    void onCanvasPointerUp(const CanvasPointerEvent &event) override;
 
 private:
     int _columnCount;
@@ -222,4 +236,7 @@ private:
     // the editor view
     const CorvanaConfig *_config = nullptr;
     QPointer<QWidget> _bodyContext;
+    // commands and the context menu
+    CorvanaButtonDelegate *_buttonDelegate = nullptr;
+    QPointer<CustomFlyoutTargetBuilder> _flyoutAnchor;
 };

@@ -65,6 +65,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     };
     _flyoutAnchor = new CustomFlyoutTargetBuilder(std::move(anchor), _body);
     _flyoutAnchor->setObjectName(QStringLiteral("CanvasFlyoutAnchor"));
+    controller.setFlyoutAnchor(_flyoutAnchor);
     _canvasZoomBar = placeholder(QStringLiteral("CanvasZoomBar"), _body);
     _canvasZoomBar->setFixedSize(zoomBarSize);
 

@@ -1,0 +1,210 @@
+// The canvas's context menu as a table (rows, enabled flags, actions), and once through the view:
+// a right click on the canvas opens it, a greyed row leaves it open.
+#include "views/menu/CanvasContextMenu.h"
+#include "LabelCanvas.h"
+#include "state/CorvanaController.h"
+#include "state/LabelCanvasMousRightItems.h"
+#include "views/nodes/CvTextNode.h"
+
+#include "custom/CustomFlyoutTargetBuilder.h"
+#include "design/dialog/BWOverlayService.h"
+#include "fluent/FluentFlyoutListTitle.h"
+#include "fluent/FlyoutLayer.h"
+#include "fluent/FlyoutView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using Row = std::pair<QString, bool>; // text key, enabled
+
+QList<Row> table(const QList<CanvasMenuRow> &rows)
+{
+    QList<Row> out;
+    for (const CanvasMenuRow &row : rows)
+        out.append({row.kind == CanvasMenuRow::Kind::Separator ? QStringLiteral("-") : row.text, row.enabled});
+    return out;
+}
+
+const CanvasMenuRow &rowOf(const QList<CanvasMenuRow> &rows, const QString &text)
+{
+    for (const CanvasMenuRow &row : rows) {
+        if (row.text == text)
+            return row;
+    }
+    throw std::runtime_error("no such row");
+}
+
+std::shared_ptr<CvTextNode> textNode(const QString &key, double x, bool lock = false)
+{
+    return std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = key, .lock = lock, .offset = QPointF(x, 20)}}, .text = key});
+}
+
+struct CanvasContextMenuTest : ::testing::Test
+{
+    NodeClipboard clipboard = std::make_shared<QList<CanvasNodePtr>>();
+    CorvanaController editor{CorvanaSettings{.copyNodes = clipboard, .size = QSizeF(60, 40)}};
+
+    void addNodes(int count)
+    {
+        QList<CanvasNodePtr> nodes;
+        for (int i = 0; i < count; ++i)
+            nodes.append(textNode(QString::number(i), 10.0 * i));
+        editor.addAll(nodes, false);
+    }
+};
+
+} // namespace
+
+TEST_F(CanvasContextMenuTest, AnEmptyLabelGreysSelectAllAndPaste)
+{
+    using namespace LabelCanvasMousRightItems;
+    const QList<Row> expected = {{QStringLiteral("menu_all_select"), false},
+                                 {QStringLiteral("tbar_paste"), false},
+                                 {QStringLiteral("menu_adapt_window"), true},
+                                 {QStringLiteral("-"), true},
+                                 {QStringLiteral("tbar_label_set"), true}};
+    EXPECT_EQ(table(generalMenuItems(editor)), expected);
+
+    addNodes(2);
+    const QList<CanvasMenuRow> rows = generalMenuItems(editor);
+    ASSERT_TRUE(rows.first().enabled);
+    rows.first().action();
+    EXPECT_EQ(editor.selectionLength(), 2);
+}
+
+TEST_F(CanvasContextMenuTest, AClipboardFilledInAnotherLabelEnablesPaste)
+{
+    CorvanaController other{CorvanaSettings{.copyNodes = clipboard, .size = QSizeF(60, 40)}};
+    other.addAll({textNode(QStringLiteral("c"), 5)}, false);
+    other.copy(other.nodes());
+
+    const QList<CanvasMenuRow> rows = LabelCanvasMousRightItems::generalMenuItems(editor);
+    const CanvasMenuRow &paste = rowOf(rows, QStringLiteral("tbar_paste"));
+    EXPECT_TRUE(paste.enabled);
+    paste.action();
+    EXPECT_EQ(editor.nodes().size(), 1);
+}
+
+TEST_F(CanvasContextMenuTest, TheFrontMostSelectedNodeDecidesLockOrUnlock)
+{
+    struct Case
+    {
+        bool backLocked;
+        bool frontLocked;
+        const char *row;
+        bool after;
+    };
+    for (const Case c : {Case{true, false, "menu_lock", true}, Case{false, true, "menu_unlock", false}}) {
+        CorvanaController label{CorvanaSettings{.size = QSizeF(60, 40)}};
+        auto back = textNode(QStringLiteral("back"), 5, c.backLocked);
+        auto front = textNode(QStringLiteral("front"), 20, c.frontLocked);
+        label.addAll({back, front}, false);
+        label.initNodesStack();
+        label.selectAll();
+        const QList<CanvasMenuRow> rows = LabelCanvasMousRightItems::hasSelectionNodeItems(label);
+        ASSERT_EQ(rows.first().text, QString::fromLatin1(c.row));
+        rows.first().action();
+        EXPECT_EQ(back->lock(), c.after) << c.row;
+        EXPECT_EQ(front->lock(), c.after) << c.row;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(label.canUndo()) << "locking is one undo step";
+    }
+}
+
+TEST_F(CanvasContextMenuTest, DistributionsNeedThreeNodes)
+{
+    addNodes(3);
+    for (const auto &[selected, enabled] : {std::pair(2, false), std::pair(3, true)}) {
+        editor.deselectAll();
+        for (int i = 0; i < selected; ++i)
+            editor.select(QString::number(i));
+        const QList<CanvasMenuRow> rows = LabelCanvasMousRightItems::alignItems(editor);
+        ASSERT_EQ(rows.size(), 8);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(rows[i].enabled) << rows[i].text.toStdString();
+        EXPECT_EQ(rows[6].text, QStringLiteral("menu_horizontal_distribution"));
+        EXPECT_EQ(rows[6].enabled, enabled) << selected;
+        EXPECT_EQ(rows[7].enabled, enabled) << selected;
+    }
+}
+
+TEST_F(CanvasContextMenuTest, LayerRowsFollowTheOnlySelectedNodesPlace)
+{
+    struct Case
+    {
+        int nodes;
+        int selectedIndex;
+        bool forward;
+        bool backward;
+    };
+    for (const Case c :
+         {Case{1, 0, false, false}, Case{3, 0, true, false}, Case{3, 1, true, true}, Case{3, 2, false, true}}) {
+        CorvanaController label{CorvanaSettings{.size = QSizeF(60, 40)}};
+        for (int i = 0; i < c.nodes; ++i)
+            label.addAll({textNode(QString::number(i), 5.0 * i)}, false);
+        label.select(QString::number(c.selectedIndex));
+        EXPECT_TRUE(rowOf(LabelCanvasMousRightItems::hasSelectionNodeItems(label), QStringLiteral("menu_layers")).enabled);
+        const QList<Row> expected = {{QStringLiteral("menu_layers_bring_front"), c.forward},
+                                     {QStringLiteral("menu_layers_send_back"), c.backward},
+                                     {QStringLiteral("menu_layers_send_forward"), c.forward},
+                                     {QStringLiteral("menu_layers_send_backward"), c.backward}};
+        EXPECT_EQ(table(LabelCanvasMousRightItems::layerItems(label)), expected)
+            << c.nodes << " nodes, selected " << c.selectedIndex;
+    }
+
+    addNodes(2);
+    editor.selectAll();
+    const QList<CanvasMenuRow> rows = LabelCanvasMousRightItems::hasSelectionNodeItems(editor);
+    const QList<Row> expected = {{QStringLiteral("menu_lock"), true},     {QStringLiteral("tbar_copy"), true},
+                                 {QStringLiteral("tbar_cut"), true},      {QStringLiteral("menu_align"), true},
+                                 {QStringLiteral("menu_layers"), false},  {QStringLiteral("-"), true},
+                                 {QStringLiteral("tbar_label_set"), true}};
+    EXPECT_EQ(table(rows), expected) << "two selected: the layer row is greyed";
+}
+
+TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKeepsItOpen)
+{
+    QWidget window;
+    window.resize(800, 500);
+    LabelCanvas *view = nullptr;
+    auto *anchor = new CustomFlyoutTargetBuilder({.builder = [&](CustomFlyoutTargetBuilder *,
+                                                                 auto) { return view = new LabelCanvas(editor); },
+                                                  .placementMode = FlyoutPlacementMode::automatic,
+                                                  .constraints = BoxConstraints{.minWidth = 150}},
+                                                 &window);
+    anchor->resize(window.size());
+    editor.setFlyoutAnchor(anchor);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    BWOverlayService::install(&window, {});
+
+    QTest::mouseClick(view->canvas(), Qt::RightButton, {}, QPoint(400, 250));
+    ASSERT_TRUE(QTest::qWaitFor([anchor] { return anchor->isOpen(); }));
+
+    // The empty label's first row, "Select all", is greyed.
+    FlyoutLayer *layer = anchor->controller()->layer();
+    ASSERT_NE(layer, nullptr);
+    // The canvas lies below and right of the rulers: the menu opens at the pointer all the same.
+    const QPoint clicked = view->canvas()->mapTo(&window, QPoint(400, 250));
+    const QPoint corner = layer->root()->mapTo(&window, QPoint());
+    EXPECT_LE((corner - clicked).manhattanLength(), 20) << corner.x() << "," << corner.y();
+    auto *first = layer->root()->content()->findChild<FluentFlyoutListTitle *>();
+    ASSERT_NE(first, nullptr);
+    const QLabel *caption = nullptr;
+    for (const QLabel *label : first->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText).rgba(), CanvasContextMenu::disabledTextColor)
+        << "the row's own text colour does not cover the greyed one";
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_TRUE(anchor->isOpen());
+}

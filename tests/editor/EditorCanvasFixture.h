@@ -1,0 +1,37 @@
+#pragma once
+// A 60 by 40 mm label holding the text node "t" ("Hello" at 30, 30), shown offscreen in an active
+// label view whose canvas edits text nodes inline.
+
+#include "LabelCanvas.h"
+#include "state/CorvanaController.h"
+#include "views/inline/CvInlineTextField.h"
+#include "views/nodes/CvTextNode.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+struct EditorCanvasFixture : ::testing::Test
+{
+    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
+        CorvanaSettings{.size = QSizeF(60, 40)});
+    std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
+                            .text = QStringLiteral("Hello")});
+    std::unique_ptr<LabelCanvas> view;
+
+    void SetUp() override
+    {
+        editor->addAll({node}, false);
+        editor->initNodesStack();
+        view = std::make_unique<LabelCanvas>(*editor);
+        view->canvas()->setInPlaceEditorFactory(&CvInlineTextField::create);
+        view->resize(800, 500);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    }
+
+    InfiniteCanvas *canvas() const { return view->canvas(); }
+};
