@@ -4,6 +4,7 @@
 #include "LabelCanvas.h"
 #include "state/CorvanaController.h"
 #include "state/LabelCanvasMousRightItems.h"
+#include "utils/CvUtils.h"
 #include "views/nodes/CvTextNode.h"
 
 #include "custom/CustomFlyoutTargetBuilder.h"
@@ -11,10 +12,14 @@
 #include "fluent/FluentFlyoutListTitle.h"
 #include "fluent/FlyoutLayer.h"
 #include "fluent/FlyoutView.h"
+#include "theme/AppTheme.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -168,6 +173,36 @@ TEST_F(CanvasContextMenuTest, LayerRowsFollowTheOnlySelectedNodesPlace)
     EXPECT_EQ(table(rows), expected) << "two selected: the layer row is greyed";
 }
 
+// A name without its picture leaves an empty space in the menu; the pictures are drawn at twice
+// the menu's size.
+TEST_F(CanvasContextMenuTest, EveryRowsPicturesLoadSharpForADoubledScreen)
+{
+    using namespace LabelCanvasMousRightItems;
+    addNodes(3);
+    editor.selectAll();
+    CorvanaController locked{CorvanaSettings{.size = QSizeF(60, 40)}};
+    locked.addAll({textNode(QStringLiteral("l"), 5, true)}, false);
+    locked.selectAll();
+    QList<CanvasMenuRow> rows;
+    for (const QList<CanvasMenuRow> &menu : {generalMenuItems(editor), hasSelectionNodeItems(editor),
+                                             hasSelectionNodeItems(locked), alignItems(editor), layerItems(editor)})
+        rows += menu;
+    ASSERT_TRUE(std::ranges::any_of(rows, [](const CanvasMenuRow &row) { return row.icon == u"menu_unlock"; }));
+
+    loadAssetResource();
+    for (const CanvasMenuRow &row : rows) {
+        if (row.kind == CanvasMenuRow::Kind::Separator)
+            continue;
+        for (const QString &name : {row.icon, row.disabledIcon}) {
+            if (name.isEmpty())
+                continue;
+            const QImage picture(CvUtils::imgPath(name));
+            EXPECT_EQ(picture.size(), QSize(2 * CanvasContextMenu::iconSize, 2 * CanvasContextMenu::iconSize))
+                << name.toStdString() << " of " << row.text.toStdString();
+        }
+    }
+}
+
 TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKeepsItOpen)
 {
     QWidget window;
@@ -204,6 +239,15 @@ TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKee
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->palette().color(QPalette::WindowText).rgba(), CanvasContextMenu::disabledTextColor)
         << "the row's own text colour does not cover the greyed one";
+    // Every row shows its picture: the empty label's rows carry one each, separators none.
+    int shown = 0;
+    for (const QLabel *label : layer->root()->content()->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        EXPECT_EQ(label->size(), QSize(CanvasContextMenu::iconSize, CanvasContextMenu::iconSize));
+        ++shown;
+    }
+    EXPECT_EQ(shown, 4);
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(anchor->isOpen());

@@ -10,6 +10,7 @@
 #include "fluent/FluentGlyphIcon.h"
 #include "fluent/FluentMenuFlyoutItem.h"
 #include "fluent/FluentMenuFlyoutSubItem.h"
+#include "theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@ FluentViewBuilder icon(const QString &name)
     return [name] {
         auto *view = new QLabel;
         view->setFixedSize(iconSize, iconSize);
+        loadAssetResource();
         const QPixmap picture(CvUtils::imgPath(name));
         if (!picture.isNull())
             view->setPixmap(picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -1,0 +1,532 @@
+// Draws the editor's pictures into assets/editor/images (run through draw-editor-images.sh): the
+// picture cursors and the context menu's icons.
+// Every cursor puts a cross on its hot spot and the kind's sign below right of it, in black
+// strokes over a white halo so that the cursor reads on light and dark labels alike.
+// The menu's icons are line drawings in one grey on transparent, drawn at twice the menu's 16
+// pixels so that they stay sharp on a doubled screen; a greyed row takes the same drawing lighter.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+// Strokes of 2 pixels on whole coordinates and a 4-pixel halo stay crisp; the cross is one pixel
+// wide on the hot spot's own pixel.
+constexpr double halo = 4;
+constexpr double stroke = 2;
+
+// Draws `path` in black over a white halo: stroked, or filled when the sign is solid.
+void drawSign(QPainter &painter, const QPainterPath &path, bool fill = false, double width = stroke)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(Qt::white, fill ? halo - stroke : width + halo - stroke, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    if (fill) {
+        painter.fillPath(path, Qt::black);
+        return;
+    }
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPath(path);
+}
+
+// A cross of arms `arm` pixels long through the centre of pixel (x, y).
+QPainterPath cross(int x, int y, double arm)
+{
+    const QPointF c(x + 0.5, y + 0.5);
+    QPainterPath path;
+    path.moveTo(c.x() - arm, c.y());
+    path.lineTo(c.x() + arm, c.y());
+    path.moveTo(c.x(), c.y() - arm);
+    path.lineTo(c.x(), c.y() + arm);
+    return path;
+}
+
+// Black marks on a white plate with a one-pixel black edge around `box`.
+void drawPlate(QPainter &painter, const QRectF &plate, const QPainterPath &marks)
+{
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(plate.adjusted(-2, -2, 2, 2), Qt::white);
+    painter.fillRect(plate.adjusted(-1, -1, 1, 1), Qt::black);
+    painter.fillRect(plate, Qt::white);
+    painter.fillPath(marks, Qt::black);
+}
+
+void write(const QImage &image, const QString &name)
+{
+    const QString path = QStringLiteral("assets/editor/images/") + name;
+    if (!image.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+using SignBuilder = std::function<void(QPainter &painter, const QRectF &box)>;
+
+void save(const QString &name, int side, int hot, const SignBuilder &sign)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawSign(painter, cross(hot, hot, 11), false, 1);
+    // The sign sits in a 24-pixel box whose corner is 9 pixels below right of the hot spot.
+    sign(painter, QRectF(hot + 9, hot + 9, 24, 24));
+    painter.end();
+    write(image, name);
+}
+
+QPainterPath rectangleSign(const QRectF &box)
+{
+    QPainterPath path;
+    path.addRect(box.adjusted(0, 4, 0, -4));
+    return path;
+}
+
+QPainterPath roundSign(const QRectF &box)
+{
+    QPainterPath path;
+    path.addEllipse(box.adjusted(0, 3, 0, -3));
+    return path;
+}
+
+QPainterPath triangleSign(const QRectF &box)
+{
+    QPainterPath path;
+    path.moveTo(box.center().x(), box.top() + 1);
+    path.lineTo(box.right(), box.bottom() - 2);
+    path.lineTo(box.left(), box.bottom() - 2);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath lineSign(const QRectF &box)
+{
+    QPainterPath path;
+    path.moveTo(box.left() + 1, box.bottom() - 1);
+    path.lineTo(box.right() - 1, box.top() + 1);
+    return path;
+}
+
+void drawBarcodeSign(QPainter &painter, const QRectF &box)
+{
+    // Bars and gaps of one and two pixels on a plate 20 pixels wide.
+    const int widths[] = {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2};
+    const QRectF plate(box.left(), box.top() + 4, 24, 16);
+    QPainterPath bars;
+    double x = plate.left() + 2;
+    bool bar = true;
+    for (int width : widths) {
+        if (bar)
+            bars.addRect(QRectF(x, plate.top() + 2, width, plate.height() - 4));
+        x += width;
+        bar = !bar;
+    }
+    drawPlate(painter, plate, bars);
+}
+
+void drawQrSign(QPainter &painter, const QRectF &box)
+{
+    // Modules of 3 pixels, 7 by 7, on a plate with a margin of 1.5 pixels.
+    constexpr double u = 3;
+    const QRectF plate(box.left(), box.top(), 24, 24);
+    const QPointF origin = plate.topLeft() + QPointF(1.5, 1.5);
+    QPainterPath marks;
+    auto module = [&](int col, int row) { marks.addRect(QRectF(origin + QPointF(col * u, row * u), QSizeF(u, u))); };
+    // The three finder marks, each a ring of eight modules.
+    for (const auto &corner : {QPoint(0, 0), QPoint(4, 0), QPoint(0, 4)}) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                if (i == 1 && j == 1)
+                    continue;
+                module(corner.x() + i, corner.y() + j);
+            }
+        }
+    }
+    const int data[][2] = {{4, 4}, {6, 4}, {5, 5}, {4, 6}, {6, 6}, {3, 1}, {1, 3}, {3, 5}, {5, 3}};
+    for (const auto &m : data)
+        module(m[0], m[1]);
+    drawPlate(painter, plate, marks.simplified());
+}
+
+QPainterPath textSign(const QRectF &box)
+{
+    // A "T": a bar 4 pixels thick over a stem 4 pixels wide, as one outline.
+    const double l = box.left() + 2, r = box.right() - 2, t = box.top() + 1, b = box.bottom() - 1;
+    const double sl = box.center().x() - 2, sr = box.center().x() + 2;
+    QPainterPath path;
+    path.moveTo(l, t);
+    path.lineTo(r, t);
+    path.lineTo(r, t + 4);
+    path.lineTo(sr, t + 4);
+    path.lineTo(sr, b);
+    path.lineTo(sl, b);
+    path.lineTo(sl, t + 4);
+    path.lineTo(l, t + 4);
+    path.closeSubpath();
+    return path;
+}
+
+void drawImageSign(QPainter &painter, const QRectF &box)
+{
+    const QRectF frame = box.adjusted(0, 3, 0, -3);
+    QPainterPath outline;
+    outline.addRect(frame);
+    drawSign(painter, outline);
+    QPainterPath mountains;
+    mountains.moveTo(frame.left() + 2, frame.bottom() - 2);
+    mountains.lineTo(frame.left() + 9, frame.top() + 7);
+    mountains.lineTo(frame.left() + 14, frame.bottom() - 6);
+    mountains.lineTo(frame.left() + 17, frame.top() + 10);
+    mountains.lineTo(frame.right() - 2, frame.bottom() - 2);
+    mountains.closeSubpath();
+    mountains.addEllipse(QPointF(frame.right() - 5, frame.top() + 5), 2.5, 2.5);
+    painter.fillPath(mountains, Qt::black);
+}
+
+void drawSequenceSign(QPainter &painter, const QRectF &box)
+{
+    // "123" as outlines, so the halo surrounds the digits too.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    QPainterPath digits;
+    digits.addText(0, 0, font, QStringLiteral("123"));
+    const QRectF bounds = digits.boundingRect();
+    digits.translate(box.center() - bounds.center());
+    drawSign(painter, digits, true);
+}
+
+void drawTimeSign(QPainter &painter, const QRectF &box)
+{
+    QPainterPath face;
+    face.addEllipse(box.adjusted(1, 1, -1, -1));
+    drawSign(painter, face);
+    QPainterPath hands;
+    hands.moveTo(box.center().x(), box.top() + 6);
+    hands.lineTo(box.center());
+    hands.lineTo(box.right() - 7, box.center().y() + 3);
+    painter.setPen(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(hands);
+}
+
+// The move cursor: a four-headed arrow centred on the hot spot, without a cross.
+void saveMovement(const QString &name, int side, int hot)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(hot + 0.5, hot + 0.5);
+    QPainterPath arrow;
+    // One arm pointing right, turned four times: shaft 2.5 wide, head 10 wide, tip 17 out.
+    for (int turn = 0; turn < 4; ++turn) {
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(90.0 * turn);
+        QPainterPath arm;
+        arm.moveTo(0, -1.5);
+        arm.lineTo(11, -1.5);
+        arm.lineTo(11, -5.5);
+        arm.lineTo(17, 0);
+        arm.lineTo(11, 5.5);
+        arm.lineTo(11, 1.5);
+        arm.lineTo(0, 1.5);
+        arm.closeSubpath();
+        arrow = arrow.united(t.map(arm));
+    }
+    drawSign(painter, arrow, true);
+    painter.end();
+    write(image, name);
+}
+
+SignBuilder outlined(QPainterPath (*build)(const QRectF &), bool fill = false)
+{
+    return [build, fill](QPainter &painter, const QRectF &box) { drawSign(painter, build(box), fill); };
+}
+
+// The context menu's icons: a 32-pixel square, strokes 2 pixels wide on whole coordinates so that
+// halving keeps every line one pixel wide.
+constexpr int iconSide = 32;
+constexpr QRgb iconInk = 0xFF484A4D;
+constexpr QRgb greyedInk = 0xFFBBBBBB;
+
+using IconBuilder = std::function<void(QPainter &painter, const QColor &ink)>;
+
+void strokeIcon(QPainter &painter, const QColor &ink, const QPainterPath &path)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(path);
+}
+
+QPainterPath box(double x, double y, double w, double h)
+{
+    QPainterPath path;
+    path.addRect(QRectF(x, y, w, h));
+    return path;
+}
+
+// Empties `area`, so that a sheet drawn over another hides the lines below it.
+void clearArea(QPainter &painter, const QRectF &area)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(area, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// The same drawing mirrored or transposed onto whole pixels: `swap` exchanges x and y (a bar
+// against the left edge comes against the top), then `flipX` and `flipY` mirror across the middle.
+IconBuilder reflected(const IconBuilder &draw, bool swap, bool flipX, bool flipY)
+{
+    return [draw, swap, flipX, flipY](QPainter &painter, const QColor &ink) {
+        QTransform transform;
+        transform.translate(flipX ? iconSide : 0, flipY ? iconSide : 0);
+        transform.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+        if (swap)
+            transform = QTransform(0, 1, 1, 0, 0, 0) * transform;
+        painter.setTransform(transform);
+        draw(painter, ink);
+    };
+}
+
+void drawCopyIcon(QPainter &painter, const QColor &ink)
+{
+    strokeIcon(painter, ink, box(5, 4, 15, 18));
+    clearArea(painter, QRectF(11, 9, 19, 22));
+    strokeIcon(painter, ink, box(12, 10, 15, 18));
+}
+
+void drawCutIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath rings;
+    rings.addEllipse(QPointF(9.5, 23.5), 4, 4);
+    rings.addEllipse(QPointF(22.5, 23.5), 4, 4);
+    QPainterPath blades;
+    blades.moveTo(12, 20.5);
+    blades.lineTo(21.5, 3.5);
+    blades.moveTo(20, 20.5);
+    blades.lineTo(10.5, 3.5);
+    strokeIcon(painter, ink, rings);
+    strokeIcon(painter, ink, blades);
+}
+
+void drawPasteIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath board;
+    board.addRoundedRect(QRectF(7, 6, 18, 22), 2, 2);
+    strokeIcon(painter, ink, board);
+    painter.fillRect(QRectF(11, 3, 10, 6), ink);
+    QPainterPath lines;
+    for (int y : {14, 19}) {
+        lines.moveTo(11, y);
+        lines.lineTo(21, y);
+    }
+    lines.moveTo(11, 24);
+    lines.lineTo(17, 24);
+    strokeIcon(painter, ink, lines);
+}
+
+void drawSelectAllIcon(QPainter &painter, const QColor &ink)
+{
+    // Dashes of 4 pixels with gaps of 2 along a 22-pixel side; each corner is a whole dash.
+    for (int d : {5, 11, 17, 23}) {
+        painter.fillRect(QRectF(d, 5, 4, 2), ink);
+        painter.fillRect(QRectF(d, 25, 4, 2), ink);
+        painter.fillRect(QRectF(5, d, 2, 4), ink);
+        painter.fillRect(QRectF(25, d, 2, 4), ink);
+    }
+}
+
+void drawPadlock(QPainter &painter, const QColor &ink, bool open)
+{
+    strokeIcon(painter, ink, box(7, 15, 18, 13));
+    painter.fillRect(QRectF(15, 19, 2, 5), ink);
+    // The open shackle is lifted, its right leg out of the body.
+    const double lift = open ? 4 : 0;
+    QPainterPath shackle;
+    shackle.moveTo(11, 15);
+    shackle.lineTo(11, 10 - lift);
+    shackle.arcTo(QRectF(11, 5 - lift, 10, 10), 180, -180);
+    shackle.lineTo(21, open ? 9 : 15);
+    strokeIcon(painter, ink, shackle);
+}
+
+void drawAlignLeftIcon(QPainter &painter, const QColor &ink)
+{
+    painter.fillRect(QRectF(4, 3, 2, 26), ink);
+    painter.fillRect(QRectF(8, 8, 19, 6), ink);
+    painter.fillRect(QRectF(8, 18, 11, 6), ink);
+}
+
+// Bars centred on a line across them; the line shows between and beyond the bars.
+void drawAlignCentreIcon(QPainter &painter, const QColor &ink)
+{
+    painter.fillRect(QRectF(15, 3, 2, 26), ink);
+    painter.fillRect(QRectF(6, 8, 20, 6), ink);
+    painter.fillRect(QRectF(10, 18, 12, 6), ink);
+}
+
+void drawDistributeIcon(QPainter &painter, const QColor &ink)
+{
+    painter.fillRect(QRectF(4, 9, 4, 14), ink);
+    painter.fillRect(QRectF(14, 4, 4, 24), ink);
+    painter.fillRect(QRectF(24, 11, 4, 10), ink);
+}
+
+void drawLayersIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath sheets;
+    sheets.moveTo(16, 4);
+    sheets.lineTo(28, 10);
+    sheets.lineTo(16, 16);
+    sheets.lineTo(4, 10);
+    sheets.closeSubpath();
+    for (int y : {16, 22}) {
+        sheets.moveTo(4, y);
+        sheets.lineTo(16, y + 6);
+        sheets.lineTo(28, y);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(sheets);
+}
+
+// Two overlapping sheets, the moved one filled, and an arrow up or down beside them; `toEnd` puts
+// a bar at the arrow's tip (all the way to the front or back).
+IconBuilder layerMoveIcon(bool up, bool toEnd)
+{
+    return [up, toEnd](QPainter &painter, const QColor &ink) {
+        const QRectF back(3, 4, 12, 12);
+        const QRectF front(8, 12, 12, 12);
+        if (up) {
+            strokeIcon(painter, ink, box(back.x(), back.y(), back.width(), back.height()));
+            clearArea(painter, front.adjusted(-1, -1, 1, 1));
+            painter.fillRect(front.adjusted(-1, -1, 1, 1), ink);
+        } else {
+            painter.fillRect(back.adjusted(-1, -1, 1, 1), ink);
+            clearArea(painter, front.adjusted(-3, -3, 3, 3));
+            strokeIcon(painter, ink, box(front.x(), front.y(), front.width(), front.height()));
+        }
+        // The arrow is drawn pointing up and mirrored to point down.
+        if (!up) {
+            painter.translate(0, iconSide);
+            painter.scale(1, -1);
+        }
+        QPainterPath arrow;
+        arrow.moveTo(26, 10);
+        arrow.lineTo(26, 29);
+        arrow.moveTo(22, 14);
+        arrow.lineTo(26, 10);
+        arrow.lineTo(30, 14);
+        painter.setRenderHint(QPainter::Antialiasing);
+        strokeIcon(painter, ink, arrow);
+        if (toEnd)
+            painter.fillRect(QRectF(21, 4, 10, 2), ink);
+    };
+}
+
+void drawGearIcon(QPainter &painter, const QColor &ink)
+{
+    const QPointF centre(16, 16);
+    QPainterPath gear;
+    gear.addEllipse(centre, 9, 9);
+    for (int i = 0; i < 8; ++i) {
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(45.0 * i);
+        QPainterPath tooth;
+        tooth.addRect(QRectF(-2.5, -13, 5, 6));
+        gear = gear.united(turn.map(tooth));
+    }
+    QPainterPath hole;
+    hole.addEllipse(centre, 3.5, 3.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeIcon(painter, ink, gear.simplified());
+    strokeIcon(painter, ink, hole);
+}
+
+void drawAdaptWindowIcon(QPainter &painter, const QColor &ink)
+{
+    // One corner bracket, mirrored into the other three corners.
+    for (int corner = 0; corner < 4; ++corner) {
+        QPainterPath bracket;
+        const double x = corner % 2 == 0 ? 5 : 27, y = corner < 2 ? 5 : 27;
+        const double dx = corner % 2 == 0 ? 7 : -7, dy = corner < 2 ? 7 : -7;
+        bracket.moveTo(x, y + dy);
+        bracket.lineTo(x, y);
+        bracket.lineTo(x + dx, y);
+        strokeIcon(painter, ink, bracket);
+    }
+}
+
+// Writes `name`.png and, for a row that can be greyed, `name`_dis.png in the lighter grey.
+void saveIcon(const QString &name, const IconBuilder &draw, bool greyed = false)
+{
+    const auto one = [&draw](const QString &file, QRgb ink) {
+        QImage image(iconSide, iconSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        draw(painter, QColor::fromRgba(ink));
+        painter.end();
+        write(image, file + QStringLiteral(".png"));
+    };
+    one(name, iconInk);
+    if (greyed)
+        one(name + QStringLiteral("_dis"), greyedInk);
+}
+
+void saveMenuIcons()
+{
+    saveIcon(QStringLiteral("menu_copy"), drawCopyIcon);
+    saveIcon(QStringLiteral("menu_cut"), drawCutIcon);
+    saveIcon(QStringLiteral("menu_paste"), drawPasteIcon, true);
+    saveIcon(QStringLiteral("menu_select_all"), drawSelectAllIcon, true);
+    saveIcon(QStringLiteral("menu_lock"), [](QPainter &p, const QColor &ink) { drawPadlock(p, ink, false); });
+    saveIcon(QStringLiteral("menu_unlock"), [](QPainter &p, const QColor &ink) { drawPadlock(p, ink, true); });
+    // The align submenu's own row shows the first of its rows.
+    saveIcon(QStringLiteral("menu_align"), drawAlignLeftIcon);
+    saveIcon(QStringLiteral("menu_align_left"), drawAlignLeftIcon);
+    saveIcon(QStringLiteral("menu_align_top"), reflected(drawAlignLeftIcon, true, false, false));
+    saveIcon(QStringLiteral("menu_align_right"), reflected(drawAlignLeftIcon, false, true, false));
+    saveIcon(QStringLiteral("menu_align_bottom"), reflected(drawAlignLeftIcon, true, false, true));
+    // Centred horizontally: the bars share one vertical middle line; "w" is the vertical case.
+    saveIcon(QStringLiteral("menu_align_h_center"), drawAlignCentreIcon);
+    saveIcon(QStringLiteral("menu_align_w_center"), reflected(drawAlignCentreIcon, true, false, false));
+    saveIcon(QStringLiteral("menu_align_distribute_hor"), drawDistributeIcon, true);
+    saveIcon(QStringLiteral("menu_align_distribute_ver"), reflected(drawDistributeIcon, true, false, false), true);
+    saveIcon(QStringLiteral("menu_layers"), drawLayersIcon, true);
+    saveIcon(QStringLiteral("menu_layer_front"), layerMoveIcon(true, true), true);
+    saveIcon(QStringLiteral("menu_layer_forward"), layerMoveIcon(true, false), true);
+    saveIcon(QStringLiteral("menu_layer_back"), layerMoveIcon(false, true), true);
+    saveIcon(QStringLiteral("menu_layer_backward"), layerMoveIcon(false, false), true);
+    saveIcon(QStringLiteral("menu_label_set"), drawGearIcon);
+    saveIcon(QStringLiteral("menu_adapta_win"), drawAdaptWindowIcon);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    save(QStringLiteral("cursor_bar.png"), 128, 63, drawBarcodeSign);
+    save(QStringLiteral("cursor_image.png"), 128, 63, drawImageSign);
+    save(QStringLiteral("cursor_qr.png"), 128, 63, drawQrSign);
+    save(QStringLiteral("cursor_rectangle.png"), 128, 63, outlined(rectangleSign));
+    save(QStringLiteral("cursor_roundness.png"), 128, 63, outlined(roundSign));
+    save(QStringLiteral("cursor_sequence.png"), 128, 63, drawSequenceSign);
+    save(QStringLiteral("cursor_text.png"), 128, 63, outlined(textSign, true));
+    save(QStringLiteral("cursor_time.png"), 128, 63, drawTimeSign);
+    save(QStringLiteral("cursor_triangle.png"), 128, 63, outlined(triangleSign));
+    save(QStringLiteral("cursor_common.png"), 200, 100, outlined(lineSign));
+    saveMovement(QStringLiteral("cursor_movement.png"), 200, 100);
+    saveMenuIcons();
+    return 0;
+}
