@@ -404,8 +404,8 @@ void drawLayersIcon(QPainter &painter, const QColor &ink)
 IconBuilder layerMoveIcon(bool up, bool toEnd)
 {
     return [up, toEnd](QPainter &painter, const QColor &ink) {
-        const QRectF back(3, 4, 12, 12);
-        const QRectF front(8, 12, 12, 12);
+        const QRectF back(3, 5, 11, 11);
+        const QRectF front(8, 13, 11, 11);
         if (up) {
             strokeIcon(painter, ink, box(back.x(), back.y(), back.width(), back.height()));
             clearArea(painter, front.adjusted(-1, -1, 1, 1));
@@ -421,15 +421,15 @@ IconBuilder layerMoveIcon(bool up, bool toEnd)
             painter.scale(1, -1);
         }
         QPainterPath arrow;
-        arrow.moveTo(26, 10);
-        arrow.lineTo(26, 29);
-        arrow.moveTo(22, 14);
-        arrow.lineTo(26, 10);
-        arrow.lineTo(30, 14);
+        arrow.moveTo(25, 8);
+        arrow.lineTo(25, 29);
+        arrow.moveTo(19.5, 13.5);
+        arrow.lineTo(25, 8);
+        arrow.lineTo(30.5, 13.5);
         painter.setRenderHint(QPainter::Antialiasing);
         strokeIcon(painter, ink, arrow);
         if (toEnd)
-            painter.fillRect(QRectF(21, 4, 10, 2), ink);
+            painter.fillRect(QRectF(19, 3, 12, 2), ink);
     };
 }
 

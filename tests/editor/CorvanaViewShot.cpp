@@ -1,9 +1,10 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
 // background picture and two texts, one of them locked and selected, to look at under a display.
-// Given a number of seconds, it quits by itself after them.
+// Given a number of seconds, it quits by itself after them. A right click opens the context menu.
 #include "FakeCorvanaHost.h"
 
 #include "config/CorvanaConfig.h"
+#include "design/dialog/BWOverlayService.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
@@ -61,6 +62,8 @@ int main(int argc, char *argv[])
     CorvanaView view(editor, config);
     view.resize(1200, 700);
     view.show();
+    // The window's popup layer, as the application's window has, so that a right click opens the menu.
+    BWOverlayService::install(&view, {});
     if (argc > 1)
         QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt() * 1000, &app, &QApplication::quit);
     return app.exec();
