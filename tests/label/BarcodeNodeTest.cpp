@@ -326,3 +326,44 @@ TEST(BarcodeNodeTest, StoredKeysInOrderAndReadBack)
     ASSERT_TRUE(std::dynamic_pointer_cast<BarcodeNode>(back));
     EXPECT_TRUE(back->isEqualJson(&json));
 }
+
+// The bars are painted as separate rectangles: where the rows of a stacked or two-dimensional code
+// touch, no lighter seam may run between them, at a scale that puts the row edges between pixels;
+// the bars of a one-dimensional code, which never touch, keep their anti-aliased edges.
+TEST(BarcodeNodeTest, TouchingRowsShowNoSeamAndLinearBarsStaySmooth)
+{
+    const auto seams = [](const QImage &image) {
+        int count = 0;
+        for (int y = 1; y + 1 < image.height(); ++y) {
+            for (int x = 1; x + 1 < image.width(); ++x) {
+                const bool black = image.pixel(x, y) == qRgb(0, 0, 0);
+                const bool betweenVertically = image.pixel(x, y - 1) == qRgb(0, 0, 0) && image.pixel(x, y + 1) == qRgb(0, 0, 0);
+                const bool betweenHorizontally = image.pixel(x - 1, y) == qRgb(0, 0, 0) && image.pixel(x + 1, y) == qRgb(0, 0, 0);
+                if (!black && (betweenVertically || betweenHorizontally))
+                    ++count;
+            }
+        }
+        return count;
+    };
+    for (const BarcodeSymbology symbology :
+         {BarcodeSymbology::QrCode, BarcodeSymbology::PDF417, BarcodeSymbology::DataMatrix, BarcodeSymbology::Aztec}) {
+        const auto barcode = node(symbology, QStringLiteral("rows 123"), QSizeF(173.3, 173.3));
+        barcode->init();
+        for (const double scale : {1.37, 2.71}) {
+            const QImage image = painted(*barcode, scale).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(seams(image), 0) << storedName(symbology).toStdString() << " at " << scale;
+            EXPECT_EQ(decodeBarcode(image), QStringLiteral("rows 123")) << storedName(symbology).toStdString() << " at " << scale;
+        }
+    }
+
+    const auto linear = node(BarcodeSymbology::Code128, QStringLiteral("smooth"), QSizeF(173.3, 61.7));
+    linear->init();
+    const QImage image = painted(*linear, 1.37).convertToFormat(QImage::Format_RGB32);
+    int edges = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, image.height() / 2 - 20);
+        edges += pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(edges, 0) << "bars drawn without anti-aliasing";
+    EXPECT_EQ(decodeBarcode(image), QStringLiteral("smooth"));
+}

@@ -1,6 +1,8 @@
 #pragma once
-// An encoder of one symbology with fixed settings: data in, SVG picture out. Made anew for every
-// encoding; data it cannot encode raises BarcodeError.
+// An encoder of one symbology with fixed settings: data in, picture out (as bars and text, or as
+// SVG text). Made anew for every encoding; data it cannot encode raises BarcodeError.
+
+#include "BarcodePicture.h"
 
 #include <QRgb>
 #include <QString>
@@ -27,5 +29,6 @@ class BarcodeEncoder
 {
 public:
     virtual ~BarcodeEncoder() = default;
-    virtual QString svg(const BarcodeRequest &request) const = 0;
+    virtual BarcodePicture picture(const BarcodeRequest &request) const = 0;
+    QString svg(const BarcodeRequest &request) const { return picture(request).toSvg(); }
 };

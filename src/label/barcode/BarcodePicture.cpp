@@ -1,6 +1,9 @@
 #include "BarcodePicture.h"
 
+#include <QPainter>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +45,7 @@ double anchorX(const TextPiece &piece)
 
 } // namespace
 
-QString BarcodePicture::toSvg() const
+QString BarcodePicture::toSvg(bool withBars) const
 {
     QString svg;
     // The writer escapes markup characters in attributes and text, so a font family or a human
@@ -52,18 +55,20 @@ QString BarcodePicture::toSvg() const
     xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(number(width), number(height)));
 
-    QString path;
-    for (const PictureBar &bar : bars) {
-        if (!bar.black)
-            continue;
-        path += QStringLiteral("M%1 %2h%3v%4h%5Z")
-                    .arg(number(bar.rect.left()), number(bar.rect.top()), number(bar.rect.width()),
-                         number(bar.rect.height()), number(-bar.rect.width()));
+    if (withBars) {
+        QString path;
+        for (const PictureBar &bar : bars) {
+            if (!bar.black)
+                continue;
+            path += QStringLiteral("M%1 %2h%3v%4h%5Z")
+                        .arg(number(bar.rect.left()), number(bar.rect.top()), number(bar.rect.width()),
+                             number(bar.rect.height()), number(-bar.rect.width()));
+        }
+        xml.writeStartElement(QStringLiteral("path"));
+        xml.writeAttribute(QStringLiteral("d"), path);
+        xml.writeAttribute(QStringLiteral("fill"), colorText(color));
+        xml.writeEndElement();
     }
-    xml.writeStartElement(QStringLiteral("path"));
-    xml.writeAttribute(QStringLiteral("d"), path);
-    xml.writeAttribute(QStringLiteral("fill"), colorText(color));
-    xml.writeEndElement();
 
     if (!pieces.empty()) {
         xml.writeStartElement(QStringLiteral("text"));
@@ -81,4 +86,39 @@ QString BarcodePicture::toSvg() const
     }
     xml.writeEndElement();
     return svg;
+}
+
+void BarcodePicture::paintBars(QPainter &painter, const QRectF &target) const
+{
+    if (width <= 0 || height <= 0)
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / width, target.height() / height);
+    // Separate rectangles fill far faster than one path of all bars. Anti-aliased, rows that touch
+    // would show a faint seam where their edges' partial coverages meet, so touching rows are
+    // filled without anti-aliasing: a shared edge then falls on the same pixel boundary for both.
+    painter.setRenderHint(QPainter::Antialiasing, !barsTouch());
+    const QColor fill = QColor::fromRgb(color);
+    for (const PictureBar &bar : bars) {
+        if (bar.black)
+            painter.fillRect(bar.rect, fill);
+    }
+    painter.restore();
+}
+
+bool BarcodePicture::barsTouch() const
+{
+    std::vector<double> bottoms;
+    bottoms.reserve(bars.size());
+    for (const PictureBar &bar : bars) {
+        if (bar.black)
+            bottoms.push_back(bar.rect.bottom());
+    }
+    std::sort(bottoms.begin(), bottoms.end());
+    const double tolerance = 1e-9 * std::max(1.0, height);
+    return std::any_of(bars.begin(), bars.end(), [&](const PictureBar &bar) {
+        const auto below = std::lower_bound(bottoms.begin(), bottoms.end(), bar.rect.top() - tolerance);
+        return bar.black && below != bottoms.end() && *below <= bar.rect.top() + tolerance;
+    });
 }

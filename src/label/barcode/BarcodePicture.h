@@ -1,12 +1,14 @@
 #pragma once
 // What an encoder draws, in picture units with the origin at the top left: bars and pieces of
-// human-readable text. It is written out as the SVG text the barcode node shows.
+// human-readable text. It is written out as SVG text, and its bars are painted as rectangles.
 
 #include <QRectF>
 #include <QRgb>
 #include <QString>
 
 #include <vector>
+
+class QPainter;
 
 struct PictureBar
 {
@@ -33,7 +35,13 @@ struct BarcodePicture
     std::vector<PictureBar> bars;
     std::vector<TextPiece> pieces;
 
-    // An svg root with the view box 0 0 width height, one path holding every black bar, and one
-    // text element with a tspan per piece; numbers with five decimals, colour without alpha.
-    QString toSvg() const;
+    // An svg root with the view box 0 0 width height, one path holding every black bar (left out
+    // without `withBars`), and one text element with a tspan per piece; numbers with five decimals,
+    // colour without alpha.
+    QString toSvg(bool withBars = true) const;
+    // The black bars, stretched from the view box over `target`, in the colour without alpha.
+    void paintBars(QPainter &painter, const QRectF &target) const;
+    // Whether a black bar starts where another ends below it, as the rows of stacked and
+    // two-dimensional codes do.
+    bool barsTouch() const;
 };

@@ -18,8 +18,7 @@ public:
 
     LibraryBarcode(ZintSettings settings, Shape shape, Preparation prepare);
 
-    QString svg(const BarcodeRequest &request) const override { return picture(request).toSvg(); }
-    BarcodePicture picture(const BarcodeRequest &request) const;
+    BarcodePicture picture(const BarcodeRequest &request) const override;
 
     // The two-dimensional codes; text that is not ASCII is encoded as UTF-8 under ECI 26.
     static LibraryBarcode matrix(int symbology, int option1 = -1);

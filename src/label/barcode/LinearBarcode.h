@@ -14,8 +14,7 @@ class LinearBarcode : public BarcodeEncoder
 public:
     explicit LinearBarcode(LvBarcodeTextPosition position) : _position(position) {}
 
-    QString svg(const BarcodeRequest &request) const final { return picture(request).toSvg(); }
-    BarcodePicture picture(const BarcodeRequest &request) const;
+    BarcodePicture picture(const BarcodeRequest &request) const final;
 
     // The module pattern and the human-readable text of the data.
     struct Symbol

@@ -235,14 +235,14 @@ void BarcodeNode::rebuildPicture()
 
     const QString family = _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily;
     const std::unique_ptr<BarcodeEncoder> encoder = _barcodeType.getBarcode(_textAlign, _textPosition);
-    QString svg = encoder->svg(BarcodeRequest{.data = dataText(),
-                                              .width = encoded.width(),
-                                              .height = encoded.height(),
-                                              .drawText = _textPosition != LvBarcodeTextPosition::None,
-                                              .fontFamily = family,
-                                              .fontHeight = _fontHeight,
-                                              .color = color() & 0xFFFFFFu});
-    svg = restyled(std::move(svg), family);
+    BarcodePicture drawing = encoder->picture(BarcodeRequest{.data = dataText(),
+                                                             .width = encoded.width(),
+                                                             .height = encoded.height(),
+                                                             .drawText = _textPosition != LvBarcodeTextPosition::None,
+                                                             .fontFamily = family,
+                                                             .fontHeight = _fontHeight,
+                                                             .color = color() & 0xFFFFFFu});
+    const QString svg = restyled(drawing.toSvg(), family);
 
     ImageNode::Options options;
     options.node.canvas.allowMove = allowMove();
@@ -255,15 +255,18 @@ void BarcodeNode::rebuildPicture()
     options.node.canvas.size = encoded;
     options.node.color = color();
     options.type = NodeImageType::Svg;
-    options.content = svg;
+    // The picture node draws the background and the text; the bars are painted over it as
+    // rectangles, which fill far faster than the drawing's one path of all bars.
+    options.content = restyled(drawing.toSvg(false), family);
     options.fill = ImageFill::Full;
     options.ratioBox = true;
     options.backgroundColor = _backgroundColor;
     auto picture = std::make_shared<ImageNode>(options);
     _picture = picture;
     _pictureSvg = svg;
+    _drawing = std::move(drawing);
     picture->init();
-    if (picture->decodedImage().isNull())
+    if (!picture->loaded())
         throw BarcodeError("the barcode picture cannot be read");
 }
 
@@ -290,6 +293,7 @@ void BarcodeNode::paint(QPainter &painter) const
 {
     if (_picture) {
         _picture->paint(painter);
+        _drawing.paintBars(painter, QRectF(QPointF(0, 0), _picture->realSize()));
         return;
     }
     paintError(painter);

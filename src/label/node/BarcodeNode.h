@@ -6,6 +6,7 @@
 // symbology cannot encode shows a red error pill instead.
 
 #include "LabelCanvasNode.h"
+#include "barcode/BarcodePicture.h"
 #include "barcode/LvBarcodeType.h"
 #include "font/LvFontFamily.h"
 
@@ -163,6 +164,8 @@ private:
 
     std::shared_ptr<ImageNode> _picture;
     QString _pictureSvg;
+    // What the encoder drew; its bars are painted over the picture.
+    BarcodePicture _drawing;
     std::optional<Json> _builtJson;
     bool _forceRebuild = false;
     bool _fontLoading = false;

@@ -78,8 +78,8 @@ QSizeF ImageNode::bundleSize() const
 {
     if (size())
         return *size();
-    if (!_image.isNull())
-        return QSizeF(_image.size());
+    if (loaded())
+        return QSizeF(_pixels);
     return QSizeF(150, 150);
 }
 
@@ -126,22 +126,32 @@ bool ImageNode::useSvg(const QByteArray &bytes)
         return false;
     }
     _picture = renderer;
-    // The raster serves for the size only; drawing uses the vector picture.
-    useImage(PictureLimits::renderSvg(
-        *renderer, PictureLimits::bounded(QSizeF(renderer->defaultSize()), PictureLimits::Rounding::Truncate)));
+    // Drawing uses the vector picture: its raster is rendered only when asked for.
+    _image = QImage();
+    _pixels = PictureLimits::bounded(QSizeF(renderer->defaultSize()), PictureLimits::Rounding::Truncate);
+    _loadError.reset();
+    settleSize();
     return true;
 }
 
 void ImageNode::useImage(const QImage &image)
 {
     _image = image;
+    _pixels = image.size();
     _loadError.reset();
     settleSize();
 }
 
+const QImage &ImageNode::decodedImage() const
+{
+    if (_image.isNull() && _picture)
+        _image = PictureLimits::renderSvg(*_picture, _pixels);
+    return _image;
+}
+
 void ImageNode::settleSize()
 {
-    const QSizeF pixels(_image.size());
+    const QSizeF pixels(_pixels);
     if (!size())
         setSize(pixels);
     QSizeF current = *size();
@@ -159,7 +169,7 @@ void ImageNode::settleSize()
 
 QFuture<void> ImageNode::init()
 {
-    if (!_image.isNull())
+    if (loaded())
         return QtFuture::makeReadyFuture();
     if (_pending.isValid() && !_pending.isFinished())
         return _pending;
@@ -242,7 +252,7 @@ QFuture<void> ImageNode::fetchNetworkImage(const QString &address)
 
 void ImageNode::paint(QPainter &painter) const
 {
-    if (_image.isNull())
+    if (!loaded())
         return;
     const InlineCustomPainter custom(brush(), true, [this](const NodePaint &, QPainter &canvas, const QRectF &rect) {
         if (_backgroundColor)
@@ -252,7 +262,7 @@ void ImageNode::paint(QPainter &painter) const
             _picture->render(&canvas, rect);
             return;
         }
-        const QRectF target = _fill == ImageFill::Full ? rect : originFillRect(QSizeF(_image.size()), rect);
+        const QRectF target = _fill == ImageFill::Full ? rect : originFillRect(QSizeF(_pixels), rect);
         canvas.setRenderHint(QPainter::SmoothPixmapTransform);
         canvas.drawImage(target, _image);
     });
@@ -285,6 +295,7 @@ Json ImageNode::toJson() const
 void ImageNode::clearCacheImage()
 {
     _image = QImage();
+    _pixels = QSize();
     _picture.reset();
 }
 

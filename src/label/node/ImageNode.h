@@ -70,12 +70,15 @@ public:
     void setEffectContent(const std::optional<QString> &content) { _effectContent = content; }
     void setRatioBox(bool ratioBox) { _ratioBox = ratioBox; }
 
-    // The decoded or rendered picture; null before decoding and after a failure.
-    const QImage &decodedImage() const { return _image; }
+    // The decoded or rendered picture; null before decoding and after a failure. An SVG drawing is
+    // rendered at its pixel size on the first call.
+    const QImage &decodedImage() const;
+    // Whether a picture is decoded, without rendering an SVG drawing.
+    bool loaded() const { return !_pixels.isEmpty(); }
     // Why the last decoding or fetch failed; nothing after a success.
     const std::optional<QString> &loadError() const { return _loadError; }
 
-    // The explicit size, else the decoded image's pixel size, else 150 x 150.
+    // The explicit size, else the decoded picture's pixel size, else 150 x 150.
     QSizeF bundleSize() const override;
     bool ratioBox() const override { return _ratioBox; }
     // Decodes (or fetches) the picture when there is no decoded image, then settles the size.
@@ -121,7 +124,10 @@ private:
     std::optional<QString> _effectContent;
     SvgCacheManager *_svgCache;
 
-    QImage _image;
+    // Rendered from `_picture` when first asked for.
+    mutable QImage _image;
+    // The picture's size in pixels; empty until one is decoded.
+    QSize _pixels;
     std::shared_ptr<QSvgRenderer> _picture;
     std::optional<QString> _loadError;
     QFuture<void> _pending;
