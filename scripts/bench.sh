@@ -6,13 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-
 build=build/release
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake --preset release
-fi
-cmake --build --preset bench
+scripts/build.sh release bench
 
 [ $# -eq 0 ] && exit 0
 program=$1

@@ -7,13 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-
 build=build/release
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake --preset release
-fi
-cmake --build --preset demo
+scripts/build.sh release demo
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: writing the demo label's images instead of opening its window."

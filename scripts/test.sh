@@ -6,11 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-
-if [ ! -f build/test/CMakeCache.txt ]; then
-  cmake --preset test
-fi
-cmake --build --preset test
+scripts/build.sh test test
 
 ctest --preset test -j "$(nproc)" "$@"

@@ -9,6 +9,7 @@
 #include "utils/CvUtils.h"
 #include "views/CorvanaInherited.h"
 #include "views/inline/CvInlineTextField.h"
+#include "views/menu/CanvasContextMenu.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +56,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _rightEditView = placeholder(QStringLiteral("RightEditView"), _body);
     CustomFlyoutTargetBuilderOptions anchor;
     anchor.placementMode = FlyoutPlacementMode::automatic;
-    anchor.constraints = BoxConstraints{.minWidth = 150};
+    anchor.constraints = BoxConstraints{.minWidth = CanvasContextMenu::minWidth};
     anchor.builder = [this](CustomFlyoutTargetBuilder *state, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
         _labelCanvas = new LabelCanvas(
             _controller, [this](QPainter &painter, const QRectF &rect) { backgroundBuilder(painter, rect); },
