@@ -1,0 +1,37 @@
+#include "PrintingFixture.h"
+
+#include "AppUtil.h"
+#include "CacheUtil.h"
+#include "FakeEndpoints.h"
+#include "PrinterUtil.h"
+
+#include <QTest>
+
+void PrintingTest::SetUp()
+{
+    AppDataTest::SetUp();
+    ASSERT_TRUE(service.listen());
+    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    scriptServiceEndpoints(service);
+    AppUtil::clear();
+    PrinterUtil::clear();
+}
+
+void PrintingTest::TearDown()
+{
+    PrinterUtil::clear();
+    AppUtil::clear();
+    AppDataTest::TearDown();
+}
+
+void PrintingTest::publishModels(const QStringList &names)
+{
+    Json models = Json::array();
+    for (const QString &name : names)
+        models.push_back({{"name", name.toStdString()}});
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/device/structure"), FakeReply::envelope(models));
+    bool loaded = false;
+    AppUtil::loadDeviceConfig(nullptr, [&loaded] { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&loaded] { return loaded; }, 10000));
+    ASSERT_EQ(AppUtil::printer_config_names(), names);
+}

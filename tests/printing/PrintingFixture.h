@@ -1,0 +1,21 @@
+#pragma once
+// Local storage in a temporary home, the fake service publishing the printer models, and the
+// private CUPS schedulers of the fixture: "list" (queues A to D, C the default) and "jobs" (the
+// capture queue and the 203-dpi label queue, no default).
+
+#include "AppDataFixture.h"
+#include "FakeService.h"
+
+#include <QStringList>
+
+class PrintingTest : public AppDataTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Publishes these printer models and waits until the application has read them.
+    void publishModels(const QStringList &names);
+
+    FakeService service;
+};
