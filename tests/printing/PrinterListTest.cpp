@@ -75,7 +75,7 @@ TEST_F(PrinterListTest, TheSchedulersQueuesAndDefault)
     EXPECT_EQ(list.defaultPrinter(), std::optional<std::string>("C"));
 
     pixspool::PixspoolCups jobs(PRINTING_JOBS_SERVER);
-    EXPECT_EQ(jobs.printers(), (std::vector<std::string>{"capture", "label203"}));
+    EXPECT_EQ(jobs.printers(), (std::vector<std::string>{"capture", "failing", "label203"}));
     EXPECT_EQ(jobs.defaultPrinter(), std::nullopt);
 
     pixspool::PixspoolCups unreachable(std::string(PRINTING_CAPTURED) + "/no-such.sock");
@@ -103,7 +103,7 @@ TEST_F(PrinterListTest, LoadDataOrdersTheListAndTakesTheDefaultOnlyWhileNoneIsCu
     // A printer the system no longer lists stays current until another is chosen.
     useServer(PRINTING_JOBS_SERVER);
     PrinterUtil::loadData();
-    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "label203"}));
+    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203"}));
     EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("A"));
     EXPECT_EQ(deliveredChanges(), 2);
 }
@@ -124,7 +124,7 @@ TEST_F(PrinterListTest, WithoutADefaultNoPrinterBecomesCurrent)
     publishModels(names({"label203"}));
     useServer(PRINTING_JOBS_SERVER);
     PrinterUtil::loadData();
-    EXPECT_EQ(PrinterUtil::printers(), names({"label203", "capture"}));
+    EXPECT_EQ(PrinterUtil::printers(), names({"label203", "capture", "failing"}));
     EXPECT_TRUE(PrinterUtil::currentPrinter().isEmpty());
     EXPECT_EQ(deliveredChanges(), 0);
 }

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class PrintingTest : public AppDataTest
 {
 protected:
@@ -19,3 +21,19 @@ protected:
 
     FakeService service;
 };
+
+// One job the capture backend kept: its document and what came with it.
+struct CapturedJob
+{
+    QString document;
+    QString copies;
+    QString title;
+    QString options;
+};
+
+// The documents a queue of the "jobs" scheduler has kept so far.
+QStringList capturedDocuments(const QString &queue);
+// Waits for a job that is not among `before`; nothing after ten seconds.
+std::optional<CapturedJob> waitForCapturedJob(const QString &queue, const QStringList &before);
+// A program's standard output, or nothing when it failed.
+std::optional<QString> runProgram(const QString &program, const QStringList &arguments);

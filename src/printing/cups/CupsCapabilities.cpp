@@ -3,6 +3,7 @@
 #include "CupsConnection.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace pixspool {
@@ -14,18 +15,46 @@ int tenthsOf(int hundredths)
     return (hundredths + 5) / 10;
 }
 
-bool isCustomRange(const char *name)
+bool startsWith(const char *text, const char *prefix)
 {
-    return std::strncmp(name, "custom_", 7) == 0;
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-void readCustomRange(const CupsPrinter &printer, CupsCapabilities &capabilities)
+// The named media as the printer lists them in "media-supported" (the names its "media" option
+// takes), and the range of custom sizes listed there as "custom_min_..." and "custom_max_...".
+void readMedia(const CupsPrinter &printer, CupsCapabilities &capabilities)
 {
-    cups_size_t minimum{}, maximum{};
-    if (cupsGetDestMediaByName(printer.http(), printer.dest(), printer.info(), "custom_min", CUPS_MEDIA_FLAGS_DEFAULT, &minimum)
-        && cupsGetDestMediaByName(printer.http(), printer.dest(), printer.info(), "custom_max", CUPS_MEDIA_FLAGS_DEFAULT, &maximum)) {
-        capabilities.customMinimum = {tenthsOf(minimum.width), tenthsOf(minimum.length)};
-        capabilities.customMaximum = {tenthsOf(maximum.width), tenthsOf(maximum.length)};
+    ipp_attribute_t *supported = cupsFindDestSupported(printer.http(), printer.dest(), printer.info(), "media");
+    for (int index = 0; supported != nullptr && index < ippGetCount(supported); ++index) {
+        const char *name = ippGetString(supported, index, nullptr);
+        if (name == nullptr)
+            continue;
+        if (startsWith(name, "custom_min_") || startsWith(name, "custom_max_")) {
+            if (const pwg_media_t *range = pwgMediaForPWG(name))
+                (startsWith(name, "custom_min_") ? capabilities.customMinimum : capabilities.customMaximum) = {tenthsOf(range->width),
+                                                                                                               tenthsOf(range->length)};
+            continue;
+        }
+        // A media name tells its own size; looking it up by name may match a neighbouring size.
+        const pwg_media_t *media = pwgMediaForPWG(name);
+        if (media == nullptr || media->width <= 0 || media->length <= 0)
+            continue;
+        cups_size_t size{};
+        std::snprintf(size.media, sizeof size.media, "%s", name);
+        size.width = media->width;
+        size.length = media->length;
+        const char *label = cupsLocalizeDestMedia(printer.http(), printer.dest(), printer.info(), CUPS_MEDIA_FLAGS_DEFAULT, &size);
+        capabilities.papers.ids.push_back(CupsCapabilities::idOfIndex(static_cast<int>(capabilities.papers.names.size())));
+        capabilities.papers.names.emplace_back(name);
+        capabilities.papers.sizes.push_back({tenthsOf(size.width), tenthsOf(size.length)});
+        capabilities.mediaLabels.emplace_back(label != nullptr ? label : name);
+    }
+    if (ipp_attribute_t *chosen = cupsFindDestDefault(printer.http(), printer.dest(), printer.info(), "media")) {
+        const auto &names = capabilities.papers.names;
+        const char *name = ippGetString(chosen, 0, nullptr);
+        const auto found = std::find(names.begin(), names.end(), std::string(name != nullptr ? name : ""));
+        if (found != names.end())
+            capabilities.defaultMedia = static_cast<int>(found - names.begin());
     }
 }
 
@@ -51,26 +80,7 @@ CupsCapabilities CupsCapabilities::of(const CupsPrinter &printer)
     CupsCapabilities capabilities;
     if (!printer.exists())
         return capabilities;
-    const int count = cupsGetDestMediaCount(printer.http(), printer.dest(), printer.info(), CUPS_MEDIA_FLAGS_DEFAULT);
-    for (int index = 0; index < count; ++index) {
-        cups_size_t size{};
-        if (!cupsGetDestMediaByIndex(printer.http(), printer.dest(), printer.info(), index, CUPS_MEDIA_FLAGS_DEFAULT, &size)
-            || isCustomRange(size.media))
-            continue;
-        const char *label = cupsLocalizeDestMedia(printer.http(), printer.dest(), printer.info(), CUPS_MEDIA_FLAGS_DEFAULT, &size);
-        capabilities.papers.ids.push_back(idOfIndex(static_cast<int>(capabilities.papers.names.size())));
-        capabilities.papers.names.emplace_back(size.media);
-        capabilities.papers.sizes.push_back({tenthsOf(size.width), tenthsOf(size.length)});
-        capabilities.mediaLabels.emplace_back(label != nullptr ? label : size.media);
-    }
-    cups_size_t chosen{};
-    if (cupsGetDestMediaDefault(printer.http(), printer.dest(), printer.info(), CUPS_MEDIA_FLAGS_DEFAULT, &chosen)) {
-        const auto &names = capabilities.papers.names;
-        const auto found = std::find(names.begin(), names.end(), std::string(chosen.media));
-        if (found != names.end())
-            capabilities.defaultMedia = static_cast<int>(found - names.begin());
-    }
-    readCustomRange(printer, capabilities);
+    readMedia(printer, capabilities);
     readResolutions(printer, capabilities);
     return capabilities;
 }

@@ -6,8 +6,9 @@
 #   private-cupsd.sh stop <folder>                stop it
 # Queue sets:
 #   list   raw queues A, B, C and D, C the default
-#   jobs   raw queue "capture" and the queue "label203" described by label203.ppd, no default
-# Every queue hands its jobs to the capture backend, which keeps them in <folder>/captured.
+#   jobs   raw queues "capture" and "failing", and the queue "label203" described by label203.ppd,
+#          no default
+# Every queue hands its jobs to the capture backend, which keeps them in <folder>/captured/<queue>.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,7 +32,7 @@ queue() { # name, ppd (may be empty)
   cat >> "$folder/etc/printers.conf" <<CONF
 <Printer $name>
 Info $name
-DeviceURI capture:$folder/captured
+DeviceURI capture:$folder/captured/$name
 State Idle
 StateTime 0
 Type 4
@@ -89,7 +90,7 @@ LogLevel warn
 DefaultAuthType None
 MaxJobs 0
 PreserveJobFiles No
-PreserveJobHistory No
+PreserveJobHistory Yes
 <Location />
   Order allow,deny
   Allow all
@@ -110,6 +111,7 @@ CONF
       ;;
     jobs)
       queue capture ""
+      queue failing ""
       queue label203 "$here/label203.ppd"
       ;;
     *) echo "unknown queue set: $set" >&2; exit 2 ;;
