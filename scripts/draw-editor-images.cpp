@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -511,6 +512,28 @@ void saveMenuIcons()
     saveIcon(QStringLiteral("menu_adapta_win"), drawAdaptWindowIcon);
 }
 
+// ---- line type pictures
+// The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
+// size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
+void saveLineTypes()
+{
+    const QList<QList<qreal>> patterns = {
+        {}, {3, 2}, {1, 1.5}, {4, 1.5, 1, 1.5}, {4, 1.5, 1, 1.5, 1, 1.5},
+    };
+    for (int index = 0; index < patterns.size(); ++index) {
+        QImage image(96, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QPen pen(QColor::fromRgba(iconInk), 4, Qt::SolidLine, Qt::FlatCap);
+        if (!patterns[index].isEmpty())
+            pen.setDashPattern(patterns[index]);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, 16), QPointF(96, 16));
+        painter.end();
+        write(image, QStringLiteral("line_type_%1.png").arg(index));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -528,5 +551,6 @@ int main(int argc, char **argv)
     save(QStringLiteral("cursor_common.png"), 200, 100, outlined(lineSign));
     saveMovement(QStringLiteral("cursor_movement.png"), 200, 100);
     saveMenuIcons();
+    saveLineTypes();
     return 0;
 }
