@@ -512,7 +512,7 @@ void saveMenuIcons()
     saveIcon(QStringLiteral("menu_adapta_win"), drawAdaptWindowIcon);
 }
 
-// ---- line type pictures
+// ---- property panel pictures
 // The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
 // size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
 void saveLineTypes()
@@ -534,6 +534,31 @@ void saveLineTypes()
     }
 }
 
+// The image panel's crop button: two crossing corner brackets, 12 pixels drawn at twice that, grey
+// and in the accent colour for the pointer over it.
+void saveCropIcons()
+{
+    const auto one = [](const QString &name, QRgb ink) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(ink), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QPainterPath brackets;
+        brackets.moveTo(6, 2);
+        brackets.lineTo(6, 18);
+        brackets.lineTo(22, 18);
+        brackets.moveTo(2, 6);
+        brackets.lineTo(18, 6);
+        brackets.lineTo(18, 22);
+        painter.drawPath(brackets);
+        painter.end();
+        write(image, name);
+    };
+    one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
+    one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -552,5 +577,6 @@ int main(int argc, char **argv)
     saveMovement(QStringLiteral("cursor_movement.png"), 200, 100);
     saveMenuIcons();
     saveLineTypes();
+    saveCropIcons();
     return 0;
 }

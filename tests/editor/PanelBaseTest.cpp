@@ -1,36 +1,16 @@
 // The property column and the panels' edit fields in a real editor view: which panel the column
 // shows for a selection, the undo entries the three write modes take through real number boxes and
 // line type menus, and rebuilds that leave a field's uncommitted text alone.
-#include "EditorCanvasFixture.h"
-#include "FakeCorvanaHost.h"
-#include "ImageTestSupport.h"
+#include "PanelViewFixture.h"
 
 #include "adapters/CvShapeAdapter.h"
-#include "config/CorvanaConfig.h"
 #include "custom/CustomDropdownButton.h"
-#include "design/dialog/BWOverlayService.h"
-#include "fluent/FluentMenuFlyout.h"
-#include "fluent/FluentMenuFlyoutItem.h"
-#include "fluent/FluentNumberBox.h"
-#include "fluent/FlyoutController.h"
-#include "fluent/FlyoutLayer.h"
-#include "label/LabelNumberBox.h"
 #include "panels/EditBaseView.h"
 #include "panels/EditLineType.h"
 #include "panels/EditTextFiled.h"
 #include "panels/RightEditView.h"
-#include "state/CorvanaController.h"
-#include "views/CorvanaView.h"
-#include "views/nodes/CvImageNode.h"
-#include "views/nodes/CvLineNode.h"
-#include "views/nodes/CvShapeNode.h"
 #include "views/nodes/CvTextNode.h"
 
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -45,7 +25,6 @@ public:
     EditNumberBox<double> *thickness = nullptr;
     EditLineType *lineType = nullptr;
     EditTextFiled *name = nullptr;
-    QLineEdit *elsewhere = nullptr;
     int refreshes = 0;
 
 protected:
@@ -63,8 +42,6 @@ protected:
                                      applyChoice([&text](CvShapeNode &node) { node.setLabel(text); });
                                  }});
         rows.addWidget(name);
-        elsewhere = new QLineEdit;
-        rows.addWidget(elsewhere);
     }
 
     void refreshChildren() override
@@ -79,117 +56,32 @@ protected:
     }
 };
 
-LabelCanvasNode::Options place(const char *key, double x)
+struct PanelBaseTest : PanelViewFixture
 {
-    return {.canvas = {.key = QString::fromLatin1(key), .size = QSizeF(30, 20), .offset = QPointF(x, 30)}};
-}
-
-std::shared_ptr<CvShapeNode> shape(const char *key, double x, double thickness, LvShapeNodeType type)
-{
-    return std::make_shared<CvShapeNode>(ShapeNode::Options{.node = place(key, x), .type = type, .thickness = thickness});
-}
-
-std::shared_ptr<CvLineNode> line(const char *key, double x, double thickness, LvLineType type)
-{
-    LineNode::Options options;
-    options.node = place(key, x);
-    options.thickness = thickness;
-    options.type = type;
-    return std::make_shared<CvLineNode>(options);
-}
-
-std::shared_ptr<CvImageNode> image(const char *key, double x)
-{
-    return std::make_shared<CvImageNode>(
-        ImageNode::Options{.node = place(key, x), .content = QString::fromLatin1(pngBytes(QSize(8, 8)).toBase64())});
-}
-
-struct PanelBaseTest : ::testing::Test
-{
-    FakeCorvanaHost host;
-    CorvanaConfig config{host, host};
-    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
-        CorvanaSettings{.size = QSizeF(100, 60)});
     // The rectangle's 1.25 shows one decimal as 1.3 (rounded half away from zero).
-    std::shared_ptr<CvShapeNode> oval = shape("oval", 0, 2, LvShapeNodeType::Oval);
-    std::shared_ptr<CvShapeNode> rectangle = shape("rect", 40, 1.25, LvShapeNodeType::Rectangle);
-    std::shared_ptr<CvLineNode> solid = line("solid", 80, 1, LvLineType::SolidLine);
-    std::shared_ptr<CvLineNode> dotted = line("dotted", 120, 3, LvLineType::DottedLinePoint);
-    std::shared_ptr<CvImageNode> picture1 = image("picture1", 160);
-    std::shared_ptr<CvImageNode> picture2 = image("picture2", 200);
+    std::shared_ptr<CvShapeNode> oval = panelShape("oval", 0, 2, LvShapeNodeType::Oval);
+    std::shared_ptr<CvShapeNode> rectangle = panelShape("rect", 40, 1.25, LvShapeNodeType::Rectangle);
     std::shared_ptr<CvTextNode> text = std::make_shared<CvTextNode>(
-        LvTextNode::Options{.node = place("text", 240), .text = QStringLiteral("Hello")});
-    std::unique_ptr<CorvanaView> view;
+        LvTextNode::Options{.node = panelNodePlace("text", 240), .text = QStringLiteral("Hello")});
     FieldsPanel *panel = nullptr;
 
     void SetUp() override
     {
-        editor->addAll({oval, rectangle, solid, dotted, picture1, picture2, text}, false);
-        editor->initNodesStack();
-        view = std::make_unique<CorvanaView>(*editor, config);
-        view->resize(1200, 700);
-        BWOverlayService::install(view.get(), {});
+        showView({oval, rectangle, panelLine("solid", 80, 1, LvLineType::SolidLine),
+                  panelLine("dotted", 120, 3, LvLineType::DottedLinePoint), panelImage("picture1", 160),
+                  panelImage("picture2", 200), text});
         panel = new FieldsPanel(view->inheritedWidget());
         panel->setGeometry(0, 120, 290, 500);
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        panel->show();
         panel->raise();
     }
 
-    void selectOnly(std::initializer_list<const char *> keys)
-    {
-        editor->deselectAll();
-        for (const char *key : keys)
-            editor->select(QString::fromLatin1(key));
-        QCoreApplication::processEvents();
-    }
-
-    QString shownPanel() const
-    {
-        const auto *column = view->findChild<RightEditView *>();
-        return column && column->currentPanel() ? column->currentPanel()->objectName() : QString();
-    }
-
+    QString shownPanelName() const { return shownPanel() ? shownPanel()->objectName() : QString(); }
     QLineEdit *box() const { return panel->thickness->lineEdit(); }
-    QAbstractButton *arrow(const char *name) const
-    {
-        return panel->thickness->field()->findChild<QAbstractButton *>(QString::fromLatin1(name));
-    }
-    void focusBox()
-    {
-        QTest::mouseClick(box(), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(box()->hasFocus());
-    }
-    void leaveBox()
-    {
-        panel->elsewhere->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        ASSERT_FALSE(box()->hasFocus());
-    }
-    void chooseLineType(int index)
-    {
-        CustomDropdownButton *dropdown = panel->lineType->dropdown();
-        QTest::mouseClick(dropdown->button(), Qt::LeftButton);
-        FlyoutLayer *layer = dropdown->button()->controller()->layer();
-        ASSERT_NE(layer, nullptr);
-        auto *menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
-        ASSERT_NE(menu, nullptr);
-        auto item = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items().at(size_t(index)));
-        QTest::mouseClick(item->row(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([dropdown] { return !dropdown->button()->isOpen(); }, 1000));
-        QTest::qWait(20);
-    }
-    // Undo replaces the elements: the one under `key` now.
-    std::shared_ptr<CvShapeNode> shapeOf(const char *key) const
-    {
-        for (const CanvasNodePtr &node : editor->nodes())
-            if (node->key() == QLatin1String(key))
-                return std::dynamic_pointer_cast<CvShapeNode>(node);
-        return nullptr;
-    }
-    int undoSteps() { return undoAllSteps(*editor); }
+    void focusBox() { focus(panel->thickness); }
+    void leaveBox() { leave(); }
+    void chooseLineType(int index) { choose(panel->lineType->dropdown(), index); }
+    std::shared_ptr<CvShapeNode> shapeOf(const char *key) const { return nodeOf<CvShapeNode>(key); }
 };
 
 } // namespace
@@ -211,7 +103,7 @@ TEST_F(PanelBaseTest, TheColumnShowsThePanelOfTheSelectedKindElseTheLabelSetting
     };
     for (const auto &c : cases) {
         selectOnly(c.keys);
-        EXPECT_EQ(shownPanel(), QString::fromLatin1(c.panel)) << c.panel;
+        EXPECT_EQ(shownPanelName(), QString::fromLatin1(c.panel)) << c.panel;
     }
     // One panel per adapter, kept: the image panel shown again is the same widget.
     selectOnly({"picture1"});
@@ -247,7 +139,7 @@ TEST_F(PanelBaseTest, UndoEntriesOfTheNumberBoxAndTheLineType)
         {"arrow three times, then leave",
          [](PanelBaseTest &t) {
              for (int i = 0; i < 3; ++i)
-                 QTest::mouseClick(t.arrow("arrowUp"), Qt::LeftButton);
+                 t.step(t.panel->thickness, "arrowUp");
              t.leaveBox();
          },
          1, 1.6, QStringLiteral("1.6")},
@@ -356,8 +248,7 @@ TEST_F(PanelBaseTest, ARebuildLeavesTheUncommittedTextOfAFocusedField)
     editor->notifyListeners();
     EXPECT_EQ(panel->name->text(), QStringLiteral("Lid"));
     EXPECT_EQ(rectangle->label(), std::nullopt) << "not committed yet";
-    panel->elsewhere->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
+    leave();
     EXPECT_EQ(rectangle->label(), QStringLiteral("Lid"));
     EXPECT_EQ(undoSteps(), 2);
 }

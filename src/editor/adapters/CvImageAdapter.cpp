@@ -3,7 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
-#include "panels/PlaceholderPanel.h"
+#include "panels/ImageView.h"
 
 CvImageAdapter::CvImageAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Image, std::move(builder), parent)
@@ -28,5 +28,5 @@ QFuture<LabelNodePtr> CvImageAdapter::createNode(CorvanaController &controller, 
 
 QWidget *CvImageAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("ImageView"), parent);
+    return new ImageView(parent);
 }

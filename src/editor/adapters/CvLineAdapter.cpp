@@ -3,7 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvLineNode.h"
-#include "panels/PlaceholderPanel.h"
+#include "panels/LineView.h"
 
 #include <cmath>
 
@@ -24,5 +24,5 @@ QFuture<LabelNodePtr> CvLineAdapter::createNode(CorvanaController &controller, c
 
 QWidget *CvLineAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("LineView"), parent);
+    return new LineView(parent);
 }

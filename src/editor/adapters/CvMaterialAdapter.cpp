@@ -4,7 +4,7 @@
 #include "delegate/CorvanaNodeDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvMaterialNode.h"
-#include "panels/PlaceholderPanel.h"
+#include "panels/MaterialView.h"
 
 CvMaterialAdapter::CvMaterialAdapter(NodeCode code, CorvanaNodeDelegate &delegate, QObject *parent)
     : CvBaseAdapter(code, builderOf(delegate), parent), _delegate(delegate)
@@ -44,5 +44,5 @@ QFuture<LabelNodePtr> CvMaterialAdapter::createNode(CorvanaController &controlle
 
 QWidget *CvMaterialAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("MaterialView"), parent);
+    return new MaterialView(parent);
 }

@@ -2,7 +2,7 @@
 
 #include "state/CorvanaController.h"
 #include "views/nodes/CvShapeNode.h"
-#include "panels/PlaceholderPanel.h"
+#include "panels/ShapeView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,5 +35,5 @@ QFuture<LabelNodePtr> CvShapeAdapter::createNode(CorvanaController &controller, 
 
 QWidget *CvShapeAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("ShapeView"), parent);
+    return new ShapeView(parent);
 }

@@ -60,6 +60,15 @@ protected:
         refreshChildren();
     }
 
+    // A title of the shown element's name, else of `unnamed` for it; empty with nothing shown.
+    QString nodeTitle(const std::function<QString(const N &)> &unnamed) const
+    {
+        const std::shared_ptr<N> shown = this->infoNode();
+        if (!shown)
+            return QString();
+        return shown->label().value_or(unnamed(*shown));
+    }
+
     void applyLive(const std::function<void(N &)> &write)
     {
         writeAll(write, {.addChange = false, .addChangeForce = false});

@@ -42,6 +42,7 @@ EditDropdownButton::EditDropdownButton(const QString &caption, const QString &va
     , _title(new EditLabelTitle(caption, {}, this))
 {
     _dropdown = new LabelDropdownButton(dropdownOptions(_value, _items, _menuConstraints, {}), this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

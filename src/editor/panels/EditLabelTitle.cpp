@@ -32,6 +32,7 @@ EditLabelTitle::EditLabelTitle(const QString &caption, const QString &note, QWid
     , _note(note)
 {
     auto *layout = new QVBoxLayout(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->addWidget(_hint);
 }

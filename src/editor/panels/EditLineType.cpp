@@ -53,6 +53,7 @@ EditLineType::EditLineType(int index, std::function<void(int index)> onChanged, 
     , _dropdown(new CustomDropdownButton({}, this))
 {
     auto *layout = new QVBoxLayout(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new EditLabelTitle(vlTr(QStringLiteral("shape_style")), {}, this));

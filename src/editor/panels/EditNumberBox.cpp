@@ -35,6 +35,7 @@ EditNumberBoxBase::EditNumberBoxBase(NumberKind kind, const QString &caption, Fo
     options.captionAxis = Qt::Vertical;
     options.captionMargin = QMargins(0, 0, 0, 4);
     _field = new LabelNumberBox(std::move(options), this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_field);

@@ -11,6 +11,7 @@ EditOptions::EditOptions(const QString &caption, const QString &note, QWidget *c
     , _control(control)
 {
     auto *layout = new QVBoxLayout(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->setContentsMargins(margin);
     layout->setSpacing(0);
     layout->addWidget(_title, 0, Qt::AlignLeft);

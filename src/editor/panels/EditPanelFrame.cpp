@@ -59,6 +59,8 @@ EditPanelFrame::EditPanelFrame(QWidget *parent)
     column->addWidget(_titleRow);
 
     auto *body = new QWidget(content);
+    // The rows stand at their own heights; the column's stretch below takes the rest.
+    body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     _rows = new QVBoxLayout(body);
     _rows->setSpacing(0);
     _rows->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -83,6 +85,16 @@ BWTextStyle EditPanelFrame::unitStyle()
 {
     const CorvanaTheme &theme = CorvanaTheme::constant();
     return theme.textStyle(theme.hintColor, 12);
+}
+
+QHBoxLayout *EditPanelFrame::pairRow(QWidget *first, QWidget *second, int gap)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(gap);
+    row->addWidget(first, 1);
+    row->addWidget(second, 1);
+    return row;
 }
 
 void EditPanelFrame::setTitle(const std::optional<QString> &title)

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -29,6 +30,10 @@ public:
     static BWTextStyle contentStyle();
     // Units: 12 px, light grey.
     static BWTextStyle unitStyle();
+
+    // Two widgets side by side sharing the width equally, `gap` apart; a hidden one leaves the
+    // whole width to the other.
+    static QHBoxLayout *pairRow(QWidget *first, QWidget *second, int gap = 10);
 
     QVBoxLayout &rows() const { return *_rows; }
     // None hides the title row.
