@@ -252,3 +252,54 @@ TEST_F(PanelBaseTest, ARebuildLeavesTheUncommittedTextOfAFocusedField)
     EXPECT_EQ(rectangle->label(), QStringLiteral("Lid"));
     EXPECT_EQ(undoSteps(), 2);
 }
+
+TEST_F(PanelBaseTest, ATextFieldCommitsOnEnterAndOnLeavingChanged)
+{
+    selectOnly({"rect"});
+    QWidget *editor = panel->name->editor();
+    QTest::mouseClick(editor, Qt::LeftButton);
+    leave();
+    EXPECT_FALSE(this->editor->canUndo()) << "left unchanged: no commit";
+
+    QTest::mouseClick(editor, Qt::LeftButton);
+    QTest::keyClicks(editor, QStringLiteral("Jar"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(rectangle->label(), QStringLiteral("Jar"));
+    leave();
+    EXPECT_EQ(undoSteps(), 2) << "Enter after a change, then leaving it, commits twice";
+
+    selectOnly({"rect"});
+    panel->name->setFieldEnabled(false);
+    QTest::mouseClick(editor, Qt::LeftButton);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    leave();
+    EXPECT_EQ(panel->name->text(), shapeOf("rect")->label().value_or(QString())) << "a disabled field takes no text";
+    EXPECT_FALSE(this->editor->canUndo());
+}
+
+TEST(EditTextFiledTest, AFieldOfManyLinesTakesEnterAsALineBreak)
+{
+    QStringList commits;
+    QStringList edits;
+    QWidget window;
+    auto *field = new EditTextFiled(QStringLiteral("one"),
+                                    {.onChanged = [&](const QString &text) { edits << text; },
+                                     .onCommit = [&](const QString &text) { commits << text; },
+                                     .singleLine = false},
+                                    &window);
+    auto *sink = new QLineEdit(&window);
+    sink->move(0, 120);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(field->height(), 102);
+    field->editor()->setFocus();
+    QTest::keyClick(field->editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(field->editor(), Qt::Key_Return);
+    QTest::keyClicks(field->editor(), QStringLiteral("two"));
+    EXPECT_TRUE(commits.isEmpty());
+    EXPECT_EQ(edits.back(), QStringLiteral("one\ntwo"));
+    sink->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(commits, QStringList{QStringLiteral("one\ntwo")});
+}
