@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -630,6 +631,51 @@ void saveTextPanelIcons()
     saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
     saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
     saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+// ---- property panel pictures
+// The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
+// size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
+void saveLineTypes()
+{
+    const QList<QList<qreal>> patterns = {
+        {}, {3, 2}, {1, 1.5}, {4, 1.5, 1, 1.5}, {4, 1.5, 1, 1.5, 1, 1.5},
+    };
+    for (int index = 0; index < patterns.size(); ++index) {
+        QImage image(96, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QPen pen(QColor::fromRgba(iconInk), 4, Qt::SolidLine, Qt::FlatCap);
+        if (!patterns[index].isEmpty())
+            pen.setDashPattern(patterns[index]);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, 16), QPointF(96, 16));
+        painter.end();
+        write(image, QStringLiteral("line_type_%1.png").arg(index));
+    }
+}
+
+// The image panel's crop button: two crossing corner brackets, 12 pixels drawn at twice that, grey
+// and in the accent colour for the pointer over it.
+void saveCropIcons()
+{
+    const auto one = [](const QString &name, QRgb ink) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(ink), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QPainterPath brackets;
+        brackets.moveTo(6, 2);
+        brackets.lineTo(6, 18);
+        brackets.lineTo(22, 18);
+        brackets.moveTo(2, 6);
+        brackets.lineTo(18, 6);
+        brackets.lineTo(18, 22);
+        painter.drawPath(brackets);
+        painter.end();
+        write(image, name);
+    };
+    one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
+    one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
 }
 
 } // namespace
@@ -651,5 +697,7 @@ int main(int argc, char **argv)
     saveMenuIcons();
     // ---- font pickers and text panel
     saveTextPanelIcons();
+    saveLineTypes();
+    saveCropIcons();
     return 0;
 }
