@@ -11,9 +11,10 @@ CupsJob::CupsJob(const CupsConnection &connection, std::string server, std::stri
 {
 }
 
-bool CupsJob::print(const CupsOptionList &options, std::span<const PImage> images, double widthPoints, double heightPoints)
+bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints, double heightPoints)
 {
-    if (images.empty())
+    const PImage *page = next();
+    if (page == nullptr)
         return fail("no pages");
     http_t *http = m_connection.http();
     if (http == nullptr)
@@ -29,8 +30,8 @@ bool CupsJob::print(const CupsOptionList &options, std::span<const PImage> image
     if (cupsStartDocument(http, m_printer.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return fail("start document");
     PdfPageStream pdf([http](const char *data, std::size_t size) { return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE; });
-    for (const PImage &image : images)
-        if (!pdf.addPage(image, widthPoints, heightPoints))
+    for (; page != nullptr; page = next())
+        if (!pdf.addPage(*page, widthPoints, heightPoints))
             return fail("write page");
     if (!pdf.finish())
         return fail("end document");

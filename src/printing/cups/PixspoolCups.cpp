@@ -94,8 +94,8 @@ void PixspoolCups::preferences(const std::string &printer, const std::string &fo
     });
 }
 
-bool PixspoolCups::printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
-                               std::optional<int> paperLength, std::optional<int> paperWidth)
+bool PixspoolCups::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                              std::optional<int> paperLength, std::optional<int> paperWidth)
 {
     const CupsConnection connection(m_server);
     const CupsPrinter found(connection, printer);
@@ -114,7 +114,7 @@ bool PixspoolCups::printImages(const std::string &printer, std::span<const PImag
     setOption(options, "media", offered.mediaOption(*mode));
     setOption(options, "copies", std::to_string(copies));
     CupsJob job(connection, m_server, printer);
-    return job.print(options, images, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
+    return job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
                      PdfPageStream::pointsOfTenths(mode->dmPaperLength()));
 }
 

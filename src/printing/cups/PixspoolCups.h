@@ -27,8 +27,8 @@ public:
     std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder, bool overrideStatic = true) override;
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
     PaperTable paperTable(const std::string &printer) override;
-    bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
-                     std::optional<int> paperLength, std::optional<int> paperWidth) override;
+    bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                    std::optional<int> paperLength, std::optional<int> paperWidth) override;
 
     // The capabilities of one printer; empty when the scheduler does not know it.
     CupsCapabilities capabilities(const std::string &printer) const;

@@ -252,11 +252,12 @@ PaperTable PixspoolWin32::paperTable(const std::string &printer)
     return papers;
 }
 
-bool PixspoolWin32::printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
-                                std::optional<int> paperLength, std::optional<int> paperWidth)
+bool PixspoolWin32::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                               std::optional<int> paperLength, std::optional<int> paperWidth)
 {
     std::optional<DevMode> mode = loadPreferences(printer, folder, false);
-    if (!mode || images.empty())
+    const PImage *page = next();
+    if (!mode || page == nullptr)
         return false;
     applyJobSettings(*mode, copies, paperLength, paperWidth);
     if (!fillPaperSize(*mode, paperTable(printer))) {
@@ -280,8 +281,8 @@ bool PixspoolWin32::printImages(const std::string &printer, std::span<const PIma
         diagnostic("StartDoc failed with error: ");
         return false;
     }
-    for (const PImage &image : images)
-        if (!drawPage(job.dc(), image, -offsetX, area))
+    for (; page != nullptr; page = next())
+        if (!drawPage(job.dc(), *page, -offsetX, area))
             return false;
     if (!job.end()) {
         diagnostic("EndDoc failed with error: ");

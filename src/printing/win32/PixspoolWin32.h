@@ -19,8 +19,8 @@ public:
     // The driver's dialog is modal: `closed` runs before this returns.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
     PaperTable paperTable(const std::string &printer) override;
-    bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
-                     std::optional<int> paperLength, std::optional<int> paperWidth) override;
+    bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                    std::optional<int> paperLength, std::optional<int> paperWidth) override;
 
 private:
     std::optional<DevMode> m_current;
