@@ -29,7 +29,8 @@ TEST(PaperSettingsTest, TheJobSetsCopiesAndAUserPaperOnlyWithBothSides)
     EXPECT_EQ(mode.dmPaperLength(), 300);
     EXPECT_EQ(mode.driverBytes(), (std::vector<std::uint8_t>{1, 2, 3}));
 
-    for (const auto &[length, width] : {std::pair<std::optional<int>, std::optional<int>>{300, std::nullopt}, {std::nullopt, 400}}) {
+    for (const auto &[length, width] :
+         {std::pair<std::optional<int>, std::optional<int>>{300, std::nullopt}, {std::nullopt, 400}}) {
         DevMode kept = withFields(DevMode::fieldPaperSize | DevMode::fieldCopies);
         pixspool::applyJobSettings(kept, 2, length, width);
         EXPECT_EQ(kept.dmCopies(), 2);

@@ -100,7 +100,8 @@ TEST_F(PrintJobTest, ALabelOfFortyByThirtyWithThreeCopiesReachesTheQueue)
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->copies, QStringLiteral("3"));
     EXPECT_EQ(job->title, QStringLiteral("Document"));
-    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.40x30mm"))) << job->options.toStdString();
+    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.40x30mm")))
+        << job->options.toStdString();
     const PdfFacts facts = pdfFacts(job->document);
     EXPECT_EQ(facts.pages, 1);
     EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));
@@ -108,14 +109,16 @@ TEST_F(PrintJobTest, ALabelOfFortyByThirtyWithThreeCopiesReachesTheQueue)
     // On a 203-dpi printer: red where the label is red, white where the round label leaves its
     // corners transparent.
     QTemporaryDir folder;
-    ASSERT_TRUE(runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-png"),
-                                                        QStringLiteral("-singlefile"), job->document, folder.filePath(QStringLiteral("page"))}));
+    ASSERT_TRUE(runProgram(QStringLiteral("pdftoppm"),
+                           {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), job->document, folder.filePath(QStringLiteral("page"))}));
     const QImage page(folder.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.size(), QSize(320, 240));
     EXPECT_TRUE(isRed(page.pixel(160, 120)));
     for (const QPoint corner : {QPoint(2, 2), QPoint(317, 2), QPoint(2, 237), QPoint(317, 237)})
-        EXPECT_TRUE(isWhite(page.pixel(corner))) << corner.x() << "," << corner.y() << " " << std::hex << page.pixel(corner);
+        EXPECT_TRUE(isWhite(page.pixel(corner)))
+            << corner.x() << "," << corner.y() << " " << std::hex << page.pixel(corner);
 }
 
 TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCapabilities)
@@ -154,7 +157,8 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
     job = waitForCapturedJob(QStringLiteral("label203"), before);
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->copies, QStringLiteral("2"));
-    EXPECT_TRUE(job->options.contains(QString::fromStdString("media=" + label.papers.names.at(static_cast<std::size_t>(smallIndex)))))
+    EXPECT_TRUE(job->options.contains(
+        QString::fromStdString("media=" + label.papers.names.at(static_cast<std::size_t>(smallIndex)))))
         << job->options.toStdString();
     facts = pdfFacts(job->document);
     EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));

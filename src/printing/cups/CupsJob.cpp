@@ -7,11 +7,13 @@
 namespace pixspool {
 
 CupsJob::CupsJob(const CupsConnection &connection, std::string server, std::string printer)
-    : m_connection(connection), m_server(std::move(server)), m_printer(std::move(printer))
-{
-}
+    : m_connection(connection)
+    , m_server(std::move(server))
+    , m_printer(std::move(printer))
+{}
 
-bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints, double heightPoints)
+bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints,
+                    double heightPoints)
 {
     const PImage *page = next();
     if (page == nullptr)
@@ -29,7 +31,9 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
         return fail("create job");
     if (cupsStartDocument(http, m_printer.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return fail("start document");
-    PdfPageStream pdf([http](const char *data, std::size_t size) { return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE; });
+    PdfPageStream pdf([http](const char *data, std::size_t size) {
+        return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE;
+    });
     for (; page != nullptr; page = next())
         if (!pdf.addPage(*page, widthPoints, heightPoints))
             return fail("write page");

@@ -44,19 +44,22 @@ DevMode withCupsOptions(const DevMode &mode, const CupsOptionList &options)
     DevMode result = DevMode::withDriverBytes(extra);
     // The fixed part stays as it was, apart from the sizes that describe the new block.
     std::copy(mode.data(), mode.data() + DevMode::sizeOffset, result.data());
-    std::copy(mode.data() + DevMode::fieldsOffset, mode.data() + DevMode::fixedSize, result.data() + DevMode::fieldsOffset);
+    std::copy(mode.data() + DevMode::fieldsOffset, mode.data() + DevMode::fixedSize,
+              result.data() + DevMode::fieldsOffset);
     return result;
 }
 
 std::string optionValue(const CupsOptionList &options, const std::string &name)
 {
-    const auto found = std::find_if(options.begin(), options.end(), [&name](const auto &option) { return option.first == name; });
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&name](const auto &option) { return option.first == name; });
     return found == options.end() ? std::string() : found->second;
 }
 
 void setOption(CupsOptionList &options, const std::string &name, const std::string &value)
 {
-    const auto found = std::find_if(options.begin(), options.end(), [&name](const auto &option) { return option.first == name; });
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&name](const auto &option) { return option.first == name; });
     if (value.empty()) {
         if (found != options.end())
             options.erase(found);

@@ -25,7 +25,9 @@ std::string number(double value)
 
 } // namespace
 
-PdfPageStream::PdfPageStream(Sink sink, int level) : m_sink(std::move(sink)), m_level(level)
+PdfPageStream::PdfPageStream(Sink sink, int level)
+    : m_sink(std::move(sink))
+    , m_level(level)
 {
     m_buffer.reserve(bufferSize);
     m_objectOffsets.assign(catalogObject + 1, 0);
@@ -56,9 +58,9 @@ bool PdfPageStream::addPage(const PImage &image, double widthPoints, double heig
 bool PdfPageStream::writeImage(const PImage &image, int object)
 {
     beginObject(object);
-    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.width) + " /Height " + std::to_string(image.height)
-          + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " + std::to_string(object + 1)
-          + " 0 R >>\nstream\n");
+    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.width) + " /Height "
+          + std::to_string(image.height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length "
+          + std::to_string(object + 1) + " 0 R >>\nstream\n");
     z_stream zip{};
     if (deflateInit(&zip, m_level) != Z_OK)
         return m_ok = false;

@@ -31,7 +31,8 @@ public:
     virtual std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
                                                    bool overrideStatic = true) = 0;
     // The error text, or nothing when the file was written.
-    std::optional<std::string> savePreferences(const std::string &printer, const DevMode &mode, const std::string &folder);
+    std::optional<std::string> savePreferences(const std::string &printer, const DevMode &mode,
+                                               const std::string &folder);
 
     // Opens the printer's preferences dialog on its current device mode. When the user confirms,
     // the paper is corrected, the result becomes current and is saved. `closed` runs once the

@@ -71,8 +71,7 @@ class JobContext
 public:
     JobContext(const std::wstring &name, const DevMode &mode)
         : m_dc(CreateDCW(L"WINSPOOL", name.c_str(), nullptr, reinterpret_cast<const DEVMODEW *>(mode.data())))
-    {
-    }
+    {}
     ~JobContext()
     {
         if (m_started)
@@ -106,7 +105,8 @@ bool drawPage(HDC dc, const PImage &image, int left, const LabelArea &area)
 {
     const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() < count * 4) {
-        std::fprintf(stderr, "print: a page image of %dx%d has %zu bytes\n", image.width, image.height, image.pixels.size());
+        std::fprintf(stderr, "print: a page image of %dx%d has %zu bytes\n", image.width, image.height,
+                     image.pixels.size());
         return false;
     }
     std::vector<std::uint8_t> pixels(count * 4);
@@ -128,7 +128,8 @@ bool drawPage(HDC dc, const PImage &image, int left, const LabelArea &area)
         diagnostic("StartPage failed with error: ");
         return false;
     }
-    StretchDIBits(dc, left, 0, area.cx, area.cy, 0, 0, image.width, image.height, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, left, 0, area.cx, area.cy, 0, 0, image.width, image.height, pixels.data(), &info, DIB_RGB_COLORS,
+                  SRCCOPY);
     if (EndPage(dc) <= 0) {
         diagnostic("EndPage failed with error: ");
         return false;
@@ -164,20 +165,23 @@ std::optional<std::string> PixspoolWin32::defaultPrinter()
     return narrow(name);
 }
 
-std::optional<DevMode> PixspoolWin32::loadPreferences(const std::string &printer, const std::string &folder, bool overrideStatic)
+std::optional<DevMode> PixspoolWin32::loadPreferences(const std::string &printer, const std::string &folder,
+                                                      bool overrideStatic)
 {
-    std::optional<DevMode> mode = readPreferencesFile(pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder)));
+    std::optional<DevMode> mode = readPreferencesFile(
+        pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder)));
     if (!mode) {
         const std::wstring name = wide(printer);
         const PrinterHandle handle(name, nullptr);
         if (handle.get() == nullptr)
             return std::nullopt;
-        const LONG size = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
+        const LONG size = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), nullptr, nullptr,
+                                              0);
         if (size <= 0)
             return std::nullopt;
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size), 0);
-        if (DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), reinterpret_cast<DEVMODEW *>(buffer.data()),
-                                nullptr, DM_OUT_BUFFER)
+        if (DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()),
+                                reinterpret_cast<DEVMODEW *>(buffer.data()), nullptr, DM_OUT_BUFFER)
             != IDOK)
             return std::nullopt;
         mode = DevMode::fromBytes(buffer.data(), buffer.size());
@@ -194,13 +198,15 @@ void PixspoolWin32::preferences(const std::string &printer, const std::string &f
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
     const PrinterHandle handle(name, &access);
     if (input && handle.get() != nullptr) {
-        const LONG size = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
+        const LONG size = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), nullptr, nullptr,
+                                              0);
         if (size > 0) {
             std::vector<std::uint8_t> output(static_cast<std::size_t>(size), 0);
             // The driver reads as many bytes as the block's own sizes say.
             DevMode in = *input;
             const LONG answer = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()),
-                                                    reinterpret_cast<DEVMODEW *>(output.data()), reinterpret_cast<DEVMODEW *>(in.data()),
+                                                    reinterpret_cast<DEVMODEW *>(output.data()),
+                                                    reinterpret_cast<DEVMODEW *>(in.data()),
                                                     DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
             if (answer == IDOK) {
                 DevMode confirmed = DevMode::fromBytes(output.data(), output.size());
@@ -226,7 +232,9 @@ PaperTable PixspoolWin32::paperTable(const std::string &printer)
     const auto query = [&name](WORD capability, std::size_t bytesEach) {
         const int entries = DeviceCapabilitiesW(name.c_str(), nullptr, capability, nullptr, nullptr);
         std::vector<std::uint8_t> buffer(entries > 0 ? static_cast<std::size_t>(entries) * bytesEach : 0, 0);
-        if (entries <= 0 || DeviceCapabilitiesW(name.c_str(), nullptr, capability, reinterpret_cast<LPWSTR>(buffer.data()), nullptr) < 0)
+        if (entries <= 0
+            || DeviceCapabilitiesW(name.c_str(), nullptr, capability, reinterpret_cast<LPWSTR>(buffer.data()), nullptr)
+                   < 0)
             buffer.clear();
         return buffer;
     };
@@ -252,8 +260,8 @@ PaperTable PixspoolWin32::paperTable(const std::string &printer)
     return papers;
 }
 
-bool PixspoolWin32::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
-                               std::optional<int> paperLength, std::optional<int> paperWidth)
+bool PixspoolWin32::printPages(const std::string &printer, const PageSource &next, const std::string &folder,
+                               int copies, std::optional<int> paperLength, std::optional<int> paperWidth)
 {
     std::optional<DevMode> mode = loadPreferences(printer, folder, false);
     const PImage *page = next();

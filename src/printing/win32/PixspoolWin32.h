@@ -15,7 +15,8 @@ public:
 
     std::vector<std::string> printers() override;
     std::optional<std::string> defaultPrinter() override;
-    std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder, bool overrideStatic = true) override;
+    std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
+                                           bool overrideStatic = true) override;
     // The driver's dialog is modal: `closed` runs before this returns.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
     PaperTable paperTable(const std::string &printer) override;
