@@ -5,6 +5,7 @@
 // PDF page at several compression levels, PNG, raw raster) and the hand-over to the scheduler; then
 // whole jobs of 200 pages, and the process's peak memory after jobs of 200 and 1,000 pages.
 
+#include "PaperSettings.h"
 #include "PdfPageStream.h"
 #include "PixspoolCups.h"
 #include "PngEncoder.h"
@@ -39,11 +40,16 @@ const std::string &captureServer()
     return server;
 }
 
+QSizeF labelMm(const CorvanaPreviewController &preview)
+{
+    return preview.storage().schema.size / preview.storage().schema.scale;
+}
+
 // The preview renderer at 203 dpi: it draws four pixels a logical pixel of its box.
 std::unique_ptr<CorvanaPreviewController> printPreview()
 {
     auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()));
-    preview->setBox(preview->storage().schema.size * (dotsPerInch / 25.4 / 4));
+    preview->setBox(labelMm(*preview) * (dotsPerInch / 25.4 / 4));
     return preview;
 }
 
@@ -147,7 +153,7 @@ void BM_EncodeAndHandOverJob(benchmark::State &state)
     pixspool::PixspoolCups package(captureServer());
     const auto preview = printPreview();
     const pixspool::PImage page = decodedPage(*preview, 0);
-    const QSizeF size = preview->storage().schema.size;
+    const QSizeF size = labelMm(*preview);
     const int pages = static_cast<int>(state.range(0));
     for (auto _ : state) {
         int sent = 0;
@@ -157,9 +163,7 @@ void BM_EncodeAndHandOverJob(benchmark::State &state)
         if (!printed)
             state.SkipWithError("the job failed");
     }
-    state.counters["ms_per_page"] = benchmark::Counter(static_cast<double>(pages) * 1e-3,
-                                                       benchmark::Counter::kIsIterationInvariantRate
-                                                           | benchmark::Counter::kInvert);
+    state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_EncodeAndHandOverJob)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -169,7 +173,7 @@ void BM_SerialJobToCaptureQueue(benchmark::State &state)
 {
     pixspool::PixspoolCups package(captureServer());
     const auto preview = printPreview();
-    const QSizeF size = preview->storage().schema.size;
+    const QSizeF size = labelMm(*preview);
     const int pages = static_cast<int>(state.range(0));
     int serial = 0;
     for (auto _ : state) {
@@ -187,9 +191,7 @@ void BM_SerialJobToCaptureQueue(benchmark::State &state)
         if (!printed)
             state.SkipWithError("the job failed");
     }
-    state.counters["ms_per_page"] = benchmark::Counter(static_cast<double>(pages) * 1e-3,
-                                                       benchmark::Counter::kIsIterationInvariantRate
-                                                           | benchmark::Counter::kInvert);
+    state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_rss_mib"] = peakResidentMiB();
 }
 BENCHMARK(BM_SerialJobToCaptureQueue)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

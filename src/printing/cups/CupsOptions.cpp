@@ -9,7 +9,7 @@ std::string tenthsText(int tenths)
 {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0)
-        text += "." + std::to_string(tenths % 10);
+        text.append(1, '.').append(std::to_string(tenths % 10));
     return text;
 }
 
@@ -72,7 +72,9 @@ void setOption(CupsOptionList &options, const std::string &name, const std::stri
 
 std::string customMediaName(int widthTenths, int lengthTenths)
 {
-    return "Custom." + tenthsText(widthTenths) + "x" + tenthsText(lengthTenths) + "mm";
+    std::string name = "Custom.";
+    name.append(tenthsText(widthTenths)).append(1, 'x').append(tenthsText(lengthTenths)).append("mm");
+    return name;
 }
 
 } // namespace pixspool
