@@ -511,6 +511,127 @@ void saveMenuIcons()
     saveIcon(QStringLiteral("menu_adapta_win"), drawAdaptWindowIcon);
 }
 
+// ---- font pickers and text panel
+// The tick of the font menu's current row (16 pixels) and the text panel's alignment and style
+// buttons (20 pixels), drawn at twice their size; a selected button takes the same drawing in the
+// editor's blue.
+constexpr QRgb selectedInk = 0xFF3370FF;
+constexpr int textIconSide = 40;
+
+using InkDrawing = std::function<void(QPainter &painter, const QColor &ink)>;
+
+void saveInked(const QString &name, int side, QRgb ink, const InkDrawing &draw)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QColor::fromRgba(ink));
+    painter.end();
+    write(image, name + QStringLiteral(".png"));
+}
+
+// The plain picture as `name`, the blue one as `selectedName`.
+void saveTextIcon(const QString &name, const QString &selectedName, const InkDrawing &draw)
+{
+    saveInked(name, textIconSide, iconInk, draw);
+    saveInked(selectedName, textIconSide, selectedInk, draw);
+}
+
+void drawTick(QPainter &painter, const QColor &ink)
+{
+    QPainterPath tick;
+    tick.moveTo(6, 16.5);
+    tick.lineTo(13, 23.5);
+    tick.lineTo(26, 9.5);
+    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+}
+
+// Four text lines 4 pixels thick; the short ones sit against the left, the middle or the right,
+// or every line is full for justified text.
+InkDrawing alignmentIcon(Qt::Alignment side)
+{
+    return [side](QPainter &painter, const QColor &ink) {
+        const double full = 28, shortLine = 18, left = 6;
+        for (int i = 0; i < 4; ++i) {
+            const bool isShort = side != Qt::AlignJustify && i % 2 == 1;
+            const double width = isShort ? shortLine : full;
+            double x = left;
+            if (isShort && side == Qt::AlignHCenter)
+                x = left + (full - width) / 2;
+            else if (isShort && side == Qt::AlignRight)
+                x = left + full - width;
+            painter.fillRect(QRectF(x, 7 + i * 8, width, 4), ink);
+        }
+    };
+}
+
+// A letter in a bold sans face filling the picture's middle, drawn as a path so that it takes the
+// ink alone.
+void drawLetter(QPainter &painter, const QColor &ink, QChar letter, bool italic, const QRectF &box)
+{
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(26);
+    face.setWeight(QFont::Bold);
+    face.setItalic(italic);
+    QPainterPath glyph;
+    glyph.addText(0, 0, face, QString(letter));
+    const QRectF bounds = glyph.boundingRect();
+    glyph.translate(box.center() - bounds.center());
+    painter.fillPath(glyph, ink);
+}
+
+InkDrawing letterIcon(QChar letter, bool italic)
+{
+    return [letter, italic](QPainter &painter, const QColor &ink) {
+        drawLetter(painter, ink, letter, italic, QRectF(0, 0, textIconSide, textIconSide));
+    };
+}
+
+void drawUnderlineIcon(QPainter &painter, const QColor &ink)
+{
+    drawLetter(painter, ink, QLatin1Char('U'), false, QRectF(0, 0, textIconSide, 34));
+    painter.fillRect(QRectF(9, 33, 22, 3), ink);
+}
+
+void drawStrikeIcon(QPainter &painter, const QColor &ink)
+{
+    drawLetter(painter, ink, QLatin1Char('S'), false, QRectF(0, 0, textIconSide, textIconSide));
+    painter.fillRect(QRectF(7, 19, 26, 3), ink);
+}
+
+// Reversed text: a light letter cut out of a filled box.
+void drawReverseIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(5, 5, 30, 30), 4, 4);
+    painter.fillPath(plate, ink);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    drawLetter(painter, Qt::black, QLatin1Char('A'), false, QRectF(5, 5, 30, 30));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void saveTextPanelIcons()
+{
+    saveInked(QStringLiteral("ic_list_selected"), iconSide, selectedInk, drawTick);
+    // The left button's selected picture is named without its last letter.
+    saveTextIcon(QStringLiteral("ic_align_left"), QStringLiteral("ic_align_left_selecte"), alignmentIcon(Qt::AlignLeft));
+    saveTextIcon(QStringLiteral("ic_align_center"), QStringLiteral("ic_align_center_selected"),
+                 alignmentIcon(Qt::AlignHCenter));
+    saveTextIcon(QStringLiteral("ic_align_right"), QStringLiteral("ic_align_right_selected"),
+                 alignmentIcon(Qt::AlignRight));
+    saveTextIcon(QStringLiteral("ic_align_divider"), QStringLiteral("ic_align_divider_selected"),
+                 alignmentIcon(Qt::AlignJustify));
+    saveTextIcon(QStringLiteral("ic_font_bold"), QStringLiteral("ic_font_bold_selected"),
+                 letterIcon(QLatin1Char('B'), false));
+    saveTextIcon(QStringLiteral("ic_font_italic"), QStringLiteral("ic_font_italic_selected"),
+                 letterIcon(QLatin1Char('I'), true));
+    saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
+    saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
+    saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+}
+
 } // namespace
 
 // ---- main tool bar, file menu and label settings panel
@@ -772,6 +893,9 @@ int main(int argc, char **argv)
     save(QStringLiteral("cursor_common.png"), 200, 100, outlined(lineSign));
     saveMovement(QStringLiteral("cursor_movement.png"), 200, 100);
     saveMenuIcons();
+    // ---- font pickers and text panel
+    saveTextPanelIcons();
+    // ---- main tool bar, file menu and label settings panel
     saveTopBarImages();
     return 0;
 }
