@@ -2,6 +2,7 @@
 
 #include "InfiniteCanvas.h"
 #include "LabelCanvas.h"
+#include "bars/TopTabsView.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "image/LvImage.h"
@@ -51,7 +52,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     controller.setBodyContext(_body);
 
     // Created in stacking order: later ones lie on top.
-    _topTabsView = placeholder(QStringLiteral("TopTabsView"), _body);
+    _topTabsView = new TopTabsView(_body);
     _editToolBar = placeholder(QStringLiteral("EditToolBar"), _body);
     _bottomInfoBar = placeholder(QStringLiteral("BottomInfoBar"), _body);
     _newNodeBar = placeholder(QStringLiteral("NewNodeBar"), _body);
