@@ -511,6 +511,127 @@ void saveMenuIcons()
     saveIcon(QStringLiteral("menu_adapta_win"), drawAdaptWindowIcon);
 }
 
+// ---- font pickers and text panel
+// The tick of the font menu's current row (16 pixels) and the text panel's alignment and style
+// buttons (20 pixels), drawn at twice their size; a selected button takes the same drawing in the
+// editor's blue.
+constexpr QRgb selectedInk = 0xFF3370FF;
+constexpr int textIconSide = 40;
+
+using InkDrawing = std::function<void(QPainter &painter, const QColor &ink)>;
+
+void saveInked(const QString &name, int side, QRgb ink, const InkDrawing &draw)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QColor::fromRgba(ink));
+    painter.end();
+    write(image, name + QStringLiteral(".png"));
+}
+
+// The plain picture as `name`, the blue one as `selectedName`.
+void saveTextIcon(const QString &name, const QString &selectedName, const InkDrawing &draw)
+{
+    saveInked(name, textIconSide, iconInk, draw);
+    saveInked(selectedName, textIconSide, selectedInk, draw);
+}
+
+void drawTick(QPainter &painter, const QColor &ink)
+{
+    QPainterPath tick;
+    tick.moveTo(6, 16.5);
+    tick.lineTo(13, 23.5);
+    tick.lineTo(26, 9.5);
+    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+}
+
+// Four text lines 4 pixels thick; the short ones sit against the left, the middle or the right,
+// or every line is full for justified text.
+InkDrawing alignmentIcon(Qt::Alignment side)
+{
+    return [side](QPainter &painter, const QColor &ink) {
+        const double full = 28, shortLine = 18, left = 6;
+        for (int i = 0; i < 4; ++i) {
+            const bool isShort = side != Qt::AlignJustify && i % 2 == 1;
+            const double width = isShort ? shortLine : full;
+            double x = left;
+            if (isShort && side == Qt::AlignHCenter)
+                x = left + (full - width) / 2;
+            else if (isShort && side == Qt::AlignRight)
+                x = left + full - width;
+            painter.fillRect(QRectF(x, 7 + i * 8, width, 4), ink);
+        }
+    };
+}
+
+// A letter in a bold sans face filling the picture's middle, drawn as a path so that it takes the
+// ink alone.
+void drawLetter(QPainter &painter, const QColor &ink, QChar letter, bool italic, const QRectF &box)
+{
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(26);
+    face.setWeight(QFont::Bold);
+    face.setItalic(italic);
+    QPainterPath glyph;
+    glyph.addText(0, 0, face, QString(letter));
+    const QRectF bounds = glyph.boundingRect();
+    glyph.translate(box.center() - bounds.center());
+    painter.fillPath(glyph, ink);
+}
+
+InkDrawing letterIcon(QChar letter, bool italic)
+{
+    return [letter, italic](QPainter &painter, const QColor &ink) {
+        drawLetter(painter, ink, letter, italic, QRectF(0, 0, textIconSide, textIconSide));
+    };
+}
+
+void drawUnderlineIcon(QPainter &painter, const QColor &ink)
+{
+    drawLetter(painter, ink, QLatin1Char('U'), false, QRectF(0, 0, textIconSide, 34));
+    painter.fillRect(QRectF(9, 33, 22, 3), ink);
+}
+
+void drawStrikeIcon(QPainter &painter, const QColor &ink)
+{
+    drawLetter(painter, ink, QLatin1Char('S'), false, QRectF(0, 0, textIconSide, textIconSide));
+    painter.fillRect(QRectF(7, 19, 26, 3), ink);
+}
+
+// Reversed text: a light letter cut out of a filled box.
+void drawReverseIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(5, 5, 30, 30), 4, 4);
+    painter.fillPath(plate, ink);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    drawLetter(painter, Qt::black, QLatin1Char('A'), false, QRectF(5, 5, 30, 30));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void saveTextPanelIcons()
+{
+    saveInked(QStringLiteral("ic_list_selected"), iconSide, selectedInk, drawTick);
+    // The left button's selected picture is named without its last letter.
+    saveTextIcon(QStringLiteral("ic_align_left"), QStringLiteral("ic_align_left_selecte"), alignmentIcon(Qt::AlignLeft));
+    saveTextIcon(QStringLiteral("ic_align_center"), QStringLiteral("ic_align_center_selected"),
+                 alignmentIcon(Qt::AlignHCenter));
+    saveTextIcon(QStringLiteral("ic_align_right"), QStringLiteral("ic_align_right_selected"),
+                 alignmentIcon(Qt::AlignRight));
+    saveTextIcon(QStringLiteral("ic_align_divider"), QStringLiteral("ic_align_divider_selected"),
+                 alignmentIcon(Qt::AlignJustify));
+    saveTextIcon(QStringLiteral("ic_font_bold"), QStringLiteral("ic_font_bold_selected"),
+                 letterIcon(QLatin1Char('B'), false));
+    saveTextIcon(QStringLiteral("ic_font_italic"), QStringLiteral("ic_font_italic_selected"),
+                 letterIcon(QLatin1Char('I'), true));
+    saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
+    saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
+    saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+}
+
 } // namespace
 
 // ---- edit tool bar and insert bar
@@ -524,7 +645,6 @@ void saveMenuIcons()
 namespace bars {
 
 constexpr int toolSide = 36;
-constexpr QRgb selectedInk = 0xFF3370FF;
 
 // The 32-pixel drawing in `ink`, centred on the tool bar's square.
 QImage toolImage(const IconBuilder &draw, QRgb ink)
@@ -552,61 +672,16 @@ void saveToolIcon(const QString &name, const IconBuilder &draw, bool toggle = fa
         write(toolImage(selected ? selected : draw, selectedInk), name + QStringLiteral("_selected.png"));
 }
 
-// A letter of DejaVu Sans filled and centred on (16, `middle`).
-void fillLetter(QPainter &painter, const QColor &ink, const QString &letter, bool bold, int pixels, double middle = 16)
+// The text panel's style drawing (40-pixel grid) at the tool bar's size, so that both show the
+// same letters.
+IconBuilder textStyleIcon(const IconBuilder &draw)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    QPainterPath glyph;
-    glyph.addText(0, 0, font, letter);
-    const QRectF bounds = glyph.boundingRect();
-    glyph.translate(QPointF(16, middle) - bounds.center());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(glyph, ink);
-}
-
-void drawBoldIcon(QPainter &painter, const QColor &ink)
-{
-    fillLetter(painter, ink, QStringLiteral("B"), true, 26);
-}
-
-void drawItalicIcon(QPainter &painter, const QColor &ink)
-{
-    // Serifs on whole pixels and a slanted stem between them.
-    painter.fillRect(QRectF(12, 5, 12, 2), ink);
-    painter.fillRect(QRectF(8, 25, 12, 2), ink);
-    QPainterPath stem;
-    stem.moveTo(19.5, 7);
-    stem.lineTo(12.5, 25);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::FlatCap));
-    painter.drawPath(stem);
-}
-
-void drawUnderlineIcon(QPainter &painter, const QColor &ink)
-{
-    fillLetter(painter, ink, QStringLiteral("U"), false, 22, 14);
-    painter.fillRect(QRectF(7, 26, 18, 2), ink);
-}
-
-void drawStrikeIcon(QPainter &painter, const QColor &ink)
-{
-    fillLetter(painter, ink, QStringLiteral("S"), false, 24);
-    clearArea(painter, QRectF(4, 14, 24, 4));
-    painter.fillRect(QRectF(5, 15, 22, 2), ink);
-}
-
-// White letters on a filled block: the text drawn reversed.
-void drawReverseIcon(QPainter &painter, const QColor &ink)
-{
-    QPainterPath block;
-    block.addRoundedRect(QRectF(4, 4, 24, 24), 3, 3);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(block, ink);
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    fillLetter(painter, Qt::transparent, QStringLiteral("A"), true, 18);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return [draw](QPainter &painter, const QColor &ink) {
+        painter.translate(-(toolSide - iconSide) / 2.0, -(toolSide - iconSide) / 2.0);
+        painter.scale(double(toolSide) / textIconSide, double(toolSide) / textIconSide);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, ink);
+    };
 }
 
 // A small sheet in the middle and an arrow turning round it clockwise through `sweep` degrees
@@ -642,11 +717,11 @@ IconBuilder turnIcon(double sweep, bool mirror)
 
 void saveEditToolBarIcons()
 {
-    saveToolIcon(QStringLiteral("ic_style_bold"), drawBoldIcon, true);
-    saveToolIcon(QStringLiteral("ic_style_italic"), drawItalicIcon, true);
-    saveToolIcon(QStringLiteral("ic_style_under"), drawUnderlineIcon, true);
-    saveToolIcon(QStringLiteral("ic_style_del"), drawStrikeIcon, true);
-    saveToolIcon(QStringLiteral("ic_style_revert"), drawReverseIcon, true);
+    saveToolIcon(QStringLiteral("ic_style_bold"), textStyleIcon(letterIcon(QLatin1Char('B'), false)), true);
+    saveToolIcon(QStringLiteral("ic_style_italic"), textStyleIcon(letterIcon(QLatin1Char('I'), true)), true);
+    saveToolIcon(QStringLiteral("ic_style_under"), textStyleIcon(drawUnderlineIcon), true);
+    saveToolIcon(QStringLiteral("ic_style_del"), textStyleIcon(drawStrikeIcon), true);
+    saveToolIcon(QStringLiteral("ic_style_revert"), textStyleIcon(drawReverseIcon), true);
     saveToolIcon(QStringLiteral("ic_aligning_left"), drawAlignLeftIcon);
     saveToolIcon(QStringLiteral("ic_aligning_top"), reflected(drawAlignLeftIcon, true, false, false));
     saveToolIcon(QStringLiteral("ic_aligning_right"), reflected(drawAlignLeftIcon, false, true, false));
@@ -918,6 +993,8 @@ int main(int argc, char **argv)
     save(QStringLiteral("cursor_common.png"), 200, 100, outlined(lineSign));
     saveMovement(QStringLiteral("cursor_movement.png"), 200, 100);
     saveMenuIcons();
+    // ---- font pickers and text panel
+    saveTextPanelIcons();
     // ---- edit tool bar and insert bar
     bars::saveEditToolBarIcons();
     bars::saveNewNodeBarIcons();

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QLabel;
-class QTimer;
 
 class BWLoadingWidget : public QWidget
 {
@@ -22,7 +21,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    class Spinner;
     int _spinnerSize;
     QLabel *_message = nullptr;
 };

@@ -1,0 +1,72 @@
+#pragma once
+// The application's printer state and its only door to the printing package: the installed printers
+// with the printers of supported models first, the current printer every print goes to (never
+// stored on disk), the folder of saved printer preferences, the current printer's preferences
+// dialog, and printing one label image in a background worker. Everything but the worker runs on
+// the user-interface thread.
+
+#include "Pixspool.h"
+
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QByteArray;
+
+class PrinterUtil
+{
+public:
+    // The job handed to the worker, which gets its own copy.
+    struct PrinterBean
+    {
+        QString printer;
+        QString folder;
+        std::vector<pixspool::PImage> images;
+        int copies = 1;
+        std::optional<int> paperWidth;
+        std::optional<int> paperLength;
+    };
+
+    // Keeps the application's internal folder (the per-user application folder) as the
+    // preferences folder. Once, after local storage opened.
+    static void init();
+    // Rebuilds the list and, while no printer is current, makes the system's default current.
+    static void loadData();
+
+    static const QStringList &printers();
+    static const QString &currentPrinter();
+    // Fires CurrentPrinterChange when the name differs from the current one.
+    static void setCurrentPrinter(const QString &name);
+    static const QString &preferencesFolder();
+
+    // The current printer's preferences dialog; `closed` runs once it has closed (at once when no
+    // printer is current).
+    static void preferences(std::function<void()> closed = {});
+
+    // Prints one label image (PNG or any format the image decoder reads) of the given size in
+    // millimetres, height first; a size of 0 prints on the paper of the printer's preferences.
+    // False at once without a current printer or for bytes that do not decode; else the worker's
+    // answer, false also when the worker itself failed.
+    static QFuture<bool> printImage(int copies, const QByteArray &image, double heightMm, double widthMm);
+    // The worker's entry.
+    static bool _printImage(pixspool::Pixspool &package, const PrinterBean &job);
+
+    // The supported models' printers in the models' order (exact names, first occurrence), then
+    // the others in the system's order.
+    static QStringList orderPrinters(const QStringList &installed, const QStringList &models);
+    // A label size in millimetres as tenths of a millimetre, truncated; none unless positive.
+    static std::optional<int> tenthsOfMillimetres(double millimetres);
+    // The image's pixels as blue, green, red, alpha bytes; nothing when it does not decode.
+    static std::optional<pixspool::PImage> decodeImage(const QByteArray &bytes);
+
+    // The printing package in use; the system's until another is installed.
+    static pixspool::Pixspool &package();
+    static void setPackage(std::shared_ptr<pixspool::Pixspool> package);
+    // Forgets the list, the current printer, the folder and an installed package (between tests).
+    static void clear();
+};

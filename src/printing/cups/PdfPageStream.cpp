@@ -1,0 +1,148 @@
+#include "PdfPageStream.h"
+
+#include "PaperSettings.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+
+namespace pixspool {
+namespace {
+
+constexpr std::size_t bufferSize = 64 * 1024;
+// Objects 1 and 2 are the page tree and the catalogue; each page then takes four: the page, its
+// content, its image and the image's length (known only once the image is written).
+constexpr int pagesObject = 1;
+constexpr int catalogObject = 2;
+constexpr int objectsPerPage = 4;
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+} // namespace
+
+PdfPageStream::PdfPageStream(Sink sink, int level) : m_sink(std::move(sink)), m_level(level)
+{
+    m_buffer.reserve(bufferSize);
+    m_objectOffsets.assign(catalogObject + 1, 0);
+    // The second line's high bytes mark the file as binary to programs that guess.
+    write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+}
+
+bool PdfPageStream::addPage(const PImage &image, double widthPoints, double heightPoints)
+{
+    if (image.width <= 0 || image.height <= 0
+        || image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return m_ok = false;
+    const int page = catalogObject + 1 + static_cast<int>(m_pages.size()) * objectsPerPage;
+    m_objectOffsets.resize(page + objectsPerPage, 0);
+    m_pages.push_back(page);
+    const std::string w = number(widthPoints), h = number(heightPoints);
+    const std::string content = "q " + w + " 0 0 " + h + " 0 0 cm /Im Do Q\n";
+
+    beginObject(page);
+    write("<< /Type /Page /Parent 1 0 R /MediaBox [0 0 " + w + " " + h + "] /Resources << /XObject << /Im "
+          + std::to_string(page + 2) + " 0 R >> >> /Contents " + std::to_string(page + 1) + " 0 R >>\nendobj\n");
+    beginObject(page + 1);
+    write("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream\nendobj\n");
+    writeImage(image, page + 2);
+    return m_ok;
+}
+
+bool PdfPageStream::writeImage(const PImage &image, int object)
+{
+    beginObject(object);
+    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.width) + " /Height " + std::to_string(image.height)
+          + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " + std::to_string(object + 1)
+          + " 0 R >>\nstream\n");
+    z_stream zip{};
+    if (deflateInit(&zip, m_level) != Z_OK)
+        return m_ok = false;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
+    std::vector<unsigned char> row(rowBytes);
+    std::vector<unsigned char> out(bufferSize);
+    std::size_t length = 0;
+    for (int y = 0; y < image.height && m_ok; ++y) {
+        const std::uint8_t *source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
+        for (int x = 0; x < image.width; ++x, source += 4) {
+            row[x * 3] = onWhite(source[2], source[3]);
+            row[x * 3 + 1] = onWhite(source[1], source[3]);
+            row[x * 3 + 2] = onWhite(source[0], source[3]);
+        }
+        zip.next_in = row.data();
+        zip.avail_in = static_cast<uInt>(rowBytes);
+        const int flush = y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH;
+        int status = Z_OK;
+        do {
+            zip.next_out = out.data();
+            zip.avail_out = static_cast<uInt>(out.size());
+            status = deflate(&zip, flush);
+            const std::size_t produced = out.size() - zip.avail_out;
+            length += produced;
+            write(reinterpret_cast<const char *>(out.data()), produced);
+        } while (m_ok && (zip.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END)));
+    }
+    deflateEnd(&zip);
+    write("\nendstream\nendobj\n");
+    beginObject(object + 1);
+    write(std::to_string(length) + "\nendobj\n");
+    return m_ok;
+}
+
+bool PdfPageStream::finish()
+{
+    beginObject(pagesObject);
+    std::string kids;
+    for (const int page : m_pages)
+        kids += std::to_string(page) + " 0 R ";
+    write("<< /Type /Pages /Count " + std::to_string(m_pages.size()) + " /Kids [ " + kids + "] >>\nendobj\n");
+    beginObject(catalogObject);
+    write("<< /Type /Catalog /Pages 1 0 R >>\nendobj\n");
+    const std::size_t xref = m_offset;
+    std::string table = "xref\n0 " + std::to_string(m_objectOffsets.size()) + "\n0000000000 65535 f \n";
+    for (std::size_t object = 1; object < m_objectOffsets.size(); ++object) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", m_objectOffsets[object]);
+        table += entry;
+    }
+    write(table);
+    write("trailer\n<< /Size " + std::to_string(m_objectOffsets.size()) + " /Root 2 0 R >>\nstartxref\n"
+          + std::to_string(xref) + "\n%%EOF\n");
+    return flush() && m_ok;
+}
+
+bool PdfPageStream::beginObject(int object)
+{
+    m_objectOffsets[static_cast<std::size_t>(object)] = m_offset;
+    return write(std::to_string(object) + " 0 obj\n");
+}
+
+bool PdfPageStream::write(const char *data, std::size_t size)
+{
+    if (!m_ok)
+        return false;
+    m_offset += size;
+    if (m_buffer.size() + size > bufferSize && !flush())
+        return false;
+    if (size >= bufferSize)
+        return m_ok = m_sink(data, size);
+    m_buffer.insert(m_buffer.end(), data, data + size);
+    return true;
+}
+
+bool PdfPageStream::flush()
+{
+    if (!m_ok)
+        return false;
+    if (!m_buffer.empty()) {
+        m_ok = m_sink(m_buffer.data(), m_buffer.size());
+        m_buffer.clear();
+    }
+    return m_ok;
+}
+
+} // namespace pixspool

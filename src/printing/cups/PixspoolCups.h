@@ -1,0 +1,45 @@
+#pragma once
+// The printing package on CUPS: printers and the default from the scheduler, papers and
+// resolutions from the printer's capabilities, the preferences dialog of our own, and jobs sent as
+// one PDF document of one page per image through the CUPS job interface.
+
+#include "CupsCapabilities.h"
+#include "Pixspool.h"
+#include "PreferencesDialog.h"
+
+#include <memory>
+
+namespace pixspool {
+
+class PixspoolCups : public Pixspool
+{
+public:
+    // `server`: the scheduler's address or socket path; empty for the user's configured one.
+    explicit PixspoolCups(std::string server = {}, std::shared_ptr<PreferencesDialog> dialog = {});
+
+    void setPreferencesDialog(std::shared_ptr<PreferencesDialog> dialog) { m_dialog = std::move(dialog); }
+    const std::string &server() const { return m_server; }
+    // The input of the next preferences dialog.
+    const std::optional<DevMode> &currentDevMode() const { return m_current; }
+
+    std::vector<std::string> printers() override;
+    std::optional<std::string> defaultPrinter() override;
+    std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder, bool overrideStatic = true) override;
+    void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
+    PaperTable paperTable(const std::string &printer) override;
+    bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
+                     std::optional<int> paperLength, std::optional<int> paperWidth) override;
+
+    // The capabilities of one printer; empty when the scheduler does not know it.
+    CupsCapabilities capabilities(const std::string &printer) const;
+
+private:
+    std::optional<DevMode> preferencesOf(const std::string &printer, const std::string &folder, const CupsCapabilities &capabilities,
+                                         bool printerExists) const;
+
+    std::string m_server;
+    std::shared_ptr<PreferencesDialog> m_dialog;
+    std::optional<DevMode> m_current;
+};
+
+} // namespace pixspool

@@ -1,0 +1,24 @@
+#include "Pixspool.h"
+
+#include "PaperSettings.h"
+#include "PreferencesFiles.h"
+
+namespace pixspool {
+
+std::optional<std::string> Pixspool::savePreferences(const std::string &printer, const DevMode &mode, const std::string &folder)
+{
+    return writePreferencesFile(pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder)), mode);
+}
+
+void Pixspool::correctPaperSize(const std::string &printer, DevMode &mode)
+{
+    pixspool::correctPaperSize(mode, paperTable(printer));
+}
+
+std::string Pixspool::printFilePath(const std::string &savedPrinterName, const std::string &folder)
+{
+    const std::u8string text = pixspool::printFilePath(savedPrinterName, pathFromUtf8(folder)).u8string();
+    return {text.begin(), text.end()};
+}
+
+} // namespace pixspool

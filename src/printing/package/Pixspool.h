@@ -1,0 +1,62 @@
+#pragma once
+// The printing package: the one place where the application talks to the system's printing. It
+// lists the printers, reads the default one, keeps one preferences file per printer (a device mode
+// block), opens the preferences dialog of a printer, corrects the paper picked there from the
+// printer's capabilities and prints raster pages. Backends: CUPS (PixspoolCups) and the Windows
+// spooler (PixspoolWin32). Names and folders are UTF-8 text.
+
+#include "DevMode.h"
+#include "PixspoolTypes.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pixspool {
+
+class Pixspool
+{
+public:
+    virtual ~Pixspool() = default;
+
+    // In the system's order; empty when listing fails.
+    virtual std::vector<std::string> printers() = 0;
+    virtual std::optional<std::string> defaultPrinter() = 0;
+
+    // The saved preferences file of the printer, else the driver's defaults (never written to
+    // disk), else nothing. With `overrideStatic` the result becomes the current device mode, the
+    // input of the next preferences dialog.
+    virtual std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
+                                                   bool overrideStatic = true) = 0;
+    // The error text, or nothing when the file was written.
+    std::optional<std::string> savePreferences(const std::string &printer, const DevMode &mode, const std::string &folder);
+
+    // Opens the printer's preferences dialog on its current device mode. When the user confirms,
+    // the paper is corrected, the result becomes current and is saved. `closed` runs once the
+    // dialog has closed, whatever the answer.
+    virtual void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) = 0;
+
+    // The printer's papers: names, ids and sizes in tenths of a millimetre.
+    virtual PaperTable paperTable(const std::string &printer) = 0;
+    // A predefined paper takes the size of the printer's table.
+    void correctPaperSize(const std::string &printer, DevMode &mode);
+
+    // One spooler document of one page per image, each stretched over the label area. The paper
+    // (tenths of a millimetre) is used only when both values are given; else the preferences'
+    // paper, else the size the capabilities give its id. True when every page was sent; a job that
+    // fails is cancelled.
+    virtual bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder,
+                             int copies, std::optional<int> paperLength, std::optional<int> paperWidth) = 0;
+    bool printImage(const std::string &printer, const PImage &image, const std::string &folder, int copies,
+                    std::optional<int> paperLength, std::optional<int> paperWidth)
+    {
+        return printImages(printer, std::span<const PImage>(&image, 1), folder, copies, paperLength, paperWidth);
+    }
+
+    // The preferences file's path, empty without a folder.
+    static std::string printFilePath(const std::string &savedPrinterName, const std::string &folder);
+};
+
+} // namespace pixspool

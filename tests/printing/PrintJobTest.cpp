@@ -1,0 +1,234 @@
+// Printing a label image through PrinterUtil and the CUPS package to the private scheduler's
+// capture queues: what reaches the queue (copies, title, options, the PDF), the PDF rasterised again
+// with pdftoppm, the paper taken from the preferences or the capabilities, and failed jobs.
+#include "PrintingFixture.h"
+
+#include "CupsConnection.h"
+#include "PixspoolCups.h"
+#include "PrinterUtil.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A round label: a red disc on a transparent ground.
+QImage circleLabel(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawEllipse(QRectF(0, 0, width, height));
+    return image;
+}
+
+pixspool::PImage pimage(const QImage &image)
+{
+    return PrinterUtil::decodeImage(png(image)).value();
+}
+
+bool waitFor(const QFuture<bool> &future)
+{
+    return QTest::qWaitFor([&future] { return future.isFinished(); }, 20000);
+}
+
+// pdfinfo's "Pages" and "Page size" lines.
+struct PdfFacts
+{
+    int pages = 0;
+    QString pageSize;
+};
+
+PdfFacts pdfFacts(const QString &path)
+{
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+    PdfFacts facts;
+    facts.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    facts.pageSize = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*) pts")).match(info).captured(1).trimmed();
+    return facts;
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+bool isWhite(QRgb pixel)
+{
+    return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
+}
+
+class PrintJobTest : public PrintingTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        PrinterUtil::init();
+        PrinterUtil::setPackage(jobs);
+    }
+
+    std::shared_ptr<pixspool::PixspoolCups> jobs = std::make_shared<pixspool::PixspoolCups>(PRINTING_JOBS_SERVER);
+};
+
+TEST_F(PrintJobTest, ALabelOfFortyByThirtyWithThreeCopiesReachesTheQueue)
+{
+    PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+    const QStringList before = capturedDocuments(QStringLiteral("capture"));
+
+    const QFuture<bool> printed = PrinterUtil::printImage(3, png(circleLabel(320, 240)), 30.0, 40.0);
+    ASSERT_TRUE(waitFor(printed));
+    EXPECT_TRUE(printed.result());
+
+    const std::optional<CapturedJob> job = waitForCapturedJob(QStringLiteral("capture"), before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->copies, QStringLiteral("3"));
+    EXPECT_EQ(job->title, QStringLiteral("Document"));
+    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.40x30mm"))) << job->options.toStdString();
+    const PdfFacts facts = pdfFacts(job->document);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));
+
+    // On a 203-dpi printer: red where the label is red, white where the round label leaves its
+    // corners transparent.
+    QTemporaryDir folder;
+    ASSERT_TRUE(runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-png"),
+                                                        QStringLiteral("-singlefile"), job->document, folder.filePath(QStringLiteral("page"))}));
+    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(320, 240));
+    EXPECT_TRUE(isRed(page.pixel(160, 120)));
+    for (const QPoint corner : {QPoint(2, 2), QPoint(317, 2), QPoint(2, 237), QPoint(317, 237)})
+        EXPECT_TRUE(isWhite(page.pixel(corner))) << corner.x() << "," << corner.y() << " " << std::hex << page.pixel(corner);
+}
+
+TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCapabilities)
+{
+    const pixspool::CupsCapabilities label = jobs->capabilities("label203");
+    ASSERT_EQ(label.papers.sizes.size(), 3u);
+    ASSERT_GE(label.defaultMedia, 0);
+    const std::string defaultMedia = label.papers.names.at(static_cast<std::size_t>(label.defaultMedia));
+    EXPECT_EQ(label.papers.sizes.at(static_cast<std::size_t>(label.defaultMedia)), (pixspool::DcPaperSize{500, 300}));
+
+    // No preferences: the printer's default paper, for every page.
+    QTemporaryDir empty;
+    QStringList before = capturedDocuments(QStringLiteral("label203"));
+    const pixspool::PImage page = pimage(circleLabel(100, 60));
+    const std::vector<pixspool::PImage> pages{page, page};
+    EXPECT_TRUE(jobs->printImages("label203", pages, empty.path().toStdString(), 1, std::nullopt, std::nullopt));
+    std::optional<CapturedJob> job = waitForCapturedJob(QStringLiteral("label203"), before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->copies, QStringLiteral("1")) << "copies always reach the system";
+    EXPECT_TRUE(job->options.contains(QString::fromStdString("media=" + defaultMedia))) << job->options.toStdString();
+    PdfFacts facts = pdfFacts(job->document);
+    EXPECT_EQ(facts.pages, 2);
+    EXPECT_EQ(facts.pageSize, QStringLiteral("141.73 x 85.04"));
+
+    // A label of width 0 through PrinterUtil: the paper of the saved preferences.
+    const auto small = std::find(label.papers.sizes.begin(), label.papers.sizes.end(), pixspool::DcPaperSize{400, 300});
+    ASSERT_NE(small, label.papers.sizes.end());
+    const int smallIndex = static_cast<int>(small - label.papers.sizes.begin());
+    const pixspool::DevMode saved = pixspool::withMedia(label.defaults(), label, smallIndex);
+    ASSERT_EQ(jobs->savePreferences("label203", saved, PrinterUtil::preferencesFolder().toStdString()), std::nullopt);
+    PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
+    before = capturedDocuments(QStringLiteral("label203"));
+    const QFuture<bool> printed = PrinterUtil::printImage(2, png(circleLabel(100, 60)), 30.0, 0.0);
+    ASSERT_TRUE(waitFor(printed));
+    EXPECT_TRUE(printed.result());
+    job = waitForCapturedJob(QStringLiteral("label203"), before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->copies, QStringLiteral("2"));
+    EXPECT_TRUE(job->options.contains(QString::fromStdString("media=" + label.papers.names.at(static_cast<std::size_t>(smallIndex)))))
+        << job->options.toStdString();
+    facts = pdfFacts(job->document);
+    EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));
+}
+
+TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
+{
+    QTemporaryDir folder;
+    const pixspool::PImage good = pimage(circleLabel(40, 30));
+    pixspool::PImage cut = good;
+    cut.pixels.resize(cut.pixels.size() / 2);
+    const std::vector<pixspool::PImage> pages{good, cut};
+    EXPECT_FALSE(jobs->printImages("failing", pages, folder.path().toStdString(), 1, 300, 400));
+
+    const pixspool::CupsConnection connection(PRINTING_JOBS_SERVER);
+    cups_job_t *list = nullptr;
+    const int count = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
+    ASSERT_GE(count, 1);
+    for (int index = 0; index < count; ++index)
+        EXPECT_EQ(list[index].state, IPP_JSTATE_CANCELED) << "job " << list[index].id;
+    cupsFreeJobs(count, list);
+    QTest::qWait(200);
+    EXPECT_TRUE(capturedDocuments(QStringLiteral("failing")).isEmpty());
+
+    // Refused before any job exists: an unknown printer, no page, a raw queue without a paper.
+    EXPECT_FALSE(jobs->printImages("no-such-printer", pages, folder.path().toStdString(), 1, 300, 400));
+    EXPECT_FALSE(jobs->printImages("failing", {}, folder.path().toStdString(), 1, 300, 400));
+    EXPECT_FALSE(jobs->printImage("failing", good, folder.path().toStdString(), 1, std::nullopt, std::nullopt));
+    const int after = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(after, list);
+    EXPECT_EQ(after, count);
+}
+
+TEST_F(PrintJobTest, PrintImageRefusesAtOnceWithoutPrinterOrImage)
+{
+    QFuture<bool> printed = PrinterUtil::printImage(1, png(circleLabel(40, 30)), 30, 40);
+    EXPECT_TRUE(printed.isFinished()) << "no current printer";
+    EXPECT_FALSE(printed.result());
+
+    PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+    printed = PrinterUtil::printImage(1, QByteArray("not an image"), 30, 40);
+    EXPECT_TRUE(printed.isFinished());
+    EXPECT_FALSE(printed.result());
+
+    PrinterUtil::setCurrentPrinter(QStringLiteral("no-such-printer"));
+    printed = PrinterUtil::printImage(1, png(circleLabel(40, 30)), 30, 40);
+    ASSERT_TRUE(waitFor(printed));
+    EXPECT_FALSE(printed.result()) << "the job failed in the worker";
+}
+
+TEST(PrintImageTest, PixelsAsBlueGreenRedAlpha)
+{
+    QImage blue(2, 1, QImage::Format_RGB32);
+    blue.setPixel(0, 0, qRgb(0, 0, 255));
+    blue.setPixel(1, 0, qRgb(255, 0, 0));
+    const pixspool::PImage colour = PrinterUtil::decodeImage(png(blue)).value();
+    EXPECT_EQ(colour.width, 2);
+    EXPECT_EQ(colour.height, 1);
+    EXPECT_EQ(colour.pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+
+    QImage grey(1, 1, QImage::Format_Grayscale8);
+    grey.setPixel(0, 0, qRgb(100, 100, 100));
+    EXPECT_EQ(PrinterUtil::decodeImage(png(grey)).value().pixels, (std::vector<std::uint8_t>{100, 100, 100, 255}));
+
+    EXPECT_EQ(PrinterUtil::decodeImage(QByteArray()), std::nullopt);
+}
+
+TEST(PrintImageTest, MillimetresAsTruncatedTenths)
+{
+    const std::pair<double, std::optional<int>> cases[] = {
+        {50.55, 505}, {40.0, 400}, {30.0, 300}, {0.05, 0}, {0.0, std::nullopt}, {-3.0, std::nullopt},
+    };
+    for (const auto &[millimetres, tenths] : cases)
+        EXPECT_EQ(PrinterUtil::tenthsOfMillimetres(millimetres), tenths) << millimetres;
+}
+
+} // namespace
