@@ -676,6 +676,42 @@ void saveCropIcons()
     };
     one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
     one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+// ---- date and time panel: the "Live update" check box
+// 13 pixels shown, drawn at 26 so that the box stays sharp on a doubled screen: a rounded square
+// with a grey edge, the accent edge under the pointer, and filled with the accent and a white tick
+// when selected.
+constexpr int checkSide = 26;
+constexpr QRgb checkEdge = 0xFFCCCCCC;
+constexpr QRgb checkAccent = 0xFF3370FF;
+
+void saveCheckBox(const QString &name, QRgb edge, bool selected)
+{
+    QImage image(checkSide, checkSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF square(1, 1, checkSide - 2, checkSide - 2);
+    painter.setPen(QPen(QColor::fromRgba(edge), 2));
+    painter.setBrush(selected ? QColor::fromRgba(checkAccent) : QColor(Qt::white));
+    painter.drawRoundedRect(square, 4, 4);
+    if (selected) {
+        QPainterPath tick;
+        tick.moveTo(6.5, 13.5);
+        tick.lineTo(11, 18);
+        tick.lineTo(19.5, 8.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    }
+    painter.end();
+    write(image, name);
+}
+
+void saveCheckBoxes()
+{
+    saveCheckBox(QStringLiteral("ic_checkbox_default.png"), checkEdge, false);
+    saveCheckBox(QStringLiteral("ic_checkbox_hover.png"), checkAccent, false);
+    saveCheckBox(QStringLiteral("ic_checkbox_selected.png"), checkAccent, true);
 }
 
 } // namespace
@@ -1292,6 +1328,8 @@ int main(int argc, char **argv)
     // ---- edit tool bar and insert bar
     bars::saveEditToolBarIcons();
     bars::saveNewNodeBarIcons();
+    // ---- date and time panel
+    saveCheckBoxes();
     return 0;
 }
 
