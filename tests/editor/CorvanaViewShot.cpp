@@ -78,21 +78,22 @@ int main(int argc, char *argv[])
                        .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
                   false);
     // A fixed date, a live date a day ahead, and a serial number.
-    editor.addAll({std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
-                       .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(20, 130)}}},
-                       .dateFormat = QStringLiteral("yyyy-MM-dd"),
-                       .timeFormat = QStringLiteral("HH:mm:ss")}),
-                   std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
-                       .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(20, 150)}}},
-                       .dateFormat = QStringLiteral("yyyy/MM/dd"),
-                       .timeFormat = QStringLiteral("HH:mm:ss"),
-                       .dateType = DateType::Changes,
-                       .offsetTime = {0, 0, 1, 0, 0, 0}}),
-                   std::make_shared<CvSerialNode>(CvSerialNode::Options{
-                       .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 90)}}},
-                       .prefix = QStringLiteral("No."),
-                       .serial = QStringLiteral("0007")})},
-                  false);
+    editor.addAll(
+        {std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
+             .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(95, 84)}}, .fontSize = 6},
+             .dateFormat = QStringLiteral("yyyy-MM-dd"),
+             .timeFormat = QStringLiteral("HH:mm:ss")}),
+         std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
+             .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(95, 100)}}, .fontSize = 6},
+             .dateFormat = QStringLiteral("yyyy/MM/dd"),
+             .timeFormat = QStringLiteral("HH:mm:ss"),
+             .dateType = DateType::Changes,
+             .offsetTime = {0, 0, 1, 0, 0, 0}}),
+         std::make_shared<CvSerialNode>(CvSerialNode::Options{
+             .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 74)}}, .fontSize = 6},
+             .prefix = QStringLiteral("No."),
+             .serial = QStringLiteral("0007")})},
+        false);
     editor.initNodesStack();
     editor.select(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("locked"));
 

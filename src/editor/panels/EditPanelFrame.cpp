@@ -33,6 +33,7 @@ EditPanelFrame::EditPanelFrame(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(this);
+    _scroll = scroll;
     scroll->setObjectName(QStringLiteral("panelScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -112,4 +113,15 @@ void EditPanelFrame::setPadding(const QMargins &padding)
 QLabel *EditPanelFrame::titleLabel() const
 {
     return _titleRow->isHidden() ? nullptr : _title.data();
+}
+
+void EditPanelFrame::setEmbedded()
+{
+    if (!_scroll)
+        return;
+    QWidget *content = _scroll->takeWidget();
+    layout()->addWidget(content);
+    // Taken out of the scroll area it is hidden; shown now rather than when the event loop runs.
+    content->show();
+    delete _scroll;
 }
