@@ -631,6 +631,8 @@ void saveTextPanelIcons()
     saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
     saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
     saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+}
+
 // ---- property panel pictures
 // The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
 // size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
@@ -676,6 +678,8 @@ void saveCropIcons()
     };
     one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
     one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+}
+
 // ---- date and time panel: the "Live update" check box
 // 13 pixels shown, drawn at 26 so that the box stays sharp on a doubled screen: a rounded square
 // with a grey edge, the accent edge under the pointer, and filled with the accent and a white tick
@@ -1304,6 +1308,59 @@ void saveNewNodeBarIcons()
 
 } // namespace bars
 
+namespace {
+
+// ---- zoom bar and status bar
+// The zoom bar's 16-pixel buttons at twice their size, in the menu icons' grey: a magnifier with a
+// minus on the zoom-out button and with a plus on the zoom-in button (the pictures' names are the
+// other way round), and the fit button's corner brackets around the label; the status bar's
+// printer drop-down arrow (12 pixels) points up, as its menu opens above it.
+IconBuilder magnifierIcon(bool plus)
+{
+    return [plus](QPainter &painter, const QColor &ink) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath glass;
+        glass.addEllipse(QPointF(14, 14), 9, 9);
+        strokeIcon(painter, ink, glass);
+        painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(21, 21), QPointF(27.5, 27.5));
+        QPainterPath sign;
+        sign.moveTo(9.5, 14);
+        sign.lineTo(18.5, 14);
+        if (plus) {
+            sign.moveTo(14, 9.5);
+            sign.lineTo(14, 18.5);
+        }
+        strokeIcon(painter, ink, sign);
+    };
+}
+
+void drawFitIcon(QPainter &painter, const QColor &ink)
+{
+    drawAdaptWindowIcon(painter, ink);
+    strokeIcon(painter, ink, box(11, 12, 10, 8));
+}
+
+void drawDropUpArrow(QPainter &painter, const QColor &ink)
+{
+    QPainterPath chevron;
+    chevron.moveTo(5, 16);
+    chevron.lineTo(12, 9);
+    chevron.lineTo(19, 16);
+    painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(chevron);
+}
+
+void saveZoomAndStatusIcons()
+{
+    saveIcon(QStringLiteral("icon_display_zoom_in"), magnifierIcon(false));
+    saveIcon(QStringLiteral("icon_display_zoom_out"), magnifierIcon(true));
+    saveIcon(QStringLiteral("icon_display_actual"), drawFitIcon);
+    saveInked(QStringLiteral("ic_drop_up"), 24, iconInk, drawDropUpArrow);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -1330,6 +1387,8 @@ int main(int argc, char **argv)
     bars::saveNewNodeBarIcons();
     // ---- date and time panel
     saveCheckBoxes();
+    // ---- zoom bar and status bar
+    saveZoomAndStatusIcons();
     return 0;
 }
 

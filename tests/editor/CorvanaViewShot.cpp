@@ -2,9 +2,11 @@
 // background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line") and a
 // picture ("picture"), to look at under a display. Given a number of seconds, it quits by itself
 // after them; given an element's key after it, that element is selected instead of the locked text.
-// A right click opens the context menu.
+// A right click opens the context menu; the status bar lists two printers.
 #include "FakeCorvanaHost.h"
+#include "ListedPrinters.h"
 
+#include "PrinterUtil.h"
 #include "config/CorvanaConfig.h"
 #include "design/dialog/BWOverlayService.h"
 #include "image/LvImage.h"
@@ -52,6 +54,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     FakeCorvanaHost host;
     CorvanaConfig config(host, host);
+    // Two printers for the status bar, the second current.
+    PrinterUtil::setPackage(std::make_shared<ListedPrinters>(
+        QStringList{QStringLiteral("Office laser"), QStringLiteral("Label printer 203 dpi")}));
+    PrinterUtil::loadData();
+    host.answer(QStringLiteral("returnBottomBarPrinterSelectedIndex"), std::optional<int>(1));
     CorvanaController editor(CorvanaSettings{
         .backgroundColor = 0xFFFFF4E0,
         .backgroundImage = LvImage::create(backgroundPicture(), QStringLiteral("bg.png"), std::nullopt,

@@ -49,6 +49,9 @@ public:
     }
 
     const QList<HostCall> &calls() const { return _calls; }
+    // The calls less the status bar's reads of the printer index, which every rebuild of the bar
+    // makes: what a command of the editor asked of the host.
+    QList<HostCall> requests() const;
 
     void onPressedNewLabel(QWidget *context) override;
     void onPressedOpenLabel(QWidget *context) override;
