@@ -113,3 +113,13 @@ QLabel *EditPanelFrame::titleLabel() const
 {
     return _titleRow->isHidden() ? nullptr : _title.data();
 }
+
+void EditPanelFrame::embedInPanel()
+{
+    auto *scroll = findChild<QScrollArea *>(QStringLiteral("panelScroll"), Qt::FindDirectChildrenOnly);
+    if (!scroll)
+        return;
+    QWidget *content = scroll->takeWidget();
+    delete layout()->replaceWidget(scroll, content);
+    delete scroll;
+}

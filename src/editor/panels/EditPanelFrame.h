@@ -42,6 +42,10 @@ public:
     // The title row's text, null while there is none.
     QLabel *titleLabel() const;
 
+    // For a section inside another panel: its title row and rows stand at their own height and
+    // scroll with that panel instead of on their own.
+    void embedInPanel();
+
 private:
     QPointer<QWidget> _titleRow;
     QPointer<QLabel> _title;
