@@ -1,8 +1,9 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
-// background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line") and a
-// picture ("picture"), to look at under a display. Given a number of seconds, it quits by itself
-// after them; given an element's key after it, that element is selected instead of the locked text.
-// A right click opens the context menu; the status bar lists two printers.
+// background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line"), a
+// picture ("picture"), a date ("date"), a live date ("liveDate") and a serial number ("serial"), to
+// look at under a display. Given a number of seconds, it quits by itself after them; given an
+// element's key after it, that element is selected instead of the locked text. A right click opens
+// the context menu; the status bar lists two printers.
 #include "FakeCorvanaHost.h"
 #include "ListedPrinters.h"
 
@@ -12,8 +13,10 @@
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
+#include "views/nodes/CvDateTimeNode.h"
 #include "views/nodes/CvImageNode.h"
 #include "views/nodes/CvLineNode.h"
+#include "views/nodes/CvSerialNode.h"
 #include "views/nodes/CvShapeNode.h"
 #include "views/nodes/CvTextNode.h"
 
@@ -80,6 +83,22 @@ int main(int argc, char *argv[])
                        .node = {.canvas = {.key = QStringLiteral("picture"), .size = QSizeF(30, 10), .offset = QPointF(120, 60)}},
                        .content = QString::fromLatin1(backgroundPicture().toBase64()),
                        .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
+                  false);
+    // A fixed date, a live date a day ahead, and a serial number.
+    editor.addAll({std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
+                       .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(20, 130)}}},
+                       .dateFormat = QStringLiteral("yyyy-MM-dd"),
+                       .timeFormat = QStringLiteral("HH:mm:ss")}),
+                   std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
+                       .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(20, 150)}}},
+                       .dateFormat = QStringLiteral("yyyy/MM/dd"),
+                       .timeFormat = QStringLiteral("HH:mm:ss"),
+                       .dateType = DateType::Changes,
+                       .offsetTime = {0, 0, 1, 0, 0, 0}}),
+                   std::make_shared<CvSerialNode>(CvSerialNode::Options{
+                       .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 90)}}},
+                       .prefix = QStringLiteral("No."),
+                       .serial = QStringLiteral("0007")})},
                   false);
     editor.initNodesStack();
     editor.select(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("locked"));

@@ -106,13 +106,15 @@ void PanelViewFixture::step(EditNumberBoxBase *box, const char *arrow)
     QCoreApplication::processEvents();
 }
 
-void PanelViewFixture::choose(CustomDropdownButton *dropdown, int index)
+void PanelViewFixture::choose(CustomDropdownButton *dropdown, int index, QSize *menuSize)
 {
     QTest::mouseClick(dropdown->button(), Qt::LeftButton);
     FlyoutLayer *layer = dropdown->button()->controller()->layer();
     ASSERT_NE(layer, nullptr);
     auto *menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
     ASSERT_NE(menu, nullptr);
+    if (menuSize)
+        *menuSize = menu->contentsRect().size();
     auto item = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items().at(size_t(index)));
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(item->row(), Qt::LeftButton);

@@ -52,7 +52,9 @@ struct PanelViewFixture : ::testing::Test
     // Replaces the box's text with `text` as the user types it; Enter applies it.
     void type(EditNumberBoxBase *box, const QString &text, bool enter = false);
     void step(EditNumberBoxBase *box, const char *arrow);
-    void choose(CustomDropdownButton *dropdown, int index);
+    // Picks item `index` of the drop-down's menu; the size of the open menu's list (inside its frame)
+    // into `menuSize` when given.
+    void choose(CustomDropdownButton *dropdown, int index, QSize *menuSize = nullptr);
 
     // Undo replaces the elements: the one under `key` now.
     template<class N>

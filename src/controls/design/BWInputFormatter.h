@@ -51,4 +51,3 @@ class BWNumInputFormatter : public BWInputFormatter
 public:
     BWEditValue formatEditUpdate(const BWEditValue &oldValue, const BWEditValue &newValue) const override;
 };
-

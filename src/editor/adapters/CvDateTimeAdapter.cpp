@@ -1,9 +1,9 @@
 #include "CvDateTimeAdapter.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "panels/DateTimeView.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvDateTimeNode.h"
-#include "panels/PlaceholderPanel.h"
 
 CvDateTimeAdapter::CvDateTimeAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Datetime, std::move(builder), parent)
@@ -23,5 +23,5 @@ QFuture<LabelNodePtr> CvDateTimeAdapter::createNode(CorvanaController &controlle
 
 QWidget *CvDateTimeAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("DateTimeView"), parent);
+    return new DateTimeView(parent);
 }

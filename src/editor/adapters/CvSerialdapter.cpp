@@ -1,9 +1,9 @@
 #include "CvSerialdapter.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "panels/SerialNumberView.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvSerialNode.h"
-#include "panels/PlaceholderPanel.h"
 
 CvSerialdapter::CvSerialdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::SerialNumber, std::move(builder), parent)
@@ -23,5 +23,5 @@ QFuture<LabelNodePtr> CvSerialdapter::createNode(CorvanaController &controller, 
 
 QWidget *CvSerialdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("SerialNumberView"), parent);
+    return new SerialNumberView(parent);
 }

@@ -1,0 +1,21 @@
+#include "DateTimeView.h"
+
+#include "EditTimeSeting.h"
+
+#include "LabelLocalizationsDelegate.h"
+
+DateTimeView::DateTimeView(QWidget *parent)
+    : EditBaseView(parent)
+{
+    setObjectName(QStringLiteral("DateTimeView"));
+}
+
+std::optional<QString> DateTimeView::title() const
+{
+    return nodeTitle([](const CvDateTimeNode &) { return vlTr(QStringLiteral("new_time")); });
+}
+
+void DateTimeView::buildChildren(QVBoxLayout &rows)
+{
+    rows.addWidget(new EditTimeSeting(0, this));
+}

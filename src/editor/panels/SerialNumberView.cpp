@@ -1,0 +1,21 @@
+#include "SerialNumberView.h"
+
+#include "EditSerialSeting.h"
+
+#include "LabelLocalizationsDelegate.h"
+
+SerialNumberView::SerialNumberView(QWidget *parent)
+    : EditBaseView(parent)
+{
+    setObjectName(QStringLiteral("SerialNumberView"));
+}
+
+std::optional<QString> SerialNumberView::title() const
+{
+    return nodeTitle([](const CvSerialNode &) { return vlTr(QStringLiteral("new_serial")); });
+}
+
+void SerialNumberView::buildChildren(QVBoxLayout &rows)
+{
+    rows.addWidget(new EditSerialSeting(0, this));
+}
