@@ -1359,6 +1359,66 @@ void saveZoomAndStatusIcons()
     saveInked(QStringLiteral("ic_drop_up"), 24, iconInk, drawDropUpArrow);
 }
 
+// ---- material picker and barcode panel
+// The picker's tab arrows: a chevron in the icon grey, and in the accent colour while the pointer
+// is over it. The barcode panel's text position buttons: bars with the text line below, above or
+// left out, grey, and in the accent colour while selected.
+
+IconBuilder chevronIcon(bool pointsLeft)
+{
+    return [pointsLeft](QPainter &painter, const QColor &ink) {
+        QPainterPath path;
+        const double tip = pointsLeft ? 11 : 21;
+        const double back = pointsLeft ? 20 : 12;
+        path.moveTo(back, 7);
+        path.lineTo(tip, 16);
+        path.lineTo(back, 25);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    };
+}
+
+// Bars, and the human-readable text as a row of dots below or above them, or none.
+enum class BarcodeTextRow { Below, Above, None };
+
+IconBuilder barcodeTextIcon(BarcodeTextRow row)
+{
+    return [row](QPainter &painter, const QColor &ink) {
+        // Drawn on the 32-pixel grid of the menu icons, shown at 40.
+        painter.scale(textIconSide / double(iconSide), textIconSide / double(iconSide));
+        const double top = row == BarcodeTextRow::Above ? 12 : 5;
+        const double bottom = row == BarcodeTextRow::Below ? 20 : 27;
+        const double widths[] = {2, 1, 3, 1, 2, 2, 1, 3, 1, 2};
+        double x = 6;
+        for (int i = 0; i < 10; ++i) {
+            if (i % 2 == 0)
+                painter.fillRect(QRectF(x, top, widths[i], bottom - top), ink);
+            x += widths[i] + 1;
+        }
+        if (row == BarcodeTextRow::None)
+            return;
+        const double y = row == BarcodeTextRow::Below ? 23 : 5;
+        for (double dash = 7; dash < 26; dash += 5)
+            painter.fillRect(QRectF(dash, y, 3, 3), ink);
+    };
+}
+
+void saveBarcodePanelIcons()
+{
+    // 16 pixels at twice their size, the hover picture in the accent colour.
+    for (const bool left : {true, false}) {
+        const QString name = left ? QStringLiteral("ic_toggle_left") : QStringLiteral("ic_toggle_right");
+        saveInked(name, iconSide, iconInk, chevronIcon(left));
+        saveInked(name + QStringLiteral("_hover"), iconSide, selectedInk, chevronIcon(left));
+    }
+    // 20 pixels, as the text panel's buttons.
+    saveTextIcon(QStringLiteral("ic_bar_up"), QStringLiteral("ic_bar_up_selected"), barcodeTextIcon(BarcodeTextRow::Below));
+    saveTextIcon(QStringLiteral("ic_bar_bottom"), QStringLiteral("ic_bar_bottom_selected"),
+                 barcodeTextIcon(BarcodeTextRow::Above));
+    saveTextIcon(QStringLiteral("ic_bar_empty"), QStringLiteral("ic_bar_empty_selected"),
+                 barcodeTextIcon(BarcodeTextRow::None));
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -1389,6 +1449,8 @@ int main(int argc, char **argv)
     saveCheckBoxes();
     // ---- zoom bar and status bar
     saveZoomAndStatusIcons();
+    // ---- material picker and barcode panel
+    saveBarcodePanelIcons();
     return 0;
 }
 
