@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -630,6 +631,331 @@ void saveTextPanelIcons()
     saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
     saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
     saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+// ---- property panel pictures
+// The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
+// size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
+void saveLineTypes()
+{
+    const QList<QList<qreal>> patterns = {
+        {}, {3, 2}, {1, 1.5}, {4, 1.5, 1, 1.5}, {4, 1.5, 1, 1.5, 1, 1.5},
+    };
+    for (int index = 0; index < patterns.size(); ++index) {
+        QImage image(96, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QPen pen(QColor::fromRgba(iconInk), 4, Qt::SolidLine, Qt::FlatCap);
+        if (!patterns[index].isEmpty())
+            pen.setDashPattern(patterns[index]);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, 16), QPointF(96, 16));
+        painter.end();
+        write(image, QStringLiteral("line_type_%1.png").arg(index));
+    }
+}
+
+// The image panel's crop button: two crossing corner brackets, 12 pixels drawn at twice that, grey
+// and in the accent colour for the pointer over it.
+void saveCropIcons()
+{
+    const auto one = [](const QString &name, QRgb ink) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(ink), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QPainterPath brackets;
+        brackets.moveTo(6, 2);
+        brackets.lineTo(6, 18);
+        brackets.lineTo(22, 18);
+        brackets.moveTo(2, 6);
+        brackets.lineTo(18, 6);
+        brackets.lineTo(18, 22);
+        painter.drawPath(brackets);
+        painter.end();
+        write(image, name);
+    };
+    one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
+    one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+// ---- date and time panel: the "Live update" check box
+// 13 pixels shown, drawn at 26 so that the box stays sharp on a doubled screen: a rounded square
+// with a grey edge, the accent edge under the pointer, and filled with the accent and a white tick
+// when selected.
+constexpr int checkSide = 26;
+constexpr QRgb checkEdge = 0xFFCCCCCC;
+constexpr QRgb checkAccent = 0xFF3370FF;
+
+void saveCheckBox(const QString &name, QRgb edge, bool selected)
+{
+    QImage image(checkSide, checkSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF square(1, 1, checkSide - 2, checkSide - 2);
+    painter.setPen(QPen(QColor::fromRgba(edge), 2));
+    painter.setBrush(selected ? QColor::fromRgba(checkAccent) : QColor(Qt::white));
+    painter.drawRoundedRect(square, 4, 4);
+    if (selected) {
+        QPainterPath tick;
+        tick.moveTo(6.5, 13.5);
+        tick.lineTo(11, 18);
+        tick.lineTo(19.5, 8.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    }
+    painter.end();
+    write(image, name);
+}
+
+void saveCheckBoxes()
+{
+    saveCheckBox(QStringLiteral("ic_checkbox_default.png"), checkEdge, false);
+    saveCheckBox(QStringLiteral("ic_checkbox_hover.png"), checkAccent, false);
+    saveCheckBox(QStringLiteral("ic_checkbox_selected.png"), checkAccent, true);
+}
+
+} // namespace
+
+// ---- main tool bar, file menu and label settings panel
+// The main tool bar's icons are shown at 24 pixels and drawn at twice that; they are the menu's
+// 32-pixel drawings scaled by 1.5, so their strokes are 3 pixels here and 1.5 on the bar. The
+// file menu's and the label settings panel's small pictures are 16 pixels, drawn at 32.
+namespace {
+
+constexpr int barIconSide = 48;
+
+// A sheet with its top right corner folded down.
+QPainterPath sheetWithFold()
+{
+    QPainterPath sheet;
+    sheet.moveTo(7, 3);
+    sheet.lineTo(19, 3);
+    sheet.lineTo(25, 9);
+    sheet.lineTo(25, 29);
+    sheet.lineTo(7, 29);
+    sheet.closeSubpath();
+    sheet.moveTo(19, 3);
+    sheet.lineTo(19, 9);
+    sheet.lineTo(25, 9);
+    return sheet;
+}
+
+// The folded sheet with `marks` on it.
+IconBuilder sheetIcon(const QPainterPath &marks)
+{
+    return [marks](QPainter &painter, const QColor &ink) {
+        strokeIcon(painter, ink, sheetWithFold());
+        strokeIcon(painter, ink, marks);
+    };
+}
+
+QPainterPath textLines()
+{
+    QPainterPath lines;
+    for (int y : {15, 20, 25}) {
+        lines.moveTo(11, y);
+        lines.lineTo(21, y);
+    }
+    return lines;
+}
+
+QPainterPath plusSign()
+{
+    QPainterPath plus;
+    plus.moveTo(16, 13);
+    plus.lineTo(16, 25);
+    plus.moveTo(10, 19);
+    plus.lineTo(22, 19);
+    return plus;
+}
+
+void drawFolderIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath folder;
+    folder.moveTo(3, 7);
+    folder.lineTo(12, 7);
+    folder.lineTo(15, 10);
+    folder.lineTo(29, 10);
+    folder.lineTo(29, 26);
+    folder.lineTo(3, 26);
+    folder.closeSubpath();
+    folder.moveTo(3, 14);
+    folder.lineTo(29, 14);
+    strokeIcon(painter, ink, folder);
+}
+
+void drawSaveIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath disk;
+    disk.moveTo(4, 4);
+    disk.lineTo(23, 4);
+    disk.lineTo(28, 9);
+    disk.lineTo(28, 28);
+    disk.lineTo(4, 28);
+    disk.closeSubpath();
+    strokeIcon(painter, ink, disk);
+    strokeIcon(painter, ink, box(10, 4, 11, 7));
+    strokeIcon(painter, ink, box(9, 17, 14, 11));
+}
+
+void drawPrintIcon(QPainter &painter, const QColor &ink)
+{
+    strokeIcon(painter, ink, box(9, 4, 14, 7));
+    QPainterPath body;
+    body.moveTo(9, 23);
+    body.lineTo(4, 23);
+    body.lineTo(4, 11);
+    body.lineTo(28, 11);
+    body.lineTo(28, 23);
+    body.lineTo(23, 23);
+    strokeIcon(painter, ink, body);
+    strokeIcon(painter, ink, box(9, 18, 14, 10));
+    painter.fillRect(QRectF(22, 14, 3, 2), ink);
+}
+
+// A hooked arrow turning back to the left; redo is the same drawing mirrored.
+void drawUndoIcon(QPainter &painter, const QColor &ink)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hook;
+    hook.moveTo(6, 12);
+    hook.lineTo(20, 12);
+    hook.arcTo(QRectF(13, 12, 14, 14), 90, -180);
+    hook.lineTo(10, 26);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(hook);
+    QPainterPath head;
+    head.moveTo(11, 7);
+    head.lineTo(6, 12);
+    head.lineTo(11, 17);
+    painter.drawPath(head);
+}
+
+void drawTrashIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath can;
+    can.moveTo(4, 8);
+    can.lineTo(28, 8);
+    can.moveTo(12, 8);
+    can.lineTo(12, 4);
+    can.lineTo(20, 4);
+    can.lineTo(20, 8);
+    can.moveTo(7, 8);
+    can.lineTo(8, 28);
+    can.lineTo(24, 28);
+    can.lineTo(25, 8);
+    for (int x : {13, 19}) {
+        can.moveTo(x, 13);
+        can.lineTo(x, 23);
+    }
+    strokeIcon(painter, ink, can);
+}
+
+// An upright label and a quarter-circle arrow that turns it on its side.
+void drawLabelRotateIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath label;
+    label.addRoundedRect(QRectF(4, 11, 13, 18), 2, 2);
+    strokeIcon(painter, ink, label);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath turn;
+    turn.moveTo(12, 5);
+    turn.arcTo(QRectF(6, 5, 20, 20), 90, -90);
+    painter.drawPath(turn);
+    QPainterPath head;
+    head.moveTo(22, 12);
+    head.lineTo(26, 16);
+    head.lineTo(30, 12);
+    painter.drawPath(head);
+}
+
+void drawChevronIcon(QPainter &painter, const QColor &ink)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath chevron;
+    chevron.moveTo(12, 8);
+    chevron.lineTo(20, 16);
+    chevron.lineTo(12, 24);
+    painter.drawPath(chevron);
+}
+
+// A label on its roll: a rounded sheet with two lines of text.
+void drawLabelTemplateIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath sheet;
+    sheet.addRoundedRect(QRectF(4, 7, 24, 18), 4, 4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeIcon(painter, ink, sheet);
+    painter.fillRect(QRectF(9, 12, 14, 3), ink);
+    painter.fillRect(QRectF(9, 18, 9, 3), ink);
+}
+
+void drawPlusIcon(QPainter &painter, const QColor &ink)
+{
+    painter.fillRect(QRectF(14, 5, 4, 22), ink);
+    painter.fillRect(QRectF(5, 14, 22, 4), ink);
+}
+
+void drawCloseIcon(QPainter &painter, const QColor &ink)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9, 9), QPointF(23, 23));
+    painter.drawLine(QPointF(23, 9), QPointF(9, 23));
+}
+
+// Mirrored left to right on top of the painter's own scale (`reflected` replaces the transform).
+IconBuilder mirrored(const IconBuilder &draw)
+{
+    return [draw](QPainter &painter, const QColor &ink) {
+        painter.translate(iconSide, 0);
+        painter.scale(-1, 1);
+        draw(painter, ink);
+    };
+}
+
+// Writes `name`.png and, for a button that can be disabled, `name`_disable.png in the lighter grey.
+void saveBarIcon(const QString &name, const IconBuilder &draw, bool disables = false)
+{
+    const auto one = [&draw](const QString &file, QRgb ink) {
+        QImage image(barIconSide, barIconSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(double(barIconSide) / iconSide, double(barIconSide) / iconSide);
+        draw(painter, QColor::fromRgba(ink));
+        painter.end();
+        write(image, file + QStringLiteral(".png"));
+    };
+    one(name, iconInk);
+    if (disables)
+        one(name + QStringLiteral("_disable"), greyedInk);
+}
+
+void saveTopBarImages()
+{
+    saveBarIcon(QStringLiteral("ic_file"), sheetIcon(textLines()));
+    saveBarIcon(QStringLiteral("ic_file_add"), sheetIcon(plusSign()));
+    saveBarIcon(QStringLiteral("ic_file_open"), drawFolderIcon);
+    saveBarIcon(QStringLiteral("ic_file_save"), drawSaveIcon);
+    saveBarIcon(QStringLiteral("ic_file_print"), drawPrintIcon);
+    saveBarIcon(QStringLiteral("ic_edit_retreat"), drawUndoIcon, true);
+    saveBarIcon(QStringLiteral("ic_edit_forward"), mirrored(drawUndoIcon), true);
+    saveBarIcon(QStringLiteral("ic_edit_cutting"), drawCutIcon, true);
+    saveBarIcon(QStringLiteral("ic_edit_copy"), drawCopyIcon, true);
+    saveBarIcon(QStringLiteral("ic_edit_affix"), drawPasteIcon, true);
+    saveBarIcon(QStringLiteral("ic_edit_delete"), drawTrashIcon, true);
+    saveBarIcon(QStringLiteral("ic_label_setting"), drawGearIcon);
+    saveBarIcon(QStringLiteral("ic_label_rotate"), drawLabelRotateIcon);
+    saveIcon(QStringLiteral("ic_list_more"), drawChevronIcon);
+    saveIcon(QStringLiteral("label_template"), drawLabelTemplateIcon);
+    saveIcon(QStringLiteral("ic_label_background_add"), drawPlusIcon);
+    saveIcon(QStringLiteral("ic_label_background_delete"), drawCloseIcon);
 }
 
 } // namespace
@@ -994,9 +1320,15 @@ int main(int argc, char **argv)
     saveMenuIcons();
     // ---- font pickers and text panel
     saveTextPanelIcons();
+    saveLineTypes();
+    saveCropIcons();
+    // ---- main tool bar, file menu and label settings panel
+    saveTopBarImages();
     // ---- edit tool bar and insert bar
     bars::saveEditToolBarIcons();
     bars::saveNewNodeBarIcons();
+    // ---- date and time panel
+    saveCheckBoxes();
     return 0;
 }
 

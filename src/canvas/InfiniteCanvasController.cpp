@@ -320,6 +320,7 @@ void InfiniteCanvasController::initNodesStack()
 {
     const auto rebuild = [this](const QString &snapshot) { return applyChangesStack(snapshot); };
     _nodesStack = std::make_unique<NodesStack<QString>>(nodesJsonText(), rebuild, rebuild);
+    emit historyChanged();
 }
 
 void InfiniteCanvasController::recordSnapshot(bool isForce)
@@ -328,6 +329,7 @@ void InfiniteCanvasController::recordSnapshot(bool isForce)
         return;
     qCDebug(lcCanvasUndo).noquote() << QStringLiteral("addChangeStack -- isForce = ") + (isForce ? QStringLiteral("true") : QStringLiteral("false"));
     _nodesStack->modify(nodesJsonText());
+    emit historyChanged();
 }
 
 void InfiniteCanvasController::addChangeStack(bool isForce)
@@ -360,12 +362,19 @@ bool InfiniteCanvasController::isEqualNodes(const Json &records) const
 
 bool InfiniteCanvasController::undo()
 {
-    return _nodesStack->undo();
+    // The nodes are rebuilt (and their listeners told) before the step moves to the redo side.
+    const bool undone = _nodesStack->undo();
+    if (undone)
+        emit historyChanged();
+    return undone;
 }
 
 bool InfiniteCanvasController::redo()
 {
-    return _nodesStack->redo();
+    const bool redone = _nodesStack->redo();
+    if (redone)
+        emit historyChanged();
+    return redone;
 }
 
 // ---- hooks

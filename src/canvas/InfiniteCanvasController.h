@@ -205,6 +205,9 @@ public:
 
 signals:
     void changed();
+    // A step was recorded, undone or redone, or the history started again: canUndo and canRedo
+    // may answer otherwise. A snapshot is often recorded after the change it holds was notified.
+    void historyChanged();
     // A node's drawing changed without a change of the canvas (a live date's tick): views paint
     // again, nothing else follows.
     void redrawRequested();

@@ -230,3 +230,23 @@ TEST_F(UndoHistoryTest, AStepWhoseSnapshotCannotBeReadBackStaysInTheHistoryWithT
         controller.initNodesStack();
     }
 }
+
+// A view that shows whether undo and redo are possible hears of each change of the history, after
+// the history changed: an unforced step is recorded after the event, and an undo rebuilds the
+// nodes (and notifies) before its step moves to the redo side.
+TEST_F(UndoHistoryTest, EveryChangeOfTheHistoryIsAnnouncedOnceItIsDone)
+{
+    QList<std::pair<bool, bool>> heard; // canUndo, canRedo when told
+    QObject::connect(&controller, &InfiniteCanvasController::historyChanged,
+                     [&] { heard.append({controller.canUndo(), controller.canRedo()}); });
+    a->update({.offset = QPointF(30, 0)});
+    requestUnforced();
+    controller.undo();
+    controller.redo();
+    controller.undo();
+    EXPECT_FALSE(controller.undo()) << "nothing left: no announcement";
+    controller.initNodesStack();
+    const QList<std::pair<bool, bool>> expected = {{true, false}, {false, true}, {true, false}, {false, true},
+                                                   {false, false}};
+    EXPECT_EQ(heard, expected);
+}

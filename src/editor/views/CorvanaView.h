@@ -5,6 +5,7 @@
 // and panels are empty places of their final sizes until they are built.
 
 #include "LabelCanvas.h"
+#include "bars/TopTabsView.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "views/CorvanaInherited.h"
 
@@ -25,7 +26,7 @@ class CorvanaView : public QWidget
 
 public:
     // Heights and widths of the bars and panels around the canvas, in pixels.
-    static constexpr int topTabsHeight = 75;
+    static constexpr int topTabsHeight = TopTabsView::preferredHeight;
     static constexpr int editToolBarHeight = 35;
     static constexpr int bottomInfoBarHeight = 36;
     static constexpr int newNodeBarWidth = 76;
@@ -36,6 +37,7 @@ public:
 
     // Gives the controller the configuration. Both must outlive the view.
     CorvanaView(CorvanaController &controller, const CorvanaConfig &config, QWidget *parent = nullptr);
+    ~CorvanaView() override;
 
     LabelCanvas *labelCanvas() const { return _labelCanvas; }
     // The anchor of the canvas's context menu.

@@ -1,0 +1,272 @@
+#include "TopTabsView.h"
+
+#include "LabelLocalizationsDelegate.h"
+#include "bars/SelectionGeometry.h"
+#include "bars/TopBarButtonLook.h"
+#include "bars/TopTabFileButton.h"
+#include "components/DividerBorder.h"
+#include "components/LabelButton.h"
+#include "components/LabelDivider.h"
+#include "components/ScrollTabBar.h"
+#include "config/CorvanaTheme.h"
+#include "delegate/CorvanaButtonDelegate.h"
+#include "state/CorvanaAction.h"
+#include "state/CorvanaController.h"
+#include "utils/CvUtils.h"
+
+#include "label/LabelNumberBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int boxColumnGap = 10;
+constexpr int boxGroupGap = 20;
+constexpr int gapBeforeBoxes = 24;
+constexpr int gapAfterBoxes = 20;
+
+} // namespace
+
+TopTabsView::TopTabsView(QWidget *parent)
+    : LabelComponent(parent)
+{
+    setObjectName(QStringLiteral("TopTabsView"));
+    setAutoFillBackground(true);
+    fillBackground(this, Qt::white);
+    _file = new TopTabFileButton;
+    auto *strip = new ScrollTabBar(Qt::Horizontal, _file);
+    const auto separator = [strip] { strip->addControl(new LabelDivider(separatorHeight)); };
+    const auto run = [this](void (*action)(CorvanaController &, QWidget *)) {
+        return [this, action] { action(controller(), this); };
+    };
+
+    separator();
+    strip->addControl(command(QStringLiteral("ic_file_add"), QStringLiteral("tbar_new"), QStringLiteral("tip_new"),
+                              run(&CorvanaAction::onFileNewLabel)));
+    strip->addControl(command(QStringLiteral("ic_file_open"), QStringLiteral("tbar_open"),
+                              QStringLiteral("tip_open"), run(&CorvanaAction::onFileOpen)));
+    strip->addControl(command(QStringLiteral("ic_file_save"), QStringLiteral("tbar_save"),
+                              QStringLiteral("tip_save"), run(&CorvanaAction::onFileSave)));
+    strip->addControl(command(QStringLiteral("ic_file_print"), QStringLiteral("tbar_print"),
+                              QStringLiteral("tip_print"), run(&CorvanaAction::onFilePrint)));
+    separator();
+    _undo = command(QStringLiteral("ic_edit_retreat"), QStringLiteral("tbar_undo"), QStringLiteral("tip_undo"),
+                    [this] { CorvanaAction::onTBartUndo(controller()); });
+    _redo = command(QStringLiteral("ic_edit_forward"), QStringLiteral("tbar_redo"), QStringLiteral("tip_redo"),
+                    [this] { CorvanaAction::onTBarRedo(controller()); });
+    strip->addControl(_undo);
+    strip->addControl(_redo);
+    separator();
+    _cut = command(QStringLiteral("ic_edit_cutting.png"), QStringLiteral("tbar_cut"), QStringLiteral("tip_cut"),
+                   [this] { controller().cut(controller().selection()); });
+    _copy = command(QStringLiteral("ic_edit_copy.png"), QStringLiteral("tbar_copy"), QStringLiteral("tip_copy"),
+                    [this] { controller().copy(controller().selection()); });
+    _paste = command(QStringLiteral("ic_edit_affix.png"), QStringLiteral("tbar_paste"), QStringLiteral("tip_paset"),
+                     [this] { controller().paste(); });
+    _delete = command(QStringLiteral("ic_edit_delete.png"), QStringLiteral("tbar_delete"),
+                      QStringLiteral("tip_delete"), [this] { controller().deleteSelection(); });
+    for (LabelButton *button : {_cut.data(), _copy.data(), _paste.data(), _delete.data()})
+        strip->addControl(button);
+    separator();
+    strip->addControl(command(QStringLiteral("ic_label_setting.png"), QStringLiteral("tbar_label_set"),
+                              QStringLiteral("tip_label_set"), run(&CorvanaAction::onFileLabelSettings)));
+    strip->addControl(command(QStringLiteral("ic_label_rotate"), QStringLiteral("tbar_label_rotate"),
+                              QStringLiteral("tip_label_rotate"), [this] {
+                                  CorvanaController &editor = controller();
+                                  CorvanaAction::onTBarLabelRotate(editor);
+                                  // The turn is a label setting: the host's record follows it.
+                                  if (CorvanaButtonDelegate *host = editor.buttonDelegate())
+                                      host->templateSettingsChange(editor);
+                              }));
+    separator();
+    strip->addSpacing(gapBeforeBoxes);
+    strip->addControl(buildBoxes());
+    strip->addSpacing(gapAfterBoxes);
+
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(DividerBorder().insets().toMargins());
+    fill->addWidget(strip);
+}
+
+void TopTabsView::paintEvent(QPaintEvent *event)
+{
+    LabelComponent::paintEvent(event);
+    QPainter painter(this);
+    DividerBorder().paint(painter, rect());
+}
+
+LabelButton *TopTabsView::command(const QString &name, const QString &captionKey, const QString &tipKey,
+                                  std::function<void()> action)
+{
+    LabelButtonOptions options = TopBarButtonLook::options(name, captionKey);
+    options.onPressed = std::move(action);
+    options.tooltip = vlTr(tipKey);
+    auto *button = new LabelButton(std::move(options));
+    button->setObjectName(captionKey);
+    return button;
+}
+
+void TopTabsView::setDisabled(LabelButton *button, bool disabled)
+{
+    if (button->options().disabled == disabled)
+        return;
+    LabelButtonOptions options = button->options();
+    options.disabled = disabled;
+    button->setOptions(std::move(options));
+}
+
+TopTabsView::Box TopTabsView::makeBox(const QString &name, const QString &captionKey, const QString &unit)
+{
+    const CorvanaTheme &look = CorvanaTheme::constant();
+    Box made;
+    made.caption = plainLabel(vlTr(captionKey), look.textStyle(look.textColor, boxCaptionSize));
+    made.caption->setFixedHeight(boxSize.height());
+    made.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelNumberBoxOptions options;
+    options.settings = {.kind = NumberKind::real, .value = 0, .smallChange = 1, .largeChange = 10, .precision = 2};
+    options.width = boxSize.width();
+    options.height = boxSize.height();
+    options.unit = unit;
+    options.enabled = false;
+    made.box = new LabelNumberBox(std::move(options));
+    made.box->setObjectName(name);
+    made.unit = unit;
+    return made;
+}
+
+QWidget *TopTabsView::buildBoxes()
+{
+    const QString mm = QStringLiteral("mm");
+    _x = makeBox(QStringLiteral("xBox"), QStringLiteral("tbar_x_axis"), mm);
+    _width = makeBox(QStringLiteral("widthBox"), QStringLiteral("tbar_width"), mm);
+    _y = makeBox(QStringLiteral("yBox"), QStringLiteral("tbar_y_axis"), mm);
+    _height = makeBox(QStringLiteral("heightBox"), QStringLiteral("tbar_height"), mm);
+    _rotation = makeBox(QStringLiteral("rotationBox"), QStringLiteral("tbar_rotate_angle"), QStringLiteral("°"));
+    _rotation.caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    auto *boxes = new QWidget;
+    auto *grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(rowGap);
+    // Captions in columns 0 and 4, boxes in 2 and 6, the rotation in 8; the others are the gaps.
+    for (const auto &[column, gap] : {std::pair(1, boxColumnGap), std::pair(3, boxGroupGap),
+                                      std::pair(5, boxColumnGap), std::pair(7, boxGroupGap)})
+        grid->setColumnMinimumWidth(column, gap);
+    grid->addWidget(_x.caption, 0, 0);
+    grid->addWidget(_x.box, 0, 2);
+    grid->addWidget(_width.caption, 1, 0);
+    grid->addWidget(_width.box, 1, 2);
+    grid->addWidget(_y.caption, 0, 4);
+    grid->addWidget(_y.box, 0, 6);
+    grid->addWidget(_height.caption, 1, 4);
+    grid->addWidget(_height.box, 1, 6);
+    grid->addWidget(_rotation.caption, 0, 8);
+    grid->addWidget(_rotation.box, 1, 8);
+    return boxes;
+}
+
+void TopTabsView::showBox(const Box &box, double value, bool enabled, NumberValue min, NumberValue max,
+                          std::function<void(double)> onChange,
+                          std::function<NumberValue(NumberValue)> onFocusLost)
+{
+    const CorvanaTheme &look = CorvanaTheme::constant();
+    look.textStyle(enabled ? look.textColor : look.placeholderColor, boxCaptionSize).applyTo(box.caption);
+    LabelNumberBoxOptions options;
+    options.settings = {.kind = NumberKind::real,
+                        .value = value,
+                        .smallChange = 1,
+                        .largeChange = 10,
+                        .precision = 2,
+                        .min = min,
+                        .max = max};
+    // A box without a value changes nothing.
+    options.callbacks.onChanged = [onChange = std::move(onChange)](NumberValue applied) {
+        if (applied)
+            onChange(*applied);
+    };
+    options.callbacks.onFocusLost = std::move(onFocusLost);
+    options.width = boxSize.width();
+    options.height = boxSize.height();
+    options.unit = box.unit;
+    options.enabled = enabled;
+    box.box->setOptions(std::move(options));
+}
+
+void TopTabsView::bBuild()
+{
+    CorvanaController &editor = controller();
+    if (!_followsHistory) {
+        // A step is often recorded after the change it holds was notified: Undo and Redo follow
+        // the history itself.
+        _followsHistory = connect(&editor, &InfiniteCanvasController::historyChanged, this, [this] {
+            if (isVisible())
+                build();
+        });
+    }
+    setDisabled(_undo, !editor.canUndo());
+    setDisabled(_redo, !editor.canRedo());
+    const bool someSelected = editor.hasSelection();
+    setDisabled(_cut, !someSelected);
+    setDisabled(_copy, !someSelected);
+    setDisabled(_paste, !editor.hasCopy());
+    setDisabled(_delete, !someSelected);
+
+    using namespace SelectionGeometry;
+    const CanvasNodePtr reference = referenceNode(editor);
+    const auto mm = [&editor](double units) { return CvUtils::toMM(units, editor); };
+    const QPointF at = reference ? reference->offset() : QPointF();
+    const QSizeF size = reference ? reference->realSize() : QSizeF();
+    const std::optional<QSizeF> least = reference ? limitMM(reference->minBundleSize(), editor) : std::nullopt;
+    const std::optional<QSizeF> most = reference ? limitMM(reference->maxBundleSize(), editor) : std::nullopt;
+    const auto side = [](const std::optional<QSizeF> &limit, bool width) -> NumberValue {
+        if (!limit)
+            return std::nullopt;
+        return width ? limit->width() : limit->height();
+    };
+
+    // Leaving a position box records the move; an emptied box shows the front-most node's value
+    // again, which then reaches every selected node.
+    const auto position = [this](bool x) {
+        return [this, x](NumberValue left) -> NumberValue {
+            const CanvasNodePtr front = referenceNode(controller());
+            if (!left)
+                return front ? NumberValue(CvUtils::toMM(x ? front->offset().x() : front->offset().y(), controller()))
+                             : std::nullopt;
+            controller().addChangeStack();
+            return std::nullopt;
+        };
+    };
+    // Leaving a size box records the resize and shows the size the node really took.
+    const auto extent = [this](bool width) {
+        return [this, width](NumberValue) -> NumberValue {
+            controller().addChangeStack();
+            const CanvasNodePtr front = referenceNode(controller());
+            if (!front)
+                return std::nullopt;
+            const QSizeF taken = front->realSize();
+            return CvUtils::toMM(width ? taken.width() : taken.height(), controller());
+        };
+    };
+
+    showBox(_x, reference ? mm(at.x()) : 0, someSelected, std::nullopt, std::nullopt,
+            [this](double value) { placeX(controller(), value); }, position(true));
+    showBox(_y, reference ? mm(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
+            [this](double value) { placeY(controller(), value); }, position(false));
+    showBox(_width, reference ? mm(size.width()) : 0, someSelected, side(least, true), side(most, true),
+            [this](double value) { resizeWidth(controller(), value); }, extent(true));
+    showBox(_height, reference ? mm(size.height()) : 0, someSelected && heightEditable(editor), side(least, false),
+            side(most, false), [this](double value) { resizeHeight(controller(), value); }, extent(false));
+    showBox(_rotation, reference ? reference->angle() : 0, someSelected, 0, 360,
+            [this](double value) { turnTo(controller(), value); },
+            [this](NumberValue left) -> NumberValue {
+                const CanvasNodePtr front = referenceNode(controller());
+                if (!left)
+                    return front ? NumberValue(front->angle()) : std::nullopt;
+                controller().addChangeStack();
+                return std::nullopt;
+            });
+}
