@@ -631,6 +631,8 @@ void saveTextPanelIcons()
     saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
     saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
     saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+}
+
 // ---- property panel pictures
 // The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
 // size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
@@ -676,6 +678,8 @@ void saveCropIcons()
     };
     one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
     one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+}
+
 // ---- date and time panel: the "Live update" check box
 // 13 pixels shown, drawn at 26 so that the box stays sharp on a doubled screen: a rounded square
 // with a grey edge, the accent edge under the pointer, and filled with the accent and a white tick
