@@ -60,6 +60,16 @@ void FakeCorvanaHost::whenDue(const QString &operation, std::function<void()> gi
         give();
 }
 
+QList<HostCall> FakeCorvanaHost::callsWithout(const QString &operation) const
+{
+    QList<HostCall> others;
+    for (const HostCall &call : _calls) {
+        if (call.operation != operation)
+            others.append(call);
+    }
+    return others;
+}
+
 void FakeCorvanaHost::onPressedNewLabel(QWidget *context)
 {
     record("onPressedNewLabel", {objectOf(context)});

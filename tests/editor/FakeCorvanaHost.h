@@ -49,6 +49,9 @@ public:
     }
 
     const QList<HostCall> &calls() const { return _calls; }
+    // The calls other than those of `operation`: inside an editor view the edit tool bar's font
+    // picker reads the font list at every rebuild.
+    QList<HostCall> callsWithout(const QString &operation) const;
 
     void onPressedNewLabel(QWidget *context) override;
     void onPressedOpenLabel(QWidget *context) override;

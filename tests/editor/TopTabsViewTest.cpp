@@ -181,7 +181,7 @@ TEST_F(TopTabsViewTest, TheDocumentCommandsGoToTheHost)
     for (const char *key : {"tbar_new", "tbar_open", "tbar_save", "tbar_print", "tbar_label_set"})
         press(key);
     QStringList operations;
-    for (const HostCall &call : host.calls())
+    for (const HostCall &call : host.callsWithout(QStringLiteral("builderFontGroupList")))
         operations << call.operation;
     EXPECT_EQ(operations, (QStringList{QStringLiteral("onPressedNewLabel"), QStringLiteral("onPressedOpenLabel"),
                                        QStringLiteral("onPressedSave"), QStringLiteral("onPressedPrint"),
