@@ -1014,8 +1014,9 @@ IconBuilder textStyleIcon(const IconBuilder &draw)
     };
 }
 
-// A small sheet in the middle and an arrow turning round it clockwise through `sweep` degrees
-// from the top, its head at the end; `mirror` turns it the other way.
+// A sheet low on the left and an arrow turning clockwise round its top-right corner through
+// `sweep` degrees (from the top for a quarter turn, from the sheet's top edge for a half turn),
+// its head pointing down at the end; `mirror` turns it the other way.
 IconBuilder turnIcon(double sweep, bool mirror)
 {
     return [sweep, mirror](QPainter &painter, const QColor &ink) {
@@ -1023,24 +1024,22 @@ IconBuilder turnIcon(double sweep, bool mirror)
             painter.translate(iconSide, 0);
             painter.scale(-1, 1);
         }
-        strokeIcon(painter, ink, box(12, 12, 8, 8));
-        const QPointF centre(16, 16);
-        constexpr double radius = 11;
-        // From the left (180 degrees) for a half turn, else from the top (90 degrees).
-        const double start = sweep > 90 ? 180 : 90;
+        strokeIcon(painter, ink, box(4, 16, 12, 12));
+        const QPointF corner(16, 16);
+        constexpr double radius = 10;
+        const QRectF circle(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius);
         QPainterPath arc;
-        arc.arcMoveTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start);
-        arc.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start, -sweep);
+        arc.arcMoveTo(circle, sweep);
+        arc.arcTo(circle, sweep, -sweep);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPath(arc);
-        // The head at the right end, pointing down along the circle.
         QPainterPath head;
-        head.moveTo(centre.x() + radius - 4.5, centre.y() - 1);
-        head.lineTo(centre.x() + radius, centre.y() + 4.5);
-        head.lineTo(centre.x() + radius + 4.5, centre.y() - 1);
-        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        head.moveTo(corner.x() + radius - 4, corner.y() - 3);
+        head.lineTo(corner.x() + radius, corner.y() + 1);
+        head.lineTo(corner.x() + radius + 4, corner.y() - 3);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawPath(head);
     };
 }

@@ -161,7 +161,7 @@ QList<HostCall> FakeCorvanaHost::requests() const
 {
     QList<HostCall> requests;
     for (const HostCall &call : _calls) {
-        if (call.operation != u"returnBottomBarPrinterSelectedIndex")
+        if (call.operation != u"returnBottomBarPrinterSelectedIndex" && call.operation != u"builderFontGroupList")
             requests << call;
     }
     return requests;

@@ -5,6 +5,7 @@
 #include "bars/TopTabsView.h"
 #include "bars/BottomInfoBar.h"
 #include "bars/CanvasZoomBar.h"
+#include "bars/EditToolBar.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "image/LvImage.h"
@@ -55,7 +56,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
 
     // Created in stacking order: later ones lie on top.
     _topTabsView = new TopTabsView(_body);
-    _editToolBar = placeholder(QStringLiteral("EditToolBar"), _body);
+    _editToolBar = new EditToolBar(_body);
     _bottomInfoBar = new BottomInfoBar(_body);
     _newNodeBar = placeholder(QStringLiteral("NewNodeBar"), _body);
     _rightEditView = new RightEditView(_body);
