@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -630,6 +631,87 @@ void saveTextPanelIcons()
     saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
     saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
     saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+// ---- property panel pictures
+// The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
+// size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
+void saveLineTypes()
+{
+    const QList<QList<qreal>> patterns = {
+        {}, {3, 2}, {1, 1.5}, {4, 1.5, 1, 1.5}, {4, 1.5, 1, 1.5, 1, 1.5},
+    };
+    for (int index = 0; index < patterns.size(); ++index) {
+        QImage image(96, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QPen pen(QColor::fromRgba(iconInk), 4, Qt::SolidLine, Qt::FlatCap);
+        if (!patterns[index].isEmpty())
+            pen.setDashPattern(patterns[index]);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, 16), QPointF(96, 16));
+        painter.end();
+        write(image, QStringLiteral("line_type_%1.png").arg(index));
+    }
+}
+
+// The image panel's crop button: two crossing corner brackets, 12 pixels drawn at twice that, grey
+// and in the accent colour for the pointer over it.
+void saveCropIcons()
+{
+    const auto one = [](const QString &name, QRgb ink) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(ink), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QPainterPath brackets;
+        brackets.moveTo(6, 2);
+        brackets.lineTo(6, 18);
+        brackets.lineTo(22, 18);
+        brackets.moveTo(2, 6);
+        brackets.lineTo(18, 6);
+        brackets.lineTo(18, 22);
+        painter.drawPath(brackets);
+        painter.end();
+        write(image, name);
+    };
+    one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
+    one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+// ---- date and time panel: the "Live update" check box
+// 13 pixels shown, drawn at 26 so that the box stays sharp on a doubled screen: a rounded square
+// with a grey edge, the accent edge under the pointer, and filled with the accent and a white tick
+// when selected.
+constexpr int checkSide = 26;
+constexpr QRgb checkEdge = 0xFFCCCCCC;
+constexpr QRgb checkAccent = 0xFF3370FF;
+
+void saveCheckBox(const QString &name, QRgb edge, bool selected)
+{
+    QImage image(checkSide, checkSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF square(1, 1, checkSide - 2, checkSide - 2);
+    painter.setPen(QPen(QColor::fromRgba(edge), 2));
+    painter.setBrush(selected ? QColor::fromRgba(checkAccent) : QColor(Qt::white));
+    painter.drawRoundedRect(square, 4, 4);
+    if (selected) {
+        QPainterPath tick;
+        tick.moveTo(6.5, 13.5);
+        tick.lineTo(11, 18);
+        tick.lineTo(19.5, 8.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    }
+    painter.end();
+    write(image, name);
+}
+
+void saveCheckBoxes()
+{
+    saveCheckBox(QStringLiteral("ic_checkbox_default.png"), checkEdge, false);
+    saveCheckBox(QStringLiteral("ic_checkbox_hover.png"), checkAccent, false);
+    saveCheckBox(QStringLiteral("ic_checkbox_selected.png"), checkAccent, true);
 }
 
 } // namespace
@@ -878,6 +960,350 @@ void saveTopBarImages()
 
 } // namespace
 
+// ---- edit tool bar and insert bar
+// The edit tool bar shows its icons at 18 pixels: the context menu's 32-pixel drawings (the same
+// alignments, layers and padlock) and the style and turn drawings on the same grid, written on a
+// 36-pixel square with a 2-pixel margin so that halving keeps every line one pixel wide. Each has a
+// lighter "_disable" form, and the toggles an accent "_selected" form.
+// The insert bar shows its icons at 24 pixels above the caption: drawn on a 48-pixel square with
+// strokes 3 pixels wide in the menu's grey. Its shape menu takes menu icons.
+
+namespace bars {
+
+constexpr int toolSide = 36;
+
+// The 32-pixel drawing in `ink`, centred on the tool bar's square.
+QImage toolImage(const IconBuilder &draw, QRgb ink)
+{
+    QImage drawing(iconSide, iconSide, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    draw(painter, QColor::fromRgba(ink));
+    painter.end();
+    QImage image(toolSide, toolSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter framed(&image);
+    framed.drawImage(QPoint((toolSide - iconSide) / 2, (toolSide - iconSide) / 2), drawing);
+    framed.end();
+    return image;
+}
+
+// Writes `name`.png, `name`_disable.png and, for a toggle, `name`_selected.png in the accent
+// colour (the drawing `selected` when given, else the same).
+void saveToolIcon(const QString &name, const IconBuilder &draw, bool toggle = false, const IconBuilder &selected = {})
+{
+    write(toolImage(draw, iconInk), name + QStringLiteral(".png"));
+    write(toolImage(draw, greyedInk), name + QStringLiteral("_disable.png"));
+    if (toggle)
+        write(toolImage(selected ? selected : draw, selectedInk), name + QStringLiteral("_selected.png"));
+}
+
+// The text panel's style drawing (40-pixel grid) at the tool bar's size, so that both show the
+// same letters.
+IconBuilder textStyleIcon(const IconBuilder &draw)
+{
+    return [draw](QPainter &painter, const QColor &ink) {
+        painter.translate(-(toolSide - iconSide) / 2.0, -(toolSide - iconSide) / 2.0);
+        painter.scale(double(toolSide) / textIconSide, double(toolSide) / textIconSide);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, ink);
+    };
+}
+
+// A small sheet in the middle and an arrow turning round it clockwise through `sweep` degrees
+// from the top, its head at the end; `mirror` turns it the other way.
+IconBuilder turnIcon(double sweep, bool mirror)
+{
+    return [sweep, mirror](QPainter &painter, const QColor &ink) {
+        if (mirror) {
+            painter.translate(iconSide, 0);
+            painter.scale(-1, 1);
+        }
+        strokeIcon(painter, ink, box(12, 12, 8, 8));
+        const QPointF centre(16, 16);
+        constexpr double radius = 11;
+        // From the left (180 degrees) for a half turn, else from the top (90 degrees).
+        const double start = sweep > 90 ? 180 : 90;
+        QPainterPath arc;
+        arc.arcMoveTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start);
+        arc.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start, -sweep);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawPath(arc);
+        // The head at the right end, pointing down along the circle.
+        QPainterPath head;
+        head.moveTo(centre.x() + radius - 4.5, centre.y() - 1);
+        head.lineTo(centre.x() + radius, centre.y() + 4.5);
+        head.lineTo(centre.x() + radius + 4.5, centre.y() - 1);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        painter.drawPath(head);
+    };
+}
+
+void saveEditToolBarIcons()
+{
+    saveToolIcon(QStringLiteral("ic_style_bold"), textStyleIcon(letterIcon(QLatin1Char('B'), false)), true);
+    saveToolIcon(QStringLiteral("ic_style_italic"), textStyleIcon(letterIcon(QLatin1Char('I'), true)), true);
+    saveToolIcon(QStringLiteral("ic_style_under"), textStyleIcon(drawUnderlineIcon), true);
+    saveToolIcon(QStringLiteral("ic_style_del"), textStyleIcon(drawStrikeIcon), true);
+    saveToolIcon(QStringLiteral("ic_style_revert"), textStyleIcon(drawReverseIcon), true);
+    saveToolIcon(QStringLiteral("ic_aligning_left"), drawAlignLeftIcon);
+    saveToolIcon(QStringLiteral("ic_aligning_top"), reflected(drawAlignLeftIcon, true, false, false));
+    saveToolIcon(QStringLiteral("ic_aligning_right"), reflected(drawAlignLeftIcon, false, true, false));
+    saveToolIcon(QStringLiteral("ic_aligning_bottom"), reflected(drawAlignLeftIcon, true, false, true));
+    saveToolIcon(QStringLiteral("ic_aligning_h_center"), drawAlignCentreIcon);
+    saveToolIcon(QStringLiteral("ic_aligning_w_center"), reflected(drawAlignCentreIcon, true, false, false));
+    saveToolIcon(QStringLiteral("ic_aligning_distribute_horizontally"), drawDistributeIcon);
+    saveToolIcon(QStringLiteral("ic_aligning_distribute_vertically"), reflected(drawDistributeIcon, true, false, false));
+    saveToolIcon(QStringLiteral("ic_layer_front"), layerMoveIcon(true, true));
+    saveToolIcon(QStringLiteral("ic_layer_forward"), layerMoveIcon(true, false));
+    saveToolIcon(QStringLiteral("ic_layer_back"), layerMoveIcon(false, true));
+    saveToolIcon(QStringLiteral("ic_layer_backward"), layerMoveIcon(false, false));
+    saveToolIcon(QStringLiteral("ic_rotate_clockwise_90"), turnIcon(90, false));
+    saveToolIcon(QStringLiteral("ic_rotate_clockwise_180"), turnIcon(180, false));
+    saveToolIcon(QStringLiteral("ic_rotate_anticlockwise"), turnIcon(90, true));
+    // The unlocked padlock, closed once the element is locked (the toggle's selected form).
+    saveToolIcon(
+        QStringLiteral("ic_layer_lock"), [](QPainter &p, const QColor &ink) { drawPadlock(p, ink, true); }, true,
+        [](QPainter &p, const QColor &ink) { drawPadlock(p, ink, false); });
+}
+
+constexpr int tabSide = 48;
+constexpr double tabStroke = 3;
+
+void strokeTab(QPainter &painter, const QPainterPath &path, Qt::PenCapStyle cap = Qt::RoundCap)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgba(iconInk), tabStroke, Qt::SolidLine, cap, Qt::RoundJoin));
+    painter.drawPath(path);
+}
+
+QPainterPath roundedBox(const QRectF &rect, double radius = 3)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+void drawTabText(QPainter &painter)
+{
+    QPainterPath t;
+    t.moveTo(11.5, 13.5);
+    t.lineTo(11.5, 10.5);
+    t.lineTo(36.5, 10.5);
+    t.lineTo(36.5, 13.5);
+    t.moveTo(24, 10.5);
+    t.lineTo(24, 37.5);
+    t.moveTo(19, 37.5);
+    t.lineTo(29, 37.5);
+    strokeTab(painter, t);
+}
+
+void drawTabBarcode(QPainter &painter)
+{
+    // Bars of one and two strokes with one-stroke gaps between corner brackets.
+    const QColor ink = QColor::fromRgba(iconInk);
+    const int widths[] = {3, 3, 6, 3, 3, 3, 6, 3, 3, 3, 3};
+    double x = 12;
+    bool bar = true;
+    for (int width : widths) {
+        if (bar)
+            painter.fillRect(QRectF(x, 15, width, 18), ink);
+        x += width;
+        bar = !bar;
+    }
+    QPainterPath brackets;
+    for (int corner = 0; corner < 4; ++corner) {
+        const double cx = corner % 2 == 0 ? 5.5 : 42.5, cy = corner < 2 ? 7.5 : 40.5;
+        const double dx = corner % 2 == 0 ? 6 : -6, dy = corner < 2 ? 6 : -6;
+        brackets.moveTo(cx, cy + dy);
+        brackets.lineTo(cx, cy);
+        brackets.lineTo(cx + dx, cy);
+    }
+    strokeTab(painter, brackets, Qt::SquareCap);
+}
+
+void drawTabQr(QPainter &painter)
+{
+    // Three finder marks (an outline round a block) and a few data modules of 3 pixels.
+    const QColor ink = QColor::fromRgba(iconInk);
+    QPainterPath rings;
+    for (const QPointF &corner : {QPointF(7, 7), QPointF(28, 7), QPointF(7, 28)}) {
+        rings.addRect(QRectF(corner + QPointF(1.5, 1.5), QSizeF(10, 10)));
+        painter.fillRect(QRectF(corner + QPointF(5, 5), QSizeF(3, 3)), ink);
+    }
+    strokeTab(painter, rings, Qt::SquareCap);
+    const int modules[][2] = {{28, 28}, {34, 28}, {31, 31}, {28, 34}, {37, 34}, {34, 37}, {22, 10}, {22, 16},
+                              {10, 22}, {16, 22}, {22, 22}, {22, 34}, {37, 22}};
+    for (const auto &m : modules)
+        painter.fillRect(QRectF(m[0], m[1], 3, 3), ink);
+}
+
+void drawTabSerial(QPainter &painter)
+{
+    strokeTab(painter, roundedBox(QRectF(5.5, 11.5, 37, 25)));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(17);
+    font.setBold(true);
+    QPainterPath digits;
+    digits.addText(0, 0, font, QStringLiteral("123"));
+    digits.translate(QPointF(24, 24) - digits.boundingRect().center());
+    painter.fillPath(digits, QColor::fromRgba(iconInk));
+}
+
+void drawTabImage(QPainter &painter)
+{
+    strokeTab(painter, roundedBox(QRectF(5.5, 9.5, 37, 29)));
+    QPainterPath hills;
+    hills.moveTo(7, 35);
+    hills.lineTo(18, 22);
+    hills.lineTo(26, 31);
+    hills.lineTo(31, 26);
+    hills.lineTo(41, 36);
+    hills.addEllipse(QPointF(32, 18), 3, 3);
+    strokeTab(painter, hills);
+}
+
+void drawTabShape(QPainter &painter)
+{
+    // A square behind a circle, the circle's overlap left open.
+    strokeTab(painter, box(6.5, 6.5, 21, 21));
+    clearArea(painter, QRectF(17, 17, 27, 27));
+    QPainterPath circle;
+    circle.addEllipse(QPointF(30, 30), 11.5, 11.5);
+    strokeTab(painter, circle);
+}
+
+void drawTabMaterial(QPainter &painter)
+{
+    // A five-pointed star: material pictures are decorations.
+    QPainterPath star;
+    const QPointF centre(24, 25.5);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? 19 : 8;
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    strokeTab(painter, star);
+}
+
+void drawTabDate(QPainter &painter)
+{
+    QPainterPath face;
+    face.addEllipse(QPointF(24, 24), 17.5, 17.5);
+    strokeTab(painter, face);
+    QPainterPath hands;
+    hands.moveTo(24, 13);
+    hands.lineTo(24, 24);
+    hands.lineTo(32, 29);
+    strokeTab(painter, hands);
+}
+
+void drawTabSymbol(QPainter &painter)
+{
+    // A warning sign: symbols are the signs of safety and handling labels.
+    QPainterPath sign;
+    sign.moveTo(24, 7);
+    sign.lineTo(42.5, 39.5);
+    sign.lineTo(5.5, 39.5);
+    sign.closeSubpath();
+    strokeTab(painter, sign);
+    QPainterPath mark;
+    mark.moveTo(24, 19);
+    mark.lineTo(24, 29);
+    strokeTab(painter, mark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(iconInk));
+    painter.drawEllipse(QPointF(24, 34.5), 2, 2);
+}
+
+void saveTab(const QString &name, void (*draw)(QPainter &))
+{
+    QImage image(tabSide, tabSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    write(image, name + QStringLiteral(".png"));
+}
+
+// The mark of a button that opens a menu: a small corner triangle, shown at 8 pixels.
+void saveUnfoldMark()
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath corner;
+    corner.moveTo(15, 4);
+    corner.lineTo(15, 15);
+    corner.lineTo(4, 15);
+    corner.closeSubpath();
+    painter.fillPath(corner, QColor::fromRgba(iconInk));
+    painter.end();
+    write(image, QStringLiteral("icon_unfold.png"));
+}
+
+void drawShapeLineIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath line;
+    line.moveTo(6, 26);
+    line.lineTo(26, 6);
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeIcon(painter, ink, line);
+}
+
+void drawShapeRectangleIcon(QPainter &painter, const QColor &ink)
+{
+    strokeIcon(painter, ink, box(5, 8, 22, 16));
+}
+
+void drawShapeOvalIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath oval;
+    oval.addEllipse(QPointF(16, 16), 11, 11);
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeIcon(painter, ink, oval);
+}
+
+void drawShapeTriangleIcon(QPainter &painter, const QColor &ink)
+{
+    QPainterPath triangle;
+    triangle.moveTo(16, 5);
+    triangle.lineTo(27, 26);
+    triangle.lineTo(5, 26);
+    triangle.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeIcon(painter, ink, triangle);
+}
+
+void saveNewNodeBarIcons()
+{
+    saveTab(QStringLiteral("ic_edit_tab_text"), drawTabText);
+    saveTab(QStringLiteral("ic_edit_tab_bar"), drawTabBarcode);
+    saveTab(QStringLiteral("ic_edit_tab_qr"), drawTabQr);
+    saveTab(QStringLiteral("ic_edit_tab_serial"), drawTabSerial);
+    saveTab(QStringLiteral("ic_edit_tab_img"), drawTabImage);
+    saveTab(QStringLiteral("ic_edit_tab_shape"), drawTabShape);
+    saveTab(QStringLiteral("ic_edit_tab_material"), drawTabMaterial);
+    saveTab(QStringLiteral("ic_edit_tab_date"), drawTabDate);
+    saveTab(QStringLiteral("ic_edit_tab_symbol"), drawTabSymbol);
+    saveUnfoldMark();
+    saveIcon(QStringLiteral("ic_edit_tab_shape_line"), drawShapeLineIcon);
+    saveIcon(QStringLiteral("ic_edit_tab_shape_rectangle"), drawShapeRectangleIcon);
+    saveIcon(QStringLiteral("ic_edit_tab_shape_circular"), drawShapeOvalIcon);
+    saveIcon(QStringLiteral("ic_edit_tab_shape_triangle"), drawShapeTriangleIcon);
+}
+
+} // namespace bars
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -895,7 +1321,15 @@ int main(int argc, char **argv)
     saveMenuIcons();
     // ---- font pickers and text panel
     saveTextPanelIcons();
+    saveLineTypes();
+    saveCropIcons();
     // ---- main tool bar, file menu and label settings panel
     saveTopBarImages();
+    // ---- edit tool bar and insert bar
+    bars::saveEditToolBarIcons();
+    bars::saveNewNodeBarIcons();
+    // ---- date and time panel
+    saveCheckBoxes();
     return 0;
 }
+

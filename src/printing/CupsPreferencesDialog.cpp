@@ -21,7 +21,8 @@ constexpr int customItem = -1;
 void CupsPreferencesDialog::open(const std::string &printer, const pixspool::DevMode &current,
                                  const pixspool::CupsCapabilities &capabilities, Answer answer)
 {
-    auto *window = new CupsPreferencesWindow(QString::fromStdString(printer), current, capabilities, QApplication::activeWindow());
+    auto *window = new CupsPreferencesWindow(QString::fromStdString(printer), current, capabilities,
+                                             QApplication::activeWindow());
     window->setAttribute(Qt::WA_DeleteOnClose);
     // One answer, whichever way the window closes.
     auto pending = std::make_shared<Answer>(std::move(answer));
@@ -39,8 +40,13 @@ void CupsPreferencesDialog::open(const std::string &printer, const pixspool::Dev
 
 CupsPreferencesWindow::CupsPreferencesWindow(const QString &printer, const pixspool::DevMode &current,
                                              pixspool::CupsCapabilities capabilities, QWidget *parent)
-    : QDialog(parent), m_current(current), m_capabilities(std::move(capabilities)), m_media(new QComboBox(this)),
-      m_width(new QDoubleSpinBox(this)), m_length(new QDoubleSpinBox(this)), m_resolution(new QComboBox(this))
+    : QDialog(parent)
+    , m_current(current)
+    , m_capabilities(std::move(capabilities))
+    , m_media(new QComboBox(this))
+    , m_width(new QDoubleSpinBox(this))
+    , m_length(new QDoubleSpinBox(this))
+    , m_resolution(new QComboBox(this))
 {
     setWindowTitle(tr("Printing preferences: %1").arg(printer));
     for (std::size_t index = 0; index < m_capabilities.mediaLabels.size(); ++index)
@@ -99,9 +105,10 @@ pixspool::DevMode CupsPreferencesWindow::chosen() const
 {
     const int index = m_media->currentData().toInt();
     pixspool::DevMode mode = index == customItem
-        ? pixspool::withCustomSize(m_current, static_cast<int>(std::lround(m_width->value() * tenthsPerMm)),
-                                   static_cast<int>(std::lround(m_length->value() * tenthsPerMm)))
-        : pixspool::withMedia(m_current, m_capabilities, index);
+                                 ? pixspool::withCustomSize(m_current,
+                                                            static_cast<int>(std::lround(m_width->value() * tenthsPerMm)),
+                                                            static_cast<int>(std::lround(m_length->value() * tenthsPerMm)))
+                                 : pixspool::withMedia(m_current, m_capabilities, index);
     if (m_resolution->count() > 0)
         mode = pixspool::withResolution(mode, m_resolution->currentData().toInt());
     return mode;

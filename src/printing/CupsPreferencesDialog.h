@@ -13,8 +13,8 @@ class QDoubleSpinBox;
 class CupsPreferencesDialog : public pixspool::PreferencesDialog
 {
 public:
-    void open(const std::string &printer, const pixspool::DevMode &current, const pixspool::CupsCapabilities &capabilities,
-              Answer answer) override;
+    void open(const std::string &printer, const pixspool::DevMode &current,
+              const pixspool::CupsCapabilities &capabilities, Answer answer) override;
 };
 
 // The dialog's window; public so that tests can fill it in and press its buttons.
@@ -22,8 +22,8 @@ class CupsPreferencesWindow : public QDialog
 {
     Q_OBJECT
 public:
-    CupsPreferencesWindow(const QString &printer, const pixspool::DevMode &current, pixspool::CupsCapabilities capabilities,
-                          QWidget *parent = nullptr);
+    CupsPreferencesWindow(const QString &printer, const pixspool::DevMode &current,
+                          pixspool::CupsCapabilities capabilities, QWidget *parent = nullptr);
 
     // The block with the choices of the dialog.
     pixspool::DevMode chosen() const;

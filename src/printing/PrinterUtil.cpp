@@ -93,7 +93,8 @@ QFuture<bool> PrinterUtil::printImage(int copies, const QByteArray &image, doubl
     std::optional<pixspool::PImage> decoded = decodeImage(image);
     if (!decoded)
         return QtFuture::makeReadyFuture(false);
-    PrinterBean job{state().currentPrinter, state().folder, {}, copies, tenthsOfMillimetres(widthMm), tenthsOfMillimetres(heightMm)};
+    PrinterBean job{state().currentPrinter,       state().folder, {}, copies, tenthsOfMillimetres(widthMm),
+                    tenthsOfMillimetres(heightMm)};
     job.images.push_back(std::move(*decoded));
     package();
     // The worker holds the package, so one replaced meanwhile outlives the job.
@@ -111,7 +112,8 @@ bool PrinterUtil::_printImage(pixspool::Pixspool &package, const PrinterBean &jo
 {
     if (job.images.empty())
         return false;
-    return package.printImage(utf8(job.printer), job.images.front(), utf8(job.folder), job.copies, job.paperLength, job.paperWidth);
+    return package.printImage(utf8(job.printer), job.images.front(), utf8(job.folder), job.copies, job.paperLength,
+                              job.paperWidth);
 }
 
 QStringList PrinterUtil::orderPrinters(const QStringList &installed, const QStringList &models)

@@ -36,6 +36,28 @@ TEST(NumInputFormatterTest, KeepsTheTextANumber)
         EXPECT_EQ(formatter.formatEditUpdate(c.before, c.after), c.kept) << c.after.text.toStdString();
 }
 
+TEST(DigitsOnlyFormatterTest, DropsEveryCharacterButTheDigits)
+{
+    const struct
+    {
+        BWEditValue after;
+        BWEditValue kept;
+    } cases[] = {
+        {BWEditValue::collapsed(QStringLiteral("0123"), 4), BWEditValue::collapsed(QStringLiteral("0123"), 4)},
+        {BWEditValue::collapsed(QStringLiteral("12a"), 3), BWEditValue::collapsed(QStringLiteral("12"), 2)},
+        {BWEditValue::collapsed(QStringLiteral("-1 2+3.4"), 8), BWEditValue::collapsed(QStringLiteral("1234"), 4)},
+        // A paste in the middle: the caret stays after the last digit before it.
+        {BWEditValue::collapsed(QStringLiteral("1x2y34"), 4), BWEditValue::collapsed(QStringLiteral("1234"), 2)},
+        // Digits of other scripts are no decimal digits here.
+        {BWEditValue::collapsed(QStringLiteral("1\u0662"), 2), BWEditValue::collapsed(QStringLiteral("1"), 1)},
+        {BWEditValue::collapsed({}, 0), BWEditValue::collapsed({}, 0)},
+    };
+    BWDigitsOnlyFormatter formatter;
+    for (const auto &c : cases)
+        EXPECT_EQ(formatter.formatEditUpdate(BWEditValue::collapsed({}, 0), c.after), c.kept)
+            << c.after.text.toStdString();
+}
+
 TEST(TextFieldTest, TypedTextPassesTheFiltersIntoTheHolder)
 {
     BWTextEditingController holder;

@@ -45,13 +45,7 @@ struct CorvanaKeyMapTest : EditorCanvasFixture
         QCoreApplication::processEvents();
     }
 
-    int undoSteps()
-    {
-        int steps = 0;
-        while (editor->undo())
-            ++steps;
-        return steps;
-    }
+    int undoSteps() { return undoAllSteps(*editor); }
 };
 
 } // namespace

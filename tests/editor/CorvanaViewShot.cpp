@@ -1,6 +1,8 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
-// background picture and two texts, one of them locked and selected, to look at under a display.
-// Given a number of seconds, it quits by itself after them. A right click opens the context menu.
+// background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line") and a
+// picture ("picture"), to look at under a display. Given a number of seconds, it quits by itself
+// after them; given an element's key after it, that element is selected instead of the locked text.
+// A right click opens the context menu.
 #include "FakeCorvanaHost.h"
 
 #include "config/CorvanaConfig.h"
@@ -8,6 +10,9 @@
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
+#include "views/nodes/CvImageNode.h"
+#include "views/nodes/CvLineNode.h"
+#include "views/nodes/CvShapeNode.h"
 #include "views/nodes/CvTextNode.h"
 
 #include <QApplication>
@@ -56,8 +61,21 @@ int main(int argc, char *argv[])
     editor.addAll({textNode(QStringLiteral("title"), QPointF(20, 20), QStringLiteral("Hello label")), locked},
                   false);
     locked->update(InfiniteCanvasNode::Update{.lock = true});
+    LineNode::Options line;
+    line.node.canvas.key = QStringLiteral("line");
+    line.node.canvas.offset = QPointF(20, 100);
+    line.type = LvLineType::DottedLinePoint;
+    editor.addAll({std::make_shared<CvShapeNode>(ShapeNode::Options{
+                       .node = {.canvas = {.key = QStringLiteral("rect"), .size = QSizeF(40, 25), .offset = QPointF(120, 20)}},
+                       .rounded = 4}),
+                   std::make_shared<CvLineNode>(line),
+                   std::make_shared<CvImageNode>(ImageNode::Options{
+                       .node = {.canvas = {.key = QStringLiteral("picture"), .size = QSizeF(30, 10), .offset = QPointF(120, 60)}},
+                       .content = QString::fromLatin1(backgroundPicture().toBase64()),
+                       .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
+                  false);
     editor.initNodesStack();
-    editor.select(QStringLiteral("locked"));
+    editor.select(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("locked"));
 
     CorvanaView view(editor, config);
     view.resize(1200, 700);

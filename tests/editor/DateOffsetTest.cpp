@@ -1,6 +1,7 @@
 // The editor's date and time node on a label: a live date shows the label's clock plus its offsets,
 // carried the way calendar arithmetic carries, and the panels set its moment without a repaint.
 #include "EditorLabelFixture.h"
+#include "LocalMoment.h"
 #include "views/nodes/CvDateTimeNode.h"
 
 #include <QSignalSpy>
@@ -8,11 +9,6 @@
 namespace {
 
 using DateOffsetTest = EditorLabelFixture;
-
-QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min, s));
-}
 
 std::shared_ptr<CvDateTimeNode> storedDate(const char *dateType, Json offsets)
 {
@@ -29,7 +25,7 @@ std::shared_ptr<CvDateTimeNode> storedDate(const char *dateType, Json offsets)
         {"time_format", "HH:mm:ss"},
         {"date_type", dateType},
         {"offset_time", std::move(offsets)},
-        {"date_time", at(2020, 6, 1).toMSecsSinceEpoch()},
+        {"date_time", localMoment(2020, 6, 1).toMSecsSinceEpoch()},
     });
 }
 
@@ -44,11 +40,11 @@ TEST_F(DateOffsetTest, LiveDateShowsTheInjectedClockPlusItsOffsetsOnEveryTick)
         const char *shown;
     } rows[] = {
         // A short list: the missing units count 0.
-        {Json{0, 1}, at(2025, 1, 31, 10), "2025-03-03 10:00:00"},
-        {Json{0, 1, 0, 0, 0, 0}, at(2024, 1, 31, 10), "2024-03-02 10:00:00"},
-        {Json{0, 0, 1}, at(2024, 12, 31, 23, 59, 59), "2025-01-01 23:59:59"},
-        {Json{0, 0, 0, 0, 0, 1}, at(2024, 12, 31, 23, 59, 59), "2025-01-01 00:00:00"},
-        {Json::array(), at(2024, 2, 29, 12), "2024-02-29 12:00:00"},
+        {Json{0, 1}, localMoment(2025, 1, 31, 10), "2025-03-03 10:00:00"},
+        {Json{0, 1, 0, 0, 0, 0}, localMoment(2024, 1, 31, 10), "2024-03-02 10:00:00"},
+        {Json{0, 0, 1}, localMoment(2024, 12, 31, 23, 59, 59), "2025-01-01 23:59:59"},
+        {Json{0, 0, 0, 0, 0, 1}, localMoment(2024, 12, 31, 23, 59, 59), "2025-01-01 00:00:00"},
+        {Json::array(), localMoment(2024, 2, 29, 12), "2024-02-29 12:00:00"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.offsets.dump());
@@ -79,8 +75,8 @@ TEST_F(DateOffsetTest, PanelsSetTheMomentWithoutRepaintOrUndoStep)
     QSignalSpy changed(node.get(), &InfiniteCanvasNode::changed);
     const bool couldUndo = controller->canUndo();
     CvGeneralDateTime &general = *node;
-    general.setDateTime(at(2021, 3, 4, 5, 6, 7));
-    EXPECT_EQ(general.getDateTime(), at(2021, 3, 4, 5, 6, 7));
+    general.setDateTime(localMoment(2021, 3, 4, 5, 6, 7));
+    EXPECT_EQ(general.getDateTime(), localMoment(2021, 3, 4, 5, 6, 7));
     EXPECT_EQ(general.timeText(), QStringLiteral("2021-03-04 05:06:07"));
     general.setTimeFormat(QStringLiteral("HH:mm"));
     general.setDateFormat(std::nullopt);

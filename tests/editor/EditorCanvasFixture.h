@@ -12,6 +12,15 @@
 #include <QApplication>
 #include <QTest>
 
+// Undoes every step the history holds and answers how many there were.
+inline int undoAllSteps(InfiniteCanvasController &controller)
+{
+    int steps = 0;
+    while (controller.undo())
+        ++steps;
+    return steps;
+}
+
 struct EditorCanvasFixture : ::testing::Test
 {
     std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(

@@ -6,6 +6,7 @@
 #include "node/BarcodeNode.h"
 #include "node/ImageNode.h"
 #include "node/LabelNodeReader.h"
+#include "node/LiveContent.h"
 #include "view/LabelInherited.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 
 namespace {
 
@@ -220,6 +223,35 @@ TEST(BarcodeNodeTest, SerialAndTimeContent)
     EXPECT_EQ(time->dataText(), QStringLiteral("2025-03-03"));
     time->setDateTime(QDateTime(QDate(2024, 1, 31), QTime(10, 0)));
     EXPECT_EQ(time->dataText(), QStringLiteral("2024-03-02"));
+}
+
+// A serial run or a live offset that leaves the range of numbers or of the calendar is the error pill,
+// never a wrapped number or a made-up date.
+TEST(BarcodeNodeTest, ContentBeyondItsRangeIsNoPicture)
+{
+    const auto serial = node(BarcodeSymbology::Code128, QString());
+    serial->setContentType(NodeContentType::Number);
+    serial->setSerialStart(QStringLiteral("9223372036854775806"));
+    serial->setSerialIndex(1);
+    EXPECT_EQ(serial->dataText(), QStringLiteral("9223372036854775807"));
+    serial->init();
+    EXPECT_TRUE(serial->picture());
+    serial->setSerialIndex(2);
+    EXPECT_THROW(serial->dataText(), LiveContent::SerialError);
+    serial->init();
+    EXPECT_FALSE(serial->picture());
+    serial->setSerialStart(QStringLiteral("1"));
+    serial->setInterval(INT64_MAX);
+    EXPECT_THROW(serial->dataText(), LiveContent::SerialError);
+
+    const auto time = node(BarcodeSymbology::Code128, QString());
+    time->setContentType(NodeContentType::Time);
+    time->setDateType(DateType::Changes);
+    time->setDateTime(QDateTime(QDate(2025, 1, 31), QTime(10, 0)));
+    time->setOffsetTime({INT_MAX, INT_MAX, 0, 0, 0, 0});
+    EXPECT_EQ(time->dateTimeFormat(), std::nullopt);
+    time->init();
+    EXPECT_FALSE(time->picture());
 }
 
 TEST(BarcodeNodeTest, OnlyComparedValuesOrAResizeEndRebuild)

@@ -1,6 +1,7 @@
 #include "LabelJsonError.h"
 #include "LabelTestSupport.h"
 #include "LabelUtils.h"
+#include "LocalMoment.h"
 #include "TextTestSupport.h"
 #include "node/LabelNodeReader.h"
 #include "node/LvDateTimeNode.h"
@@ -23,11 +24,6 @@ LvDateTimeNode::Options liveDate(QDateTime time, LvDateTimeNode::Offsets offsets
             .time = std::move(time)};
 }
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min, s));
-}
-
 } // namespace
 
 TEST(DateCarry, AddsTheSixOffsetsLikeCalendarArithmetic)
@@ -38,26 +34,26 @@ TEST(DateCarry, AddsTheSixOffsetsLikeCalendarArithmetic)
         LvDateTimeNode::Offsets offsets;
         QDateTime expected;
     } rows[] = {
-        {at(2023, 1, 31), {0, 1, 0, 0, 0, 0}, at(2023, 3, 3)},
-        {at(2024, 1, 31), {0, 1, 0, 0, 0, 0}, at(2024, 3, 2)},
-        {at(2023, 12, 15), {0, 1, 0, 0, 0, 0}, at(2024, 1, 15)},          // month 13
-        {at(2023, 3, 1), {0, 0, -1, 0, 0, 0}, at(2023, 2, 28)},           // day 0
-        {at(2024, 3, 1), {0, 0, -1, 0, 0, 0}, at(2024, 2, 29)},
-        {at(2024, 2, 29), {1, 0, 0, 0, 0, 0}, at(2025, 3, 1)},
-        {at(2023, 1, 15), {0, -13, 0, 0, 0, 0}, at(2021, 12, 15)},
-        {at(2023, 12, 31, 23, 59, 59), {0, 0, 0, 0, 0, 1}, at(2024, 1, 1)},
-        {at(2023, 1, 1, 0, 0, 0), {0, 0, 0, -1, 0, 0}, at(2022, 12, 31, 23)},
-        {at(2023, 5, 10, 10, 30), {0, 0, 0, 0, 90, 0}, at(2023, 5, 10, 12)},
+        {localMoment(2023, 1, 31), {0, 1, 0, 0, 0, 0}, localMoment(2023, 3, 3)},
+        {localMoment(2024, 1, 31), {0, 1, 0, 0, 0, 0}, localMoment(2024, 3, 2)},
+        {localMoment(2023, 12, 15), {0, 1, 0, 0, 0, 0}, localMoment(2024, 1, 15)}, // month 13
+        {localMoment(2023, 3, 1), {0, 0, -1, 0, 0, 0}, localMoment(2023, 2, 28)},  // day 0
+        {localMoment(2024, 3, 1), {0, 0, -1, 0, 0, 0}, localMoment(2024, 2, 29)},
+        {localMoment(2024, 2, 29), {1, 0, 0, 0, 0, 0}, localMoment(2025, 3, 1)},
+        {localMoment(2023, 1, 15), {0, -13, 0, 0, 0, 0}, localMoment(2021, 12, 15)},
+        {localMoment(2023, 12, 31, 23, 59, 59), {0, 0, 0, 0, 0, 1}, localMoment(2024, 1, 1)},
+        {localMoment(2023, 1, 1, 0, 0, 0), {0, 0, 0, -1, 0, 0}, localMoment(2022, 12, 31, 23)},
+        {localMoment(2023, 5, 10, 10, 30), {0, 0, 0, 0, 90, 0}, localMoment(2023, 5, 10, 12)},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(LvDateTimeNode::addCalendar(row.start, row.offsets), row.expected)
             << row.start.toString(Qt::ISODate).toStdString();
     }
     // Milliseconds are dropped; sums off any calendar answer nothing rather than wrapping.
-    EXPECT_EQ(LvDateTimeNode::addCalendar(at(2023, 1, 1).addMSecs(500), {}), at(2023, 1, 1));
-    EXPECT_EQ(LvDateTimeNode::addCalendar(at(2023, 1, 1), {INT64_MAX, 0, 0, 0, 0, 0}), std::nullopt);
-    EXPECT_EQ(LvDateTimeNode::addCalendar(at(2023, 1, 1), {0, 0, 0, 0, 0, INT64_MAX}), std::nullopt);
-    EXPECT_EQ(LvDateTimeNode::addCalendar(at(2023, 1, 1), {0, 0, INT64_MIN, 0, 0, 0}), std::nullopt);
+    EXPECT_EQ(LvDateTimeNode::addCalendar(localMoment(2023, 1, 1).addMSecs(500), {}), localMoment(2023, 1, 1));
+    EXPECT_EQ(LvDateTimeNode::addCalendar(localMoment(2023, 1, 1), {INT64_MAX, 0, 0, 0, 0, 0}), std::nullopt);
+    EXPECT_EQ(LvDateTimeNode::addCalendar(localMoment(2023, 1, 1), {0, 0, 0, 0, 0, INT64_MAX}), std::nullopt);
+    EXPECT_EQ(LvDateTimeNode::addCalendar(localMoment(2023, 1, 1), {0, 0, INT64_MIN, 0, 0, 0}), std::nullopt);
 }
 
 TEST(DateText, FormatsTheMomentOrShowsTheError)
@@ -81,7 +77,7 @@ TEST(DateText, FormatsTheMomentOrShowsTheError)
 
 TEST(DateNode, LiveDateShowsTheClockPlusTheOffset)
 {
-    LvDateTimeNode node(liveDate(at(2023, 1, 31, 8), {0, 1, 0, 0, 0, 0}));
+    LvDateTimeNode node(liveDate(localMoment(2023, 1, 31, 8), {0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(node.text(), QStringLiteral("2023-03-03 08:00:00"));
     node.setDateType(DateType::Regular);
     EXPECT_EQ(node.text(), QStringLiteral("2023-01-31 08:00:00"));
@@ -89,7 +85,7 @@ TEST(DateNode, LiveDateShowsTheClockPlusTheOffset)
 
 TEST(DateNode, WithoutASizeTakesTheTwoLineSample)
 {
-    LvDateTimeNode::Options options = liveDate(at(2023, 1, 1));
+    LvDateTimeNode::Options options = liveDate(localMoment(2023, 1, 1));
     options.text.node.canvas.size.reset();
     options.text.bold = true;
     options.timeFormat.reset();
@@ -144,8 +140,8 @@ TEST(DateNode, TicksRebuildOnlyTheLiveNodeAndRecordNoUndoStep)
     auto ticks = std::make_shared<TickSource>();
     const auto controller = makeController(nullptr, ticks);
     LabelCanvasHost host(*controller);
-    const auto live = std::make_shared<LvDateTimeNode>(liveDate(at(2020, 1, 1)));
-    LvDateTimeNode::Options fixedOptions = liveDate(at(2020, 1, 1));
+    const auto live = std::make_shared<LvDateTimeNode>(liveDate(localMoment(2020, 1, 1)));
+    LvDateTimeNode::Options fixedOptions = liveDate(localMoment(2020, 1, 1));
     fixedOptions.dateType = DateType::Regular;
     const auto fixed = std::make_shared<LvDateTimeNode>(fixedOptions);
     // The snapshot is taken by hand below, after the first builds have sized the nodes.
@@ -178,7 +174,7 @@ TEST(DateNode, TicksRebuildOnlyTheLiveNodeAndRecordNoUndoStep)
     EXPECT_EQ(liveChanged.count(), 0);
     EXPECT_EQ(controllerChanged.count(), 0);
     EXPECT_LE(std::abs(live->time().secsTo(QDateTime::currentDateTime())), 5);
-    EXPECT_EQ(fixed->time(), at(2020, 1, 1));
+    EXPECT_EQ(fixed->time(), localMoment(2020, 1, 1));
 
     controller->addChangeStack(false);
     QCoreApplication::processEvents();
@@ -193,7 +189,7 @@ TEST(DateNode, TicksRebuildOnlyTheLiveNodeAndRecordNoUndoStep)
 
 TEST(DateNode, MonospacedFontIsWiderThanProportional)
 {
-    LvDateTimeNode::Options mono = liveDate(at(2011, 11, 11));
+    LvDateTimeNode::Options mono = liveDate(localMoment(2011, 11, 11));
     mono.dateFormat = QStringLiteral("'iiii'");
     mono.timeFormat.reset();
     mono.text.lvFontFamily = monoFontRecord();

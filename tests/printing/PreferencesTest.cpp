@@ -33,7 +33,8 @@ std::string utf8(const QString &text)
 class ScriptedDialog : public pixspool::PreferencesDialog
 {
 public:
-    void open(const std::string &printer, const DevMode &current, const pixspool::CupsCapabilities &capabilities, Answer answer) override
+    void open(const std::string &printer, const DevMode &current, const pixspool::CupsCapabilities &capabilities,
+              Answer answer) override
     {
         shownPrinter = printer;
         shownMode = current;
@@ -65,7 +66,8 @@ protected:
 
     QString preferencesFile(const char *printer) const
     {
-        return QString::fromStdString(pixspool::Pixspool::printFilePath(pixspool::stdSavedPrinterName(printer), folderText()));
+        return QString::fromStdString(
+            pixspool::Pixspool::printFilePath(pixspool::stdSavedPrinterName(printer), folderText()));
     }
     std::string folderText() const { return utf8(folder.path()); }
 
@@ -77,8 +79,13 @@ protected:
 TEST(SavedPrinterNameTest, HexadecimalWithoutLeadingZeros)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"A4", "4134"}, {"HP", "4850"}, {"\t", "9"}, {"\x01\x23", "123"}, {"\x12\x03", "123"},
-        {"\xE6\xA0\x87", "e6a087"}, {"", ""},
+        {"A4", "4134"},
+        {"HP", "4850"},
+        {"\t", "9"},
+        {"\x01\x23", "123"},
+        {"\x12\x03", "123"},
+        {"\xE6\xA0\x87", "e6a087"},
+        {"", ""},
     };
     for (const auto &[name, saved] : cases)
         EXPECT_EQ(pixspool::stdSavedPrinterName(name), saved) << name;
@@ -109,7 +116,8 @@ TEST_F(PreferencesTest, SavedPreferencesComeBackByteForByte)
     const QString path = preferencesFile("label203");
     EXPECT_TRUE(path.endsWith(QStringLiteral("/pixspool/6c6162656c323033.bin"))) << path.toStdString();
     EXPECT_EQ(QFileInfo(path).size(), static_cast<qint64>(saved.blockSize()));
-    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()}) << "no temporary file left";
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()})
+        << "no temporary file left";
 
     EXPECT_EQ(jobs->loadPreferences("label203", folderText(), false), saved);
     EXPECT_EQ(jobs->currentDevMode(), std::nullopt) << "a load for a job leaves the current block alone";
@@ -147,7 +155,8 @@ TEST_F(PreferencesTest, WithoutAFolderNothingIsWrittenAnywhere)
 {
     const DevMode saved = capabilities.defaults();
     EXPECT_NE(jobs->savePreferences("label203", saved, ""), std::nullopt);
-    EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(QStringLiteral("pixspool")))) << "never the shared temporary folder";
+    EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(QStringLiteral("pixspool"))))
+        << "never the shared temporary folder";
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("pixspool"))));
     EXPECT_EQ(jobs->loadPreferences("label203", ""), saved) << "the defaults";
 }
@@ -188,7 +197,8 @@ TEST_F(PreferencesTest, TheConfirmedDialogIsCorrectedMadeCurrentAndSaved)
     PrinterUtil::init();
     PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
     const QString path = QString::fromStdString(
-        pixspool::Pixspool::printFilePath(pixspool::stdSavedPrinterName("label203"), utf8(PrinterUtil::preferencesFolder())));
+        pixspool::Pixspool::printFilePath(pixspool::stdSavedPrinterName("label203"),
+                                          utf8(PrinterUtil::preferencesFolder())));
     ASSERT_FALSE(PrinterUtil::preferencesFolder().isEmpty());
 
     // Cancelled: nothing written, nothing made current beyond what the dialog opened on.
@@ -261,7 +271,8 @@ TEST_F(PreferencesTest, OurDialogOnCupsSetsACustomSizeOrCancels)
     window->lengthBox()->setValue(30);
     press(window, QDialogButtonBox::Ok);
     EXPECT_EQ(closed, 2);
-    const std::optional<DevMode> stored = pixspool::readPreferencesFile(pixspool::pathFromUtf8(utf8(preferencesFile("label203"))));
+    const std::optional<DevMode> stored = pixspool::readPreferencesFile(
+        pixspool::pathFromUtf8(utf8(preferencesFile("label203"))));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->dmPaperSize(), DevMode::paperUser);
     EXPECT_EQ(stored->dmPaperWidth(), 400);

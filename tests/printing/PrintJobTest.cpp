@@ -64,6 +64,19 @@ PdfFacts pdfFacts(const QString &path)
     return facts;
 }
 
+// One page of a PDF as a 203-dpi printer sees it; a null image when pdftoppm fails.
+QImage rasterised(const QString &pdf, int page)
+{
+    QTemporaryDir folder;
+    const QString number = QString::number(page);
+    if (!runProgram(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                     number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                     folder.filePath(QStringLiteral("page"))}))
+        return {};
+    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+}
+
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
@@ -100,22 +113,21 @@ TEST_F(PrintJobTest, ALabelOfFortyByThirtyWithThreeCopiesReachesTheQueue)
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->copies, QStringLiteral("3"));
     EXPECT_EQ(job->title, QStringLiteral("Document"));
-    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.40x30mm"))) << job->options.toStdString();
+    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.40x30mm")))
+        << job->options.toStdString();
     const PdfFacts facts = pdfFacts(job->document);
     EXPECT_EQ(facts.pages, 1);
     EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));
 
     // On a 203-dpi printer: red where the label is red, white where the round label leaves its
     // corners transparent.
-    QTemporaryDir folder;
-    ASSERT_TRUE(runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-png"),
-                                                        QStringLiteral("-singlefile"), job->document, folder.filePath(QStringLiteral("page"))}));
-    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    const QImage page = rasterised(job->document, 1);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.size(), QSize(320, 240));
     EXPECT_TRUE(isRed(page.pixel(160, 120)));
     for (const QPoint corner : {QPoint(2, 2), QPoint(317, 2), QPoint(2, 237), QPoint(317, 237)})
-        EXPECT_TRUE(isWhite(page.pixel(corner))) << corner.x() << "," << corner.y() << " " << std::hex << page.pixel(corner);
+        EXPECT_TRUE(isWhite(page.pixel(corner)))
+            << corner.x() << "," << corner.y() << " " << std::hex << page.pixel(corner);
 }
 
 TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCapabilities)
@@ -129,8 +141,11 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
     // No preferences: the printer's default paper, for every page.
     QTemporaryDir empty;
     QStringList before = capturedDocuments(QStringLiteral("label203"));
-    const pixspool::PImage page = pimage(circleLabel(100, 60));
-    const std::vector<pixspool::PImage> pages{page, page};
+    // The second page has no colour: it goes as grey.
+    QImage black(100, 60, QImage::Format_ARGB32);
+    black.fill(Qt::transparent);
+    QPainter(&black).fillRect(QRect(25, 15, 50, 30), Qt::black);
+    const std::vector<pixspool::PImage> pages{pimage(circleLabel(100, 60)), pimage(black)};
     EXPECT_TRUE(jobs->printImages("label203", pages, empty.path().toStdString(), 1, std::nullopt, std::nullopt));
     std::optional<CapturedJob> job = waitForCapturedJob(QStringLiteral("label203"), before);
     ASSERT_TRUE(job.has_value());
@@ -139,6 +154,10 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
     PdfFacts facts = pdfFacts(job->document);
     EXPECT_EQ(facts.pages, 2);
     EXPECT_EQ(facts.pageSize, QStringLiteral("141.73 x 85.04"));
+    const QImage second = rasterised(job->document, 2);
+    ASSERT_EQ(second.size(), QSize(400, 240));
+    EXPECT_EQ(second.pixel(200, 120), qRgb(0, 0, 0));
+    EXPECT_EQ(second.pixel(20, 20), qRgb(255, 255, 255));
 
     // A label of width 0 through PrinterUtil: the paper of the saved preferences.
     const auto small = std::find(label.papers.sizes.begin(), label.papers.sizes.end(), pixspool::DcPaperSize{400, 300});
@@ -154,7 +173,8 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
     job = waitForCapturedJob(QStringLiteral("label203"), before);
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->copies, QStringLiteral("2"));
-    EXPECT_TRUE(job->options.contains(QString::fromStdString("media=" + label.papers.names.at(static_cast<std::size_t>(smallIndex)))))
+    EXPECT_TRUE(job->options.contains(
+        QString::fromStdString("media=" + label.papers.names.at(static_cast<std::size_t>(smallIndex)))))
         << job->options.toStdString();
     facts = pdfFacts(job->document);
     EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));

@@ -56,8 +56,10 @@ TEST(PrinterOrderTest, SupportedModelsFirstInTheModelsOrder)
         QStringList ordered;
     };
     const Case cases[] = {
-        {"models first, the rest in the system's order", names({"A", "B", "C", "D"}), names({"B", "D"}), names({"B", "D", "A", "C"})},
-        {"in the models' order, not the system's", names({"A", "B", "C", "D"}), names({"D", "B"}), names({"D", "B", "A", "C"})},
+        {"models first, the rest in the system's order", names({"A", "B", "C", "D"}), names({"B", "D"}),
+         names({"B", "D", "A", "C"})},
+        {"in the models' order, not the system's", names({"A", "B", "C", "D"}), names({"D", "B"}),
+         names({"D", "B", "A", "C"})},
         {"a name that differs in letter case is no model", names({"a", "B"}), names({"A"}), names({"a", "B"})},
         {"spaces count", names({"B ", "B"}), names({"B"}), names({"B", "B "})},
         {"only the first equal name moves", names({"A", "B", "B"}), names({"B"}), names({"B", "A", "B"})},

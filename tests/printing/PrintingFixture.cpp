@@ -41,7 +41,8 @@ void PrintingTest::publishModels(const QStringList &names)
 
 QStringList capturedDocuments(const QString &queue)
 {
-    return QDir(QStringLiteral(PRINTING_CAPTURED "/") + queue).entryList({QStringLiteral("job-*.doc")}, QDir::Files, QDir::Name);
+    return QDir(QStringLiteral(PRINTING_CAPTURED "/") + queue)
+        .entryList({QStringLiteral("job-*.doc")}, QDir::Files, QDir::Name);
 }
 
 std::optional<CapturedJob> waitForCapturedJob(const QString &queue, const QStringList &before)

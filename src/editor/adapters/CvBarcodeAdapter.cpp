@@ -4,6 +4,7 @@
 #include "LabelUtils.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvBarcodeNode.h"
+#include "panels/PlaceholderPanel.h"
 
 #include <algorithm>
 
@@ -35,4 +36,9 @@ QFuture<LabelNodePtr> CvBarcodeAdapter::createNode(CorvanaController &controller
         options.barcodeType = {.type = BarcodeSymbology::QrCode, .name = QStringLiteral("QR-CODE")};
     }
     return answer(std::make_shared<CvBarcodeNode>(options));
+}
+
+QWidget *CvBarcodeAdapter::createPanel(QWidget *parent)
+{
+    return new PlaceholderPanel(QStringLiteral("CodeView"), parent);
 }

@@ -15,6 +15,7 @@ public:
 
     const QList<LvBarcodeType> &barcodeTypes() const { return _barcodeTypes; }
 
+    QWidget *createPanel(QWidget *parent) override;
     QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
                                      QPointF position) override;
 

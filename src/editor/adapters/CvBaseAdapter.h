@@ -29,6 +29,8 @@ struct CvSelectUpdate
     bool addChangeForce = true;
 };
 
+class QWidget;
+
 class CvBaseAdapter : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,9 @@ public:
     // it on top, selects it alone and makes it the current element. Answers the element, or none
     // (then nothing changes). The answer never comes once the controller or the adapter is gone.
     QFuture<LabelNodePtr> addNode(CorvanaController &controller, const WillNewNodeInfo &info);
+
+    // The kind's property panel, made once per editor view by the view's property column.
+    virtual QWidget *createPanel(QWidget *parent) = 0;
 
     // The kind's own new element at `position` (canvas units) with the kind's defaults, or none.
     virtual QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,

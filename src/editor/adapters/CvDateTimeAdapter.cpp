@@ -3,6 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvDateTimeNode.h"
+#include "panels/PlaceholderPanel.h"
 
 CvDateTimeAdapter::CvDateTimeAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Datetime, std::move(builder), parent)
@@ -18,4 +19,9 @@ QFuture<LabelNodePtr> CvDateTimeAdapter::createNode(CorvanaController &controlle
                                 .dateFormat = QStringLiteral("yyyy-MM-dd"),
                                 .timeFormat = QStringLiteral("HH:mm:ss"),
                                 .dateType = DateType::Regular}));
+}
+
+QWidget *CvDateTimeAdapter::createPanel(QWidget *parent)
+{
+    return new PlaceholderPanel(QStringLiteral("DateTimeView"), parent);
 }

@@ -10,6 +10,7 @@ class CvDateTimeAdapter : public CvBaseAdapter
 public:
     explicit CvDateTimeAdapter(CustomNodeBuilder builder, QObject *parent = nullptr);
 
+    QWidget *createPanel(QWidget *parent) override;
     QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
                                      QPointF position) override;
 };

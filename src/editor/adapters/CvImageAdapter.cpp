@@ -3,6 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
+#include "panels/ImageView.h"
 
 CvImageAdapter::CvImageAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Image, std::move(builder), parent)
@@ -23,4 +24,9 @@ QFuture<LabelNodePtr> CvImageAdapter::createNode(CorvanaController &controller, 
                                .templateSize = controller.labelSize(),
                                .binaryPath = image.source};
     return answer(std::make_shared<CvImageNode>(options));
+}
+
+QWidget *CvImageAdapter::createPanel(QWidget *parent)
+{
+    return new ImageView(parent);
 }

@@ -10,6 +10,7 @@ class CvImageAdapter : public CvBaseAdapter
 public:
     explicit CvImageAdapter(CustomNodeBuilder builder, QObject *parent = nullptr);
 
+    QWidget *createPanel(QWidget *parent) override;
     QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
                                      QPointF position) override;
 };

@@ -3,6 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvLineNode.h"
+#include "panels/LineView.h"
 
 #include <cmath>
 
@@ -19,4 +20,9 @@ QFuture<LabelNodePtr> CvLineAdapter::createNode(CorvanaController &controller, c
     options.node = {.canvas = {.label = controller.getDefNodeLabel(code(), base), .offset = position}};
     options.width = std::trunc(controller.labelSize().width() / 2);
     return answer(std::make_shared<CvLineNode>(options));
+}
+
+QWidget *CvLineAdapter::createPanel(QWidget *parent)
+{
+    return new LineView(parent);
 }

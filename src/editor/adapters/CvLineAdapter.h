@@ -10,6 +10,7 @@ class CvLineAdapter : public CvBaseAdapter
 public:
     explicit CvLineAdapter(CustomNodeBuilder builder, QObject *parent = nullptr);
 
+    QWidget *createPanel(QWidget *parent) override;
     QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
                                      QPointF position) override;
 };

@@ -4,6 +4,7 @@
 #include "delegate/CorvanaNodeDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvMaterialNode.h"
+#include "panels/MaterialView.h"
 
 CvMaterialAdapter::CvMaterialAdapter(NodeCode code, CorvanaNodeDelegate &delegate, QObject *parent)
     : CvBaseAdapter(code, builderOf(delegate), parent), _delegate(delegate)
@@ -39,4 +40,9 @@ QFuture<LabelNodePtr> CvMaterialAdapter::createNode(CorvanaController &controlle
         options, LvMaterialNode::Place{.groupName = material.group.title, .groupIndex = material.groupIndex,
                                        .index = material.childIndex},
         code()));
+}
+
+QWidget *CvMaterialAdapter::createPanel(QWidget *parent)
+{
+    return new MaterialView(parent);
 }

@@ -27,6 +27,7 @@ public:
 
     // The picture comes from `info` as armed when the user pressed: an arming made while the host
     // was still answering does not change it. Without a picture nothing is made.
+    QWidget *createPanel(QWidget *parent) override;
     QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
                                      QPointF position) override;
 

@@ -3,6 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvSerialNode.h"
+#include "panels/PlaceholderPanel.h"
 
 CvSerialdapter::CvSerialdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::SerialNumber, std::move(builder), parent)
@@ -18,4 +19,9 @@ QFuture<LabelNodePtr> CvSerialdapter::createNode(CorvanaController &controller, 
                               .interval = 1,
                               .serialIndex = 0,
                               .serial = QStringLiteral("0000")}));
+}
+
+QWidget *CvSerialdapter::createPanel(QWidget *parent)
+{
+    return new PlaceholderPanel(QStringLiteral("SerialNumberView"), parent);
 }

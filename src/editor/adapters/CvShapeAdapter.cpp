@@ -2,6 +2,7 @@
 
 #include "state/CorvanaController.h"
 #include "views/nodes/CvShapeNode.h"
+#include "panels/ShapeView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,4 +31,9 @@ QFuture<LabelNodePtr> CvShapeAdapter::createNode(CorvanaController &controller, 
                             .offset = position}},
         .type = *info.shapeType};
     return answer(std::make_shared<CvShapeNode>(options));
+}
+
+QWidget *CvShapeAdapter::createPanel(QWidget *parent)
+{
+    return new ShapeView(parent);
 }

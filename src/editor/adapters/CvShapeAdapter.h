@@ -13,6 +13,7 @@ public:
     // The default name of a shape of the type, as in "Shape-Rectangle".
     static QString getDefLabel(LvShapeNodeType type);
 
+    QWidget *createPanel(QWidget *parent) override;
     QFuture<LabelNodePtr> createNode(CorvanaController &controller, const WillNewNodeInfo &info,
                                      QPointF position) override;
 };

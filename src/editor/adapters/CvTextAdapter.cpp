@@ -3,6 +3,7 @@
 #include "LabelLocalizationsDelegate.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvTextNode.h"
+#include "panels/PlaceholderPanel.h"
 
 CvTextAdapter::CvTextAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Text, std::move(builder), parent)
@@ -17,4 +18,9 @@ QFuture<LabelNodePtr> CvTextAdapter::createNode(CorvanaController &controller, c
         CvTextNode::Options{.node = {.canvas = {.label = label, .offset = position}},
                             .text = vlTr(QStringLiteral("text_double_input")),
                             .fontSize = 10.0}));
+}
+
+QWidget *CvTextAdapter::createPanel(QWidget *parent)
+{
+    return new PlaceholderPanel(QStringLiteral("TextView"), parent);
 }

@@ -133,6 +133,44 @@ void toggleUnderline(CorvanaController &controller)
     }
 }
 
+void toggleStrikeThrough(CorvanaController &controller)
+{
+    if (const LvTextNode *front = frontText(controller)) {
+        const bool through = front->decoration() == NodeTextDecoration::Through;
+        controller.selectionTextStyle(
+            {.decoration = through ? NodeTextDecoration::None : NodeTextDecoration::Through});
+    }
+}
+
+void toggleReverse(CorvanaController &controller)
+{
+    if (const LvTextNode *front = frontText(controller))
+        controller.selectionTextStyle({.reverse = !front->reverse()});
+}
+
+void toggleLock(CorvanaController &controller)
+{
+    const QList<CanvasNodePtr> selected = controller.selection();
+    const bool locked = !selected.isEmpty() && selected.last()->lock();
+    for (const CanvasNodePtr &node : selected)
+        node->update({.lock = !locked});
+    controller.notifyListeners();
+    controller.addChangeStack(true);
+}
+
+bool canMoveForward(const CorvanaController &controller, const QList<CanvasNodePtr> &nodes)
+{
+    if (nodes.size() != 1)
+        return false;
+    const qsizetype index = controller.nodes().indexOf(nodes.first());
+    return index >= 0 && index < controller.nodes().size() - 1;
+}
+
+bool canMoveBackward(const CorvanaController &controller, const QList<CanvasNodePtr> &nodes)
+{
+    return nodes.size() == 1 && controller.nodes().indexOf(nodes.first()) > 0;
+}
+
 CanvasKeyBindings keyMap(CorvanaController &c)
 {
     using Pan = void (LabelCanvasController::*)(bool, std::optional<double>);

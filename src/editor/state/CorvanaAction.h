@@ -47,6 +47,15 @@ void onTBarRedo(CorvanaController &controller);
 void toggleBold(CorvanaController &controller);
 void toggleItalic(CorvanaController &controller);
 void toggleUnderline(CorvanaController &controller);
+void toggleStrikeThrough(CorvanaController &controller);
+void toggleReverse(CorvanaController &controller);
+// Every selected node takes the opposite of the front-most one's lock, in one undo step.
+void toggleLock(CorvanaController &controller);
+
+// Depth commands apply to one node alone: true when `nodes` is exactly one node of the label that
+// is not already the front-most (forward) or the back-most (backward).
+bool canMoveForward(const CorvanaController &controller, const QList<CanvasNodePtr> &nodes);
+bool canMoveBackward(const CorvanaController &controller, const QList<CanvasNodePtr> &nodes);
 
 // The editor's keys after the canvas's own, in the order they are tried.
 CanvasKeyBindings keyMap(CorvanaController &controller);

@@ -19,27 +19,6 @@ CanvasMenuRow labelSettings(CorvanaController &controller)
             }};
 }
 
-// The index of the only selected node in the node list; none unless exactly one is selected.
-std::optional<qsizetype> soleSelectedIndex(const CorvanaController &controller)
-{
-    const QList<CanvasNodePtr> selected = controller.selection();
-    if (selected.size() != 1)
-        return std::nullopt;
-    return controller.nodes().indexOf(selected.first());
-}
-
-bool enableForward(const CorvanaController &controller)
-{
-    const std::optional<qsizetype> index = soleSelectedIndex(controller);
-    return index && *index >= 0 && *index < controller.nodes().size() - 1;
-}
-
-bool enableBackward(const CorvanaController &controller)
-{
-    const std::optional<qsizetype> index = soleSelectedIndex(controller);
-    return index && *index > 0;
-}
-
 } // namespace
 
 QList<CanvasMenuRow> generalMenuItems(CorvanaController &controller)
@@ -71,13 +50,7 @@ QList<CanvasMenuRow> hasSelectionNodeItems(CorvanaController &controller)
     return {
         {.text = locked ? QStringLiteral("menu_unlock") : QStringLiteral("menu_lock"),
          .icon = locked ? QStringLiteral("menu_unlock") : QStringLiteral("menu_lock"),
-         .action =
-             [&controller, selected, locked] {
-                 for (const CanvasNodePtr &node : selected)
-                     node->update({.lock = !locked});
-                 controller.notifyListeners();
-                 controller.addChangeStack(true);
-             }},
+         .action = [&controller] { CorvanaAction::toggleLock(controller); }},
         {.text = QStringLiteral("tbar_copy"),
          .icon = QStringLiteral("menu_copy"),
          .action = [&controller, selected] { controller.copy(selected); }},
@@ -129,8 +102,9 @@ QList<CanvasMenuRow> alignItems(CorvanaController &controller)
 
 QList<CanvasMenuRow> layerItems(CorvanaController &controller)
 {
-    const bool forward = enableForward(controller);
-    const bool backward = enableBackward(controller);
+    const QList<CanvasNodePtr> selected = controller.selection();
+    const bool forward = CorvanaAction::canMoveForward(controller, selected);
+    const bool backward = CorvanaAction::canMoveBackward(controller, selected);
     const auto row = [&controller](const char *text, const char *icon, bool enabled,
                                    void (InfiniteCanvasController::*move)()) {
         const QString name = QString::fromLatin1(icon);

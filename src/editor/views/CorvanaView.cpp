@@ -6,12 +6,14 @@
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "image/LvImage.h"
+#include "panels/RightEditView.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
 #include "views/CorvanaInherited.h"
 #include "views/inline/CvInlineTextField.h"
 #include "views/menu/CanvasContextMenu.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -54,7 +56,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _editToolBar = placeholder(QStringLiteral("EditToolBar"), _body);
     _bottomInfoBar = placeholder(QStringLiteral("BottomInfoBar"), _body);
     _newNodeBar = placeholder(QStringLiteral("NewNodeBar"), _body);
-    _rightEditView = placeholder(QStringLiteral("RightEditView"), _body);
+    _rightEditView = new RightEditView(_body);
     CustomFlyoutTargetBuilderOptions anchor;
     anchor.placementMode = FlyoutPlacementMode::automatic;
     anchor.constraints = BoxConstraints{.minWidth = CanvasContextMenu::minWidth};
@@ -73,6 +75,16 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
 
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
     followBackgroundImage();
+}
+
+CorvanaView::~CorvanaView()
+{
+    // A field that holds the focus applies its value when it loses it: let it happen while the
+    // whole view still stands, not while the window closes under it.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    // The controller may outlive the view.
+    disconnect(&_controller, nullptr, this, nullptr);
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

@@ -37,6 +37,7 @@ public:
 
     // Gives the controller the configuration. Both must outlive the view.
     CorvanaView(CorvanaController &controller, const CorvanaConfig &config, QWidget *parent = nullptr);
+    ~CorvanaView() override;
 
     LabelCanvas *labelCanvas() const { return _labelCanvas; }
     // The anchor of the canvas's context menu.

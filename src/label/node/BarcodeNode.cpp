@@ -129,8 +129,12 @@ std::optional<QString> BarcodeNode::dateTimeFormat() const
 {
     if (!_dateTime)
         return std::nullopt;
-    const QDateTime moment = _dateType == DateType::Changes ? LiveContent::shifted(*_dateTime, _offsetTime) : *_dateTime;
-    return LabelUtils::dateTimeFormat(dateFormatCompose(), moment);
+    const std::optional<QDateTime> moment = _dateType == DateType::Changes
+                                                ? LiveContent::shifted(*_dateTime, _offsetTime)
+                                                : _dateTime;
+    if (!moment)
+        return std::nullopt;
+    return LabelUtils::dateTimeFormat(dateFormatCompose(), *moment);
 }
 
 QString BarcodeNode::dataText() const

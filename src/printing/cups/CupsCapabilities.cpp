@@ -31,8 +31,9 @@ void readMedia(const CupsPrinter &printer, CupsCapabilities &capabilities)
             continue;
         if (startsWith(name, "custom_min_") || startsWith(name, "custom_max_")) {
             if (const pwg_media_t *range = pwgMediaForPWG(name))
-                (startsWith(name, "custom_min_") ? capabilities.customMinimum : capabilities.customMaximum) = {tenthsOf(range->width),
-                                                                                                               tenthsOf(range->length)};
+                (startsWith(name, "custom_min_")
+                     ? capabilities.customMinimum
+                     : capabilities.customMaximum) = {tenthsOf(range->width), tenthsOf(range->length)};
             continue;
         }
         // A media name tells its own size; looking it up by name may match a neighbouring size.
@@ -43,7 +44,8 @@ void readMedia(const CupsPrinter &printer, CupsCapabilities &capabilities)
         std::snprintf(size.media, sizeof size.media, "%s", name);
         size.width = media->width;
         size.length = media->length;
-        const char *label = cupsLocalizeDestMedia(printer.http(), printer.dest(), printer.info(), CUPS_MEDIA_FLAGS_DEFAULT, &size);
+        const char *label = cupsLocalizeDestMedia(printer.http(), printer.dest(), printer.info(),
+                                                  CUPS_MEDIA_FLAGS_DEFAULT, &size);
         capabilities.papers.ids.push_back(CupsCapabilities::idOfIndex(static_cast<int>(capabilities.papers.names.size())));
         capabilities.papers.names.emplace_back(name);
         capabilities.papers.sizes.push_back({tenthsOf(size.width), tenthsOf(size.length)});
@@ -66,10 +68,12 @@ void readResolutions(const CupsPrinter &printer, CupsCapabilities &capabilities)
         const int x = ippGetResolution(attribute, index, &y, &units);
         return units == IPP_RES_PER_CM ? static_cast<int>(x * 2.54 + 0.5) : x;
     };
-    if (ipp_attribute_t *supported = cupsFindDestSupported(printer.http(), printer.dest(), printer.info(), "printer-resolution"))
+    if (ipp_attribute_t *supported = cupsFindDestSupported(printer.http(), printer.dest(), printer.info(),
+                                                           "printer-resolution"))
         for (int index = 0; index < ippGetCount(supported); ++index)
             capabilities.resolutions.push_back(dotsPerInch(supported, index));
-    if (ipp_attribute_t *chosen = cupsFindDestDefault(printer.http(), printer.dest(), printer.info(), "printer-resolution"))
+    if (ipp_attribute_t *chosen = cupsFindDestDefault(printer.http(), printer.dest(), printer.info(),
+                                                      "printer-resolution"))
         capabilities.defaultResolution = dotsPerInch(chosen, 0);
 }
 
@@ -126,7 +130,8 @@ DevMode withCustomSize(const DevMode &mode, int widthTenths, int lengthTenths)
     CupsOptionList options = cupsOptionsOf(mode);
     setOption(options, "media", customMediaName(widthTenths, lengthTenths));
     DevMode result = withCupsOptions(mode, options);
-    result.setDmFields((result.dmFields() | DevMode::fieldPaperLength | DevMode::fieldPaperWidth) & ~DevMode::fieldPaperSize);
+    result.setDmFields((result.dmFields() | DevMode::fieldPaperLength | DevMode::fieldPaperWidth)
+                       & ~DevMode::fieldPaperSize);
     result.setDmPaperSize(DevMode::paperUser);
     result.setDmPaperWidth(widthTenths);
     result.setDmPaperLength(lengthTenths);

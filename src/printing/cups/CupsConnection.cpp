@@ -10,7 +10,8 @@ CupsConnection::CupsConnection(const std::string &server)
     int port = ippPort();
     std::string name = host;
     // "host:port" names its port; a socket path has none.
-    if (const auto colon = name.rfind(':'); host[0] != '/' && colon != std::string::npos && name.find(']') == std::string::npos) {
+    if (const auto colon = name.rfind(':');
+        host[0] != '/' && colon != std::string::npos && name.find(']') == std::string::npos) {
         port = std::atoi(name.c_str() + colon + 1);
         name.resize(colon);
     }
@@ -23,7 +24,8 @@ CupsConnection::~CupsConnection()
         httpClose(m_http);
 }
 
-CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &name) : m_http(connection.http())
+CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &name)
+    : m_http(connection.http())
 {
     // An empty name would give the default printer.
     if (m_http == nullptr || name.empty())

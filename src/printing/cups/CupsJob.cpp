@@ -7,13 +7,16 @@
 namespace pixspool {
 
 CupsJob::CupsJob(const CupsConnection &connection, std::string server, std::string printer)
-    : m_connection(connection), m_server(std::move(server)), m_printer(std::move(printer))
-{
-}
+    : m_connection(connection)
+    , m_server(std::move(server))
+    , m_printer(std::move(printer))
+{}
 
-bool CupsJob::print(const CupsOptionList &options, std::span<const PImage> images, double widthPoints, double heightPoints)
+bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints,
+                    double heightPoints)
 {
-    if (images.empty())
+    const PImage *page = next();
+    if (page == nullptr)
         return fail("no pages");
     http_t *http = m_connection.http();
     if (http == nullptr)
@@ -28,9 +31,11 @@ bool CupsJob::print(const CupsOptionList &options, std::span<const PImage> image
         return fail("create job");
     if (cupsStartDocument(http, m_printer.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return fail("start document");
-    PdfPageStream pdf([http](const char *data, std::size_t size) { return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE; });
-    for (const PImage &image : images)
-        if (!pdf.addPage(image, widthPoints, heightPoints))
+    PdfPageStream pdf([http](const char *data, std::size_t size) {
+        return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE;
+    });
+    for (; page != nullptr; page = next())
+        if (!pdf.addPage(*page, widthPoints, heightPoints))
             return fail("write page");
     if (!pdf.finish())
         return fail("end document");

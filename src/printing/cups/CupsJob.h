@@ -4,9 +4,8 @@
 
 #include "CupsOptions.h"
 #include "PdfPageStream.h"
-#include "PixspoolTypes.h"
+#include "Pixspool.h"
 
-#include <span>
 #include <string>
 
 namespace pixspool {
@@ -23,7 +22,7 @@ public:
     CupsJob(const CupsConnection &connection, std::string server, std::string printer);
 
     // True when the scheduler took the whole document.
-    bool print(const CupsOptionList &options, std::span<const PImage> images, double widthPoints, double heightPoints);
+    bool print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints, double heightPoints);
     // The scheduler's job id, 0 before the job was created or when creating it failed.
     int jobId() const { return m_jobId; }
 

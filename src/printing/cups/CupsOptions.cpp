@@ -9,7 +9,7 @@ std::string tenthsText(int tenths)
 {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0)
-        text += "." + std::to_string(tenths % 10);
+        text.append(1, '.').append(std::to_string(tenths % 10));
     return text;
 }
 
@@ -44,19 +44,22 @@ DevMode withCupsOptions(const DevMode &mode, const CupsOptionList &options)
     DevMode result = DevMode::withDriverBytes(extra);
     // The fixed part stays as it was, apart from the sizes that describe the new block.
     std::copy(mode.data(), mode.data() + DevMode::sizeOffset, result.data());
-    std::copy(mode.data() + DevMode::fieldsOffset, mode.data() + DevMode::fixedSize, result.data() + DevMode::fieldsOffset);
+    std::copy(mode.data() + DevMode::fieldsOffset, mode.data() + DevMode::fixedSize,
+              result.data() + DevMode::fieldsOffset);
     return result;
 }
 
 std::string optionValue(const CupsOptionList &options, const std::string &name)
 {
-    const auto found = std::find_if(options.begin(), options.end(), [&name](const auto &option) { return option.first == name; });
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&name](const auto &option) { return option.first == name; });
     return found == options.end() ? std::string() : found->second;
 }
 
 void setOption(CupsOptionList &options, const std::string &name, const std::string &value)
 {
-    const auto found = std::find_if(options.begin(), options.end(), [&name](const auto &option) { return option.first == name; });
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&name](const auto &option) { return option.first == name; });
     if (value.empty()) {
         if (found != options.end())
             options.erase(found);
@@ -69,7 +72,9 @@ void setOption(CupsOptionList &options, const std::string &name, const std::stri
 
 std::string customMediaName(int widthTenths, int lengthTenths)
 {
-    return "Custom." + tenthsText(widthTenths) + "x" + tenthsText(lengthTenths) + "mm";
+    std::string name = "Custom.";
+    name.append(tenthsText(widthTenths)).append(1, 'x').append(tenthsText(lengthTenths)).append("mm");
+    return name;
 }
 
 } // namespace pixspool

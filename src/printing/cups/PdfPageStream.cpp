@@ -16,6 +16,16 @@ constexpr int pagesObject = 1;
 constexpr int catalogObject = 2;
 constexpr int objectsPerPage = 4;
 
+bool isGrey(const PImage &image)
+{
+    const std::uint8_t *pixel = image.pixels.data();
+    const std::uint8_t *end = pixel + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    for (; pixel != end; pixel += 4)
+        if (pixel[0] != pixel[1] || pixel[1] != pixel[2])
+            return false;
+    return true;
+}
+
 std::string number(double value)
 {
     char text[32];
@@ -25,7 +35,9 @@ std::string number(double value)
 
 } // namespace
 
-PdfPageStream::PdfPageStream(Sink sink, int level) : m_sink(std::move(sink)), m_level(level)
+PdfPageStream::PdfPageStream(Sink sink, int level)
+    : m_sink(std::move(sink))
+    , m_level(level)
 {
     m_buffer.reserve(bufferSize);
     m_objectOffsets.assign(catalogObject + 1, 0);
@@ -55,23 +67,32 @@ bool PdfPageStream::addPage(const PImage &image, double widthPoints, double heig
 
 bool PdfPageStream::writeImage(const PImage &image, int object)
 {
+    // Label pages are mostly black on white: a page without colour goes as grey, a third of the
+    // bytes to compress and send.
+    const bool grey = isGrey(image);
+    const int channels = grey ? 1 : 3;
     beginObject(object);
-    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.width) + " /Height " + std::to_string(image.height)
-          + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " + std::to_string(object + 1)
-          + " 0 R >>\nstream\n");
+    write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.width) + " /Height "
+          + std::to_string(image.height) + (grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB")
+          + " /BitsPerComponent 8 /Filter /FlateDecode /Length " + std::to_string(object + 1) + " 0 R >>\nstream\n");
     z_stream zip{};
     if (deflateInit(&zip, m_level) != Z_OK)
         return m_ok = false;
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * channels;
     std::vector<unsigned char> row(rowBytes);
     std::vector<unsigned char> out(bufferSize);
     std::size_t length = 0;
     for (int y = 0; y < image.height && m_ok; ++y) {
         const std::uint8_t *source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
-        for (int x = 0; x < image.width; ++x, source += 4) {
-            row[x * 3] = onWhite(source[2], source[3]);
-            row[x * 3 + 1] = onWhite(source[1], source[3]);
-            row[x * 3 + 2] = onWhite(source[0], source[3]);
+        if (grey) {
+            for (int x = 0; x < image.width; ++x, source += 4)
+                row[x] = onWhite(source[0], source[3]);
+        } else {
+            for (int x = 0; x < image.width; ++x, source += 4) {
+                row[x * 3] = onWhite(source[2], source[3]);
+                row[x * 3 + 1] = onWhite(source[1], source[3]);
+                row[x * 3 + 2] = onWhite(source[0], source[3]);
+            }
         }
         zip.next_in = row.data();
         zip.avail_in = static_cast<uInt>(rowBytes);

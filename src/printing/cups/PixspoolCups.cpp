@@ -10,9 +10,9 @@
 namespace pixspool {
 
 PixspoolCups::PixspoolCups(std::string server, std::shared_ptr<PreferencesDialog> dialog)
-    : m_server(std::move(server)), m_dialog(std::move(dialog))
-{
-}
+    : m_server(std::move(server))
+    , m_dialog(std::move(dialog))
+{}
 
 std::vector<std::string> PixspoolCups::printers()
 {
@@ -57,14 +57,16 @@ PaperTable PixspoolCups::paperTable(const std::string &printer)
 std::optional<DevMode> PixspoolCups::preferencesOf(const std::string &printer, const std::string &folder,
                                                    const CupsCapabilities &capabilities, bool printerExists) const
 {
-    if (std::optional<DevMode> saved = readPreferencesFile(pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder))))
+    if (std::optional<DevMode> saved = readPreferencesFile(
+            pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder))))
         return saved;
     if (!printerExists)
         return std::nullopt;
     return capabilities.defaults();
 }
 
-std::optional<DevMode> PixspoolCups::loadPreferences(const std::string &printer, const std::string &folder, bool overrideStatic)
+std::optional<DevMode> PixspoolCups::loadPreferences(const std::string &printer, const std::string &folder,
+                                                     bool overrideStatic)
 {
     const CupsConnection connection(m_server);
     const CupsPrinter found(connection, printer);
@@ -83,19 +85,21 @@ void PixspoolCups::preferences(const std::string &printer, const std::string &fo
     }
     CupsCapabilities offered = capabilities(printer);
     const PaperTable papers = offered.papers;
-    m_dialog->open(printer, *mode, offered, [this, printer, folder, papers, closed = std::move(closed)](std::optional<DevMode> answer) {
-        if (answer) {
-            pixspool::correctPaperSize(*answer, papers);
-            m_current = answer;
-            if (const std::optional<std::string> error = savePreferences(printer, *answer, folder))
-                std::clog << "Exception: " << *error << '\n';
-        }
-        closed();
-    });
+    m_dialog->open(printer, *mode, offered,
+                   [this, alive = std::weak_ptr<bool>(m_alive), printer, folder, papers,
+                    closed = std::move(closed)](std::optional<DevMode> answer) {
+                       if (answer && !alive.expired()) {
+                           pixspool::correctPaperSize(*answer, papers);
+                           m_current = answer;
+                           if (const std::optional<std::string> error = savePreferences(printer, *answer, folder))
+                               std::clog << "Exception: " << *error << '\n';
+                       }
+                       closed();
+                   });
 }
 
-bool PixspoolCups::printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
-                               std::optional<int> paperLength, std::optional<int> paperWidth)
+bool PixspoolCups::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                              std::optional<int> paperLength, std::optional<int> paperWidth)
 {
     const CupsConnection connection(m_server);
     const CupsPrinter found(connection, printer);
@@ -114,7 +118,7 @@ bool PixspoolCups::printImages(const std::string &printer, std::span<const PImag
     setOption(options, "media", offered.mediaOption(*mode));
     setOption(options, "copies", std::to_string(copies));
     CupsJob job(connection, m_server, printer);
-    return job.print(options, images, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
+    return job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
                      PdfPageStream::pointsOfTenths(mode->dmPaperLength()));
 }
 

@@ -24,22 +24,25 @@ public:
 
     std::vector<std::string> printers() override;
     std::optional<std::string> defaultPrinter() override;
-    std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder, bool overrideStatic = true) override;
+    std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
+                                           bool overrideStatic = true) override;
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
     PaperTable paperTable(const std::string &printer) override;
-    bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
-                     std::optional<int> paperLength, std::optional<int> paperWidth) override;
+    bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                    std::optional<int> paperLength, std::optional<int> paperWidth) override;
 
     // The capabilities of one printer; empty when the scheduler does not know it.
     CupsCapabilities capabilities(const std::string &printer) const;
 
 private:
-    std::optional<DevMode> preferencesOf(const std::string &printer, const std::string &folder, const CupsCapabilities &capabilities,
-                                         bool printerExists) const;
+    std::optional<DevMode> preferencesOf(const std::string &printer, const std::string &folder,
+                                         const CupsCapabilities &capabilities, bool printerExists) const;
 
     std::string m_server;
     std::shared_ptr<PreferencesDialog> m_dialog;
     std::optional<DevMode> m_current;
+    // A dialog that answers after the package is gone finds this expired.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace pixspool

@@ -18,7 +18,8 @@ public:
     using Answer = std::function<void(std::optional<DevMode>)>;
 
     virtual ~PreferencesDialog() = default;
-    virtual void open(const std::string &printer, const DevMode &current, const CupsCapabilities &capabilities, Answer answer) = 0;
+    virtual void open(const std::string &printer, const DevMode &current, const CupsCapabilities &capabilities,
+                      Answer answer) = 0;
 };
 
 } // namespace pixspool

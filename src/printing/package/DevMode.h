@@ -73,7 +73,9 @@ public:
     bool operator==(const DevMode &) const = default;
 
 private:
-    explicit DevMode(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+    explicit DevMode(std::vector<std::uint8_t> bytes)
+        : m_bytes(std::move(bytes))
+    {}
     int u16(int offset) const;
     int s16(int offset) const;
     std::uint32_t u32(int offset) const;

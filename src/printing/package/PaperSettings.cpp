@@ -23,7 +23,8 @@ void applyJobSettings(DevMode &mode, int copies, std::optional<int> paperLength,
 {
     mode.setDmCopies(copies);
     if (paperLength && paperWidth) {
-        mode.setDmFields((mode.dmFields() | DevMode::fieldPaperLength | DevMode::fieldPaperWidth) & ~DevMode::fieldPaperSize);
+        mode.setDmFields((mode.dmFields() | DevMode::fieldPaperLength | DevMode::fieldPaperWidth)
+                         & ~DevMode::fieldPaperSize);
         mode.setDmPaperSize(DevMode::paperUser);
         mode.setDmPaperWidth(*paperWidth);
         mode.setDmPaperLength(*paperLength);
@@ -65,7 +66,8 @@ LabelArea labelArea(const DevMode &mode, int dotsPerInchX, int dotsPerInchY)
 {
     const double acrossPerMm = dotsPerInchX * 10 / 254.0;
     const double alongPerMm = dotsPerInchY * 10 / 254.0;
-    return {static_cast<int>(mode.dmPaperWidth() * acrossPerMm / 10), static_cast<int>(mode.dmPaperLength() * alongPerMm / 10)};
+    return {static_cast<int>(mode.dmPaperWidth() * acrossPerMm / 10),
+            static_cast<int>(mode.dmPaperLength() * alongPerMm / 10)};
 }
 
 } // namespace pixspool

@@ -31,7 +31,8 @@ public:
     virtual std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
                                                    bool overrideStatic = true) = 0;
     // The error text, or nothing when the file was written.
-    std::optional<std::string> savePreferences(const std::string &printer, const DevMode &mode, const std::string &folder);
+    std::optional<std::string> savePreferences(const std::string &printer, const DevMode &mode,
+                                               const std::string &folder);
 
     // Opens the printer's preferences dialog on its current device mode. When the user confirms,
     // the paper is corrected, the result becomes current and is saved. `closed` runs once the
@@ -43,12 +44,18 @@ public:
     // A predefined paper takes the size of the printer's table.
     void correctPaperSize(const std::string &printer, DevMode &mode);
 
+    // The next page of a job, or null after the last; a page stays valid until the next call, so
+    // a job of any length holds one page at a time.
+    using PageSource = std::function<const PImage *()>;
+
     // One spooler document of one page per image, each stretched over the label area. The paper
     // (tenths of a millimetre) is used only when both values are given; else the preferences'
     // paper, else the size the capabilities give its id. True when every page was sent; a job that
     // fails is cancelled.
-    virtual bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder,
-                             int copies, std::optional<int> paperLength, std::optional<int> paperWidth) = 0;
+    virtual bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                            std::optional<int> paperLength, std::optional<int> paperWidth) = 0;
+    bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
+                     std::optional<int> paperLength, std::optional<int> paperWidth);
     bool printImage(const std::string &printer, const PImage &image, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth)
     {

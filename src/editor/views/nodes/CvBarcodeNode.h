@@ -2,12 +2,13 @@
 // The editor's barcode and 2-D code element: the engine's barcode node read by the editor's rules
 // (documents of format version 2 and older derive the content source from the content itself),
 // copied for paste, held to its aspect ratio when resized, and edited as a date and time by the
-// barcode panel when its content is a moment.
+// barcode panel when its content is a moment or a serial number.
 
 #include "CvGeneralDateTime.h"
+#include "CvGeneralSerial.h"
 #include "node/BarcodeNode.h"
 
-class CvBarcodeNode : public BarcodeNode, public CvGeneralDateTime
+class CvBarcodeNode : public BarcodeNode, public CvGeneralDateTime, public CvGeneralSerial
 {
     Q_OBJECT
 
@@ -34,4 +35,13 @@ public:
     QDateTime setDateTime(const QDateTime &moment) override;
     // "" without a moment or when the patterns cannot format it.
     QString timeText() const override { return dateTimeFormat().value_or(QString()); }
+
+    std::optional<QString> serialStart() const override { return serial(); }
+    void setSerialStart(const QString &start) override { BarcodeNode::setSerialStart(start); }
+    qint64 serialInterval() const override { return interval(); }
+    void setSerialInterval(qint64 interval) override { setInterval(interval); }
+    const std::optional<QString> &serialPrefix() const override { return prefix(); }
+    void setSerialPrefix(std::optional<QString> prefix) override { setPrefix(std::move(prefix)); }
+    const std::optional<QString> &serialSuffix() const override { return suffix(); }
+    void setSerialSuffix(std::optional<QString> suffix) override { setSuffix(std::move(suffix)); }
 };

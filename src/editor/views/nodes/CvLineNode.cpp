@@ -20,10 +20,14 @@ std::shared_ptr<CvLineNode> CvLineNode::fromJson(const Json &record)
     return std::make_shared<CvLineNode>(options);
 }
 
+QString CvLineNode::defLabel()
+{
+    return vlTr(QStringLiteral("new_shape")) + QLatin1Char('-') + vlTr(QStringLiteral("new_shape_line"));
+}
+
 CanvasNodePtr CvLineNode::copy(const LabelCanvasController &controller, const QString &key) const
 {
-    const QString unlabelled = vlTr(QStringLiteral("new_shape")) + QLatin1Char('-') + vlTr(QStringLiteral("new_shape_line"));
-    const QString label = CvNodeLabel::copyLabel(controller.nodes(), NodeCode::Line, this->label(), unlabelled, QStringLiteral("_"));
+    const QString label = CvNodeLabel::copyLabel(controller.nodes(), NodeCode::Line, this->label(), defLabel(), QStringLiteral("_"));
     Options options;
     options.node = CvNodeJson::copiedNodeOptions(*this, controller, key, label);
     options.width = width();

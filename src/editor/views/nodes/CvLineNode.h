@@ -18,6 +18,8 @@ public:
     explicit CvLineNode(const LineNode::Options &options) : LineNode(options) {}
 
     static std::shared_ptr<CvLineNode> fromJson(const Json &record);
+    // The name of a line without one: "Shape-Line" in the current language.
+    static QString defLabel();
 
     CanvasNodePtr copy(const LabelCanvasController &controller, const QString &key) const override;
 };

@@ -16,10 +16,14 @@ std::shared_ptr<CvMaterialNode> CvMaterialNode::fromJson(const Json &record)
     return std::make_shared<CvMaterialNode>(options, place, code);
 }
 
+QString CvMaterialNode::defLabel() const
+{
+    return vlTr(code() == NodeCode::Symbol ? QStringLiteral("new_symbol") : QStringLiteral("new_material"));
+}
+
 CanvasNodePtr CvMaterialNode::copy(const LabelCanvasController &controller, const QString &key) const
 {
-    const QString unlabelled = vlTr(code() == NodeCode::Symbol ? QStringLiteral("new_symbol") : QStringLiteral("new_material"));
-    const QString label = CvNodeLabel::copyLabel(controller.nodes(), code(), this->label(), unlabelled);
+    const QString label = CvNodeLabel::copyLabel(controller.nodes(), code(), this->label(), defLabel());
     Options options;
     options.node = CvNodeJson::copiedNodeOptions(*this, controller, key, label);
     options.type = type();

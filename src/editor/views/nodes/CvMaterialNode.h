@@ -16,6 +16,8 @@ public:
     }
 
     static std::shared_ptr<CvMaterialNode> fromJson(const Json &record);
+    // The name of an element without one: "Symbol" or "Material" by its kind, in the current language.
+    QString defLabel() const;
 
     CanvasNodePtr copy(const LabelCanvasController &controller, const QString &key) const override;
 };

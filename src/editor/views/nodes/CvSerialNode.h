@@ -1,10 +1,12 @@
 #pragma once
 // The editor's serial-number node: the engine's serial node read from a stored element by the
-// editor's rules, and copied for paste under a label of its own.
+// editor's rules, copied for paste under a label of its own, and edited by the panels through
+// CvGeneralSerial.
 
+#include "CvGeneralSerial.h"
 #include "node/LvSerialNode.h"
 
-class CvSerialNode : public LvSerialNode
+class CvSerialNode : public LvSerialNode, public CvGeneralSerial
 {
     Q_OBJECT
 
@@ -23,4 +25,13 @@ public:
 
     // Width only: the left-centre and right-centre handles.
     std::optional<NodeDesktopDragDecoration> buttonDecoration() const override;
+
+    std::optional<QString> serialStart() const override { return serial(); }
+    void setSerialStart(const QString &start) override { setSerial(start); }
+    qint64 serialInterval() const override { return interval(); }
+    void setSerialInterval(qint64 interval) override { setInterval(interval); }
+    const std::optional<QString> &serialPrefix() const override { return prefix(); }
+    void setSerialPrefix(std::optional<QString> prefix) override { setPrefix(std::move(prefix)); }
+    const std::optional<QString> &serialSuffix() const override { return suffix(); }
+    void setSerialSuffix(std::optional<QString> suffix) override { setSuffix(std::move(suffix)); }
 };

@@ -1,0 +1,46 @@
+#include "LabelComponent.h"
+
+#include "config/CorvanaTheme.h"
+#include "state/CorvanaController.h"
+#include "views/CorvanaInherited.h"
+
+LabelComponentBase::LabelComponentBase(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void LabelComponentBase::build()
+{
+    CorvanaInherited &inherited = rebuildsOnChange() ? CorvanaInherited::of(this, [this] { republished(); })
+                                                     : CorvanaInherited::of(static_cast<const QWidget *>(this));
+    _controller = &inherited.controller();
+    _answered = _controller->curAdapter();
+    _stale = false;
+    ++_buildCount;
+    bBuild();
+}
+
+void LabelComponentBase::republished()
+{
+    _stale = true;
+    // A hidden component shows nothing: it catches up when it shows again.
+    if (isVisible())
+        build();
+}
+
+void LabelComponentBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_stale)
+        build();
+}
+
+CorvanaController &LabelComponentBase::controller() const
+{
+    Q_ASSERT(_controller);
+    return *_controller;
+}
+
+const CorvanaTheme &LabelComponentBase::theme() const
+{
+    return CorvanaTheme::constant();
+}

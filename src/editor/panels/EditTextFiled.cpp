@@ -1,0 +1,118 @@
+#include "EditTextFiled.h"
+
+#include "EditPanelFrame.h"
+#include "config/CorvanaTheme.h"
+
+#include "LabelLocalizationsDelegate.h"
+#include "design/BWFocusNode.h"
+#include "design/BWTextEditingController.h"
+#include "design/BWTextField.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int oneLineHeight = 32;
+constexpr QRgb disabledFill = 0xFFEEEEEE;
+constexpr QRgb fill = 0xFFF7F7F9;
+
+} // namespace
+
+EditTextFiled::EditTextFiled(const QString &text, EditTextFiledOptions options, QWidget *parent)
+    : QWidget(parent)
+    , _options(std::move(options))
+    , _text(new BWTextEditingController(text, this))
+    , _focus(new BWFocusNode(this))
+{
+    BWTextFieldOptions field;
+    field.maxLines = _options.singleLine ? 1 : 2;
+    field.hint = vlTr(QStringLiteral("text_please_enter"));
+    field.style = EditPanelFrame::contentStyle();
+    field.inputFormatters = _options.filters;
+    field.onChanged = [this](const QString &edited) {
+        if (_options.onChanged && isEnabled())
+            _options.onChanged(edited);
+    };
+    field.onSubmitted = [this](const QString &submitted) {
+        if (_options.singleLine && _options.onCommit && isEnabled())
+            _options.onCommit(submitted);
+    };
+    _field = new BWTextField(_text, _focus, field, this);
+    if (!_options.singleLine) {
+        // As many lines as the box holds, wrapped at its width.
+        auto *plain = static_cast<QPlainTextEdit *>(_field->editor());
+        plain->setMinimumHeight(0);
+        plain->setMaximumHeight(QWIDGETSIZE_MAX);
+        plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addWidget(_field);
+    setFixedHeight(_options.singleLine ? oneLineHeight : qRound(_options.height));
+    connect(_focus, &BWFocusNode::focusChanged, this, &EditTextFiled::focusChanged);
+    setFieldEnabled(_options.enabled);
+}
+
+EditTextFiled::~EditTextFiled() = default;
+
+void EditTextFiled::setText(const QString &text)
+{
+    if (text == _text->text() || hasFieldFocus())
+        return;
+    _text->setText(text);
+    if (QLineEdit *line = _field->lineEdit())
+        line->setCursorPosition(int(text.size()));
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(_field->editor()))
+        plain->moveCursor(QTextCursor::End);
+}
+
+void EditTextFiled::setFieldEnabled(bool enabled)
+{
+    _options.enabled = enabled;
+    setEnabled(enabled);
+    update();
+}
+
+QString EditTextFiled::text() const
+{
+    return _text->text();
+}
+
+QWidget *EditTextFiled::editor() const
+{
+    return _field->editor();
+}
+
+bool EditTextFiled::hasFieldFocus() const
+{
+    return _focus->hasFocus();
+}
+
+void EditTextFiled::focusChanged(bool focused)
+{
+    if (focused) {
+        _textAtFocus = _text->text();
+    } else if (_text->text() != _textAtFocus && _options.onCommit && isEnabled()) {
+        _options.onCommit(_text->text());
+    }
+    update();
+}
+
+void EditTextFiled::paintEvent(QPaintEvent *)
+{
+    const CorvanaTheme &theme = CorvanaTheme::constant();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool focused = hasFieldFocus() && isEnabled();
+    const CvInputBorder &border = focused ? theme.focusedInputBorder : theme.inputBorder;
+    const QRectF box = QRectF(rect()).adjusted(border.width / 2, border.width / 2, -border.width / 2, -border.width / 2);
+    QPainterPath path;
+    path.addRoundedRect(box, border.radius, border.radius);
+    painter.fillPath(path, QColor::fromRgba(isEnabled() ? fill : disabledFill));
+    if (isEnabled())
+        painter.strokePath(path, QPen(border.color, border.width));
+}
