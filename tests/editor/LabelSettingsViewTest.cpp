@@ -10,6 +10,7 @@
 #include "config/CorvanaConfig.h"
 #include "image/LvImage.h"
 #include "panels/LabelSettingsView.h"
+#include "panels/RightEditView.h"
 #include "pickers/LabelColorPicker.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
@@ -73,15 +74,10 @@ struct LabelSettingsViewTest : ::testing::Test
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     }
 
-    LabelSettingsView *shownPanel = nullptr;
-    LabelSettingsView *panel()
+    LabelSettingsView *panel() const
     {
-        if (!shownPanel) {
-            shownPanel = new LabelSettingsView(editor->bodyContext());
-            shownPanel->setGeometry(910, 110, 290, 554);
-            shownPanel->show();
-        }
-        return shownPanel;
+        const auto *column = view->findChild<RightEditView *>();
+        return column ? qobject_cast<LabelSettingsView *>(column->currentPanel()) : nullptr;
     }
     template <class T>
     T *field(const char *name)

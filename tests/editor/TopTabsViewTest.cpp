@@ -180,9 +180,12 @@ TEST_F(TopTabsViewTest, TheDocumentCommandsGoToTheHost)
 {
     for (const char *key : {"tbar_new", "tbar_open", "tbar_save", "tbar_print", "tbar_label_set"})
         press(key);
+    // The label settings panel beside the bar reads the host's specifications: the commands only.
     QStringList operations;
-    for (const HostCall &call : host.calls())
-        operations << call.operation;
+    for (const HostCall &call : host.calls()) {
+        if (call.operation.startsWith(u"onPressed"))
+            operations << call.operation;
+    }
     EXPECT_EQ(operations, (QStringList{QStringLiteral("onPressedNewLabel"), QStringLiteral("onPressedOpenLabel"),
                                        QStringLiteral("onPressedSave"), QStringLiteral("onPressedPrint"),
                                        QStringLiteral("onPressedLabelSetting")}));
