@@ -1,8 +1,9 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
-// background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line") and a
-// picture ("picture"), to look at under a display. Given a number of seconds, it quits by itself
-// after them; given an element's key after it, that element is selected instead of the locked text.
-// A right click opens the context menu.
+// background picture, two texts ("title", and "locked", which is locked), a rectangle ("rect"), a
+// line ("line"), a picture ("picture") and a barcode ("barcode"), to look at under a display.
+// Given a number of seconds, it quits by itself after them; given elements' keys after it, those
+// elements are selected instead of the locked text (say "title barcode": a text and a barcode
+// together). A right click opens the context menu.
 #include "FakeCorvanaHost.h"
 
 #include "config/CorvanaConfig.h"
@@ -10,6 +11,7 @@
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
+#include "views/nodes/CvBarcodeNode.h"
 #include "views/nodes/CvImageNode.h"
 #include "views/nodes/CvLineNode.h"
 #include "views/nodes/CvShapeNode.h"
@@ -74,8 +76,18 @@ int main(int argc, char *argv[])
                        .content = QString::fromLatin1(backgroundPicture().toBase64()),
                        .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
                   false);
+    editor.addAll({std::make_shared<CvBarcodeNode>(BarcodeNode::Options{
+                      .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 30),
+                                          .offset = QPointF(120, 80)}},
+                      .content = QStringLiteral("12345670")})},
+                  false);
     editor.initNodesStack();
-    editor.select(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("locked"));
+    if (argc > 2) {
+        for (int key = 2; key < argc; ++key)
+            editor.select(QString::fromLocal8Bit(argv[key]));
+    } else {
+        editor.select(QStringLiteral("locked"));
+    }
 
     CorvanaView view(editor, config);
     view.resize(1200, 700);

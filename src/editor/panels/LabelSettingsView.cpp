@@ -416,8 +416,11 @@ void LabelSettingsView::showBox(LabelNumberBox *box, NumberKind kind, int precis
 void LabelSettingsView::refreshChildren()
 {
     CorvanaController &editor = controller();
-    _list = LabelSpecification::currentList(editor);
-    _matched = LabelSpecification::matched(_list, editor.templateShapeId());
+    // A custom label follows no specification: the host is asked for its list only when there is
+    // an id to look up (a choice of kind asks it again).
+    const std::optional<QString> &id = editor.templateShapeId();
+    _list = id && !id->isEmpty() ? LabelSpecification::currentList(editor) : QList<LabelTemplateShapeEntity>();
+    _matched = LabelSpecification::matched(_list, id);
     const bool circular = editor.circular();
 
     LabelDropdownButtonOptions kinds = {};
