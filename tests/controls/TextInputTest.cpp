@@ -1,5 +1,6 @@
 #include "design/BWFocusNode.h"
 #include "design/BWInputFormatter.h"
+#include "design/BWTextFilters.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 

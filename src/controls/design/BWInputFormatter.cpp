@@ -44,21 +44,3 @@ BWEditValue BWNumInputFormatter::formatEditUpdate(const BWEditValue &oldValue, c
     }
     return BWEditValue::collapsed(text, caret);
 }
-
-BWEditValue BWDigitsOnlyFormatter::formatEditUpdate(const BWEditValue &, const BWEditValue &newValue) const
-{
-    QString digits;
-    digits.reserve(newValue.text.size());
-    int caret = 0;
-    for (qsizetype i = 0; i < newValue.text.size(); ++i) {
-        const QChar c = newValue.text.at(i);
-        if (c < u'0' || c > u'9')
-            continue;
-        digits.append(c);
-        if (i < newValue.selectionEnd)
-            ++caret;
-    }
-    if (digits.size() == newValue.text.size())
-        return newValue;
-    return BWEditValue::collapsed(digits, caret);
-}

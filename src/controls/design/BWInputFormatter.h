@@ -52,10 +52,3 @@ public:
     BWEditValue formatEditUpdate(const BWEditValue &oldValue, const BWEditValue &newValue) const override;
 };
 
-// Keeps only the decimal digits 0 to 9 of an edit: other characters typed or pasted are dropped,
-// the caret staying after the last kept character before it.
-class BWDigitsOnlyFormatter : public BWInputFormatter
-{
-public:
-    BWEditValue formatEditUpdate(const BWEditValue &oldValue, const BWEditValue &newValue) const override;
-};
