@@ -33,6 +33,8 @@ constexpr int smallIconSize = 16;
 constexpr int specificationGap = 8;
 constexpr int radioGap = 32;
 constexpr int removeButtonSide = 20;
+constexpr int removeInset = 6;
+constexpr int arrowSide = 10;
 
 // One line whose start gives way to an ellipsis, so that the end of a long path stays in view.
 class StartElidedText : public QWidget
@@ -103,11 +105,11 @@ private:
     QRgb _color = 0xFFFFFFFF;
 };
 
-QLabel *picture(const QPixmap &pixmap, QWidget *parent)
+QLabel *picture(const QPixmap &pixmap, QWidget *parent, int side = smallIconSize)
 {
     auto *view = new QLabel(parent);
-    view->setFixedSize(smallIconSize, smallIconSize);
-    view->setPixmap(pixmap.scaled(smallIconSize, smallIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    view->setFixedSize(side, side);
+    view->setPixmap(pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     return view;
 }
@@ -309,31 +311,22 @@ QWidget *LabelSettingsView::buildBackgroundRow()
 
 QWidget *LabelSettingsView::buildColourButton()
 {
-    const CorvanaTheme &look = CorvanaTheme::constant();
     CustomFlyoutTargetBuilderOptions anchor;
-    anchor.builder = [this, &look](CustomFlyoutTargetBuilder *, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
+    anchor.builder = [this](CustomFlyoutTargetBuilder *, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
         auto *face = new QWidget;
-        face->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         auto *row = new QHBoxLayout(face);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
+        row->setContentsMargins(6, 0, 6, 0);
+        row->setSpacing(4);
         _swatch = new Swatch(face);
         _hex = plainLabel(QString(), contentStyle(), face);
-        _hex->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The two buttons share a narrow column: the text gives way rather than widen the panel.
+        _hex->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(_swatch);
         row->addWidget(_hex, 1);
-        row->addWidget(picture(assetPixmap(QStringLiteral("assets/lib/images/icon_rop_down.png")), face));
-        LabelButtonOptions options;
-        options.onPressed = [this] { openColourPicker(); };
-        options.child = face;
-        options.contentPadding = QMargins(8, 0, 8, 0);
-        options.height = EditOptions::controlHeight;
-        options.fillColor = look.backgroundColor;
-        options.borderColor = look.borderedShape.borderColor;
-        options.radius = look.borderedShape.radius;
-        auto *button = new LabelButton(std::move(options));
+        row->addWidget(picture(assetPixmap(QStringLiteral("assets/lib/images/icon_rop_down.png")), face, arrowSide));
+        auto *button = fieldButton([this] { openColourPicker(); });
         button->setObjectName(QStringLiteral("backgroundColourButton"));
-        return button;
+        return overlaid(button, face);
     };
     anchor.placementMode = FlyoutPlacementMode::automatic;
     _colourAnchor = new CustomFlyoutTargetBuilder(std::move(anchor));
@@ -343,34 +336,25 @@ QWidget *LabelSettingsView::buildColourButton()
 
 QWidget *LabelSettingsView::buildImageButton()
 {
-    const CorvanaTheme &look = CorvanaTheme::constant();
-    LabelButtonOptions options;
-    options.onPressed = [this] { pickBackgroundImage(); };
-    options.height = EditOptions::controlHeight;
-    options.fillColor = look.backgroundColor;
-    options.borderColor = look.borderedShape.borderColor;
-    options.radius = look.borderedShape.radius;
-    _imageButton = new LabelButton(std::move(options));
-    _imageButton->setObjectName(QStringLiteral("backgroundImageButton"));
-
-    // What the button shows lies over it and lets the pointer through to it; the delete button
-    // over its right end takes its own presses.
     auto *face = new QWidget;
-    face->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *row = new QHBoxLayout(face);
-    row->setContentsMargins(8, 0, 6 + removeButtonSide + 4, 0);
     row->setSpacing(4);
+    _imageFace = row;
     _addImage = new QWidget(face);
     auto *addRow = new QHBoxLayout(_addImage);
     addRow->setContentsMargins(0, 0, 0, 0);
     addRow->setSpacing(4);
     addRow->addWidget(picture(editorPicture(QStringLiteral("ic_label_background_add")), _addImage));
-    addRow->addWidget(plainLabel(vlTr(QStringLiteral("label_background_add")), contentStyle(), _addImage), 1);
+    QLabel *add = plainLabel(vlTr(QStringLiteral("label_background_add")), contentStyle(), _addImage);
+    add->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    addRow->addWidget(add, 1);
     auto *path = new StartElidedText(face);
     contentStyle().applyTo(path);
     _imagePath = path;
     row->addWidget(_addImage, 1);
     row->addWidget(_imagePath, 1);
+    _imageButton = fieldButton([this] { pickBackgroundImage(); });
+    _imageButton->setObjectName(QStringLiteral("backgroundImageButton"));
 
     LabelButtonOptions remove = {};
     remove.onPressed = [this] { removeBackgroundImage(); };
@@ -381,15 +365,35 @@ QWidget *LabelSettingsView::buildImageButton()
     remove.radius = removeButtonSide / 2.0;
     _removeImage = new LabelButton(std::move(remove));
     _removeImage->setObjectName(QStringLiteral("removeBackgroundImageButton"));
+    _removeImage->setContentsMargins(0, 0, removeInset, 0);
+    return overlaid(_imageButton, face, _removeImage);
+}
 
+LabelButton *LabelSettingsView::fieldButton(std::function<void()> onPressed)
+{
+    const CorvanaTheme &look = CorvanaTheme::constant();
+    LabelButtonOptions options;
+    options.onPressed = std::move(onPressed);
+    options.height = EditOptions::controlHeight;
+    options.fillColor = look.backgroundColor;
+    options.borderColor = look.borderedShape.borderColor;
+    options.radius = look.borderedShape.radius;
+    return new LabelButton(std::move(options));
+}
+
+QWidget *LabelSettingsView::overlaid(LabelButton *button, QWidget *face, QWidget *endButton)
+{
+    // The face fills the button and lets the pointer through to it; the end button lies over the
+    // right end and takes its own presses.
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *stack = new QWidget;
     stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *cell = new QGridLayout(stack);
     cell->setContentsMargins(0, 0, 0, 0);
-    cell->addWidget(_imageButton, 0, 0);
+    cell->addWidget(button, 0, 0);
     cell->addWidget(face, 0, 0);
-    cell->addWidget(_removeImage, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    _removeImage->setContentsMargins(0, 0, 6, 0);
+    if (endButton)
+        cell->addWidget(endButton, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     return stack;
 }
 
@@ -503,6 +507,8 @@ void LabelSettingsView::refreshBackground()
     static_cast<Swatch *>(_swatch.data())->setColor(editor.backgroundColor());
     _hex->setText(CvUtils::colorToHex(QColor::fromRgba(editor.backgroundColor())));
     const std::shared_ptr<LvImage> &image = editor.backgroundImage();
+    // With a picture, room at the right end for the delete button that lies over the button.
+    _imageFace->setContentsMargins(6, 0, image ? removeInset + removeButtonSide + 4 : 6, 0);
     _addImage->setVisible(!image);
     _imagePath->setVisible(bool(image));
     _removeImage->setVisible(bool(image));

@@ -21,6 +21,7 @@ class LabelButton;
 class LabelDropdownButton;
 class LabelNumberBox;
 class LabelRadioButton;
+class QHBoxLayout;
 class QLabel;
 struct LabelNumberBoxOptions;
 
@@ -60,6 +61,10 @@ private:
     QWidget *buildBackgroundRow();
     QWidget *buildColourButton();
     QWidget *buildImageButton();
+    // A filled, outlined button the size of a field.
+    static LabelButton *fieldButton(std::function<void()> onPressed);
+    // `button` with `face` over it, and `endButton`, when given, over its right end.
+    static QWidget *overlaid(LabelButton *button, QWidget *face, QWidget *endButton = nullptr);
 
     void chooseSizeKind(int kind);
     void chooseSpecification(int index);
@@ -101,6 +106,7 @@ private:
     QPointer<QLabel> _hex;
     QPointer<LabelButton> _imageButton;
     QPointer<QWidget> _addImage;
+    QHBoxLayout *_imageFace = nullptr;
     QPointer<QWidget> _imagePath;
     QPointer<LabelButton> _removeImage;
 };
