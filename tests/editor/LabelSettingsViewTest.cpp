@@ -307,6 +307,11 @@ TEST_F(LabelSettingsViewTest, APickedBackgroundIsReportedOnceItsBytesAreLoadedAn
 
 TEST_F(LabelSettingsViewTest, AColourFromThePickerBecomesTheBackgroundAndIsReported)
 {
+    // A size keeps the zoom; a colour fits the label into the view again.
+    const QTransform zoomed(2, 0, 0, 2, 5, 5);
+    editor->setTransform(zoomed);
+    type("widthBox", QStringLiteral("50"));
+    EXPECT_EQ(editor->transform(), zoomed);
     QTest::mouseClick(field<LabelButton>("backgroundColourButton")->surface(), Qt::LeftButton);
     LabelColorPicker *picker = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (picker = view->findChild<LabelColorPicker *>()) != nullptr; }));
@@ -319,6 +324,7 @@ TEST_F(LabelSettingsViewTest, AColourFromThePickerBecomesTheBackgroundAndIsRepor
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_EQ(editor->backgroundColor(), 0xFF00FFFF);
     EXPECT_EQ(editor->templateShapeId(), std::nullopt);
-    EXPECT_GE(reports(), 1);
+    EXPECT_NE(editor->transform(), zoomed);
+    EXPECT_GE(reports(), 2);
     EXPECT_FALSE(editor->canUndo());
 }
