@@ -426,3 +426,19 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
     QTest::mouseClick(row(menu, tr("menu_exit")), Qt::LeftButton);
     EXPECT_EQ(callsOf(QStringLiteral("onPressedExit")).size(), 1);
 }
+
+TEST_F(TopTabsViewTest, StepsWithTheArrowsAreOneUndoStepWhenTheBoxIsLeft)
+{
+    select({QStringLiteral("box")});
+    auto *field = bar()->findChild<LabelNumberBox *>(QStringLiteral("widthBox"));
+    auto *up = field->findChild<QAbstractButton *>(QStringLiteral("arrowUp"));
+    ASSERT_NE(up, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_DOUBLE_EQ(mmSize(box).width(), 23) << "each step is applied at once";
+    EXPECT_EQ(shown("widthBox"), QStringLiteral("23.0"));
+    leave();
+    EXPECT_EQ(undoSteps(), 1);
+}
