@@ -1,9 +1,10 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
-// background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line"), a
-// picture ("picture"), a date ("date"), a live date ("liveDate") and a serial number ("serial"), to
-// look at under a display. Given a number of seconds, it quits by itself after them; given an
-// element's key after it, that element is selected instead of the locked text. A right click opens
-// the context menu; the status bar lists two printers.
+// background picture, two texts ("title", and "locked", which is locked), a rectangle ("rect"), a
+// line ("line"), a picture ("picture"), a barcode ("barcode"), a date ("date"), a live date
+// ("liveDate") and a serial number ("serial"), to look at under a display. Given a number of
+// seconds, it quits by itself after them; given elements' keys after it, those elements are
+// selected instead of the locked text (say "title barcode": a text and a barcode together). A
+// right click opens the context menu; the status bar lists two printers.
 #include "FakeCorvanaHost.h"
 #include "ListedPrinters.h"
 
@@ -13,6 +14,7 @@
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
+#include "views/nodes/CvBarcodeNode.h"
 #include "views/nodes/CvDateTimeNode.h"
 #include "views/nodes/CvImageNode.h"
 #include "views/nodes/CvLineNode.h"
@@ -98,10 +100,19 @@ int main(int argc, char *argv[])
                    std::make_shared<CvSerialNode>(CvSerialNode::Options{
                        .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 90)}}},
                        .prefix = QStringLiteral("No."),
-                       .serial = QStringLiteral("0007")})},
+                       .serial = QStringLiteral("0007")}),
+                   std::make_shared<CvBarcodeNode>(BarcodeNode::Options{
+                       .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 20),
+                                           .offset = QPointF(120, 100)}},
+                       .content = QStringLiteral("12345670")})},
                   false);
     editor.initNodesStack();
-    editor.select(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("locked"));
+    if (argc > 2) {
+        for (int key = 2; key < argc; ++key)
+            editor.select(QString::fromLocal8Bit(argv[key]));
+    } else {
+        editor.select(QStringLiteral("locked"));
+    }
 
     CorvanaView view(editor, config);
     view.resize(1200, 700);
