@@ -631,6 +631,8 @@ void saveTextPanelIcons()
     saveTextIcon(QStringLiteral("ic_font_under"), QStringLiteral("ic_font_under_selected"), drawUnderlineIcon);
     saveTextIcon(QStringLiteral("ic_font_del"), QStringLiteral("ic_font_del_selected"), drawStrikeIcon);
     saveTextIcon(QStringLiteral("ic_font_revert"), QStringLiteral("ic_font_revert_selected"), drawReverseIcon);
+}
+
 // ---- property panel pictures
 // The property panels' line types: a horizontal line across a 48 by 16 picture drawn at twice that
 // size, solid or in the dash pattern of its type (lengths in line widths, as QPen counts them).
@@ -676,6 +678,8 @@ void saveCropIcons()
     };
     one(QStringLiteral("ic_edit_tailor.png"), 0xFFA5A5A5);
     one(QStringLiteral("ic_edit_tailor_hover.png"), 0xFF3370FF);
+}
+
 // ---- date and time panel: the "Live update" check box
 // 13 pixels shown, drawn at 26 so that the box stays sharp on a doubled screen: a rounded square
 // with a grey edge, the accent edge under the pointer, and filled with the accent and a white tick
@@ -1010,8 +1014,9 @@ IconBuilder textStyleIcon(const IconBuilder &draw)
     };
 }
 
-// A small sheet in the middle and an arrow turning round it clockwise through `sweep` degrees
-// from the top, its head at the end; `mirror` turns it the other way.
+// A sheet low on the left and an arrow turning clockwise round its top-right corner through
+// `sweep` degrees (from the top for a quarter turn, from the sheet's top edge for a half turn),
+// its head pointing down at the end; `mirror` turns it the other way.
 IconBuilder turnIcon(double sweep, bool mirror)
 {
     return [sweep, mirror](QPainter &painter, const QColor &ink) {
@@ -1019,24 +1024,22 @@ IconBuilder turnIcon(double sweep, bool mirror)
             painter.translate(iconSide, 0);
             painter.scale(-1, 1);
         }
-        strokeIcon(painter, ink, box(12, 12, 8, 8));
-        const QPointF centre(16, 16);
-        constexpr double radius = 11;
-        // From the left (180 degrees) for a half turn, else from the top (90 degrees).
-        const double start = sweep > 90 ? 180 : 90;
+        strokeIcon(painter, ink, box(4, 16, 12, 12));
+        const QPointF corner(16, 16);
+        constexpr double radius = 10;
+        const QRectF circle(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius);
         QPainterPath arc;
-        arc.arcMoveTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start);
-        arc.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start, -sweep);
+        arc.arcMoveTo(circle, sweep);
+        arc.arcTo(circle, sweep, -sweep);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPath(arc);
-        // The head at the right end, pointing down along the circle.
         QPainterPath head;
-        head.moveTo(centre.x() + radius - 4.5, centre.y() - 1);
-        head.lineTo(centre.x() + radius, centre.y() + 4.5);
-        head.lineTo(centre.x() + radius + 4.5, centre.y() - 1);
-        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        head.moveTo(corner.x() + radius - 4, corner.y() - 3);
+        head.lineTo(corner.x() + radius, corner.y() + 1);
+        head.lineTo(corner.x() + radius + 4, corner.y() - 3);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawPath(head);
     };
 }
@@ -1304,6 +1307,120 @@ void saveNewNodeBarIcons()
 
 } // namespace bars
 
+namespace {
+
+// ---- zoom bar and status bar
+// The zoom bar's 16-pixel buttons at twice their size, in the menu icons' grey: a magnifier with a
+// minus on the zoom-out button and with a plus on the zoom-in button (the pictures' names are the
+// other way round), and the fit button's corner brackets around the label; the status bar's
+// printer drop-down arrow (12 pixels) points up, as its menu opens above it.
+IconBuilder magnifierIcon(bool plus)
+{
+    return [plus](QPainter &painter, const QColor &ink) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath glass;
+        glass.addEllipse(QPointF(14, 14), 9, 9);
+        strokeIcon(painter, ink, glass);
+        painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(21, 21), QPointF(27.5, 27.5));
+        QPainterPath sign;
+        sign.moveTo(9.5, 14);
+        sign.lineTo(18.5, 14);
+        if (plus) {
+            sign.moveTo(14, 9.5);
+            sign.lineTo(14, 18.5);
+        }
+        strokeIcon(painter, ink, sign);
+    };
+}
+
+void drawFitIcon(QPainter &painter, const QColor &ink)
+{
+    drawAdaptWindowIcon(painter, ink);
+    strokeIcon(painter, ink, box(11, 12, 10, 8));
+}
+
+void drawDropUpArrow(QPainter &painter, const QColor &ink)
+{
+    QPainterPath chevron;
+    chevron.moveTo(5, 16);
+    chevron.lineTo(12, 9);
+    chevron.lineTo(19, 16);
+    painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(chevron);
+}
+
+void saveZoomAndStatusIcons()
+{
+    saveIcon(QStringLiteral("icon_display_zoom_in"), magnifierIcon(false));
+    saveIcon(QStringLiteral("icon_display_zoom_out"), magnifierIcon(true));
+    saveIcon(QStringLiteral("icon_display_actual"), drawFitIcon);
+    saveInked(QStringLiteral("ic_drop_up"), 24, iconInk, drawDropUpArrow);
+}
+
+// ---- material picker and barcode panel
+// The picker's tab arrows: a chevron in the icon grey, and in the accent colour while the pointer
+// is over it. The barcode panel's text position buttons: bars with the text line below, above or
+// left out, grey, and in the accent colour while selected.
+
+IconBuilder chevronIcon(bool pointsLeft)
+{
+    return [pointsLeft](QPainter &painter, const QColor &ink) {
+        QPainterPath path;
+        const double tip = pointsLeft ? 11 : 21;
+        const double back = pointsLeft ? 20 : 12;
+        path.moveTo(back, 7);
+        path.lineTo(tip, 16);
+        path.lineTo(back, 25);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    };
+}
+
+// Bars, and the human-readable text as a row of dots below or above them, or none.
+enum class BarcodeTextRow { Below, Above, None };
+
+IconBuilder barcodeTextIcon(BarcodeTextRow row)
+{
+    return [row](QPainter &painter, const QColor &ink) {
+        // Drawn on the 32-pixel grid of the menu icons, shown at 40.
+        painter.scale(textIconSide / double(iconSide), textIconSide / double(iconSide));
+        const double top = row == BarcodeTextRow::Above ? 12 : 5;
+        const double bottom = row == BarcodeTextRow::Below ? 20 : 27;
+        const double widths[] = {2, 1, 3, 1, 2, 2, 1, 3, 1, 2};
+        double x = 6;
+        for (int i = 0; i < 10; ++i) {
+            if (i % 2 == 0)
+                painter.fillRect(QRectF(x, top, widths[i], bottom - top), ink);
+            x += widths[i] + 1;
+        }
+        if (row == BarcodeTextRow::None)
+            return;
+        const double y = row == BarcodeTextRow::Below ? 23 : 5;
+        for (double dash = 7; dash < 26; dash += 5)
+            painter.fillRect(QRectF(dash, y, 3, 3), ink);
+    };
+}
+
+void saveBarcodePanelIcons()
+{
+    // 16 pixels at twice their size, the hover picture in the accent colour.
+    for (const bool left : {true, false}) {
+        const QString name = left ? QStringLiteral("ic_toggle_left") : QStringLiteral("ic_toggle_right");
+        saveInked(name, iconSide, iconInk, chevronIcon(left));
+        saveInked(name + QStringLiteral("_hover"), iconSide, selectedInk, chevronIcon(left));
+    }
+    // 20 pixels, as the text panel's buttons.
+    saveTextIcon(QStringLiteral("ic_bar_up"), QStringLiteral("ic_bar_up_selected"),
+                 barcodeTextIcon(BarcodeTextRow::Below));
+    saveTextIcon(QStringLiteral("ic_bar_bottom"), QStringLiteral("ic_bar_bottom_selected"),
+                 barcodeTextIcon(BarcodeTextRow::Above));
+    saveTextIcon(QStringLiteral("ic_bar_empty"), QStringLiteral("ic_bar_empty_selected"),
+                 barcodeTextIcon(BarcodeTextRow::None));
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -1330,6 +1447,10 @@ int main(int argc, char **argv)
     bars::saveNewNodeBarIcons();
     // ---- date and time panel
     saveCheckBoxes();
+    // ---- zoom bar and status bar
+    saveZoomAndStatusIcons();
+    // ---- material picker and barcode panel
+    saveBarcodePanelIcons();
     return 0;
 }
 

@@ -242,18 +242,22 @@ QPointF InfiniteCanvasController::getOffset() const
 
 void InfiniteCanvasController::zoom(double factor)
 {
+    zoomAbout(factor, _lastPointerPosition);
+}
+
+void InfiniteCanvasController::zoomAbout(double factor, QPointF viewportPoint)
+{
     const double s = getScale();
     if (s * factor > maxScale)
         factor = maxScale / s;
     else if (s * factor < minScale)
         factor = minScale / s;
-    const QPointF p = toLocal(_lastPointerPosition);
-    // Scale about p in canvas space, then apply the current transform: the canvas point under the
-    // pointer stays where it is.
-    const QTransform aboutPointer = QTransform::fromTranslate(-p.x(), -p.y())
-                                    * QTransform::fromScale(factor, factor)
-                                    * QTransform::fromTranslate(p.x(), p.y());
-    setTransform(aboutPointer * _transform);
+    // The current transform, then a scale about the viewport point: the canvas point shown there
+    // stays where it is.
+    const QTransform aboutPoint = QTransform::fromTranslate(-viewportPoint.x(), -viewportPoint.y())
+                                  * QTransform::fromScale(factor, factor)
+                                  * QTransform::fromTranslate(viewportPoint.x(), viewportPoint.y());
+    setTransform(_transform * aboutPoint);
 }
 
 std::optional<double> InfiniteCanvasController::getZoomViewportScale() const

@@ -88,7 +88,10 @@ public:
     double getScale() const;
     QPointF toLocal(QPointF viewportPoint) const;
     QPointF getOffset() const;
+    // Zooms by `factor` about the pointer, keeping the scale within minScale..maxScale.
     void zoom(double factor);
+    // The same about a point of the viewport.
+    void zoomAbout(double factor, QPointF viewportPoint);
     void zoomIn() { zoom(1.1); }
     void zoomOut() { zoom(0.9); }
     std::optional<double> getZoomViewportScale() const;

@@ -2,8 +2,12 @@
 
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "fluent/FluentMenuFlyoutItem.h"
+#include "fluent/FlyoutLayer.h"
+#include "fluent/FlyoutView.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -138,4 +142,24 @@ TEST_F(FlyoutTargetBuilderTest, UntaggedDismissClosesTheDialogAndLeavesTheFlyout
     EXPECT_FALSE(service->dismiss()) << "only its own tag closes a flyout";
     QTest::keyClick(anchor->controller()->layer(), Qt::Key_Escape);
     EXPECT_EQ(awaited(flyout), QVariant());
+}
+
+// A content whose fixed size is larger than its layout's hint, opened near the window's bottom:
+// it is placed at the size it takes, inside the window.
+TEST_F(FlyoutTargetBuilderTest, AContentOfFixedSizeIsKeptInsideTheWindowWhole)
+{
+    CustomFlyoutTargetBuilder *anchor = make({});
+    anchor->move(300, 560);
+    anchor->showFlyout({.builder = [](FlyoutView *) {
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->addWidget(new QLabel(QStringLiteral("small")));
+        content->setFixedSize(200, 300);
+        return content;
+    }});
+    FlyoutLayer *layer = anchor->controller()->layer();
+    ASSERT_NE(layer, nullptr);
+    const QRect box = layer->root()->box();
+    EXPECT_EQ(box.size(), QSize(200, 300));
+    EXPECT_LE(box.bottom(), window->height());
 }

@@ -2,6 +2,7 @@
 #include "design/BWInputFormatter.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/BWTextFilters.h"
 
 #include <gtest/gtest.h>
 

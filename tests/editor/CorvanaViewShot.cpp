@@ -1,16 +1,20 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
-// background picture, two texts (one of them locked), a rectangle ("rect"), a line ("line"), a
-// picture ("picture"), a date ("date"), a live date ("liveDate") and a serial number ("serial"), to
-// look at under a display. Given a number of seconds, it quits by itself after them; given an
-// element's key after it, that element is selected instead of the locked text. A right click opens
-// the context menu.
+// background picture, two texts ("title", and "locked", which is locked), a rectangle ("rect"), a
+// line ("line"), a picture ("picture"), a barcode ("barcode"), a date ("date"), a live date
+// ("liveDate") and a serial number ("serial"), to look at under a display. Given a number of
+// seconds, it quits by itself after them; given elements' keys after it, those elements are
+// selected instead of the locked text (say "title barcode": a text and a barcode together). A
+// right click opens the context menu; the status bar lists two printers.
 #include "FakeCorvanaHost.h"
+#include "ListedPrinters.h"
 
+#include "PrinterUtil.h"
 #include "config/CorvanaConfig.h"
 #include "design/dialog/BWOverlayService.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
+#include "views/nodes/CvBarcodeNode.h"
 #include "views/nodes/CvDateTimeNode.h"
 #include "views/nodes/CvImageNode.h"
 #include "views/nodes/CvLineNode.h"
@@ -55,6 +59,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     FakeCorvanaHost host;
     CorvanaConfig config(host, host);
+    // Two printers for the status bar, the second current.
+    PrinterUtil::setPackage(std::make_shared<ListedPrinters>(
+        QStringList{QStringLiteral("Office laser"), QStringLiteral("Label printer 203 dpi")}));
+    PrinterUtil::loadData();
+    host.answer(QStringLiteral("returnBottomBarPrinterSelectedIndex"), std::optional<int>(1));
     CorvanaController editor(CorvanaSettings{
         .backgroundColor = 0xFFFFF4E0,
         .backgroundImage = LvImage::create(backgroundPicture(), QStringLiteral("bg.png"), std::nullopt,
@@ -77,14 +86,14 @@ int main(int argc, char *argv[])
                        .content = QString::fromLatin1(backgroundPicture().toBase64()),
                        .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
                   false);
-    // A fixed date, a live date a day ahead, and a serial number.
+    // A fixed date, a live date a day ahead, a serial number and a barcode.
     editor.addAll(
         {std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
-             .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(95, 84)}}, .fontSize = 6},
+             .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(22, 104)}}, .fontSize = 6},
              .dateFormat = QStringLiteral("yyyy-MM-dd"),
              .timeFormat = QStringLiteral("HH:mm:ss")}),
          std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
-             .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(95, 100)}}, .fontSize = 6},
+             .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(70, 104)}}, .fontSize = 6},
              .dateFormat = QStringLiteral("yyyy/MM/dd"),
              .timeFormat = QStringLiteral("HH:mm:ss"),
              .dateType = DateType::Changes,
@@ -92,10 +101,18 @@ int main(int argc, char *argv[])
          std::make_shared<CvSerialNode>(CvSerialNode::Options{
              .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 74)}}, .fontSize = 6},
              .prefix = QStringLiteral("No."),
-             .serial = QStringLiteral("0007")})},
+             .serial = QStringLiteral("0007")}),
+         std::make_shared<CvBarcodeNode>(BarcodeNode::Options{
+             .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 20), .offset = QPointF(120, 100)}},
+             .content = QStringLiteral("12345670")})},
         false);
     editor.initNodesStack();
-    editor.select(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("locked"));
+    if (argc > 2) {
+        for (int key = 2; key < argc; ++key)
+            editor.select(QString::fromLocal8Bit(argv[key]));
+    } else {
+        editor.select(QStringLiteral("locked"));
+    }
 
     CorvanaView view(editor, config);
     view.resize(1200, 700);

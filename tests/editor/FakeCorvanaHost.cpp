@@ -157,6 +157,16 @@ QFuture<void> FakeCorvanaHost::downloadFont(const LabelTextFontListItemPtr &item
     return future;
 }
 
+QList<HostCall> FakeCorvanaHost::requests() const
+{
+    QList<HostCall> requests;
+    for (const HostCall &call : _calls) {
+        if (call.operation != u"returnBottomBarPrinterSelectedIndex" && call.operation != u"builderFontGroupList")
+            requests << call;
+    }
+    return requests;
+}
+
 std::optional<int> FakeCorvanaHost::returnBottomBarPrinterSelectedIndex()
 {
     return valueOf<std::optional<int>>(record("returnBottomBarPrinterSelectedIndex"));

@@ -49,6 +49,9 @@ public:
     }
 
     const QList<HostCall> &calls() const { return _calls; }
+    // The calls less the reads every rebuild of a bar makes (the status bar's printer index, the edit
+    // tool bar's font list): what a command of the editor asked of the host.
+    QList<HostCall> requests() const;
 
     void onPressedNewLabel(QWidget *context) override;
     void onPressedOpenLabel(QWidget *context) override;

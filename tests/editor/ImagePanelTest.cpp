@@ -103,7 +103,7 @@ TEST_F(ImagePanelTest, ReplaceAndCropAskTheHostAndACancelChangesNothing)
     const QVariant node = QVariant::fromValue(static_cast<QObject *>(picture.get()));
     const QList<HostCall> expected = {{QStringLiteral("imageReplaceDataSource"), {controller, node}},
                                       {QStringLiteral("imageCrop"), {controller, node}}};
-    EXPECT_EQ(host.calls(), expected);
+    EXPECT_EQ(host.requests(), expected);
     QTest::qWait(20);
     EXPECT_EQ(QString::fromStdString(picture->toJson().dump()), before);
     EXPECT_FALSE(editor->canUndo());

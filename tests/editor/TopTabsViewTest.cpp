@@ -180,9 +180,12 @@ TEST_F(TopTabsViewTest, TheDocumentCommandsGoToTheHost)
 {
     for (const char *key : {"tbar_new", "tbar_open", "tbar_save", "tbar_print", "tbar_label_set"})
         press(key);
+    // The label settings panel beside the bar reads the host's specifications: the commands only.
     QStringList operations;
-    for (const HostCall &call : host.calls())
-        operations << call.operation;
+    for (const HostCall &call : host.calls()) {
+        if (call.operation.startsWith(u"onPressed"))
+            operations << call.operation;
+    }
     EXPECT_EQ(operations, (QStringList{QStringLiteral("onPressedNewLabel"), QStringLiteral("onPressedOpenLabel"),
                                        QStringLiteral("onPressedSave"), QStringLiteral("onPressedPrint"),
                                        QStringLiteral("onPressedLabelSetting")}));
@@ -422,4 +425,20 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(row(menu, tr("menu_exit")), Qt::LeftButton);
     EXPECT_EQ(callsOf(QStringLiteral("onPressedExit")).size(), 1);
+}
+
+TEST_F(TopTabsViewTest, StepsWithTheArrowsAreOneUndoStepWhenTheBoxIsLeft)
+{
+    select({QStringLiteral("box")});
+    auto *field = bar()->findChild<LabelNumberBox *>(QStringLiteral("widthBox"));
+    auto *up = field->findChild<QAbstractButton *>(QStringLiteral("arrowUp"));
+    ASSERT_NE(up, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_DOUBLE_EQ(mmSize(box).width(), 23) << "each step is applied at once";
+    EXPECT_EQ(shown("widthBox"), QStringLiteral("23.0"));
+    leave();
+    EXPECT_EQ(undoSteps(), 1);
 }

@@ -23,7 +23,8 @@ TEST(PaperSettingsTest, TheJobSetsCopiesAndAUserPaperOnlyWithBothSides)
     DevMode mode = withFields(DevMode::fieldPaperSize);
     pixspool::applyJobSettings(mode, 3, 300, 400);
     EXPECT_EQ(mode.dmCopies(), 3);
-    EXPECT_EQ(mode.dmFields(), DevMode::fieldPaperLength | DevMode::fieldPaperWidth) << "copies leave the fields alone";
+    EXPECT_EQ(mode.dmFields(), DevMode::fieldPaperLength | DevMode::fieldPaperWidth | DevMode::fieldCopies)
+        << "copies always reach the driver";
     EXPECT_EQ(mode.dmPaperSize(), DevMode::paperUser);
     EXPECT_EQ(mode.dmPaperWidth(), 400);
     EXPECT_EQ(mode.dmPaperLength(), 300);
@@ -31,7 +32,7 @@ TEST(PaperSettingsTest, TheJobSetsCopiesAndAUserPaperOnlyWithBothSides)
 
     for (const auto &[length, width] :
          {std::pair<std::optional<int>, std::optional<int>>{300, std::nullopt}, {std::nullopt, 400}}) {
-        DevMode kept = withFields(DevMode::fieldPaperSize | DevMode::fieldCopies);
+        DevMode kept = withFields(DevMode::fieldPaperSize);
         pixspool::applyJobSettings(kept, 2, length, width);
         EXPECT_EQ(kept.dmCopies(), 2);
         EXPECT_EQ(kept.dmFields(), DevMode::fieldPaperSize | DevMode::fieldCopies);

@@ -42,7 +42,8 @@ QSize FlyoutView::boxSizeHint() const
     if (!_content)
         return {};
     const QMargins room = shadowRoom();
-    const QSize whole = _content->sizeHint().expandedTo(_content->minimumSizeHint());
+    // A content of a fixed size may hint at less than it takes: it is placed at the size it takes.
+    const QSize whole = _content->sizeHint().expandedTo(_content->minimumSizeHint()).expandedTo(_content->minimumSize());
     return whole.shrunkBy(room).expandedTo(QSize(0, 0));
 }
 

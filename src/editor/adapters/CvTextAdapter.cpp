@@ -1,9 +1,9 @@
 #include "CvTextAdapter.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "panels/TextView.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvTextNode.h"
-#include "panels/PlaceholderPanel.h"
 
 CvTextAdapter::CvTextAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Text, std::move(builder), parent)
@@ -22,5 +22,5 @@ QFuture<LabelNodePtr> CvTextAdapter::createNode(CorvanaController &controller, c
 
 QWidget *CvTextAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("TextView"), parent);
+    return new TextView(parent);
 }

@@ -183,10 +183,13 @@ void TopTabsView::showBox(const Box &box, double value, bool enabled, NumberValu
                         .precision = 2,
                         .min = min,
                         .max = max};
-    // A box without a value changes nothing.
+    // A box without a value changes nothing. The change republishes and so rebuilds the bar, which
+    // gives the box new callbacks: the running one works on its own copy.
     options.callbacks.onChanged = [onChange = std::move(onChange)](NumberValue applied) {
-        if (applied)
-            onChange(*applied);
+        if (!applied)
+            return;
+        const std::function<void(double)> change = onChange;
+        change(*applied);
     };
     options.callbacks.onFocusLost = std::move(onFocusLost);
     options.width = boxSize.width();

@@ -1,5 +1,6 @@
 #include "DateTimeView.h"
 
+#include "EditTextSeting.h"
 #include "EditTimeSeting.h"
 
 #include "LabelLocalizationsDelegate.h"
@@ -18,4 +19,5 @@ std::optional<QString> DateTimeView::title() const
 void DateTimeView::buildChildren(QVBoxLayout &rows)
 {
     rows.addWidget(new EditTimeSeting(0, this));
+    rows.addWidget(new EditTextSeting(textSettingsInset, false, this));
 }

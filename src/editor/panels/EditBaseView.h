@@ -80,19 +80,23 @@ protected:
     }
     void applyChoice(const std::function<void(N &)> &write) { writeAll(write, {}); }
 
-    // A number row over one field of the elements: a step or an applied value writes live; leaving
-    // the box commits, and leaving it emptied writes the shown element's value back into every
-    // selected element (no undo entry) and shows it again. Refresh it with
-    // `box->setValue(get(*infoNode()))`.
+    // A number field's live callback over one field of the elements: a value is written into
+    // every element live, an emptied field writes nothing.
     template<class T>
-    EditNumberBox<T> *numberBox(const QString &caption, std::function<T(const N &)> get,
-                                std::function<void(N &, T)> set, typename EditNumberBox<T>::Options options = {})
+    std::function<void(std::optional<T>)> liveNumber(std::function<void(N &, T)> set)
     {
-        options.onChange = [this, set](std::optional<T> value) {
+        return [this, set](std::optional<T> value) {
             if (value)
                 applyLive([&](N &node) { set(node, *value); });
         };
-        auto onFocusLost = [this, get, set](std::optional<T> value) -> std::optional<T> {
+    }
+    // A number field's focus-loss callback: a value commits; an emptied field gets the shown
+    // element's value back, written into every selected element live (no undo entry).
+    template<class T>
+    std::function<std::optional<T>(std::optional<T>)> commitOrRestore(std::function<T(const N &)> get,
+                                                                      std::function<void(N &, T)> set)
+    {
+        return [this, get, set](std::optional<T> value) -> std::optional<T> {
             if (value) {
                 applyCommit();
                 return std::nullopt;
@@ -104,7 +108,18 @@ protected:
             applyLive([&](N &node) { set(node, current); });
             return current;
         };
-        return new EditNumberBox<T>(caption, onFocusLost, std::nullopt, std::move(options), this);
+    }
+
+    // A number row over one field of the elements: a step or an applied value writes live; leaving
+    // the box commits, and leaving it emptied writes the shown element's value back into every
+    // selected element (no undo entry) and shows it again. Refresh it with
+    // `box->setValue(get(*infoNode()))`.
+    template<class T>
+    EditNumberBox<T> *numberBox(const QString &caption, std::function<T(const N &)> get,
+                                std::function<void(N &, T)> set, typename EditNumberBox<T>::Options options = {})
+    {
+        options.onChange = liveNumber<T>(set);
+        return new EditNumberBox<T>(caption, commitOrRestore<T>(get, set), std::nullopt, std::move(options), this);
     }
 
 private:

@@ -33,7 +33,6 @@ EditPanelFrame::EditPanelFrame(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(this);
-    _scroll = scroll;
     scroll->setObjectName(QStringLiteral("panelScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -115,13 +114,12 @@ QLabel *EditPanelFrame::titleLabel() const
     return _titleRow->isHidden() ? nullptr : _title.data();
 }
 
-void EditPanelFrame::setEmbedded()
+void EditPanelFrame::embedInPanel()
 {
-    if (!_scroll)
+    auto *scroll = findChild<QScrollArea *>(QStringLiteral("panelScroll"), Qt::FindDirectChildrenOnly);
+    if (!scroll)
         return;
-    QWidget *content = _scroll->takeWidget();
-    layout()->addWidget(content);
-    // Taken out of the scroll area it is hidden; shown now rather than when the event loop runs.
-    content->show();
-    delete _scroll;
+    QWidget *content = scroll->takeWidget();
+    delete layout()->replaceWidget(scroll, content);
+    delete scroll;
 }

@@ -12,7 +12,6 @@
 
 class QHBoxLayout;
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 
 class EditPanelFrame : public QWidget
@@ -42,12 +41,12 @@ public:
     void setPadding(const QMargins &padding);
     // The title row's text, null while there is none.
     QLabel *titleLabel() const;
-    // For a section stacked in another panel: no scrolling of its own, it stands at the height of
-    // its rows and scrolls with the panel around it.
-    void setEmbedded();
+
+    // For a section inside another panel: its title row and rows stand at their own height and
+    // scroll with that panel instead of on their own.
+    void embedInPanel();
 
 private:
-    QPointer<QScrollArea> _scroll;
     QPointer<QWidget> _titleRow;
     QPointer<QLabel> _title;
     QVBoxLayout *_rows;

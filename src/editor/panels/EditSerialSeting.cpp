@@ -14,7 +14,7 @@ EditSerialSeting::EditSerialSeting(int top, QWidget *parent)
     , _top(top)
 {
     setObjectName(QStringLiteral("EditSerialSeting"));
-    frame()->setEmbedded();
+    frame()->embedInPanel();
 }
 
 QWidget *EditSerialSeting::label(const QString &captionKey, int top)

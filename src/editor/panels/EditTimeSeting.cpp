@@ -71,7 +71,7 @@ EditTimeSeting::EditTimeSeting(int strip, QWidget *parent)
     , _strip(strip)
 {
     setObjectName(QStringLiteral("EditTimeSeting"));
-    frame()->setEmbedded();
+    frame()->embedInPanel();
 }
 
 void EditTimeSeting::setNodesTimeOffset(qint64 value, int index)

@@ -1,6 +1,6 @@
 #include "RightEditView.h"
 
-#include "PlaceholderPanel.h"
+#include "LabelSettingsView.h"
 #include "config/CorvanaTheme.h"
 
 #include <QPainter>
@@ -21,7 +21,7 @@ QWidget *RightEditView::panelFor(CvBaseAdapter *adapter)
 {
     if (!adapter) {
         if (!_labelSettings) {
-            _labelSettings = new PlaceholderPanel(QStringLiteral("LabelSettingsView"), this);
+            _labelSettings = new LabelSettingsView(this);
             _labelSettings->hide();
             layout()->addWidget(_labelSettings);
         }

@@ -1,6 +1,7 @@
 #include "SerialNumberView.h"
 
 #include "EditSerialSeting.h"
+#include "EditTextSeting.h"
 
 #include "LabelLocalizationsDelegate.h"
 
@@ -18,4 +19,5 @@ std::optional<QString> SerialNumberView::title() const
 void SerialNumberView::buildChildren(QVBoxLayout &rows)
 {
     rows.addWidget(new EditSerialSeting(0, this));
+    rows.addWidget(new EditTextSeting(textSettingsInset, false, this));
 }

@@ -3,6 +3,7 @@
 #include "FontMenuEntries.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "components/DropdownDecoration.h"
 #include "config/CorvanaTheme.h"
 #include "delegate/CorvanaButtonDelegate.h"
 #include "design/BWProgressRing.h"
@@ -18,20 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor dropdownBackground(FluentButtonState state)
-{
-    return QColor::fromRgba(state == FluentButtonState::disabled ? 0xFFEEEEEE : 0xFFF7F7F9);
-}
-
-FluentButtonShape dropdownPressingShape(FluentButtonState state)
-{
-    FluentButtonShape shape;
-    shape.radius = 4;
-    shape.borderWidth = 1;
-    shape.border = QColor::fromRgba(state == FluentButtonState::pressed ? 0xFF3370FF : 0xFFEEEEEE);
-    return shape;
-}
 
 QWidget *selectedMark()
 {
@@ -117,8 +104,8 @@ CustomDropdownButtonOptions LabelFontFamilyDropdown::buttonOptions() const
     o.disabledTextStyle = theme.textStyle(theme.hintColor, 12);
     o.contentPadding = QMargins(10, 0, 6, 0);
     o.outerPadding = _options.margin.value_or(defaultMargin);
-    o.backgroundColor = dropdownBackground;
-    o.shape = dropdownPressingShape;
+    o.backgroundColor = dropdownButtonBackgroundColor();
+    o.shape = dropdownButtonPressingShape();
     o.items = _entries;
     o.placement = FlyoutPlacementMode::bottomLeft;
     o.menuConstraints = _options.menuConstraints.value_or(defaultMenuConstraints);

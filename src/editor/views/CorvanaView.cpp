@@ -2,6 +2,9 @@
 
 #include "InfiniteCanvas.h"
 #include "LabelCanvas.h"
+#include "bars/BottomInfoBar.h"
+#include "bars/CanvasZoomBar.h"
+#include "bars/EditToolBar.h"
 #include "bars/TopTabsView.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
@@ -53,8 +56,8 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
 
     // Created in stacking order: later ones lie on top.
     _topTabsView = new TopTabsView(_body);
-    _editToolBar = placeholder(QStringLiteral("EditToolBar"), _body);
-    _bottomInfoBar = placeholder(QStringLiteral("BottomInfoBar"), _body);
+    _editToolBar = new EditToolBar(_body);
+    _bottomInfoBar = new BottomInfoBar(_body);
     _newNodeBar = placeholder(QStringLiteral("NewNodeBar"), _body);
     _rightEditView = new RightEditView(_body);
     CustomFlyoutTargetBuilderOptions anchor;
@@ -70,7 +73,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _flyoutAnchor = new CustomFlyoutTargetBuilder(std::move(anchor), _body);
     _flyoutAnchor->setObjectName(QStringLiteral("CanvasFlyoutAnchor"));
     controller.setFlyoutAnchor(_flyoutAnchor);
-    _canvasZoomBar = placeholder(QStringLiteral("CanvasZoomBar"), _body);
+    _canvasZoomBar = new CanvasZoomBar(controller, _body);
     _canvasZoomBar->setFixedSize(zoomBarSize);
 
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);

@@ -21,7 +21,9 @@ std::optional<DcPaperSize> sizeOf(const PaperTable &papers, int id)
 
 void applyJobSettings(DevMode &mode, int copies, std::optional<int> paperLength, std::optional<int> paperWidth)
 {
+    // A driver reads dmCopies only with its field bit set: without it the copies would be lost.
     mode.setDmCopies(copies);
+    mode.setDmFields(mode.dmFields() | DevMode::fieldCopies);
     if (paperLength && paperWidth) {
         mode.setDmFields((mode.dmFields() | DevMode::fieldPaperLength | DevMode::fieldPaperWidth)
                          & ~DevMode::fieldPaperSize);

@@ -9,8 +9,8 @@
 
 namespace pixspool {
 
-// Copies always; the paper only when both length and width are given (tenths of a millimetre),
-// as a user-defined size.
+// Copies always (the field marked as set); the paper only when both length and width are given
+// (tenths of a millimetre), as a user-defined size.
 void applyJobSettings(DevMode &mode, int copies, std::optional<int> paperLength, std::optional<int> paperWidth);
 
 // A predefined paper takes the width and length of the printer's table for its id; a size the

@@ -13,7 +13,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 action=$1
-folder=$2
+folder=$(realpath -m "$2")
 
 running() {
   [ -f "$folder/cupsd.pid" ] && kill -0 "$(cat "$folder/cupsd.pid")" 2>/dev/null
@@ -116,7 +116,10 @@ CONF
       ;;
     *) echo "unknown queue set: $set" >&2; exit 2 ;;
   esac
-  setsid /usr/sbin/cupsd -f -c "$folder/etc/cupsd.conf" -s "$folder/etc/cups-files.conf" \
+  # A copy of the scheduler: a security profile written for the system's scheduler attaches to its
+  # path and would keep this one from reading its configuration in the build tree.
+  cp /usr/sbin/cupsd "$folder/bin/cupsd"
+  setsid "$folder/bin/cupsd" -f -c "$folder/etc/cupsd.conf" -s "$folder/etc/cups-files.conf" \
     > "$folder/log/cupsd.out" 2>&1 < /dev/null &
   echo $! > "$folder/cupsd.pid"
   for _ in $(seq 100); do

@@ -1,0 +1,43 @@
+#pragma once
+// The status bar along the bottom of the editor: the label's size and column count, the printer
+// choice, and the pointer's position over the canvas in millimetres. Rebuilt on every change of
+// the editor; the position follows every pointer movement by itself.
+
+#include "components/LabelComponent.h"
+
+#include "label/LabelDropdownButton.h"
+
+class QLabel;
+
+class BottomInfoBar : public LabelComponent<>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int preferredHeight = 36;
+
+    explicit BottomInfoBar(QWidget *parent = nullptr);
+
+    // "Label specifications：50.0*30.0mm, 1column" in English.
+    static QString labelSpecificationText(const CorvanaController &controller);
+    // "Location：12.5mm 3.0mm" in English: the canvas point under the pointer's last position.
+    static QString positionText(const CorvanaController &controller);
+    // Millimetres in their shortest form, always with a point: 50.0, 30.25.
+    static QString millimetres(double canvasLength, const CorvanaController &controller);
+
+protected:
+    bool rebuildsOnChange() const override { return true; }
+    void bBuild() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    class PositionText;
+
+    // `selected` is an index into `names` or none.
+    LabelDropdownButtonOptions printerOptions(const QStringList &names, std::optional<int> selected);
+    void choosePrinter(int index);
+
+    QLabel *_specification;
+    LabelDropdownButton *_printers;
+    PositionText *_position;
+};
