@@ -19,5 +19,8 @@ std::optional<QString> DateTimeView::title() const
 void DateTimeView::buildChildren(QVBoxLayout &rows)
 {
     rows.addWidget(new EditTimeSeting(0, this));
-    rows.addWidget(new EditTextSeting(textSettingsInset, false, this));
+    // The inset stands above the text settings' title bar: the section's own inset would fall
+    // below it.
+    rows.addSpacing(textSettingsInset);
+    rows.addWidget(new EditTextSeting(0, false, this));
 }
