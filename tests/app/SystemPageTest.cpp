@@ -216,6 +216,8 @@ TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTh
     auto editor = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(40, 30)});
     editor->setLocale(LocaleUtil::currentLocale());
     LanguageProbe probe;
+    auto *inner = new LanguageProbe;
+    inner->setParent(&probe);
     probe.show();
 
     SystemPage *page = open([&editor] { return QList<CorvanaController *>{editor.get()}; });
@@ -232,7 +234,8 @@ TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTh
     EXPECT_EQ(LocaleUtil::getLocaleCode(), QStringLiteral("zh_TW"));
     EXPECT_EQ(translate("generic_save"), QStringLiteral("儲存"));
     EXPECT_EQ(LocaleUtil::changeCode(editor->locale()), QStringLiteral("zh_TW"));
-    EXPECT_GE(probe.changes, 1);
+    EXPECT_EQ(probe.changes, 1);
+    EXPECT_EQ(inner->changes, 1) << "every screen inside an open window hears of it";
 
     EXPECT_TRUE(CacheUtil::getHomeAds().isEmpty());
     EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("scene-tw-price")) << "emptied, then the reloaded list's first scene";
