@@ -165,11 +165,11 @@ TEST_F(NewNodeBarTest, TheShapeButtonOpensItsMenuAndOnlyAnItemArms)
 
 TEST_F(NewNodeBarTest, ADismissedPickerArmsNothingAndClearsAnEarlierArming)
 {
-    scriptSymbols();
+    host.answer(QStringLiteral("builderMaterialGroup"), QList<LabelMaterialGroup>{{.title = QStringLiteral("A")}});
     press("ic_edit_tab_text");
     ASSERT_EQ(armed(), NodeCode::Text);
-    press("ic_edit_tab_symbol");
-    CustomFlyoutTargetBuilder *anchor = bar()->symbolAnchor();
+    press("ic_edit_tab_material");
+    CustomFlyoutTargetBuilder *anchor = bar()->materialAnchor();
     ASSERT_TRUE(QTest::qWaitFor([anchor] { return anchor->isOpen(); }));
     EXPECT_EQ(armed(), NodeCode::Text) << "the arming stays while the picker is open";
     clickOutside(anchor);
