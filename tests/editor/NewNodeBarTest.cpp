@@ -21,16 +21,16 @@
 
 #include <QAbstractButton>
 
-#include <algorithm>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
 QByteArray squareSvg(const char *colour)
 {
     return QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><rect width='20' "
-                             "height='20' fill='") +
-           colour + QByteArrayLiteral("'/></svg>");
+                             "height='20' fill='")
+           + colour + QByteArrayLiteral("'/></svg>");
 }
 
 struct NewNodeBarTest : BarsViewFixture
@@ -63,8 +63,8 @@ struct NewNodeBarTest : BarsViewFixture
     {
         InfiniteCanvas *canvas = view->labelCanvas()->canvas();
         const qsizetype before = editor->nodes().size();
-        const QPointF centre = editor->transform().map(QPointF(editor->labelSize().width() / 2,
-                                                               editor->labelSize().height() / 2));
+        const QPointF centre = editor->transform().map(
+            QPointF(editor->labelSize().width() / 2, editor->labelSize().height() / 2));
         QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
         if (!QTest::qWaitFor([&] { return editor->nodes().size() > before; }, 2000))
             return nullptr;
@@ -74,7 +74,8 @@ struct NewNodeBarTest : BarsViewFixture
     static QList<FluentFlyoutListTitle *> menuRows(CustomFlyoutTargetBuilder *anchor)
     {
         FlyoutLayer *layer = anchor->controller()->layer();
-        return layer ? layer->root()->content()->findChildren<FluentFlyoutListTitle *>() : QList<FluentFlyoutListTitle *>();
+        return layer ? layer->root()->content()->findChildren<FluentFlyoutListTitle *>()
+                     : QList<FluentFlyoutListTitle *>();
     }
     // Clicks the layer of the flyout open at `anchor` far from the flyout itself.
     static void clickOutside(CustomFlyoutTargetBuilder *anchor)
@@ -221,8 +222,8 @@ TEST_F(NewNodeBarTest, TheChosenSymbolIsArmedAndThePickerOpensOnItsGroupNextTime
     EXPECT_EQ(picker->currentTab(), 1) << "the symbol's group";
     clickOutside(anchor);
 
-    host.answer(QStringLiteral("builderMaterialGroup"), QList<LabelMaterialGroup>{{.title = QStringLiteral("A")},
-                                                                                 {.title = QStringLiteral("B")}});
+    host.answer(QStringLiteral("builderMaterialGroup"),
+                QList<LabelMaterialGroup>{{.title = QStringLiteral("A")}, {.title = QStringLiteral("B")}});
     press("ic_edit_tab_material");
     CustomFlyoutTargetBuilder *materials = bar()->materialAnchor();
     ASSERT_TRUE(QTest::qWaitFor([materials] { return materials->isOpen(); }));
@@ -234,9 +235,9 @@ TEST_F(NewNodeBarTest, TheChosenSymbolIsArmedAndThePickerOpensOnItsGroupNextTime
 
 TEST_F(NewNodeBarTest, ButtonsShowTheirPictureAboveTheWholeCaptionAndFitTheWindow)
 {
-    const QStringList names = {QStringLiteral("ic_edit_tab_text"),   QStringLiteral("ic_edit_tab_bar"),
-                               QStringLiteral("ic_edit_tab_qr"),     QStringLiteral("ic_edit_tab_serial"),
-                               QStringLiteral("ic_edit_tab_img"),    QStringLiteral("ic_edit_tab_shape"),
+    const QStringList names = {QStringLiteral("ic_edit_tab_text"),     QStringLiteral("ic_edit_tab_bar"),
+                               QStringLiteral("ic_edit_tab_qr"),       QStringLiteral("ic_edit_tab_serial"),
+                               QStringLiteral("ic_edit_tab_img"),      QStringLiteral("ic_edit_tab_shape"),
                                QStringLiteral("ic_edit_tab_material"), QStringLiteral("ic_edit_tab_date"),
                                QStringLiteral("ic_edit_tab_symbol")};
     int lastBottom = 0;

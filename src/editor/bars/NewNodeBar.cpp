@@ -65,7 +65,8 @@ NewNodeBar::NewNodeBar(QWidget *parent)
         switch (code) {
         case NodeCode::Path:
             // Automatic: hanging from its point to the right, turned up where it would not fit.
-            _shapeAnchor = anchored(button, FlyoutPlacementMode::automatic, BoxConstraints{.minWidth = shapeMenuMinWidth});
+            _shapeAnchor = anchored(button, FlyoutPlacementMode::automatic,
+                                    BoxConstraints{.minWidth = shapeMenuMinWidth});
             _strip->addControl(_shapeAnchor);
             break;
         case NodeCode::Material:
