@@ -271,6 +271,10 @@ TEST_F(EditToolBarTest, TheSizeBoxShowsTheFrontOfTextAndBarcodeAndSizesBoth)
     EXPECT_EQ(bar()->sizeBox()->currentValue(), std::optional(9.5));
     select({"text0", "qrcode0"});
     EXPECT_EQ(bar()->sizeBox()->currentValue(), std::optional(14.5)) << "a QR code has no text size";
+    select({"text0"});
+    editor->bringToFront();
+    select({"text0", "barcode0"});
+    EXPECT_EQ(bar()->sizeBox()->currentValue(), std::optional(14.5)) << "now the text stands in front";
 
     select({"text0", "barcode0"});
     const int depth = undoDepth();
