@@ -16,6 +16,7 @@
 #include "label/LabelDropdownButton.h"
 #include "views/nodes/CvBarcodeNode.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 
