@@ -2,8 +2,8 @@
 // content source (a code without a moment takes the current time; one undo step brings the fixed
 // content back), the zoom mode written without an undo entry, the font size box that draws only
 // sizes within its bounds while they are typed, the text position's entries, two codes shown by
-// the front one and both written, and a code changed in the panel read back from the captured
-// label image.
+// the front one and both written, a symbology taken whatever the content, no panel for a barcode
+// with a QR code, and a code changed in the panel read back from the captured label image.
 #include "BarcodeReadBack.h"
 #include "PanelViewFixture.h"
 
@@ -265,4 +265,22 @@ TEST_F(BarcodePanelTest, TwoBarcodesShowTheFrontOneAndTakeEveryChange)
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(undoSteps(), 2);
+}
+
+TEST_F(BarcodePanelTest, ASymbologyTheContentDoesNotMeetIsTakenAllTheSame)
+{
+    select("bar");
+    const int ean13 = 4;
+    ASSERT_EQ(LvBarcodeType::defBarcodeTypes().at(ean13).name, QStringLiteral("EAN13"));
+    choose(dropdown("CodeSymbology")->dropdown(), ean13);
+    EXPECT_EQ(code("bar")->barcodeType().name, QStringLiteral("EAN13"));
+    EXPECT_EQ(code("bar")->content(), QStringLiteral("VEL-0042"));
+    EXPECT_EQ(dropdown("CodeSymbology")->value(), QStringLiteral("EAN13"));
+}
+
+TEST_F(BarcodePanelTest, ABarcodeAndAQrCodeTogetherHaveNoBarcodePanel)
+{
+    selectOnly({"bar", "qr"});
+    ASSERT_NE(shownPanel(), nullptr);
+    EXPECT_NE(shownPanel()->objectName(), QStringLiteral("CodeView"));
 }
