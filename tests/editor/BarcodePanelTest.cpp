@@ -1,8 +1,9 @@
 // The barcode panel in a real editor view: the controls a 2-D code leaves out, switching the
 // content source (a code without a moment takes the current time; one undo step brings the fixed
 // content back), the zoom mode written without an undo entry, the font size box that draws only
-// sizes within its bounds while they are typed, the text position's entries, and a code changed
-// in the panel read back from the captured label image.
+// sizes within its bounds while they are typed, the text position's entries, two codes shown by
+// the front one and both written, a symbology taken whatever the content, no panel for a barcode
+// with a QR code, and a code changed in the panel read back from the captured label image.
 #include "BarcodeReadBack.h"
 #include "PanelViewFixture.h"
 
@@ -15,6 +16,7 @@
 #include "label/LabelDropdownButton.h"
 #include "views/nodes/CvBarcodeNode.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 
@@ -40,8 +42,10 @@ struct BarcodePanelTest : PanelViewFixture
 {
     void SetUp() override
     {
+        auto front = panelCode("front", NodeCode::Barcode, QPointF(10, 100), QSizeF(150, 60));
+        front->setFontHeight(12);
         showView({panelCode("bar", NodeCode::Barcode, QPointF(10, 10), QSizeF(150, 60)),
-                  panelCode("qr", NodeCode::Qrcode, QPointF(200, 10), QSizeF(60, 60), fixedMoment)});
+                  panelCode("qr", NodeCode::Qrcode, QPointF(200, 10), QSizeF(60, 60), fixedMoment), front});
     }
 
     // Rows made at a panel's first build are shown by the event loop.
@@ -244,4 +248,39 @@ TEST_F(BarcodePanelTest, ACodeChangedInThePanelReadsBackFromTheCapturedLabel)
     const double scale = InfiniteCanvasController::imagePixelRatio;
     const QImage barcode = print.copy(QRectF(QPointF(10, 10) * scale, QSizeF(150, 60) * scale).toRect());
     EXPECT_EQ(decodeBarcode(withQuietZone(barcode)), QStringLiteral("ABC-123"));
+}
+
+TEST_F(BarcodePanelTest, TwoBarcodesShowTheFrontOneAndTakeEveryChange)
+{
+    selectOnly({"front", "bar"});
+    QTest::qWait(0);
+    EXPECT_EQ(sizeEdit()->text().toDouble(), 12) << "the one drawn last";
+    typeSize(QStringLiteral("20"));
+    leave();
+    press("CodeTypeSegment1");
+    for (const char *key : {"bar", "front"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(code(key)->fontHeight(), 20);
+        EXPECT_EQ(code(key)->contentType(), NodeContentType::Number);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undoSteps(), 2);
+}
+
+TEST_F(BarcodePanelTest, ASymbologyTheContentDoesNotMeetIsTakenAllTheSame)
+{
+    select("bar");
+    const int ean13 = 4;
+    ASSERT_EQ(LvBarcodeType::defBarcodeTypes().at(ean13).name, QStringLiteral("EAN13"));
+    choose(dropdown("CodeSymbology")->dropdown(), ean13);
+    EXPECT_EQ(code("bar")->barcodeType().name, QStringLiteral("EAN13"));
+    EXPECT_EQ(code("bar")->content(), QStringLiteral("VEL-0042"));
+    EXPECT_EQ(dropdown("CodeSymbology")->value(), QStringLiteral("EAN13"));
+}
+
+TEST_F(BarcodePanelTest, ABarcodeAndAQrCodeTogetherHaveNoBarcodePanel)
+{
+    selectOnly({"bar", "qr"});
+    ASSERT_NE(shownPanel(), nullptr);
+    EXPECT_NE(shownPanel()->objectName(), QStringLiteral("CodeView"));
 }

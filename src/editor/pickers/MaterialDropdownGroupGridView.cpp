@@ -7,8 +7,8 @@
 #include "pickers/MouseDragScroll.h"
 #include "state/CorvanaController.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
-#include <QScrollBar>
 
 MaterialDropdownGroupGridView::MaterialDropdownGroupGridView(CorvanaController &controller, ItemLoader itemLoader,
                                                              int groupIndex, LabelMaterialGroup group, QWidget *parent)
