@@ -42,18 +42,18 @@ TEST_F(MainWindowTest, ADoubleClickOnTheEmptyStripMaximisesAndTheRestoreButtonSh
 
     // Past the tabs and before the buttons: the strip has nothing there.
     doubleClickAt(window.get(), QPoint(window->width() / 2 + 200, 20));
-    QTRY_VERIFY(window->isMaximized());
-    QTRY_VERIFY(button->restoreButton()->isVisible());
+    EXPECT_TRUE(eventually([&] { return window->isMaximized(); }));
+    EXPECT_TRUE(eventually([&] { return button->restoreButton()->isVisible(); }));
     EXPECT_FALSE(button->maximizeButton()->isVisible());
     doubleClickAt(window.get(), QPoint(window->width() / 2 + 200, 20));
     EXPECT_TRUE(window->isMaximized()) << "a second double click leaves it maximised";
 
     QTest::mouseClick(button->restoreButton()->button(), Qt::LeftButton);
-    QTRY_VERIFY(!window->isMaximized());
-    QTRY_VERIFY(button->maximizeButton()->isVisible());
+    EXPECT_TRUE(eventually([&] { return !window->isMaximized(); }));
+    EXPECT_TRUE(eventually([&] { return button->maximizeButton()->isVisible(); }));
     // Maximised by the window system: the button follows all the same.
     window->showMaximized();
-    QTRY_VERIFY(button->restoreButton()->isVisible());
+    EXPECT_TRUE(eventually([&] { return button->restoreButton()->isVisible(); }));
 }
 
 TEST_F(MainWindowTest, TheStripShowsTheHomeTabAndOneTabPerLabel)
