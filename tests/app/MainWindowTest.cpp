@@ -1,9 +1,15 @@
 // The window: its smallest size, the strip that moves and maximises it, the title bar buttons.
 #include "ShellFixture.h"
 
+#include "AppEvents.h"
+#include "AppTranslation.h"
+#include "CacheUtil.h"
+#include "EventBus.h"
+#include "LocaleUtil.h"
 #include "MainPage.h"
 #include "TitleBarButtons.h"
 #include "design/BWButton.h"
+#include "fluent/FluentTooltip.h"
 #include "custom/CustomTabView.h"
 #include "theme/AppTheme.h"
 
@@ -66,4 +72,21 @@ TEST_F(MainWindowTest, TheStripShowsTheHomeTabAndOneTabPerLabel)
     EXPECT_EQ(tabs.at(1).text, QStringLiteral("Shelf label"));
     EXPECT_FALSE(tabs.at(1).icon.isNull());
     EXPECT_EQ(window->mainPage()->tabView()->currentIndex(), 1);
+}
+
+TEST_F(MainWindowTest, AChangeOfLanguageReachesTheTabsAndTheTooltips)
+{
+    auto *close = qobject_cast<TitleBarButton *>(window->mainPage()->closeButton());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->tooltip()->message(), u"Close"_s);
+    const QPointer<FluentTooltip> before = close->tooltip();
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    LocaleUtil::updateLocal();
+    eventBus().fire(LanguageChangeEvent{});
+    EXPECT_TRUE(eventually([&] { return close->tooltip() != before && before.isNull(); }));
+    EXPECT_EQ(close->tooltip()->message(), translate("generic_close"));
+    EXPECT_EQ(window->mainPage()->tabView()->tabs().first().text, translate("app_name"));
+    // The button still works inside its new tooltip.
+    QTest::mouseClick(close->button(), Qt::LeftButton);
+    EXPECT_NE(waitForAlert(), nullptr);
 }
