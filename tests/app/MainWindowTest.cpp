@@ -1,9 +1,15 @@
 // The window: its smallest size, the strip that moves and maximises it, the title bar buttons.
 #include "ShellFixture.h"
 
+#include "AppEvents.h"
+#include "AppTranslation.h"
+#include "CacheUtil.h"
+#include "EventBus.h"
+#include "LocaleUtil.h"
 #include "MainPage.h"
 #include "TitleBarButtons.h"
 #include "design/BWButton.h"
+#include "fluent/FluentTooltip.h"
 #include "custom/CustomTabView.h"
 #include "theme/AppTheme.h"
 
@@ -42,18 +48,18 @@ TEST_F(MainWindowTest, ADoubleClickOnTheEmptyStripMaximisesAndTheRestoreButtonSh
 
     // Past the tabs and before the buttons: the strip has nothing there.
     doubleClickAt(window.get(), QPoint(window->width() / 2 + 200, 20));
-    QTRY_VERIFY(window->isMaximized());
-    QTRY_VERIFY(button->restoreButton()->isVisible());
+    EXPECT_TRUE(eventually([&] { return window->isMaximized(); }));
+    EXPECT_TRUE(eventually([&] { return button->restoreButton()->isVisible(); }));
     EXPECT_FALSE(button->maximizeButton()->isVisible());
     doubleClickAt(window.get(), QPoint(window->width() / 2 + 200, 20));
     EXPECT_TRUE(window->isMaximized()) << "a second double click leaves it maximised";
 
     QTest::mouseClick(button->restoreButton()->button(), Qt::LeftButton);
-    QTRY_VERIFY(!window->isMaximized());
-    QTRY_VERIFY(button->maximizeButton()->isVisible());
+    EXPECT_TRUE(eventually([&] { return !window->isMaximized(); }));
+    EXPECT_TRUE(eventually([&] { return button->maximizeButton()->isVisible(); }));
     // Maximised by the window system: the button follows all the same.
     window->showMaximized();
-    QTRY_VERIFY(button->restoreButton()->isVisible());
+    EXPECT_TRUE(eventually([&] { return button->restoreButton()->isVisible(); }));
 }
 
 TEST_F(MainWindowTest, TheStripShowsTheHomeTabAndOneTabPerLabel)
@@ -66,4 +72,21 @@ TEST_F(MainWindowTest, TheStripShowsTheHomeTabAndOneTabPerLabel)
     EXPECT_EQ(tabs.at(1).text, QStringLiteral("Shelf label"));
     EXPECT_FALSE(tabs.at(1).icon.isNull());
     EXPECT_EQ(window->mainPage()->tabView()->currentIndex(), 1);
+}
+
+TEST_F(MainWindowTest, AChangeOfLanguageReachesTheTabsAndTheTooltips)
+{
+    auto *close = qobject_cast<TitleBarButton *>(window->mainPage()->closeButton());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->tooltip()->message(), u"Close"_s);
+    const QPointer<FluentTooltip> before = close->tooltip();
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    LocaleUtil::updateLocal();
+    eventBus().fire(LanguageChangeEvent{});
+    EXPECT_TRUE(eventually([&] { return close->tooltip() != before && before.isNull(); }));
+    EXPECT_EQ(close->tooltip()->message(), translate("generic_close"));
+    EXPECT_EQ(window->mainPage()->tabView()->tabs().first().text, translate("app_name"));
+    // The button still works inside its new tooltip.
+    QTest::mouseClick(close->button(), Qt::LeftButton);
+    EXPECT_NE(waitForAlert(), nullptr);
 }

@@ -7,8 +7,17 @@
 #include "WindowApp.h"
 
 #include <QPointer>
+#include <QTest>
 
+#include <functional>
 #include <memory>
+
+// True once `condition` holds, handling events for up to 5 s. Unlike QTRY_*, whose failures
+// Qt Test keeps to itself, a false answer fails the GoogleTest case that checks it.
+inline bool eventually(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
 
 class BWAlertDialog;
 

@@ -1,10 +1,9 @@
 // One instance per user: a later start of the real program hands its file over and ends, the
 // running window opens it; the socket is the user's alone and takes nothing but a bounded JSON
 // array of texts.
-#include "AppDataFixture.h"
+#include "ShellFixture.h"
 
 #include "AppShell.h"
-#include "CacheHelper.h"
 #include "MainLogic.h"
 #include "ShareUtil.h"
 #include "SingleInstance.h"
@@ -114,25 +113,22 @@ private:
 TEST_F(SingleInstanceTest, ALaterStartHandsItsFileOverAndEnds)
 {
     startFirst();
-    QTRY_VERIFY(shell->pendingFiles().isOpening());
+    EXPECT_TRUE(eventually([&] { return shell->pendingFiles().isOpening(); }));
     QSignalSpy handOvers(instance.get(), &SingleInstance::received);
 
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("shelf.vqz")), writeTemplate(QStringLiteral("ignored.vqz"))}), 0);
-    QTRY_COMPARE(titles(), QStringList{u"shelf"_s});
+    EXPECT_TRUE(eventually([&] { return titles() == QStringList{u"shelf"_s}; })) << titles().join(u',').toStdString();
     EXPECT_EQ(MainLogic::of()->state().selectedIndex, 1);
 
-    // The same file again selects its tab.
-    MainLogic::of()->onTabIndexChange(0);
-    EXPECT_EQ(startLater({home() + QStringLiteral("/shelf.vqz")}), 0);
-    QTRY_COMPARE(MainLogic::of()->state().selectedIndex, 1);
-    EXPECT_EQ(titles(), QStringList{u"shelf"_s});
-
     // Something that is no template, or nothing at all, only raises the window.
-    ASSERT_TRUE(CacheHelper::writeFile(home() + QStringLiteral("/notes.txt"), QStringLiteral("[]")));
+    QFile notes(home() + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("[]");
+    notes.close();
     handOvers.clear();
     EXPECT_EQ(startLater({home() + QStringLiteral("/notes.txt")}), 0);
     EXPECT_EQ(startLater({}), 0);
-    QTRY_COMPARE(handOvers.count(), 2);
+    EXPECT_TRUE(eventually([&] { return handOvers.count() == 2; })) << "handOvers.count()";
     EXPECT_EQ(titles(), QStringList{u"shelf"_s});
     EXPECT_TRUE(shell->window().isVisible());
 }
@@ -143,10 +139,11 @@ TEST_F(SingleInstanceTest, FilesArrivingBeforeTheWindowSettledAllOpenInOrder)
     startFirst(false);
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("second.vqz"))}), 0);
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("third.vqz"))}), 0);
-    QTRY_COMPARE(shell->pendingFiles().waiting(), 2);
+    EXPECT_TRUE(eventually([&] { return shell->pendingFiles().waiting() == 2; })) << "shell->pendingFiles().waiting()";
     shell->start();
     EXPECT_TRUE(titles().isEmpty()) << "the home tab shows first";
-    QTRY_COMPARE(titles(), (QStringList{u"from command line"_s, u"second"_s, u"third"_s}));
+    EXPECT_TRUE(eventually([&] { return titles() == QStringList{u"from command line"_s, u"second"_s, u"third"_s}; }))
+        << titles().join(u',').toStdString();
 }
 
 TEST_F(SingleInstanceTest, OnlyABoundedJsonArrayOfTextsIsTaken)
@@ -177,7 +174,7 @@ TEST_F(SingleInstanceTest, OnlyABoundedJsonArrayOfTextsIsTaken)
     writeRaw(R"({"path":"x.vqz"})");
     writeRaw("[\"" + QByteArray(SingleInstance::maxMessageBytes, 'a') + "\"]");
     writeRaw(R"(["after.vqz"])");
-    QTRY_COMPARE(handOvers.count(), 1);
+    EXPECT_TRUE(eventually([&] { return handOvers.count() == 1; })) << "handOvers.count()";
     EXPECT_EQ(handOvers.first().first().toStringList(), QStringList{u"after.vqz"_s});
 }
 

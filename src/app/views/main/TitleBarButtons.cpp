@@ -1,7 +1,10 @@
 #include "TitleBarButtons.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
+#include "EventBus.h"
 #include "design/BWButton.h"
+#include "design/RetireWidget.h"
 #include "fluent/FluentTooltip.h"
 #include "theme/AppTheme.h"
 
@@ -28,6 +31,7 @@ QPixmap titleBarIcon(const QString &fileName, int size, std::optional<QColor> ti
 TitleBarButton::TitleBarButton(const QString &tooltipKey, const QString &iconName, std::function<void()> onPressed,
                                bool closeStyle, QWidget *parent)
     : QWidget(parent)
+    , m_tooltipKey(tooltipKey)
 {
     BWButtonOptions options;
     options.onPressed = std::move(onPressed);
@@ -39,12 +43,26 @@ TitleBarButton::TitleBarButton(const QString &tooltipKey, const QString &iconNam
     if (closeStyle)
         options.hoverIcon = titleBarIcon(iconName, iconSize, QColor(Qt::white));
     m_button = new BWButton(options);
-    FluentTooltipSettings tooltip;
-    tooltip.waitDurationMs = tooltipWaitMs;
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new FluentTooltip(translate(tooltipKey), m_button, tooltip, this));
+    wrapInTooltip();
     setFixedSize(size, size);
+    eventBus().on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { wrapInTooltip(); });
+}
+
+void TitleBarButton::wrapInTooltip()
+{
+    FluentTooltipSettings settings;
+    settings.waitDurationMs = tooltipWaitMs;
+    FluentTooltip *old = m_tooltip;
+    // The new wrapper takes the button over; the old one goes empty.
+    m_tooltip = new FluentTooltip(translate(m_tooltipKey), m_button, settings, this);
+    if (old) {
+        delete layout()->replaceWidget(old, m_tooltip); // the old layout item is ours
+        retireWidget(old);
+    } else {
+        layout()->addWidget(m_tooltip);
+    }
 }
 
 TitleBarMinimizeButton::TitleBarMinimizeButton(QWidget *parent)

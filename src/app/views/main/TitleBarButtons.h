@@ -12,6 +12,7 @@
 #include <optional>
 
 class BWButton;
+class FluentTooltip;
 
 // An image of "assets/images/title_bar/" at `size` logical pixels, drawn in `tint` when given.
 QPixmap titleBarIcon(const QString &fileName, int size, std::optional<QColor> tint = std::nullopt);
@@ -30,9 +31,15 @@ public:
                    bool closeStyle = false, QWidget *parent = nullptr);
 
     BWButton *button() const { return m_button; }
+    FluentTooltip *tooltip() const { return m_tooltip; }
 
 private:
+    // The tooltip in the current interface language (again after each change of language).
+    void wrapInTooltip();
+
+    QString m_tooltipKey;
     BWButton *m_button;
+    FluentTooltip *m_tooltip = nullptr;
 };
 
 class TitleBarMinimizeButton : public TitleBarButton
