@@ -6,6 +6,7 @@
 #include "bars/TopTabFileButton.h"
 #include "bars/TopTabsView.h"
 #include "components/LabelButton.h"
+#include "components/ScrollTabBar.h"
 #include "config/CorvanaConfig.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
@@ -441,4 +442,15 @@ TEST_F(TopTabsViewTest, StepsWithTheArrowsAreOneUndoStepWhenTheBoxIsLeft)
     EXPECT_EQ(shown("widthBox"), QStringLiteral("23.0"));
     leave();
     EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(TopTabsViewTest, At1200WideEveryControlOfTheBarShowsWithoutScrolling)
+{
+    auto *strip = bar()->findChild<ScrollTabBar *>();
+    ASSERT_NE(strip, nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(strip->maxExtent(), 0);
+    EXPECT_FALSE(strip->endArrowShown());
+    const QRect rotation(numberBox("rotationBox")->mapTo(view.get(), QPoint()), numberBox("rotationBox")->size());
+    EXPECT_LE(rotation.right(), view->width());
 }
