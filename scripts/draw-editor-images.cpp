@@ -1412,7 +1412,8 @@ void saveBarcodePanelIcons()
         saveInked(name + QStringLiteral("_hover"), iconSide, selectedInk, chevronIcon(left));
     }
     // 20 pixels, as the text panel's buttons.
-    saveTextIcon(QStringLiteral("ic_bar_up"), QStringLiteral("ic_bar_up_selected"), barcodeTextIcon(BarcodeTextRow::Below));
+    saveTextIcon(QStringLiteral("ic_bar_up"), QStringLiteral("ic_bar_up_selected"),
+                 barcodeTextIcon(BarcodeTextRow::Below));
     saveTextIcon(QStringLiteral("ic_bar_bottom"), QStringLiteral("ic_bar_bottom_selected"),
                  barcodeTextIcon(BarcodeTextRow::Above));
     saveTextIcon(QStringLiteral("ic_bar_empty"), QStringLiteral("ic_bar_empty_selected"),

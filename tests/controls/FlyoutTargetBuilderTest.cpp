@@ -1,9 +1,9 @@
 #include "FlyoutTestWindow.h"
 
 #include "custom/CustomFlyoutTargetBuilder.h"
+#include "fluent/FluentMenuFlyoutItem.h"
 #include "fluent/FlyoutLayer.h"
 #include "fluent/FlyoutView.h"
-#include "fluent/FluentMenuFlyoutItem.h"
 
 #include <QLabel>
 #include <QPushButton>

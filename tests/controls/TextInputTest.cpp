@@ -1,8 +1,8 @@
 #include "design/BWFocusNode.h"
 #include "design/BWInputFormatter.h"
-#include "design/BWTextFilters.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/BWTextFilters.h"
 
 #include <gtest/gtest.h>
 

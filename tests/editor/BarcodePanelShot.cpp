@@ -1,7 +1,7 @@
 // Shows the editor view at 1200 by 700 over a 60 by 40 mm label holding a Code 128 barcode and a QR
 // code, to look at under a display. The first argument chooses what is shown: "barcode" or "qr"
-// selects that code (its panel fills the property column), "picker" opens the material picker with
-// five groups of pictures. Given a number of seconds as the second argument, it quits after them.
+// selects that code (its panel fills the property column), "time" and "sequence" the barcode with
+// that content source, "picker" opens the material picker with five groups of pictures. Given a number of seconds as the second argument, it quits after them.
 #include "FakeCorvanaHost.h"
 
 #include "adapters/CvMaterialAdapter.h"
@@ -66,26 +66,33 @@ int main(int argc, char *argv[])
 
     CorvanaConfig config(host, host);
     CorvanaController editor(CorvanaSettings{.size = QSizeF(60, 40)});
-    editor.addAll({code(QStringLiteral("barcode"), NodeCode::Barcode, QPointF(10, 10), QSizeF(100, 45)),
-                   code(QStringLiteral("qr"), NodeCode::Qrcode, QPointF(120, 10), QSizeF(50, 50))},
-                  false);
+    const auto barcode = code(QStringLiteral("barcode"), NodeCode::Barcode, QPointF(10, 10), QSizeF(100, 45));
+    if (shown == QStringLiteral("time")) {
+        barcode->setContentType(NodeContentType::Time);
+        barcode->setDateTime(QDateTime::currentDateTime());
+    } else if (shown == QStringLiteral("sequence")) {
+        barcode->setContentType(NodeContentType::Number);
+    }
+    editor.addAll({barcode, code(QStringLiteral("qr"), NodeCode::Qrcode, QPointF(120, 10), QSizeF(50, 50))}, false);
     editor.initNodesStack();
-    if (shown != QStringLiteral("picker"))
+    if (shown == QStringLiteral("qr"))
         editor.select(shown);
+    else if (shown != QStringLiteral("picker"))
+        editor.select(QStringLiteral("barcode"));
 
     CorvanaView view(editor, config);
     view.resize(1200, 700);
     view.show();
     BWOverlayService::install(&view, {});
     if (shown == QStringLiteral("picker")) {
-        auto *anchor = new CustomFlyoutTargetBuilder(
-            {.builder = [](CustomFlyoutTargetBuilder *, auto) { return new QWidget; }}, &view);
+        auto *anchor = new CustomFlyoutTargetBuilder({.builder = [](CustomFlyoutTargetBuilder *,
+                                                                    auto) { return new QWidget; }},
+                                                     &view);
         anchor->setGeometry(76, 300, 1, 1);
         QTimer::singleShot(300, anchor, [anchor, &editor, &config] {
             auto *adapter = qobject_cast<CvMaterialAdapter *>(config.adapters().at(8).get());
-            anchor->showFlyout({.builder = [&editor, adapter](FlyoutView *) {
-                return new LabelMaterialDropdown(editor, *adapter);
-            }});
+            anchor->showFlyout(
+                {.builder = [&editor, adapter](FlyoutView *) { return new LabelMaterialDropdown(editor, *adapter); }});
         });
     }
     if (argc > 2)

@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
                        .content = QString::fromLatin1(backgroundPicture().toBase64()),
                        .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
                   false);
+<<<<<<< HEAD
     // A fixed date, a live date a day ahead, and a serial number.
     editor.addAll({std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
                        .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(20, 135)}}},
@@ -106,6 +107,28 @@ int main(int argc, char *argv[])
                                            .offset = QPointF(180, 120)}},
                        .content = QStringLiteral("12345670")})},
                   false);
+=======
+    // A fixed date, a live date a day ahead, a serial number and a barcode.
+    editor.addAll(
+        {std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
+             .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(22, 104)}}, .fontSize = 6},
+             .dateFormat = QStringLiteral("yyyy-MM-dd"),
+             .timeFormat = QStringLiteral("HH:mm:ss")}),
+         std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
+             .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(70, 104)}}, .fontSize = 6},
+             .dateFormat = QStringLiteral("yyyy/MM/dd"),
+             .timeFormat = QStringLiteral("HH:mm:ss"),
+             .dateType = DateType::Changes,
+             .offsetTime = {0, 0, 1, 0, 0, 0}}),
+         std::make_shared<CvSerialNode>(CvSerialNode::Options{
+             .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 74)}}, .fontSize = 6},
+             .prefix = QStringLiteral("No."),
+             .serial = QStringLiteral("0007")}),
+         std::make_shared<CvBarcodeNode>(BarcodeNode::Options{
+             .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 20), .offset = QPointF(120, 100)}},
+             .content = QStringLiteral("12345670")})},
+        false);
+>>>>>>> main
     editor.initNodesStack();
     if (argc > 2) {
         for (int key = 2; key < argc; ++key)

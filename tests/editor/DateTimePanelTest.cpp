@@ -18,6 +18,7 @@
 #include "label/LabelDropdownButton.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(DateTimePanelTest, AFixedPartReplacesThatPartOfEveryElement)
 {
     selectOnly({"first", "second"});
     ASSERT_EQ(shownPanel()->objectName(), QStringLiteral("DateTimeView"));
+    EXPECT_EQ(shownPanel()->findChildren<QScrollArea *>().size(), 1) << "the section scrolls with the panel";
     EXPECT_EQ(box("time_year")->lineEdit()->text(), QStringLiteral("2024")) << "the front-most element";
     enter("time_year", QStringLiteral("2026"));
     EXPECT_EQ(first->time(), localMoment(2026, 1, 5, 8, 30));

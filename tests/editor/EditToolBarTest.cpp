@@ -25,8 +25,8 @@ namespace {
 const QStringList styleButtons = {QStringLiteral("ic_style_bold"), QStringLiteral("ic_style_italic"),
                                   QStringLiteral("ic_style_under"), QStringLiteral("ic_style_del"),
                                   QStringLiteral("ic_style_revert")};
-const QStringList alignButtons = {QStringLiteral("ic_aligning_left"),    QStringLiteral("ic_aligning_right"),
-                                  QStringLiteral("ic_aligning_top"),     QStringLiteral("ic_aligning_bottom"),
+const QStringList alignButtons = {QStringLiteral("ic_aligning_left"),     QStringLiteral("ic_aligning_right"),
+                                  QStringLiteral("ic_aligning_top"),      QStringLiteral("ic_aligning_bottom"),
                                   QStringLiteral("ic_aligning_h_center"), QStringLiteral("ic_aligning_w_center")};
 const QStringList distributeButtons = {QStringLiteral("ic_aligning_distribute_horizontally"),
                                        QStringLiteral("ic_aligning_distribute_vertically")};
@@ -70,8 +70,8 @@ LabelTextFontListItemPtr fontOnDisk(const QString &folder, const QString &family
     QFile font(folder + QLatin1Char('/') + file);
     EXPECT_TRUE(font.open(QIODevice::WriteOnly));
     font.write("font");
-    return std::make_shared<LabelTextFontListItem>(LvFontFamily::Fields{.fontFamily = family, .fileName = file},
-                                                   family, LabelTextFontListItem::Covers{});
+    return std::make_shared<LabelTextFontListItem>(LvFontFamily::Fields{.fontFamily = family, .fileName = file}, family,
+                                                   LabelTextFontListItem::Covers{});
 }
 
 // The shown one of the lock's two buttons carries the tooltip that applies.
@@ -225,8 +225,8 @@ TEST_F(EditToolBarTest, ButtonsActOnEveryNodeOfAMixedSelection)
     }
 
     press(QStringLiteral("ic_aligning_left"));
-    EXPECT_NEAR(LabelCanvasController::visualBounds(*text).left(),
-                LabelCanvasController::visualBounds(*barcode).left(), 1e-9);
+    EXPECT_NEAR(LabelCanvasController::visualBounds(*text).left(), LabelCanvasController::visualBounds(*barcode).left(),
+                1e-9);
     press(QStringLiteral("ic_aligning_bottom"));
     EXPECT_NEAR(LabelCanvasController::visualBounds(*text).bottom(),
                 LabelCanvasController::visualBounds(*barcode).bottom(), 1e-9);
@@ -271,6 +271,10 @@ TEST_F(EditToolBarTest, TheSizeBoxShowsTheFrontOfTextAndBarcodeAndSizesBoth)
     EXPECT_EQ(bar()->sizeBox()->currentValue(), std::optional(9.5));
     select({"text0", "qrcode0"});
     EXPECT_EQ(bar()->sizeBox()->currentValue(), std::optional(14.5)) << "a QR code has no text size";
+    select({"text0"});
+    editor->bringToFront();
+    select({"text0", "barcode0"});
+    EXPECT_EQ(bar()->sizeBox()->currentValue(), std::optional(14.5)) << "now the text stands in front";
 
     select({"text0", "barcode0"});
     const int depth = undoDepth();

@@ -28,7 +28,7 @@ struct EditorEndToEndTest : PanelViewFixture
 {
     void SetUp() override { showView({}); }
 
-    template <class T>
+    template<class T>
     T *find(const char *name) const
     {
         return view->findChild<T *>(QString::fromLatin1(name));

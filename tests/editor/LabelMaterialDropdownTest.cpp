@@ -40,8 +40,8 @@ QList<LabelMaterialGroupChild> pictures(int count)
     QList<LabelMaterialGroupChild> children;
     for (int index = 0; index < count; ++index) {
         const QString source = QStringLiteral("https://icons.test/%1.svg").arg(index);
-        children.append({.preview = [source] { return new QLabel(source.section(QLatin1Char('/'), -1)); },
-                         .source = source});
+        children.append(
+            {.preview = [source] { return new QLabel(source.section(QLatin1Char('/'), -1)); }, .source = source});
     }
     return children;
 }
@@ -214,9 +214,8 @@ TEST_F(LabelMaterialDropdownTest, TheSecondPictureOfTheFirstGroupClosesTheFlyout
 {
     QWidget window;
     window.resize(800, 600);
-    auto *anchor = new CustomFlyoutTargetBuilder({.builder = [](CustomFlyoutTargetBuilder *, auto) {
-                                                      return new QWidget;
-                                                  }},
+    auto *anchor = new CustomFlyoutTargetBuilder({.builder = [](CustomFlyoutTargetBuilder *,
+                                                                auto) { return new QWidget; }},
                                                  &window);
     anchor->setGeometry(10, 10, 40, 40);
     window.show();
@@ -224,9 +223,8 @@ TEST_F(LabelMaterialDropdownTest, TheSecondPictureOfTheFirstGroupClosesTheFlyout
     BWOverlayService::install(&window, {});
 
     LabelMaterialDropdown *picker = nullptr;
-    QFuture<QVariant> closed = anchor->showFlyout({.builder = [&](FlyoutView *) {
-        return picker = new LabelMaterialDropdown(controller, adapter);
-    }});
+    QFuture<QVariant> closed = anchor->showFlyout(
+        {.builder = [&](FlyoutView *) { return picker = new LabelMaterialDropdown(controller, adapter); }});
     ASSERT_NE(picker, nullptr);
     QTRY_VERIFY(picker->isVisible() && picker->page(0)->cell(1));
     QWidget *cell = picker->page(0)->cell(1);
@@ -241,9 +239,8 @@ TEST_F(LabelMaterialDropdownTest, TheSecondPictureOfTheFirstGroupClosesTheFlyout
     EXPECT_EQ(material->child.source, QStringLiteral("https://icons.test/1.svg"));
 
     // Dismissed with Escape: no choice.
-    closed = anchor->showFlyout({.builder = [&](FlyoutView *) {
-        return picker = new LabelMaterialDropdown(controller, adapter);
-    }});
+    closed = anchor->showFlyout(
+        {.builder = [&](FlyoutView *) { return picker = new LabelMaterialDropdown(controller, adapter); }});
     QTRY_VERIFY(picker->isVisible());
     QTest::keyClick(anchor->controller()->layer(), Qt::Key_Escape);
     QTRY_VERIFY(closed.isFinished());

@@ -18,13 +18,13 @@
 #include "custom/CustomDropdownButton.h"
 #include "custom/CustomTextHint.h"
 #include "design/dialog/BWOverlayService.h"
-#include "fluent/FlyoutController.h"
-#include "fluent/FlyoutLayer.h"
-#include "fluent/FlyoutView.h"
 #include "fluent/FluentMenuFlyout.h"
 #include "fluent/FluentMenuFlyoutItem.h"
 #include "fluent/FluentNumberBox.h"
 #include "fluent/FluentRadioButton.h"
+#include "fluent/FlyoutController.h"
+#include "fluent/FlyoutLayer.h"
+#include "fluent/FlyoutView.h"
 #include "label/LabelNumberBox.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,10 @@ namespace {
 
 LabelTemplateShapeEntity specification(const char *id, double width, double height, QRgb colour = 0xFFFFFFFF)
 {
-    return {.width = width, .height = height, .id = QString::fromLatin1(id), .title = QString::fromLatin1(id),
+    return {.width = width,
+            .height = height,
+            .id = QString::fromLatin1(id),
+            .title = QString::fromLatin1(id),
             .backgroundColor = colour};
 }
 
@@ -48,7 +51,8 @@ struct LabelSettingsViewTest : PanelViewFixture
     void SetUp() override
     {
         host.answer(QStringLiteral("rectangleSpecifications"),
-                    QList<LabelTemplateShapeEntity>{specification("r40", 40, 30), specification("r60", 60, 40, 0xFFFFEEDD)});
+                    QList<LabelTemplateShapeEntity>{specification("r40", 40, 30),
+                                                    specification("r60", 60, 40, 0xFFFFEEDD)});
         host.answer(QStringLiteral("roundSpecifications"), QList<LabelTemplateShapeEntity>{specification("c25", 25, 25)});
         // 40 by 30 mm, following the host's rectangle specification "r40".
         editor->updateTemplate(TemplateUpdate{.size = QSizeF(40, 30)});
@@ -57,7 +61,7 @@ struct LabelSettingsViewTest : PanelViewFixture
     }
 
     LabelSettingsView *panel() const { return qobject_cast<LabelSettingsView *>(shownPanel()); }
-    template <class T>
+    template<class T>
     T *field(const char *name) const
     {
         return fieldOf<T>(name);
@@ -78,7 +82,10 @@ struct LabelSettingsViewTest : PanelViewFixture
             QTest::keyClicks(line, text);
         leave();
     }
-    void choose(const char *dropdown, int index) { PanelViewFixture::choose(field<CustomDropdownButton>(dropdown), index); }
+    void choose(const char *dropdown, int index)
+    {
+        PanelViewFixture::choose(field<CustomDropdownButton>(dropdown), index);
+    }
     int reports() const
     {
         int count = 0;
@@ -179,8 +186,9 @@ TEST_F(LabelSettingsViewTest, TheNotesShowTheirLimitsWithOneDecimalBetweenFullWi
         shown.setHtml(hint->text());
         notes << shown.toPlainText();
     }
-    for (const char *expected : {"Width\uFF08Maximum support 190.0mm\uFF09", "Columns\uFF08Maximum support 10.0column\uFF09",
-                                 "Column spacing\uFF08Maximum support 10.0mm\uFF09"})
+    for (const char *expected :
+         {"Width\uFF08Maximum support 190.0mm\uFF09", "Columns\uFF08Maximum support 10.0column\uFF09",
+          "Column spacing\uFF08Maximum support 10.0mm\uFF09"})
         EXPECT_TRUE(notes.contains(QString::fromUtf8(expected))) << expected << "\n" << notes.join(u'|').toStdString();
 }
 
@@ -197,8 +205,8 @@ TEST_F(LabelSettingsViewTest, TheSizeKindsApplyTheFirstSpecificationOrMakeTheLab
 
     // Custom keeps size and shape, and clears the specification, the colour and the picture.
     editor->setBackgroundColor(0xFF00FF00);
-    editor->setBackgroundImage(LvImage::create(pngBytes(QSize(4, 4)), QStringLiteral("bg.png"), std::nullopt,
-                                               LvImageType::Bytes));
+    editor->setBackgroundImage(
+        LvImage::create(pngBytes(QSize(4, 4)), QStringLiteral("bg.png"), std::nullopt, LvImageType::Bytes));
     editor->notifyListeners();
     choose("sizeKindDropdown", 2);
     EXPECT_TRUE(editor->circular());
@@ -242,10 +250,11 @@ TEST_F(LabelSettingsViewTest, APickedBackgroundIsReportedOnceItsBytesAreLoadedAn
 
     host.answer(QStringLiteral("onPressedChangeBackgroundImage"), true, std::chrono::milliseconds(20));
     QTest::mouseClick(field<LabelButton>("backgroundImageButton")->surface(), Qt::LeftButton);
-    editor->updateTemplate(TemplateUpdate{
-        .backgroundImage = LvImage::create(pngBytes(QSize(4, 4)), QStringLiteral("bg.png"),
-                                           QStringLiteral("/pictures/very/long/folder/bg.png"), LvImageType::Bytes),
-        .isReset = false});
+    editor->updateTemplate(
+        TemplateUpdate{.backgroundImage = LvImage::create(pngBytes(QSize(4, 4)), QStringLiteral("bg.png"),
+                                                          QStringLiteral("/pictures/very/long/folder/bg.png"),
+                                                          LvImageType::Bytes),
+                       .isReset = false});
     QTRY_COMPARE(reports(), 1);
     EXPECT_EQ(editor->templateShapeId(), std::nullopt);
     EXPECT_TRUE(field<QWidget>("removeBackgroundImageButton")->isVisible());

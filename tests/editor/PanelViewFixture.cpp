@@ -62,7 +62,9 @@ void PanelViewFixture::selectOnly(std::initializer_list<const char *> keys)
     editor->deselectAll();
     for (const char *key : keys)
         editor->select(QString::fromLatin1(key));
-    QCoreApplication::processEvents();
+    // A panel shown or rebuilt lays its rows out level by level, one posted request each.
+    for (int level = 0; level < 4; ++level)
+        QCoreApplication::processEvents();
 }
 
 QWidget *PanelViewFixture::shownPanel() const

@@ -9,10 +9,12 @@
 #include "label/LabelNumberBox.h"
 #include "panels/EditSerialSeting.h"
 #include "panels/EditTextFiled.h"
+#include "panels/EditTextSeting.h"
 #include "panels/SerialNumberView.h"
 #include "views/nodes/CvSerialNode.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -139,4 +141,17 @@ TEST_F(SerialPanelTest, AStoredStartIsShownAsItIsAndARunBeyond64BitsIsTheError)
     EXPECT_EQ(back->text(), QStringLiteral("999999999999999999"));
     back->setSerialIndex(1);
     EXPECT_EQ(back->text(), QStringLiteral("序列号错误")) << "never a wrapped number";
+}
+
+TEST_F(SerialPanelTest, TheTextSettingsBelowWriteTheSerialNumber)
+{
+    selectOnly({"back"});
+    auto *settings = shownPanel()->findChild<EditTextSeting *>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->frame()->titleLabel(), nullptr);
+    EXPECT_EQ(settings->frame()->titleLabel()->text(), QStringLiteral("Text settings"));
+    type(settings->wordSpacingBox(), QStringLiteral("2"), true);
+    leave();
+    EXPECT_EQ(back->textStyleLetterSpacing(), 2.0);
+    EXPECT_EQ(undoSteps(), 1);
 }

@@ -276,9 +276,8 @@ TEST_F(TextPanelTest, ChoosingTheFamilyATextHasGoesBackToTheDefaultFont)
     auto sans = std::make_shared<LabelTextFontListItem>(LvFontFamily::Fields{.fontFamily = QStringLiteral("Sans"),
                                                                              .fileName = QStringLiteral("sans.ttf")},
                                                         QStringLiteral("sans"), LabelTextFontListItem::Covers{});
-    QFile file(fonts.filePath(QStringLiteral("sans.ttf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    // The family's file is in the font folder: the picker applies it without a download.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/fonts/wqy-microhei.ttc"), fonts.filePath(QStringLiteral("sans.ttf"))));
     host.answer(QStringLiteral("builderFontGroupList"), QList<LabelTextFontGroup>{{QStringLiteral("en_US"), {sans}}});
     TextView *panel = select({QStringLiteral("back"), QStringLiteral("front")});
     ASSERT_NE(panel, nullptr);
@@ -294,6 +293,7 @@ TEST_F(TextPanelTest, ChoosingTheFamilyATextHasGoesBackToTheDefaultFont)
     choose();
     ASSERT_NE(front->lvFontFamily(), nullptr);
     EXPECT_EQ(back->lvFontFamily()->fontFamily(), QStringLiteral("Sans"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return front->lvFontFamily()->loaded(); })) << "the canvas loads the font";
     EXPECT_EQ(settings(panel)->familyPicker()->button()->titleText(), QStringLiteral("Sans"));
     choose();
     EXPECT_EQ(front->lvFontFamily(), nullptr);

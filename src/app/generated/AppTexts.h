@@ -11,3 +11,6 @@ struct AppText
 };
 
 std::span<const AppText> enUsTexts();
+std::span<const AppText> ruRuTexts();
+std::span<const AppText> zhCnTexts();
+std::span<const AppText> zhTwTexts();

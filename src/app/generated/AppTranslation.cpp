@@ -1,8 +1,12 @@
 #include "AppTranslation.h"
 
 #include "AppTexts.h"
-#include "design/BWTranslation.h"
 #include "LocaleUtil.h"
+#include "design/BWTranslation.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -27,6 +31,9 @@ const QMap<QString, AppTextTable> &AppTranslation::translations()
 {
     static const QMap<QString, AppTextTable> tables{
         {QStringLiteral("en_US"), tableOf(enUsTexts())},
+        {QStringLiteral("ru_RU"), tableOf(ruRuTexts())},
+        {QStringLiteral("zh_CN"), tableOf(zhCnTexts())},
+        {QStringLiteral("zh_TW"), tableOf(zhTwTexts())},
     };
     return tables;
 }
@@ -48,6 +55,16 @@ QString AppTranslation::lookup(const QString &key, const QString &localeName)
 void AppTranslation::installInControlKit()
 {
     BWTranslation::install([](const QString &key) { return translate(key); });
+}
+
+void AppTranslation::takeLocale(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
 }
 
 QString translate(const QString &key)

@@ -3,6 +3,7 @@
 // and the lookup the screens call at the moment they show a text.
 
 #include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,11 @@ public:
     // Hands the control kit its texts: its dialogs then look their keys up here, in the current
     // interface locale.
     static void installInControlKit();
+
+    // Makes `locale` the application's: formats follow it, and every open window receives a
+    // LanguageChange, on which its screens show their texts anew (the current interface locale is
+    // LocaleUtil's).
+    static void takeLocale(const QLocale &locale);
 };
 
 // The text of `key` in the current interface locale (LocaleUtil).

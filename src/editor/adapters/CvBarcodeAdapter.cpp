@@ -4,7 +4,7 @@
 #include "LabelUtils.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvBarcodeNode.h"
-#include "panels/PlaceholderPanel.h"
+#include "panels/CodeView.h"
 
 #include <algorithm>
 
@@ -40,5 +40,5 @@ QFuture<LabelNodePtr> CvBarcodeAdapter::createNode(CorvanaController &controller
 
 QWidget *CvBarcodeAdapter::createPanel(QWidget *parent)
 {
-    return new PlaceholderPanel(QStringLiteral("CodeView"), parent);
+    return new CodeView(parent);
 }

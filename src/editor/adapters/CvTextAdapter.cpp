@@ -1,9 +1,9 @@
 #include "CvTextAdapter.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "panels/TextView.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvTextNode.h"
-#include "panels/TextView.h"
 
 CvTextAdapter::CvTextAdapter(CustomNodeBuilder builder, QObject *parent)
     : CvBaseAdapter(NodeCode::Text, std::move(builder), parent)

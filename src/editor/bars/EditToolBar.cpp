@@ -2,8 +2,8 @@
 
 #include "EditToolBarSelection.h"
 #include "LabelLocalizationsDelegate.h"
-#include "components/LabelButton.h"
 #include "components/DividerBorder.h"
+#include "components/LabelButton.h"
 #include "components/LabelDivider.h"
 #include "components/ScrollTabBar.h"
 #include "node/LvTextNode.h"
@@ -80,16 +80,13 @@ void EditToolBar::makeControls()
     addIconButton(QStringLiteral("ic_style_bold"), QStringLiteral("tip_bold"), {17, 0, 0, 0},
                   run(&CorvanaAction::toggleBold), anyText, textStyle([](const LvTextNode &t) { return t.bold(); }));
     addIconButton(QStringLiteral("ic_style_italic"), QStringLiteral("tip_italic"), {10, 0, 0, 0},
-                  run(&CorvanaAction::toggleItalic), anyText,
-                  textStyle([](const LvTextNode &t) { return t.italic(); }));
+                  run(&CorvanaAction::toggleItalic), anyText, textStyle([](const LvTextNode &t) { return t.italic(); }));
     addIconButton(QStringLiteral("ic_style_under"), QStringLiteral("tip_underline"), {10, 0, 0, 0},
-                  run(&CorvanaAction::toggleUnderline), anyText, textStyle([](const LvTextNode &t) {
-                      return t.decoration() == NodeTextDecoration::Underline;
-                  }));
+                  run(&CorvanaAction::toggleUnderline), anyText,
+                  textStyle([](const LvTextNode &t) { return t.decoration() == NodeTextDecoration::Underline; }));
     addIconButton(QStringLiteral("ic_style_del"), QStringLiteral("tip_through"), {10, 0, 0, 0},
-                  run(&CorvanaAction::toggleStrikeThrough), anyText, textStyle([](const LvTextNode &t) {
-                      return t.decoration() == NodeTextDecoration::Through;
-                  }));
+                  run(&CorvanaAction::toggleStrikeThrough), anyText,
+                  textStyle([](const LvTextNode &t) { return t.decoration() == NodeTextDecoration::Through; }));
     addIconButton(QStringLiteral("ic_style_revert"), QStringLiteral("tip_highlight_font"), {10, 0, 17, 0},
                   run(&CorvanaAction::toggleReverse), anyText,
                   textStyle([](const LvTextNode &t) { return t.reverse(); }));
@@ -102,13 +99,12 @@ void EditToolBar::makeControls()
                   call(&LabelCanvasController::alignTop), anySelected);
     addIconButton(QStringLiteral("ic_aligning_bottom"), QStringLiteral("menu_algin_bottom"), {10, 0, 0, 0},
                   call(&LabelCanvasController::alignBottom), anySelected);
-    addIconButton(QStringLiteral("ic_aligning_h_center"), QStringLiteral("menu_algin_horizontal_center"),
-                  {10, 0, 0, 0}, call(&LabelCanvasController::alignCenterHorizontal), anySelected);
-    addIconButton(QStringLiteral("ic_aligning_w_center"), QStringLiteral("menu_algin_vertical_center"),
-                  {10, 0, 0, 0}, call(&LabelCanvasController::alignCenterVertical), anySelected);
-    addIconButton(QStringLiteral("ic_aligning_distribute_horizontally"),
-                  QStringLiteral("menu_horizontal_distribution"), {10, 0, 0, 0},
-                  call(&LabelCanvasController::alignSpaceBetweenHorizontal), threeSelected);
+    addIconButton(QStringLiteral("ic_aligning_h_center"), QStringLiteral("menu_algin_horizontal_center"), {10, 0, 0, 0},
+                  call(&LabelCanvasController::alignCenterHorizontal), anySelected);
+    addIconButton(QStringLiteral("ic_aligning_w_center"), QStringLiteral("menu_algin_vertical_center"), {10, 0, 0, 0},
+                  call(&LabelCanvasController::alignCenterVertical), anySelected);
+    addIconButton(QStringLiteral("ic_aligning_distribute_horizontally"), QStringLiteral("menu_horizontal_distribution"),
+                  {10, 0, 0, 0}, call(&LabelCanvasController::alignSpaceBetweenHorizontal), threeSelected);
     addIconButton(QStringLiteral("ic_aligning_distribute_vertically"), QStringLiteral("menu_vertical_distribution"),
                   {10, 0, 17, 0}, call(&LabelCanvasController::alignSpaceBetweenVertical), threeSelected);
     addDivider();
@@ -208,7 +204,8 @@ void EditToolBar::changeFamily(const LvFontFamilyPtr &font)
     if (!font)
         return;
     const LvFontFamilyPtr current = EditToolBarSelection::of(controller()).fontFamily;
-    const bool same = current && LabelFontFamilyDropdown::identityOf(*current) == LabelFontFamilyDropdown::identityOf(*font);
+    const bool same = current
+                      && LabelFontFamilyDropdown::identityOf(*current) == LabelFontFamilyDropdown::identityOf(*font);
     // Choosing the font the selection already has takes it back to the default font.
     if (same)
         controller().selectionTextStyle({.removeFamily = true});
@@ -220,9 +217,9 @@ void EditToolBar::applySize(std::optional<double> size)
 {
     if (!size)
         return;
-    controller().selectionTextStyle({.addChange = false,
-                                     .fontSize = std::clamp(*size, double(LabelFontSizeDropdown::minSize),
-                                                            double(LabelFontSizeDropdown::maxSize))});
+    controller().selectionTextStyle(
+        {.addChange = false,
+         .fontSize = std::clamp(*size, double(LabelFontSizeDropdown::minSize), double(LabelFontSizeDropdown::maxSize))});
 }
 
 std::optional<double> EditToolBar::sizeFocusLost(std::optional<double> size)

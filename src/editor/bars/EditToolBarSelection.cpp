@@ -19,8 +19,7 @@ EditToolBarSelection EditToolBarSelection::of(const CorvanaController &controlle
     const std::shared_ptr<LvTextNode> text = read.lastText();
     const std::shared_ptr<BarcodeNode> barcode = read.lineBarcodes.isEmpty() ? nullptr : read.lineBarcodes.last();
     // The selection is in drawing order, so the later of the two in it is the one further in front.
-    const bool barcodeInFront =
-        barcode && (!text || read.selection.indexOf(barcode) > read.selection.indexOf(text));
+    const bool barcodeInFront = barcode && (!text || read.selection.indexOf(barcode) > read.selection.indexOf(text));
     if (barcodeInFront) {
         read.fontSize = barcode->fontHeight();
         read.fontFamily = barcode->fontFamily();

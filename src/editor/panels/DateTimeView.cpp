@@ -1,5 +1,6 @@
 #include "DateTimeView.h"
 
+#include "EditTextSeting.h"
 #include "EditTimeSeting.h"
 
 #include "LabelLocalizationsDelegate.h"
@@ -18,4 +19,8 @@ std::optional<QString> DateTimeView::title() const
 void DateTimeView::buildChildren(QVBoxLayout &rows)
 {
     rows.addWidget(new EditTimeSeting(0, this));
+    // The inset stands above the text settings' title bar: the section's own inset would fall
+    // below it.
+    rows.addSpacing(textSettingsInset);
+    rows.addWidget(new EditTextSeting(0, false, this));
 }

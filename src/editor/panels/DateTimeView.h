@@ -10,6 +10,9 @@ class EditTimeSeting;
 class DateTimeView : public EditBaseView<CvDateTimeAdapter, CvDateTimeNode>
 {
 public:
+    // Between the section above and the text settings' title bar.
+    static constexpr int textSettingsInset = 20;
+
     explicit DateTimeView(QWidget *parent = nullptr);
 
 protected:

@@ -14,6 +14,7 @@ EditSerialSeting::EditSerialSeting(int top, QWidget *parent)
     , _top(top)
 {
     setObjectName(QStringLiteral("EditSerialSeting"));
+    frame()->embedInPanel();
 }
 
 QWidget *EditSerialSeting::label(const QString &captionKey, int top)

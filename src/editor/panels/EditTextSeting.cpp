@@ -37,7 +37,10 @@ std::optional<QString> EditTextSeting::title() const
 
 QMargins EditTextSeting::padding() const
 {
-    return {0, _topInset, 0, 0};
+    // With its own title bar the section spans the panel (the date and serial panels keep no side
+    // margins), so its rows take the panels' side inset themselves.
+    const int side = _hideTitle ? 0 : EditPanelFrame::titleInset;
+    return {side, _topInset, side, 0};
 }
 
 LabelFontFamilyDropdownOptions EditTextSeting::familyOptions()

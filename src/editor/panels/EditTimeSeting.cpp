@@ -20,6 +20,8 @@ namespace {
 
 constexpr int rowGap = 18;
 constexpr int dateMenuHeight = 350;
+// Wide enough for the longest pattern, "yyyy年MM月dd日", unshortened.
+constexpr int dateMenuWidth = 200;
 
 struct PartRange
 {
@@ -69,6 +71,7 @@ EditTimeSeting::EditTimeSeting(int strip, QWidget *parent)
     , _strip(strip)
 {
     setObjectName(QStringLiteral("EditTimeSeting"));
+    frame()->embedInPanel();
 }
 
 void EditTimeSeting::setNodesTimeOffset(qint64 value, int index)
@@ -152,7 +155,7 @@ void EditTimeSeting::buildChildren(QVBoxLayout &rows)
     rows.addSpacing(rowGap);
     _dateFormat = new EditDropdownButton(
         editorText("time_date_format"), QString(), {}, [this](int index) { chooseFormat(true, index); },
-        BoxConstraints{.minHeight = dateMenuHeight, .maxHeight = dateMenuHeight}, this);
+        BoxConstraints{.minWidth = dateMenuWidth, .minHeight = dateMenuHeight, .maxHeight = dateMenuHeight}, this);
     _dateFormat->setObjectName(QStringLiteral("dateFormat"));
     rows.addWidget(_dateFormat);
     rows.addSpacing(rowGap);

@@ -40,7 +40,8 @@ constexpr int arrowSide = 10;
 class StartElidedText : public QWidget
 {
 public:
-    explicit StartElidedText(QWidget *parent = nullptr) : QWidget(parent)
+    explicit StartElidedText(QWidget *parent = nullptr)
+        : QWidget(parent)
     {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -57,10 +58,7 @@ public:
     }
 
     // The whole text; given less room, the start gives way.
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(_text), fontMetrics().height()};
-    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(_text), fontMetrics().height()}; }
     QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
 
 protected:
@@ -79,7 +77,8 @@ private:
 class Swatch : public QWidget
 {
 public:
-    explicit Swatch(QWidget *parent = nullptr) : QWidget(parent)
+    explicit Swatch(QWidget *parent = nullptr)
+        : QWidget(parent)
     {
         setFixedSize(swatchSize, swatchSize);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -254,18 +253,20 @@ QWidget *LabelSettingsView::buildShapeRow()
     auto *layout = new QHBoxLayout(radios);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(radioGap);
-    _rectangle = new LabelRadioButton({.onChanged = [this](bool chosen) {
-                                           if (chosen)
-                                               chooseShape(false);
-                                       },
+    _rectangle = new LabelRadioButton({.onChanged =
+                                           [this](bool chosen) {
+                                               if (chosen)
+                                                   chooseShape(false);
+                                           },
                                        .text = vlTr(QStringLiteral("label_rectangle")),
                                        .textStyle = contentStyle()},
                                       radios);
     _rectangle->setObjectName(QStringLiteral("rectangleRadio"));
-    _circle = new LabelRadioButton({.onChanged = [this](bool chosen) {
-                                        if (chosen)
-                                            chooseShape(true);
-                                    },
+    _circle = new LabelRadioButton({.onChanged =
+                                        [this](bool chosen) {
+                                            if (chosen)
+                                                chooseShape(true);
+                                        },
                                     .text = vlTr(QStringLiteral("label_circular")),
                                     .textStyle = contentStyle()},
                                    radios);
@@ -293,8 +294,8 @@ LabelNumberBox *LabelSettingsView::numberBox(const QString &name, NumberKind kin
 
 EditOptions *LabelSettingsView::sizeRow(const QString &captionKey, LabelNumberBox *box)
 {
-    return captionRow(captionKey, note(vlTr(QStringLiteral("label_size_max")) + limitText(maxSize) + QStringLiteral("mm")),
-                      box);
+    return captionRow(captionKey,
+                      note(vlTr(QStringLiteral("label_size_max")) + limitText(maxSize) + QStringLiteral("mm")), box);
 }
 
 QWidget *LabelSettingsView::buildBackgroundRow()
@@ -402,13 +403,8 @@ void LabelSettingsView::showBox(LabelNumberBox *box, NumberKind kind, int precis
                                 double max, const QString &unit, OnValue onChange, OnLeave onLeave)
 {
     LabelNumberBoxOptions options;
-    options.settings = {.kind = kind,
-                        .value = value,
-                        .smallChange = 1,
-                        .largeChange = 10,
-                        .precision = precision,
-                        .min = min,
-                        .max = max};
+    options.settings = {
+        .kind = kind, .value = value, .smallChange = 1, .largeChange = 10, .precision = precision, .min = min, .max = max};
     options.callbacks.onChanged = std::move(onChange);
     options.callbacks.onFocusLost = std::move(onLeave);
     options.height = EditOptions::controlHeight;
@@ -457,22 +453,26 @@ void LabelSettingsView::refreshChildren()
     _diameterRow->setVisible(circular);
     _widthRow->setVisible(!circular);
     _heightRow->setVisible(!circular);
-    showBox(_diameter, NumberKind::real, sizePrecision, mm.width(), minSize, maxSize, unit,
-            [this](NumberValue value) { resizeTo(value, Qt::Horizontal | Qt::Vertical); },
-            [this](NumberValue value) { return leaveSize(value, Qt::Horizontal | Qt::Vertical); });
-    showBox(_width, NumberKind::real, sizePrecision, mm.width(), minSize, maxSize, unit,
-            [this](NumberValue value) { resizeTo(value, Qt::Horizontal); },
-            [this](NumberValue value) { return leaveSize(value, Qt::Horizontal); });
-    showBox(_height, NumberKind::real, sizePrecision, mm.height(), minSize, maxSize, unit,
-            [this](NumberValue value) { resizeTo(value, Qt::Vertical); },
-            [this](NumberValue value) { return leaveSize(value, Qt::Vertical); });
+    showBox(
+        _diameter, NumberKind::real, sizePrecision, mm.width(), minSize, maxSize, unit,
+        [this](NumberValue value) { resizeTo(value, Qt::Horizontal | Qt::Vertical); },
+        [this](NumberValue value) { return leaveSize(value, Qt::Horizontal | Qt::Vertical); });
+    showBox(
+        _width, NumberKind::real, sizePrecision, mm.width(), minSize, maxSize, unit,
+        [this](NumberValue value) { resizeTo(value, Qt::Horizontal); },
+        [this](NumberValue value) { return leaveSize(value, Qt::Horizontal); });
+    showBox(
+        _height, NumberKind::real, sizePrecision, mm.height(), minSize, maxSize, unit,
+        [this](NumberValue value) { resizeTo(value, Qt::Vertical); },
+        [this](NumberValue value) { return leaveSize(value, Qt::Vertical); });
 
-    const auto [columnsLive, columnsLeave] = settingWrites([this] { return double(controller().columnCount()); },
-                                                          [this](double count) { controller().setColumnCount(int(count)); });
+    const auto [columnsLive,
+                columnsLeave] = settingWrites([this] { return double(controller().columnCount()); },
+                                              [this](double count) { controller().setColumnCount(int(count)); });
     showBox(_columns, NumberKind::whole, 0, editor.columnCount(), 1, maxColumns, QString(), columnsLive, columnsLeave);
     _gapRow->setVisible(editor.columnCount() > 1);
     const auto [gapLive, gapLeave] = settingWrites([this] { return controller().columnSpacing(); },
-                                                  [this](double gap) { controller().setColumnSpacing(gap); });
+                                                   [this](double gap) { controller().setColumnSpacing(gap); });
     showBox(_gap, NumberKind::real, gapPrecision, editor.columnSpacing(), 0, maxColumnSpacing, unit, gapLive, gapLeave);
     refreshBackground();
 }
@@ -514,7 +514,8 @@ void LabelSettingsView::refreshBackground()
     _imagePath->setVisible(bool(image));
     _removeImage->setVisible(bool(image));
     if (image)
-        static_cast<StartElidedText *>(_imagePath.data())->setText(image->path().value_or(image->name().value_or(QString())));
+        static_cast<StartElidedText *>(_imagePath.data())
+            ->setText(image->path().value_or(image->name().value_or(QString())));
 }
 
 void LabelSettingsView::chooseSizeKind(int kind)

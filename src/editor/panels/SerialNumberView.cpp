@@ -1,6 +1,7 @@
 #include "SerialNumberView.h"
 
 #include "EditSerialSeting.h"
+#include "EditTextSeting.h"
 
 #include "LabelLocalizationsDelegate.h"
 
@@ -18,4 +19,8 @@ std::optional<QString> SerialNumberView::title() const
 void SerialNumberView::buildChildren(QVBoxLayout &rows)
 {
     rows.addWidget(new EditSerialSeting(0, this));
+    // The inset stands above the text settings' title bar: the section's own inset would fall
+    // below it.
+    rows.addSpacing(textSettingsInset);
+    rows.addWidget(new EditTextSeting(0, false, this));
 }

@@ -8,6 +8,9 @@
 class SerialNumberView : public EditBaseView<CvSerialdapter, CvSerialNode>
 {
 public:
+    // Between the section above and the text settings' title bar.
+    static constexpr int textSettingsInset = 20;
+
     explicit SerialNumberView(QWidget *parent = nullptr);
 
 protected:

@@ -3,8 +3,8 @@
 #include "adapters/CvMaterialAdapter.h"
 #include "components/LabelButton.h"
 #include "config/CorvanaTheme.h"
-#include "design/BWBoxDecoration.h"
 #include "delegate/CorvanaAnswer.h"
+#include "design/BWBoxDecoration.h"
 #include "fluent/FlyoutLayer.h"
 #include "pickers/MaterialDropdownGroupGridView.h"
 #include "pickers/MouseDragScroll.h"
@@ -97,8 +97,7 @@ LabelMaterialDropdown::LabelMaterialDropdown(CorvanaController &controller, Grou
     strip->setSizeConstraint(QLayout::SetFixedSize);
     new MouseDragScroll(_tabRow, Qt::Horizontal, _tabRow);
     _leftArrow = arrowButton(QStringLiteral("ic_toggle_left"), _header, [this] { setCurrentTab(_currentTab - 1); });
-    _rightArrow =
-        arrowButton(QStringLiteral("ic_toggle_right"), _header, [this] { setCurrentTab(_currentTab + 1); });
+    _rightArrow = arrowButton(QStringLiteral("ic_toggle_right"), _header, [this] { setCurrentTab(_currentTab + 1); });
     _leftArrow->setObjectName(QStringLiteral("MaterialTabLeft"));
     _rightArrow->setObjectName(QStringLiteral("MaterialTabRight"));
     // Empty until the groups are there.
@@ -106,25 +105,23 @@ LabelMaterialDropdown::LabelMaterialDropdown(CorvanaController &controller, Grou
     _pages->hide();
     // The pages' white reaches into the box's lower corners.
     clipToRoundedCorners(_pages, radius);
-    whenAnswered(groupLoader(controller), *this, [this, startingTab](const QList<LabelMaterialGroup> &groups) {
-        setGroups(groups, startingTab);
-    });
+    whenAnswered(groupLoader(controller), *this,
+                 [this, startingTab](const QList<LabelMaterialGroup> &groups) { setGroups(groups, startingTab); });
 }
 
 LabelMaterialDropdown::LabelMaterialDropdown(CorvanaController &controller, const CvMaterialAdapter &adapter,
                                              QWidget *parent)
     : LabelMaterialDropdown(
-          controller,
-          [adapter = QPointer<const CvMaterialAdapter>(&adapter)](CorvanaController &owner) {
-              return adapter ? adapter->groups(owner) : QFuture<QList<LabelMaterialGroup>>();
-          },
-          [adapter = QPointer<const CvMaterialAdapter>(&adapter)](CorvanaController &owner,
-                                                                  const LabelMaterialGroup &group, int index) {
-              return adapter ? adapter->children(owner, group, index) : QFuture<QList<LabelMaterialGroupChild>>();
-          },
-          adapter.lastMaterial() ? std::optional<int>(adapter.lastMaterial()->groupIndex) : std::nullopt, parent)
-{
-}
+        controller,
+        [adapter = QPointer<const CvMaterialAdapter>(&adapter)](CorvanaController &owner) {
+            return adapter ? adapter->groups(owner) : QFuture<QList<LabelMaterialGroup>>();
+        },
+        [adapter = QPointer<const CvMaterialAdapter>(&adapter)](CorvanaController &owner,
+                                                                const LabelMaterialGroup &group, int index) {
+            return adapter ? adapter->children(owner, group, index) : QFuture<QList<LabelMaterialGroupChild>>();
+        },
+        adapter.lastMaterial() ? std::optional<int>(adapter.lastMaterial()->groupIndex) : std::nullopt, parent)
+{}
 
 std::optional<WillNewMaterial> LabelMaterialDropdown::chosenOf(const QVariant &result)
 {

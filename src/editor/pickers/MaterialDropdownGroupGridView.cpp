@@ -2,13 +2,13 @@
 
 #include "components/LabelButton.h"
 #include "config/CorvanaTheme.h"
-#include "design/BWTextStyle.h"
 #include "delegate/CorvanaAnswer.h"
+#include "design/BWTextStyle.h"
 #include "pickers/MouseDragScroll.h"
 #include "state/CorvanaController.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
-#include <QScrollBar>
 
 MaterialDropdownGroupGridView::MaterialDropdownGroupGridView(CorvanaController &controller, ItemLoader itemLoader,
                                                              int groupIndex, LabelMaterialGroup group, QWidget *parent)

@@ -9,7 +9,9 @@
 #include <utility>
 
 MouseDragScroll::MouseDragScroll(QScrollArea *area, Qt::Orientation orientation, QObject *parent)
-    : QObject(parent), _area(area), _orientation(orientation)
+    : QObject(parent)
+    , _area(area)
+    , _orientation(orientation)
 {
     watch(area->viewport());
 }

@@ -2,10 +2,11 @@
 
 #include "InfiniteCanvas.h"
 #include "LabelCanvas.h"
-#include "bars/TopTabsView.h"
 #include "bars/BottomInfoBar.h"
 #include "bars/CanvasZoomBar.h"
 #include "bars/EditToolBar.h"
+#include "bars/NewNodeBar.h"
+#include "bars/TopTabsView.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "image/LvImage.h"
@@ -22,13 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *placeholder(const QString &name, QWidget *parent)
-{
-    auto *widget = new QWidget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 NodeDesktopDragDecoration canvasDecoration()
 {
@@ -58,7 +52,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _topTabsView = new TopTabsView(_body);
     _editToolBar = new EditToolBar(_body);
     _bottomInfoBar = new BottomInfoBar(_body);
-    _newNodeBar = placeholder(QStringLiteral("NewNodeBar"), _body);
+    _newNodeBar = new NewNodeBar(_body);
     _rightEditView = new RightEditView(_body);
     CustomFlyoutTargetBuilderOptions anchor;
     anchor.placementMode = FlyoutPlacementMode::automatic;

@@ -1,8 +1,7 @@
 #pragma once
 // The whole label editor as one widget: the tool bars, the insert bar, the property panel, the
 // status bar, the zoom bar and the label's canvas in their fixed places, all inside the editor
-// context, so every part finds the configuration and the controller through its parents. The bars
-// and panels are empty places of their final sizes until they are built.
+// context, so every part finds the configuration and the controller through its parents.
 
 #include "LabelCanvas.h"
 #include "bars/TopTabsView.h"

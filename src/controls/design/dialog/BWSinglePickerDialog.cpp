@@ -3,12 +3,10 @@
 #include "BWDialogActionBar.h"
 #include "BWDialogHelper.h"
 #include "BWDialogTitleBar.h"
+#include "BWSelectField.h"
 #include "design/BWClick.h"
-#include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
-#include "theme/AppTheme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -32,20 +30,9 @@ BWSinglePickerDialog::BWSinglePickerDialog(const QString &title, const QString &
     body->setSpacing(0);
     column->addLayout(body, 1);
 
-    auto *fieldContent = new QWidget;
-    auto *row = new QHBoxLayout(fieldContent);
-    row->setContentsMargins(10, 0, 10, 0);
-    _text = plainLabel({}, BWTextStyle{12, QFont::Normal, BWPalette::color(BWPalette::bodyText)}, fieldContent);
-    row->addWidget(_text, 1);
-    auto *arrow = new QLabel(fieldContent);
-    arrow->setPixmap(assetPixmap(mipmap(QStringLiteral("arrow_data_down.png")))
-                         .scaled(12, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    row->addWidget(arrow);
-    BWClick::Options look;
-    look.borderRadius = 5;
-    look.decoration = BWBoxDecoration{BWPalette::color(fieldFill), BWPalette::color(BWPalette::fieldBorder), 1, 5};
-    _field = new BWClick(fieldContent, [this] { openList(); }, look, this);
-    _field->setFixedHeight(32);
+    const BWSelectField field = BWSelectField::make([this] { openList(); }, this);
+    _field = field.click;
+    _text = field.text;
     body->addWidget(_field);
     body->addStretch(1);
 

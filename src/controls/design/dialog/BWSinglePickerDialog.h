@@ -18,7 +18,6 @@ class BWSinglePickerDialog : public QWidget
 public:
     static constexpr int boxWidth = 450;
     static constexpr int boxHeight = 200;
-    static constexpr QRgb fieldFill = 0xFFF5F5F6;
 
     // `selectedIndex`, when given, must be an index of `titles`.
     BWSinglePickerDialog(const QString &title, const QString &hint, const QStringList &titles,
