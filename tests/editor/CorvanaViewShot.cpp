@@ -1,4 +1,4 @@
-// Shows the editor view at 1200 by 700 over a 100 by 70 mm label with a coloured background, a
+// Shows the editor view at 1200 by 700 over a 60 by 40 mm label with a coloured background, a
 // background picture, two texts ("title", and "locked", which is locked), a rectangle ("rect"), a
 // line ("line"), a picture ("picture"), a barcode ("barcode"), a date ("date"), a live date
 // ("liveDate") and a serial number ("serial"), to look at under a display. Given a number of
@@ -68,46 +68,24 @@ int main(int argc, char *argv[])
         .backgroundColor = 0xFFFFF4E0,
         .backgroundImage = LvImage::create(backgroundPicture(), QStringLiteral("bg.png"), std::nullopt,
                                            LvImageType::Bytes),
-        .size = QSizeF(100, 70)});
-    const auto locked = textNode(QStringLiteral("locked"), QPointF(20, 60), QStringLiteral("Locked text"));
+        .size = QSizeF(60, 40)});
+    const auto locked = textNode(QStringLiteral("locked"), QPointF(20, 70), QStringLiteral("Locked text"));
     editor.addAll({textNode(QStringLiteral("title"), QPointF(20, 20), QStringLiteral("Hello label")), locked},
                   false);
     locked->update(InfiniteCanvasNode::Update{.lock = true});
     LineNode::Options line;
     line.node.canvas.key = QStringLiteral("line");
-    line.node.canvas.offset = QPointF(20, 110);
+    line.node.canvas.offset = QPointF(20, 100);
     line.type = LvLineType::DottedLinePoint;
     editor.addAll({std::make_shared<CvShapeNode>(ShapeNode::Options{
-                       .node = {.canvas = {.key = QStringLiteral("rect"), .size = QSizeF(40, 25), .offset = QPointF(180, 20)}},
+                       .node = {.canvas = {.key = QStringLiteral("rect"), .size = QSizeF(40, 25), .offset = QPointF(120, 20)}},
                        .rounded = 4}),
                    std::make_shared<CvLineNode>(line),
                    std::make_shared<CvImageNode>(ImageNode::Options{
-                       .node = {.canvas = {.key = QStringLiteral("picture"), .size = QSizeF(30, 10), .offset = QPointF(180, 60)}},
+                       .node = {.canvas = {.key = QStringLiteral("picture"), .size = QSizeF(30, 10), .offset = QPointF(120, 60)}},
                        .content = QString::fromLatin1(backgroundPicture().toBase64()),
                        .binaryPath = QStringLiteral("/home/someone/pictures/labels/2026/december/jam-jar-logo-final.png")})},
                   false);
-<<<<<<< HEAD
-    // A fixed date, a live date a day ahead, and a serial number.
-    editor.addAll({std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
-                       .text = {.node = {.canvas = {.key = QStringLiteral("date"), .offset = QPointF(20, 135)}}},
-                       .dateFormat = QStringLiteral("yyyy-MM-dd"),
-                       .timeFormat = QStringLiteral("HH:mm:ss")}),
-                   std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
-                       .text = {.node = {.canvas = {.key = QStringLiteral("liveDate"), .offset = QPointF(180, 158)}}},
-                       .dateFormat = QStringLiteral("yyyy/MM/dd"),
-                       .timeFormat = QStringLiteral("HH:mm:ss"),
-                       .dateType = DateType::Changes,
-                       .offsetTime = {0, 0, 1, 0, 0, 0}}),
-                   std::make_shared<CvSerialNode>(CvSerialNode::Options{
-                       .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(180, 80)}}},
-                       .prefix = QStringLiteral("No."),
-                       .serial = QStringLiteral("0007")}),
-                   std::make_shared<CvBarcodeNode>(BarcodeNode::Options{
-                       .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(60, 30),
-                                           .offset = QPointF(180, 120)}},
-                       .content = QStringLiteral("12345670")})},
-                  false);
-=======
     // A fixed date, a live date a day ahead, a serial number and a barcode.
     editor.addAll(
         {std::make_shared<CvDateTimeNode>(CvDateTimeNode::Options{
@@ -128,7 +106,6 @@ int main(int argc, char *argv[])
              .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 20), .offset = QPointF(120, 100)}},
              .content = QStringLiteral("12345670")})},
         false);
->>>>>>> main
     editor.initNodesStack();
     if (argc > 2) {
         for (int key = 2; key < argc; ++key)
