@@ -1,5 +1,5 @@
-// The editor as a user meets it, offscreen: a text armed (as the insert bar arms it) and placed
-// with a press on the canvas, its content typed into the text panel, its font size set there, and both edits
+// The editor as a user meets it, offscreen: a text armed on the insert bar and placed with a press
+// on the canvas, its content typed into the text panel, its font size set there, and both edits
 // undone from the main tool bar, each a step of its own.
 #include "PanelViewFixture.h"
 
@@ -8,7 +8,6 @@
 #include "panels/EditTextFiled.h"
 #include "panels/RightEditView.h"
 #include "pickers/LabelFontSizeDropdown.h"
-#include "state/CorvanaAction.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
 #include "views/nodes/CvTextNode.h"
@@ -49,8 +48,8 @@ struct EditorEndToEndTest : PanelViewFixture
 
 TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
 {
-    // Armed as the insert bar arms it, placed by a press on the label.
-    CorvanaAction::onNewNodeBar(*editor, NodeCode::Text);
+    // Armed on the insert bar, placed by a press on the label.
+    press(find<LabelButton>("ic_edit_tab_text"));
     QTRY_VERIFY(editor->willNewNodeInfo().has_value());
     InfiniteCanvas *canvas = view->labelCanvas()->canvas();
     const QPoint onLabel = editor->transform().map(QPointF(30, 30)).toPoint();
