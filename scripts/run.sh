@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds an optimised tree and starts the newest runnable piece. The application window is not
-# built yet: for now this opens a demonstration window of the canvas with a few boxes on a label.
-# Without a display it writes that label's two images into build/release/demo-images instead.
-# Only the program started is built (the "demo" build preset); scripts/bench.sh builds the
-# benchmarks.
+# Builds an optimised tree and starts the application with, beside it, the demo service: the fake
+# service on a loopback port answering with demo data (the service's lists, a small public library,
+# a banner), since no outside service is reached from here. The application uses the demo service
+# for this run only; started alone (build/release/bin/vellora) it uses its own service address.
+# Arguments go to the application (a ".vqz" template file to open). Only these two programs are
+# built (the "demo" build preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,9 +12,22 @@ build=build/release
 scripts/build.sh release demo
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display: writing the demo label's images instead of opening its window."
-  mkdir -p "$build/demo-images"
-  export QT_QPA_PLATFORM=offscreen
-  exec "$build/bin/canvas_demo" --images "$build/demo-images"
+  echo "No display: start this from a desktop session (or under xvfb-run)." >&2
+  exit 1
 fi
-exec "$build/bin/canvas_demo" "$@"
+
+log=$(mktemp)
+"$build/bin/fake_service" --port 0 --demo >"$log" 2>&1 &
+service=$!
+trap 'kill "$service" 2>/dev/null || true; rm -f "$log"' EXIT
+address=
+for _ in $(seq 50); do
+  address=$(sed -n 's/^fake service on //p' "$log")
+  [ -n "$address" ] && break
+  kill -0 "$service" 2>/dev/null || { cat "$log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$address" ] || { echo "the demo service did not start" >&2; exit 1; }
+echo "demo service on $address"
+
+VELLORA_SERVICE_ADDRESS=$address "$build/bin/vellora" "$@"

@@ -48,7 +48,7 @@ QList<KeyUse> scan(const QString &folder, const QRegularExpression &pattern)
     return uses;
 }
 
-const QString sources = QStringLiteral(VELLORA_SOURCE_DIR);
+const QString sources = QStringLiteral(VELLORA_SOURCE_DIR "/src");
 
 } // namespace
 

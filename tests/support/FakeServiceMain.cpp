@@ -1,8 +1,9 @@
 // The fake service alone on a loopback port, for trying the client by hand:
-//   fake_service [--port N] [--files FOLDER]
+//   fake_service [--port N] [--files FOLDER] [--demo]
 // Every endpoint of the service answers its default success reply (empty lists, a presigned form
 // for the fake's own storage), any other "/api/v1/" request a success envelope with null data;
-// files of FOLDER are served under "/files/".
+// files of FOLDER are served under "/files/". With --demo it answers with the demo data (FakeDemo.h).
+#include "FakeDemo.h"
 #include "FakeEndpoints.h"
 
 #include <QCommandLineParser>
@@ -19,7 +20,8 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("loopback port (0: any free one)"), QStringLiteral("N"),
                                         QStringLiteral("0"));
     const QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("folder served under /files/"), QStringLiteral("FOLDER"));
-    parser.addOptions({portOption, filesOption});
+    const QCommandLineOption demoOption(QStringLiteral("demo"), QStringLiteral("answer with the demo data"));
+    parser.addOptions({portOption, filesOption, demoOption});
     parser.process(app);
 
     FakeService service;
@@ -39,6 +41,10 @@ int main(int argc, char **argv)
         return 1;
     }
     scriptServiceEndpoints(service);
+    if (parser.isSet(demoOption) && !scriptDemoData(service, QStringLiteral(VELLORA_SOURCE_DIR))) {
+        QTextStream(stderr) << "cannot read the demo data\n";
+        return 1;
+    }
     QTextStream(stdout) << "fake service on " << service.baseUrl() << Qt::endl;
     return app.exec();
 }

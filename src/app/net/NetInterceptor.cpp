@@ -1,6 +1,7 @@
 #include "NetInterceptor.h"
 
 #include "AppUtil.h"
+#include "AppVersion.h"
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "TimeUtil.h"
@@ -11,7 +12,7 @@ namespace {
 
 struct StartInfo
 {
-    QString appVersion = QStringLiteral("1.0.3");
+    QString appVersion = QStringLiteral(VELLORA_VERSION);
     std::optional<Json> deviceInfo;
 };
 
@@ -35,7 +36,7 @@ QString NetInterceptor::convertData(const QString &text)
 
 void NetInterceptor::setStartInfo(const QString &appVersion, const Json &deviceInfo)
 {
-    startInfo().appVersion = appVersion.isEmpty() ? QStringLiteral("1.0.3") : appVersion;
+    startInfo().appVersion = appVersion.isEmpty() ? QStringLiteral(VELLORA_VERSION) : appVersion;
     startInfo().deviceInfo = deviceInfo;
 }
 

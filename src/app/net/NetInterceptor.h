@@ -13,7 +13,7 @@ public:
     // Base64 (standard alphabet, padded) of the text's UTF-8 bytes; the empty text stays empty.
     static QString convertData(const QString &text);
 
-    // The application version and device description read at start; until set, "1.0.3" and the
+    // The application version and device description read at start; until set, the project version and the
     // description of this computer.
     static void setStartInfo(const QString &appVersion, const Json &deviceInfo);
     static QString appVersion();

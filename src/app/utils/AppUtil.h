@@ -31,7 +31,7 @@ class AppUtil
 public:
     using Done = std::function<void()>;
 
-    // Once per process, after storage opened: hands the application version ("1.0.3" when the
+    // Once per process, after storage opened: hands the application version (the project version when the
     // platform reports none) and this computer's description to the service client.
     static void init();
     static QString appVersion();

@@ -1,0 +1,29 @@
+#include "AppShell.h"
+
+#include "SingleInstance.h"
+
+AppShell::AppShell(SingleInstance *instance, QObject *parent)
+    : QObject(parent)
+{
+    AppHost::install(&m_host);
+    if (instance) {
+        connect(instance, &SingleInstance::received, this, [this](const QStringList &arguments) {
+            m_pending.handOver(arguments);
+            m_window.bringToFront();
+        });
+    }
+}
+
+AppShell::~AppShell()
+{
+    if (AppHost::installed() == &m_host)
+        AppHost::install(nullptr);
+}
+
+void AppShell::start()
+{
+    m_window.place();
+    m_window.show();
+    m_window.activateWindow();
+    m_pending.start();
+}

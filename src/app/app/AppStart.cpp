@@ -1,0 +1,79 @@
+#include "AppStart.h"
+
+#include "AppShell.h"
+#include "AppUtil.h"
+#include "AppVersion.h"
+#include "CacheUtil.h"
+#include "DesktopUrlLauncher.h"
+#include "DialogFilePicker.h"
+#include "LaunchUtil.h"
+#include "NetClient.h"
+#include "PickUtil.h"
+#include "PrinterUtil.h"
+#include "ShareUtil.h"
+#include "SingleInstance.h"
+#include "SystemReachability.h"
+#include "TemplateUtil.h"
+#include "TokenVault.h"
+#include "UserUtil.h"
+
+#include <QApplication>
+
+namespace {
+
+// A service address for this run only (the demo service of scripts/run.sh): used while the
+// service-address setting is empty, never stored, and only an address the setting would accept.
+void useServiceAddressOfThisRun()
+{
+    const QString address = qEnvironmentVariable("VELLORA_SERVICE_ADDRESS");
+    if (address.isEmpty())
+        return;
+    if (!CacheUtil::isAcceptableHost(address)) {
+        qWarning("VELLORA_SERVICE_ADDRESS is neither https nor http on this machine: not used");
+        return;
+    }
+    NetOptions options = NetClient::instance().options();
+    options.chinaBaseUrl = address;
+    options.internationalBaseUrl = address;
+    NetClient::instance().setOptions(options);
+}
+
+} // namespace
+
+int runApplication(QApplication &application)
+{
+    QApplication::setApplicationName(QStringLiteral("vellora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELLORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("com.vellora.Vellora"));
+    const QStringList arguments = application.arguments().mid(1);
+
+    SingleInstance instance;
+    if (instance.claim(arguments) == SingleInstance::Claim::handedOver)
+        return 0;
+    if (!arguments.isEmpty())
+        ShareUtil::setPendingPath(arguments.first());
+
+    UserUtil::init();
+    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")));
+    useServiceAddressOfThisRun();
+    AppUtil::init();
+    PrinterUtil::init();
+
+    DesktopUrlLauncher launcher;
+    LaunchUtil::setLauncher(&launcher);
+    DialogFilePicker picker;
+    PickUtil::setPicker(&picker);
+    TemplateUtil::init(std::make_unique<SystemReachability>());
+
+    int code = 0;
+    {
+        AppShell shell(&instance);
+        shell.start();
+        code = QApplication::exec();
+    }
+    TemplateUtil::dispose();
+    PickUtil::setPicker(nullptr);
+    LaunchUtil::setLauncher(nullptr);
+    CacheUtil::close();
+    return code;
+}

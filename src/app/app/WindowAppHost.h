@@ -1,0 +1,19 @@
+#pragma once
+// What the data layer asks of the user interface, answered by the window: toasts and the loading
+// view on its pop-up layer, alerts with translated texts, and templates opened in editor tabs.
+
+#include "AppHost.h"
+
+class WindowAppHost : public AppHost
+{
+public:
+    void toast(const QString &text) override;
+    void showLoading() override;
+    void hideLoading() override;
+    // The sign-in and update dialogs are not part of this window yet: nothing opens.
+    void showLoginDialog() override {}
+    QString translate(const QString &key) const override;
+    void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) override;
+    void openTemplate(const TemplateBean &record) override;
+    void showUpdateDialog(const QString &, bool, bool, const QString &) override {}
+};

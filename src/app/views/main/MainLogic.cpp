@@ -1,0 +1,251 @@
+#include "MainLogic.h"
+
+#include "AppTranslation.h"
+#include "design/dialog/BWDialogHelper.h"
+#include "design/RetireWidget.h"
+#include "TimeUtil.h"
+
+#include <QTimer>
+
+namespace {
+
+MainLogic *&registered()
+{
+    static MainLogic *logic = nullptr;
+    return logic;
+}
+
+} // namespace
+
+MainLogic::MainLogic(QWidget *home, TabFactory makeTab, QObject *parent)
+    : QObject(parent)
+    , m_makeTab(std::move(makeTab))
+{
+    m_state.pages.append(home);
+    registered() = this;
+}
+
+MainLogic::~MainLogic()
+{
+    if (registered() == this)
+        registered() = nullptr;
+    // Pages the tab view never took over have nobody else to end them.
+    for (const QPointer<QWidget> &page : std::as_const(m_state.pages)) {
+        if (page && !page->parent())
+            delete page.data();
+    }
+}
+
+MainLogic *MainLogic::of()
+{
+    return registered();
+}
+
+void MainLogic::openTemplate(TemplateBean record)
+{
+    MainLogic *logic = of();
+    if (!logic)
+        return;
+    record.openedAt = TimeUtil::now_timestamp();
+    if (!jumpToTemplateTab(record))
+        logic->addTemplateTab(record);
+}
+
+void MainLogic::addTemplateTab(const TemplateBean &record)
+{
+    EditorTab *tab = m_makeTab(record);
+    m_state.pages.append(tab);
+    m_state.selectedIndex = int(m_state.pages.size()) - 1;
+    emit changed();
+}
+
+QList<EditorTab *> MainLogic::getAllTemplates()
+{
+    QList<EditorTab *> tabs;
+    if (MainLogic *logic = of()) {
+        for (const QPointer<QWidget> &page : std::as_const(logic->m_state.pages)) {
+            if (auto *tab = qobject_cast<EditorTab *>(page.data()))
+                tabs << tab;
+        }
+    }
+    return tabs;
+}
+
+bool MainLogic::matches(const TemplateBean &record, const TemplateBean &tabRecord)
+{
+    if (record.openedAt == tabRecord.openedAt)
+        return true;
+    if (!record.id.isEmpty())
+        return record.id == tabRecord.id;
+    if (!record.db_id.isEmpty())
+        return record.db_id == tabRecord.db_id;
+    return &record == &tabRecord;
+}
+
+EditorTab *MainLogic::getTemplateWidget(const TemplateBean &record)
+{
+    const QList<EditorTab *> tabs = getAllTemplates();
+    for (EditorTab *tab : tabs) {
+        if (matches(record, tab->record()))
+            return tab;
+    }
+    return nullptr;
+}
+
+bool MainLogic::jumpToTemplateTab(const TemplateBean &record)
+{
+    MainLogic *logic = of();
+    EditorTab *tab = getTemplateWidget(record);
+    if (!logic || !tab)
+        return false;
+    const qsizetype index = logic->m_state.pages.indexOf(tab);
+    if (index < 0)
+        return false;
+    logic->onTabIndexChange(int(index));
+    return true;
+}
+
+bool MainLogic::closedTemplate(const TemplateBean &record)
+{
+    MainLogic *logic = of();
+    EditorTab *tab = getTemplateWidget(record);
+    if (!logic || !tab)
+        return false;
+    logic->removePage(tab);
+    return true;
+}
+
+void MainLogic::closedAllTemplate()
+{
+    MainLogic *logic = of();
+    if (!logic)
+        return;
+    const QList<EditorTab *> tabs = getAllTemplates();
+    for (EditorTab *tab : tabs) {
+        logic->m_state.pages.removeAll(tab);
+        retireWidget(tab);
+    }
+    logic->m_state.selectedIndex = 0;
+    emit logic->changed();
+}
+
+int MainLogic::selectionAfterRemoval(int removed, int left)
+{
+    return removed < left ? removed : left - 1;
+}
+
+void MainLogic::removePage(QWidget *page)
+{
+    const qsizetype index = m_state.pages.indexOf(page);
+    if (index <= 0)
+        return; // the home page never goes
+    m_state.pages.removeAt(index);
+    m_state.selectedIndex = selectionAfterRemoval(int(index), int(m_state.pages.size()));
+    retireWidget(page);
+    emit changed();
+}
+
+void MainLogic::onTabIndexChange(int index)
+{
+    if (index == m_state.selectedIndex || index < 0 || index >= m_state.pages.size())
+        return;
+    m_state.selectedIndex = index;
+    emit changed();
+}
+
+void MainLogic::onTabClosed(int index)
+{
+    auto *tab = qobject_cast<EditorTab *>(m_state.pages.value(index).data());
+    if (!tab)
+        return;
+    const QPointer<EditorTab> guarded(tab);
+    tab->templateClosed([this, guarded](bool close) {
+        // The tab may have moved, or gone, while it asked.
+        if (close && guarded)
+            removePage(guarded);
+    });
+}
+
+void MainLogic::onExitApp()
+{
+    // A second press while the walk runs would stack its questions on the first's.
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    QList<QPointer<EditorTab>> tabs;
+    for (EditorTab *tab : getAllTemplates())
+        tabs << tab;
+    askNext(tabs, 0);
+}
+
+void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index)
+{
+    while (index < tabs.size() && !tabs.at(index))
+        ++index;
+    if (index >= tabs.size()) {
+        confirmExit();
+        return;
+    }
+    const QPointer<EditorTab> tab = tabs.at(index);
+    tab->isOld([this, tabs, index, tab](bool old) {
+        if (!tab) {
+            askNext(tabs, index + 1);
+            return;
+        }
+        if (old) {
+            askNext(tabs, index + 1);
+            return;
+        }
+        jumpToTemplateTab(tab->record());
+        QTimer::singleShot(saveQuestionDelayMs, this, [this, tab] {
+            if (!tab) {
+                m_exiting = false;
+                onExitApp();
+                return;
+            }
+            showSaveTip(tab, [this](bool again) {
+                m_exiting = false;
+                if (again)
+                    onExitApp(); // the tab list is read anew
+            });
+        });
+    });
+}
+
+void MainLogic::showSaveTip(EditorTab *tab, std::function<void(bool)> answered)
+{
+    const QPointer<EditorTab> guarded(tab);
+    BWMessageAlertOptions options;
+    options.negativeText = translate("generic_close");
+    BWDialogHelper::showMessageAlertDialog(translate("dialog_template_save"), translate("generic_save"),
+                                           translate("generic_tip"), options)
+        .then(this, [this, guarded, answered](std::optional<BWDialogButtonType> button) {
+            if (!button || !guarded) {
+                answered(bool(button));
+                return;
+            }
+            if (*button == BWDialogButtonType::negative) {
+                closedTemplate(guarded->record());
+                answered(true);
+                return;
+            }
+            guarded->onSave([guarded, answered](bool saved) {
+                if (saved && guarded)
+                    closedTemplate(guarded->record());
+                answered(true);
+            });
+        });
+}
+
+void MainLogic::confirmExit()
+{
+    BWMessageAlertOptions options;
+    options.negativeText = translate("generic_cancel");
+    const QString message = translate("hint_exit") + QLatin1Char(' ') + translate("app_name") + QStringLiteral(" ?");
+    BWDialogHelper::showMessageAlertDialog(message, translate("generic_exit"), translate("generic_tip"), options)
+        .then(this, [this](std::optional<BWDialogButtonType> button) {
+            m_exiting = false;
+            if (button == BWDialogButtonType::positive)
+                emit exitConfirmed();
+        });
+}

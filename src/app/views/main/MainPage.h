@@ -1,0 +1,46 @@
+#pragma once
+// The main window's page: the tab strip with the home tab and one tab per open label, the title
+// bar buttons at its right end, and the strip behind it that moves the window. It owns MainLogic
+// (registered while the page lives) and rebuilds the strip whenever the logic changes.
+
+#include "MainLogic.h"
+
+#include <QHash>
+#include <QWidget>
+
+class CustomTabView;
+class TitleBarMaximizeRestoreButton;
+class TitleBarMoveButton;
+
+class MainPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Without `makeTab`, an editor tab is the plain page of the template.
+    explicit MainPage(MainLogic::TabFactory makeTab = {}, QWidget *parent = nullptr);
+
+    MainLogic *logic() const { return m_logic; }
+    CustomTabView *tabView() const { return m_tabs; }
+    TitleBarMoveButton *moveStrip() const { return m_move; }
+    TitleBarMaximizeRestoreButton *maximizeRestoreButton() const { return m_maximizeRestore; }
+    QWidget *closeButton() const { return m_close; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    // Presses on the strip that no tab or button took move the window.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void rebuild();
+    QWidget *buildFooter();
+
+    MainLogic *m_logic;
+    TitleBarMoveButton *m_move;
+    CustomTabView *m_tabs = nullptr;
+    TitleBarMaximizeRestoreButton *m_maximizeRestore = nullptr;
+    QWidget *m_close = nullptr;
+    // A tab keeps its key from build to build, so its drawn state stays with it.
+    QHash<const QWidget *, quint64> m_keys;
+};

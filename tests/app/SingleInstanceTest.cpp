@@ -1,0 +1,204 @@
+// One instance per user: a later start of the real program hands its file over and ends, the
+// running window opens it; the socket is the user's alone and takes nothing but a bounded JSON
+// array of texts.
+#include "AppDataFixture.h"
+
+#include "AppShell.h"
+#include "CacheHelper.h"
+#include "MainLogic.h"
+#include "ShareUtil.h"
+#include "SingleInstance.h"
+#include "TemplateFile.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SingleInstanceTest : public AppDataTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDataTest::SetUp();
+        m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        runtime = home() + QStringLiteral("/runtime");
+        ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
+
+    void TearDown() override
+    {
+        shell.reset();
+        instance.reset();
+        qputenv("XDG_RUNTIME_DIR", m_savedRuntime);
+        AppDataTest::TearDown();
+    }
+
+    // The first instance, in this process, with its window shown (or not yet).
+    void startFirst(bool show = true)
+    {
+        instance = std::make_unique<SingleInstance>();
+        ASSERT_EQ(instance->claim({}), SingleInstance::Claim::first);
+        ASSERT_TRUE(instance->isListening());
+        shell = std::make_unique<AppShell>(instance.get());
+        if (show)
+            shell->start();
+    }
+
+    // A later start of the program itself; its exit code, or -1 when it did not end within 2 s.
+    int startLater(const QStringList &arguments)
+    {
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        later.start(QStringLiteral(VELLORA_PROGRAM), arguments);
+        if (!later.waitForFinished(2000)) {
+            later.kill();
+            later.waitForFinished();
+            return -1;
+        }
+        EXPECT_LT(clock.elapsed(), 2000);
+        return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -2;
+    }
+
+    QString writeTemplate(const QString &name)
+    {
+        TemplateBean record;
+        record.title = QStringLiteral("inner title");
+        record.width = 50;
+        record.height = 30;
+        const QString path = home() + QLatin1Char('/') + name;
+        EXPECT_TRUE(TemplateFile::write(path, record));
+        return path;
+    }
+
+    static QStringList titles()
+    {
+        QStringList shown;
+        for (const EditorTab *tab : MainLogic::getAllTemplates())
+            shown << tab->record().title;
+        return shown;
+    }
+
+    // Writes raw bytes into the running instance's socket, as a foreign writer could.
+    void writeRaw(const QByteArray &bytes)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(SingleInstance::serverName());
+        ASSERT_TRUE(socket.waitForConnected(1000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(1000);
+        socket.disconnectFromServer();
+    }
+
+    QString runtime;
+    std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<AppShell> shell;
+
+private:
+    QByteArray m_savedRuntime;
+};
+
+} // namespace
+
+TEST_F(SingleInstanceTest, ALaterStartHandsItsFileOverAndEnds)
+{
+    startFirst();
+    QTRY_VERIFY(shell->pendingFiles().isOpening());
+    QSignalSpy handOvers(instance.get(), &SingleInstance::received);
+
+    EXPECT_EQ(startLater({writeTemplate(QStringLiteral("shelf.vqz")), writeTemplate(QStringLiteral("ignored.vqz"))}), 0);
+    QTRY_COMPARE(titles(), QStringList{u"shelf"_s});
+    EXPECT_EQ(MainLogic::of()->state().selectedIndex, 1);
+
+    // The same file again selects its tab.
+    MainLogic::of()->onTabIndexChange(0);
+    EXPECT_EQ(startLater({home() + QStringLiteral("/shelf.vqz")}), 0);
+    QTRY_COMPARE(MainLogic::of()->state().selectedIndex, 1);
+    EXPECT_EQ(titles(), QStringList{u"shelf"_s});
+
+    // Something that is no template, or nothing at all, only raises the window.
+    ASSERT_TRUE(CacheHelper::writeFile(home() + QStringLiteral("/notes.txt"), QStringLiteral("[]")));
+    handOvers.clear();
+    EXPECT_EQ(startLater({home() + QStringLiteral("/notes.txt")}), 0);
+    EXPECT_EQ(startLater({}), 0);
+    QTRY_COMPARE(handOvers.count(), 2);
+    EXPECT_EQ(titles(), QStringList{u"shelf"_s});
+    EXPECT_TRUE(shell->window().isVisible());
+}
+
+TEST_F(SingleInstanceTest, FilesArrivingBeforeTheWindowSettledAllOpenInOrder)
+{
+    ShareUtil::setPendingPath(writeTemplate(QStringLiteral("from command line.vqz")));
+    startFirst(false);
+    EXPECT_EQ(startLater({writeTemplate(QStringLiteral("second.vqz"))}), 0);
+    EXPECT_EQ(startLater({writeTemplate(QStringLiteral("third.vqz"))}), 0);
+    QTRY_COMPARE(shell->pendingFiles().waiting(), 2);
+    shell->start();
+    EXPECT_TRUE(titles().isEmpty()) << "the home tab shows first";
+    QTRY_COMPARE(titles(), (QStringList{u"from command line"_s, u"second"_s, u"third"_s}));
+}
+
+TEST_F(SingleInstanceTest, OnlyABoundedJsonArrayOfTextsIsTaken)
+{
+    const struct
+    {
+        const char *message;
+        std::optional<QStringList> arguments;
+    } rows[] = {
+        {R"(["/a/b.vqz","x"])", QStringList{u"/a/b.vqz"_s, u"x"_s}},
+        {R"([])", QStringList{}},
+        {R"(["\u4e2d.vqz"])", QStringList{u"中.vqz"_s}},
+        {R"({"path":"/a.vqz"})", std::nullopt},
+        {R"(["/a.vqz",1])", std::nullopt},
+        {R"("/a.vqz")", std::nullopt},
+        {R"([["/a.vqz"]])", std::nullopt},
+        {"not json", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(SingleInstance::decode(QByteArray(row.message)), row.arguments) << row.message;
+    EXPECT_EQ(SingleInstance::decode(SingleInstance::encode({QStringLiteral("a \"b\".vqz")})),
+              QStringList{u"a \"b\".vqz"_s});
+
+    startFirst();
+    QSignalSpy handOvers(instance.get(), &SingleInstance::received);
+    writeRaw("not json");
+    writeRaw(R"({"path":"x.vqz"})");
+    writeRaw("[\"" + QByteArray(SingleInstance::maxMessageBytes, 'a') + "\"]");
+    writeRaw(R"(["after.vqz"])");
+    QTRY_COMPARE(handOvers.count(), 1);
+    EXPECT_EQ(handOvers.first().first().toStringList(), QStringList{u"after.vqz"_s});
+}
+
+TEST_F(SingleInstanceTest, TheSocketIsTheUsersAlone)
+{
+    startFirst();
+    const QString name = SingleInstance::serverName();
+    EXPECT_TRUE(name.startsWith(runtime + QLatin1Char('/'))) << name.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u) << "group and others have no access";
+
+    // A runtime folder others may enter is not used: a private folder of its own is.
+    shell.reset();
+    instance.reset();
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0755), 0);
+    const QString fallback = SingleInstance::serverName();
+    EXPECT_FALSE(fallback.startsWith(runtime)) << fallback.toStdString();
+    ASSERT_FALSE(fallback.isEmpty());
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(fallback).path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 077, 0u);
+}
