@@ -7,11 +7,31 @@
 #include "design/BWTranslation.h"
 #include "design/dialog/BWOverlayService.h"
 
+#include <QProcess>
 #include <QTest>
+
+namespace {
+
+// lpadmin on the "jobs" scheduler; false when it failed.
+bool lpadmin(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral(PRINTING_JOBS_SERVER));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("lpadmin"), arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
 
 void PreviewTest::SetUp()
 {
     PrintingTest::SetUp();
+    static int made = 0;
+    queue = QStringLiteral("preview-%1-%2").arg(QCoreApplication::applicationPid()).arg(++made);
+    ASSERT_TRUE(lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                         QStringLiteral("capture:" PRINTING_CAPTURED "/") + queue, QStringLiteral("-E")}));
     AppTranslation::installInControlKit();
     PrinterUtil::init();
     jobs = std::make_shared<pixspool::PixspoolCups>(PRINTING_JOBS_SERVER);
@@ -31,6 +51,9 @@ void PreviewTest::TearDown()
 {
     window.reset();
     BWTranslation::install({});
+    if (!queue.isEmpty()) {
+        EXPECT_TRUE(lpadmin({QStringLiteral("-x"), queue}));
+    }
     PrintingTest::TearDown();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A window with the popup layer and toasts, the application's texts in English, local storage in
-// a temporary home and PrinterUtil on the private "jobs" scheduler of the printing tests.
+// a temporary home and PrinterUtil on the private "jobs" scheduler of the printing tests, with a
+// capture queue of the test's own, so that tests running side by side never see each other's jobs.
 
 #include "PrintingFixture.h"
 #include "PixspoolCups.h"
@@ -8,6 +9,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class PreviewTest : public PrintingTest
 {
@@ -21,6 +29,8 @@ protected:
 
     std::unique_ptr<QWidget> window;
     std::shared_ptr<pixspool::PixspoolCups> jobs;
+    // The test's capture queue: its jobs are capturedDocuments(queue).
+    QString queue;
 };
 
 // A clock for the debounce of the kit's taps that the test moves by hand.
