@@ -134,10 +134,15 @@ TEST(ProgressDialogs, TheTitleBarClosesTheImageDialogWithoutAnEvent)
 {
     PreviewWindow window;
     EventCounter<DealImagesCancelEvent> cancelled;
-    showDealImagesDialog(2, u"Generating"_s, 3);
+    const QString title = u"The image is being generated, please wait..."_s;
+    showDealImagesDialog(2, title, 3);
     auto *dialog = window.shown<DealImagesDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->titleBar()->titleLabel()->text(), u"Generating"_s);
+    EXPECT_EQ(dialog->titleBar()->titleLabel()->text(), title);
+    // The long title wraps: the box keeps its width and the close button stays inside it.
+    EXPECT_EQ(dialog->width(), BWAlertDialog::boxWidth);
+    QWidget *close = dialog->titleBar()->closeButton();
+    EXPECT_LE(close->mapTo(dialog, QPoint(close->width(), 0)).x(), dialog->width());
     QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
     deliver();
     EXPECT_FALSE(window.layer()->isShowing(DealImagesDialog::tag()));

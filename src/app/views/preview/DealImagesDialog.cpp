@@ -2,6 +2,9 @@
 
 #include "PrintProgressView.h"
 #include "ProgressDialogActions.h"
+#include "design/dialog/BWDialogTitleBar.h"
+
+#include <QLabel>
 
 QString DealImagesDialog::tag()
 {
@@ -14,6 +17,8 @@ DealImagesDialog::DealImagesDialog(const QString &title, int done, int total, QW
     , _progress(static_cast<PrintProgressView *>(content()))
 {
     _progress->countEach<DealImagesChangeEvent>();
+    // The title is a whole sentence: it wraps instead of pushing the close button out of the box.
+    titleBar()->titleLabel()->setWordWrap(true);
 }
 
 void showDealImagesDialog(int done, const QString &title, int total)
