@@ -17,6 +17,7 @@
 #include "PreviewTemplateRightBar.h"
 #include "PreviewTemplateUtil.h"
 #include "PrinterUtil.h"
+#include "RenderedLabel.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
 #include "design/BWButton.h"
@@ -28,9 +29,6 @@
 #include "design/dialog/BWOverlayService.h"
 #include "design/dialog/BWSinglePickerWidget.h"
 #include "fluent/FluentOneLineText.h"
-#include "node/BarcodeNode.h"
-#include "state/CorvanaController.h"
-#include "state/CorvanaPreviewController.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,32 +46,13 @@ void tap(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-// A 60 x 40 mm label holding a Code 128 of "SHELF-42", rendered as the print command renders it:
-// the record the preview is given, a copy of a cloud template that has its own row.
+// The shelf label as a copy of a cloud template that has its own row.
 TemplateBean renderedRecord()
 {
-    CorvanaController writer(CorvanaSettings{.backgroundColor = 0xFFFFF4D6, .size = QSizeF(60, 40)});
-    BarcodeNode::Options code;
-    code.node.canvas.key = u"code"_s;
-    code.node.canvas.offset = QPointF(10, 10);
-    code.node.canvas.size = QSizeF(150, 60);
-    code.content = u"SHELF-42"_s;
-    code.textPosition = LvBarcodeTextPosition::None;
-    writer.addAll({std::make_shared<BarcodeNode>(code)}, false);
-    TemplateBean record;
-    record.title = u"Shelf"_s;
-    record.width = 60;
-    record.height = 40;
-    record.column_count = 1;
+    TemplateBean record = renderedShelfLabel();
     record.id = u"cloud-7"_s;
     record.db_id = u"12"_s;
     record.visibility = u"PUBLIC"_s;
-    record.editJsonString = writer.exportJson();
-    CorvanaPreviewController preview(*record.editJsonString);
-    preview.setBox(QSizeF(120, 80));
-    const PreviewImages capture = preview.screenshotToImage();
-    record.editCoverData = capture.images.value(u"bg_image"_s);
-    record.printData = capture.images.value(u"bg_white"_s);
     return record;
 }
 

@@ -24,6 +24,7 @@ class PreviewNumCell : public QWidget
 public:
     static constexpr int minNum = 1;
     static constexpr int maxLength = 3;
+    // The box's width; the title above it may use the column's.
     static constexpr int cellWidth = 120;
     static constexpr int cellHeight = 56;
     static constexpr int boxHeight = 32;

@@ -33,6 +33,8 @@ void PreviewTemplateUtil::onPrinter(QWidget *box)
     }
     BWSinglePickerOptions options;
     options.targetContext = box;
+    // Below the box from its left edge: the list is wider than the box and stays inside the dialog.
+    options.alignment = Qt::AlignBottom | Qt::AlignLeft;
     options.maxWidth = pickerWidth;
     const qsizetype current = PrinterUtil::currentPrinter().isEmpty() ? -1 : printers.indexOf(PrinterUtil::currentPrinter());
     if (current >= 0)
