@@ -97,11 +97,15 @@ protected:
         return sqliteCommand(u"SELECT title, fileName, timestamp, width, height, netId FROM record"_s);
     }
 
-    // Presses Print and waits for the job's answer.
-    void print(PreviewTemplatePage *page)
+    // Presses Print and waits for the job's answer; `sending`: a job is sent, and until its answer
+    // comes Print does nothing.
+    void print(PreviewTemplatePage *page, bool sending = false)
     {
         const QPointer<BWButton> button = page->leftBar()->printButton();
         tap(button);
+        if (sending) {
+            EXPECT_TRUE(button->options().disabled);
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !showing() || (button && !button->options().disabled); }, 20000));
         // Events fired on the bus arrive through the event loop.
         QCoreApplication::processEvents();
@@ -131,7 +135,7 @@ TEST_F(PreviewTemplateTest, APrintSendsTheCopiesStoresTheRecordOnceAndCloses)
     copies->selectAll();
     QTest::keyClicks(copies, u"3"_s);
     const QStringList before = capturedDocuments(queue);
-    print(page);
+    print(page, true);
 
     EXPECT_EQ(toastText(), text("success_send"));
     EXPECT_FALSE(showing()) << "a successful print closes the dialog";
@@ -309,4 +313,23 @@ TEST_F(PreviewTemplateTest, ZoomStopsAtItsLimitsAndFitReturnsToOne)
     tap(bar->zoomInIcon());
     tap(bar->zoomInIcon());
     EXPECT_NEAR(image->zoom(), 1.1, 1e-9);
+}
+
+TEST_F(PreviewTemplateTest, NineHundredNinetyNineCopiesGoAsOneJob)
+{
+    PrinterUtil::setCurrentPrinter(queue);
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    QLineEdit *copies = page->leftBar()->numCell()->field()->lineEdit();
+    copies->setFocus();
+    copies->selectAll();
+    QTest::keyClicks(copies, u"9999"_s);
+    EXPECT_EQ(copies->text(), u"999"_s);
+    const QStringList before = capturedDocuments(queue);
+    print(page);
+    const std::optional<CapturedJob> job = waitForCapturedJob(queue, before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->copies, u"999"_s);
+    QTest::qWait(200);
+    EXPECT_EQ(capturedDocuments(queue).size(), before.size() + 1);
 }
