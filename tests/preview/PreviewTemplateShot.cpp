@@ -4,7 +4,6 @@
 // picker too. The printers are those of the print system that CUPS_SERVER names.
 #include "AppTranslation.h"
 #include "LocaleUtil.h"
-#include "PreviewDialogs.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplatePage.h"
 #include "PreviewTemplateUtil.h"

@@ -8,7 +8,6 @@
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
 #include "EventBus.h"
-#include "PreviewDialogs.h"
 #include "PreviewImageBar.h"
 #include "PreviewNumCell.h"
 #include "PreviewPageBar.h"
@@ -85,7 +84,7 @@ protected:
         return frame ? qobject_cast<PreviewTemplatePage *>(frame->content()) : nullptr;
     }
 
-    bool showing() const { return BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }
+    bool showing() const { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }
 
     QStringList recordFiles() const
     {

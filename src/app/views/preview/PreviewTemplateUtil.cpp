@@ -1,7 +1,7 @@
 #include "PreviewTemplateUtil.h"
 
-#include "PreviewDialogs.h"
 #include "PreviewNumCell.h"
+#include "PreviewTemplatePage.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "design/BWTranslation.h"
