@@ -41,7 +41,8 @@ int main(int argc, char **argv)
         auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
         auto *page = frame ? qobject_cast<PreviewTemplatePage *>(frame->content()) : nullptr;
         if (page)
-            QTimer::singleShot(300, page, [page] { page->util()->onPrinter(page->leftBar()->printerCell()->printerBox()); });
+            QTimer::singleShot(300, page,
+                               [page] { page->util()->onPrinter(page->leftBar()->printerCell()->printerBox()); });
     }
 
     bool seconds = false;

@@ -86,10 +86,7 @@ protected:
 
     bool showing() const { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }
 
-    QStringList recordFiles() const
-    {
-        return QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files);
-    }
+    QStringList recordFiles() const { return QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files); }
 
     QString recordRows() const
     {
@@ -150,7 +147,8 @@ TEST_F(PreviewTemplateTest, APrintSendsTheCopiesStoresTheRecordOnceAndCloses)
     // The record: one file named by the time stamp, one row with the same stamp.
     const QString name = QString::number(printedAt) + u".vqz"_s;
     EXPECT_EQ(recordFiles(), QStringList{name});
-    EXPECT_EQ(recordRows().toStdString(), (u"Shelf|"_s + name + u"|"_s + QString::number(printedAt) + u"|60.0|40.0|"_s).toStdString());
+    EXPECT_EQ(recordRows().toStdString(),
+              (u"Shelf|"_s + name + u"|"_s + QString::number(printedAt) + u"|60.0|40.0|"_s).toStdString());
     const std::optional<TemplateBean> stored = TemplateFile::read(CacheDBUtil::templateFileDir(true) + u"/"_s + name);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->printRecord);
@@ -215,7 +213,8 @@ TEST_F(PreviewTemplateTest, ARecordThatCannotBeKeptIsToldAndTheDialogClosesAllTh
         std::function<void()> breakStorage;
     } rows[] = {
         // The records folder is a file: the record file cannot be written.
-        {"file", [] {
+        {"file",
+         [] {
              QDir(CacheDBUtil::templateFileDir(true)).removeRecursively();
              QFile blocker(CacheDBUtil::templateFileDir(true));
              ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

@@ -25,8 +25,7 @@ class AtMostFormatter : public BWInputFormatter
 public:
     explicit AtMostFormatter(int maximum)
         : _maximum(maximum)
-    {
-    }
+    {}
 
     BWEditValue formatEditUpdate(const BWEditValue &, const BWEditValue &newValue) const override
     {
@@ -52,7 +51,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        BWBoxDecoration{BWPalette::color(BWSelectField::fill), BWPalette::color(BWPalette::fieldBorder), 1, 5}.paint(painter, rect());
+        BWBoxDecoration{BWPalette::color(BWSelectField::fill), BWPalette::color(BWPalette::fieldBorder), 1, 5}.paint(
+            painter, rect());
     }
 };
 

@@ -31,9 +31,9 @@ PreviewTemplateTitleBar::PreviewTemplateTitleBar(QWidget *parent)
 QString PreviewTemplateTitleBar::text(const QString &title, int columnCount, double widthMm, double heightMm)
 {
     return BWTranslation::text(QStringLiteral("template_name")) + colon + title + QStringLiteral("   ")
-        + BWTranslation::text(QStringLiteral("generic_specification")) + colon
-        + UnitUtil::localSizeString(widthMm, heightMm) + comma + QString::number(columnCount) + QLatin1Char(' ')
-        + BWTranslation::text(QStringLiteral("hint_template_custom_column1"));
+           + BWTranslation::text(QStringLiteral("generic_specification")) + colon
+           + UnitUtil::localSizeString(widthMm, heightMm) + comma + QString::number(columnCount) + QLatin1Char(' ')
+           + BWTranslation::text(QStringLiteral("hint_template_custom_column1"));
 }
 
 void PreviewTemplateTitleBar::setValues(const QString &title, int columnCount, double widthMm, double heightMm)
