@@ -331,3 +331,22 @@ TEST_F(PreviewTemplateTest, NineHundredNinetyNineCopiesGoAsOneJob)
     QTest::qWait(200);
     EXPECT_EQ(capturedDocuments(queue).size(), before.size() + 1);
 }
+
+TEST_F(PreviewTemplateTest, OnlyTheCloseButtonClosesTheDialogWithoutPrinting)
+{
+    PrinterUtil::setCurrentPrinter(queue);
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    // A click on the mask, outside the dialog.
+    QWidget *host = BWOverlayService::instance()->topView()->parentWidget();
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(showing());
+    const QStringList before = capturedDocuments(queue);
+    QTest::mouseClick(page->titleBar()->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(showing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isFinished(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(capturedDocuments(queue), before);
+    EXPECT_TRUE(recordFiles().isEmpty());
+    EXPECT_EQ(toastText(), QString());
+}
