@@ -16,6 +16,7 @@
 #include "views/CorvanaView.h"
 #include "views/nodes/CvShapeNode.h"
 
+#include "WaitFor.h"
 #include "custom/CustomDropdownButton.h"
 #include "custom/CustomTextHint.h"
 #include "design/dialog/BWOverlayService.h"
@@ -95,7 +96,7 @@ struct LabelSettingsViewTest : ::testing::Test
     void leave() const
     {
         focusSink->setFocus();
-        QTRY_VERIFY(focusSink->hasFocus());
+        ASSERT_TRUE(waitFor([this] { return focusSink->hasFocus(); })) << "the focus leaves the box";
         QCoreApplication::processEvents();
     }
     // Replaces the box's text as the user types it, then leaves the box.
@@ -103,7 +104,7 @@ struct LabelSettingsViewTest : ::testing::Test
     {
         QLineEdit *line = box(name)->lineEdit();
         QTest::mouseClick(line, Qt::LeftButton);
-        QTRY_VERIFY(line->hasFocus());
+        ASSERT_TRUE(waitFor([line] { return line->hasFocus(); })) << "the box takes the focus";
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Backspace);
         if (!text.isEmpty())
@@ -293,7 +294,7 @@ TEST_F(LabelSettingsViewTest, APickedBackgroundIsReportedOnceItsBytesAreLoadedAn
                                                           QStringLiteral("/pictures/very/long/folder/bg.png"),
                                                           LvImageType::Bytes),
                        .isReset = false});
-    QTRY_COMPARE(reports(), 1);
+    ASSERT_TRUE(waitFor([this] { return reports() == 1; })) << "reports: " << reports();
     EXPECT_EQ(editor->templateShapeId(), std::nullopt);
     EXPECT_TRUE(field<QWidget>("removeBackgroundImageButton")->isVisible());
 
