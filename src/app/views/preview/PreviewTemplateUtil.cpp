@@ -23,7 +23,7 @@ void PreviewTemplateUtil::loadPrinter()
     update();
 }
 
-void PreviewTemplateUtil::onPrinter(QWidget *box)
+void PreviewTemplateUtil::choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen)
 {
     const QStringList printers = PrinterUtil::printers();
     if (printers.isEmpty()) {
@@ -40,36 +40,56 @@ void PreviewTemplateUtil::onPrinter(QWidget *box)
     if (current >= 0)
         options.selectedIndex = int(current);
     BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, printers, options)
-        .then(this, [this](std::optional<QString> name) {
+        .then(context, [chosen = std::move(chosen)](std::optional<QString> name) {
             if (!name)
                 return;
             PrinterUtil::setCurrentPrinter(*name);
-            update();
+            chosen();
         });
+}
+
+bool PreviewTemplateUtil::zoomFit(double &zoom)
+{
+    return std::exchange(zoom, 1.0) != 1.0;
+}
+
+bool PreviewTemplateUtil::zoomIn(double &zoom)
+{
+    if (zoom > zoomMax)
+        return false;
+    zoom += zoomStep;
+    return true;
+}
+
+bool PreviewTemplateUtil::zoomOut(double &zoom)
+{
+    if (zoom < zoomMin)
+        return false;
+    zoom -= zoomStep;
+    return true;
+}
+
+void PreviewTemplateUtil::onPrinter(QWidget *box)
+{
+    choosePrinter(box, this, [this] { update(); });
 }
 
 void PreviewTemplateUtil::onImageFit()
 {
-    if (_zoom == 1.0)
-        return;
-    _zoom = 1.0;
-    update();
+    if (zoomFit(_zoom))
+        update();
 }
 
 void PreviewTemplateUtil::onImageBig()
 {
-    if (_zoom > zoomMax)
-        return;
-    _zoom += zoomStep;
-    update();
+    if (zoomIn(_zoom))
+        update();
 }
 
 void PreviewTemplateUtil::onImageSmall()
 {
-    if (_zoom < zoomMin)
-        return;
-    _zoom -= zoomStep;
-    update();
+    if (zoomOut(_zoom))
+        update();
 }
 
 void PreviewTemplateUtil::onSend()
