@@ -219,3 +219,43 @@ TEST_F(TemplateSaveTest, ATemplateWaitingInTheUploadQueueIsNotSaved)
     EXPECT_EQ(tab.baselines.size(), 1);
     TemplateUtil::dispose();
 }
+
+TEST_F(TemplateSaveTest, TheBackgroundGoesUpOnlyAsBytesAndAFailedUploadDoesNotStopTheSave)
+{
+    const QString picture = home() + QStringLiteral("/private.png");
+    ASSERT_TRUE(CacheHelper::writeFile(picture, QByteArray("\x89PNG private", 12)));
+    const QString web = QStringLiteral("https://example.com/bg.png");
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString background;
+        bool uploadFails;
+        QStringList firstRequests;
+        QString sent;
+    };
+    const QList<Case> cases{
+        {"bytes whose upload fails", QByteArray("\x89PNG bytes", 10), QString(), true,
+         {QStringLiteral("presigned:background.png"), QStringLiteral("presigned:cover.png")}, QString()},
+        {"a local path is never read", {}, picture, false, {QStringLiteral("presigned:cover.png")}, QString()},
+        {"a web address is kept", {}, web, false, {QStringLiteral("presigned:cover.png")}, web},
+    };
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRequests();
+        if (c.uploadFails)
+            service.replyOnce(post, QStringLiteral("/api/v1/oss/presigned"), FakeReply::envelope(nullptr, 1, QStringLiteral("no form")));
+        TemplateBean record = label(QString::fromLatin1(c.name));
+        record.backgroundData = c.bytes;
+        record.background = c.background;
+        SavingTab tab(record);
+        EXPECT_EQ(save(tab), true);
+        EXPECT_EQ(requestLog().mid(0, c.firstRequests.size()), c.firstRequests);
+        ASSERT_EQ(modifies().size(), 1);
+        EXPECT_EQ(jsontext::decode(QString::fromUtf8(modifies().first().body)).value_or(Json())["metadata"]["background"],
+                  c.sent.toStdString());
+        for (const RecordedRequest &request : service.requests())
+            EXPECT_FALSE(request.body.contains("private")) << "the local picture was sent";
+    }
+}

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -149,24 +150,26 @@ void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kin
         tell(answer, false);
         return;
     }
-    QByteArray bytes = cover;
-    if (kind == TemplateExportKind::jpg) {
-        bytes = imageToJpg(cover);
-    } else if (kind == TemplateExportKind::pdf) {
-        const QSizeF fallback(host.record().width, host.record().height);
-        dialogs_detail::showLoadingView(QString());
-        bytes = imageToPdf(cover, fallback);
-        dialogs_detail::closeLoadingView();
-    }
-    if (bytes.isEmpty()) {
-        tell(answer, false);
-        return;
-    }
     const QString extension = extensionOf(kind);
     const QString dialogTitle = translate("dialog_save_as_image") + QStringLiteral("（*") + extension + QStringLiteral("）");
-    PickUtil::saveFile({extension}, bytes, dialogTitle, QLatin1Char('.') + extension,
-                       ShareUtil::titleFileName(host.record().title, QLatin1Char('.') + extension), host.context(),
-                       [answer](std::optional<QString> written) { tell(answer, written.has_value()); });
+    const QString fileName = ShareUtil::titleFileName(host.record().title, QLatin1Char('.') + extension);
+    QObject *context = host.context();
+    auto offer = [context, extension, dialogTitle, fileName, answer](const QByteArray &bytes) {
+        if (bytes.isEmpty()) {
+            tell(answer, false);
+            return;
+        }
+        PickUtil::saveFile({extension}, bytes, dialogTitle, QLatin1Char('.') + extension, fileName, context,
+                           [answer](std::optional<QString> written) { tell(answer, written.has_value()); });
+    };
+    if (kind != TemplateExportKind::pdf) {
+        offer(kind == TemplateExportKind::jpg ? imageToJpg(cover) : cover);
+        return;
+    }
+    // The PDF is encoded by a worker while the loading view shows.
+    const QSizeF fallback(host.record().width, host.record().height);
+    showLoading<QByteArray>([cover, fallback] { return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback); })
+        .then(context, [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
 }
 
 QByteArray TemplateSaveAs::imageToJpg(const QByteArray &png)
