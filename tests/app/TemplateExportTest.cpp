@@ -41,15 +41,16 @@ protected:
 
     QImage cover() const
     {
-        return QImage::fromData(tab->editor.screenshotToImage(InfiniteCanvasController::LabelImage::Cover).value(QStringLiteral("bg_image")));
+        return QImage::fromData(
+            tab->editor.screenshotToImage(InfiniteCanvasController::LabelImage::Cover).value(QStringLiteral("bg_image")));
     }
     // Exports to a file in the temporary home; its path.
     QString exportTo(TemplateExportKind kind, const QString &name)
     {
         const QString path = home() + QLatin1Char('/') + name;
         picker.answers = {path};
-        const std::optional<bool> written =
-            finishedFor([this, kind](auto done) { TemplateSaveAs::onSaveAsFile(*tab, kind, done); });
+        const std::optional<bool> written = finishedFor(
+            [this, kind](auto done) { TemplateSaveAs::onSaveAsFile(*tab, kind, done); });
         EXPECT_EQ(written, true);
         return path;
     }
@@ -89,7 +90,8 @@ TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheImageSizeInPoints)
     EXPECT_EQ(exitCode, 0) << check.toStdString();
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     ASSERT_TRUE(page.hasMatch()) << info.toStdString();
     EXPECT_NEAR(page.captured(1).toDouble(), size.width(), 0.5);
     EXPECT_NEAR(page.captured(2).toDouble(), size.height(), 0.5);
@@ -99,8 +101,8 @@ TEST_F(TemplateExportTest, AnUnreadableImageGivesAPageOfTheLabelSizeTimesFour)
 {
     const QString pdf = home() + QStringLiteral("/fallback.pdf");
     ASSERT_TRUE(CacheHelper::writeFile(pdf, TemplateSaveAs::imageToPdf(QByteArray("not an image"), QSizeF(40, 30))));
-    const QRegularExpressionMatch page =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                             .match(run(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(page.hasMatch());
     EXPECT_NEAR(page.captured(1).toDouble(), 160, 0.5);
     EXPECT_NEAR(page.captured(2).toDouble(), 120, 0.5);

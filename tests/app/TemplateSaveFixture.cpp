@@ -6,11 +6,10 @@
 #include "JsonText.h"
 
 SavingTab::SavingTab(TemplateBean record)
-    : editor(CorvanaSettings{.size = QSizeF(record.width, record.height), .title = record.title}),
-      tabRecord(std::move(record)),
-      visibility(tabRecord.visibility)
-{
-}
+    : editor(CorvanaSettings{.size = QSizeF(record.width, record.height), .title = record.title})
+    , tabRecord(std::move(record))
+    , visibility(tabRecord.visibility)
+{}
 
 void TemplateSaveTest::SetUp()
 {
@@ -69,6 +68,7 @@ QList<RecordedRequest> TemplateSaveTest::modifies() const
 
 QStringList TemplateSaveTest::rows()
 {
-    const QString text = sqliteCommand(QStringLiteral("SELECT title, saveNet, netId, fileName FROM template ORDER BY id")).trimmed();
+    const QString text =
+        sqliteCommand(QStringLiteral("SELECT title, saveNet, netId, fileName FROM template ORDER BY id")).trimmed();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }

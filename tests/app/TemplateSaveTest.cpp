@@ -81,7 +81,7 @@ TEST_F(TemplateSaveTest, SignedInALibraryTemplateIsCopiedOnceThenStoredThenWritt
     SavingTab tab(library);
 
     ASSERT_EQ(save(tab), true);
-    const QStringList expected{QStringLiteral("copy:lib-1"),       QStringLiteral("presigned:background.png"),
+    const QStringList expected{QStringLiteral("copy:lib-1"),          QStringLiteral("presigned:background.png"),
                                QStringLiteral("file:background.png"), QStringLiteral("presigned:cover.png"),
                                QStringLiteral("file:cover.png"),      QStringLiteral("presigned:json.json"),
                                QStringLiteral("file:json.json"),      QStringLiteral("modify:Shelf")};
@@ -93,7 +93,8 @@ TEST_F(TemplateSaveTest, SignedInALibraryTemplateIsCopiedOnceThenStoredThenWritt
     std::vector<std::string> keys;
     for (const auto &item : body.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "title", "edition", "tags", "classifications", "metadata", "visibility"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"id", "title", "edition", "tags", "classifications", "metadata", "visibility"}));
     EXPECT_EQ(body["id"], "copy-7") << "never the library template's own id";
     EXPECT_EQ(body["tags"], Json::array());
     EXPECT_EQ(body["visibility"], "PRIVATE");
@@ -135,8 +136,8 @@ TEST_F(TemplateSaveTest, ACloudThatFailsWritesNothingLocally)
          [](FakeService &service, TemplateBean &) {
              service.reply(post, modifyPath, FakeReply::envelope(nullptr, 1, QStringLiteral("rejected")));
          },
-         {QStringLiteral("presigned:cover.png"), QStringLiteral("file:cover.png"), QStringLiteral("presigned:json.json"),
-          QStringLiteral("file:json.json"), QStringLiteral("modify:Box")}},
+         {QStringLiteral("presigned:cover.png"), QStringLiteral("file:cover.png"),
+          QStringLiteral("presigned:json.json"), QStringLiteral("file:json.json"), QStringLiteral("modify:Box")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +161,8 @@ TEST_F(TemplateSaveTest, ATakenFileNameOffersTheTitleWithTwoAppendedAsOftenAsNee
     const QString folder = CacheUtil::dbTemplateFileDir();
     const QString other = folder + QStringLiteral("/Box.vqz");
     ASSERT_TRUE(TemplateFile::write(other, label(QStringLiteral("Box"))));
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = other, .title = QStringLiteral("Box"), .width = 40, .height = 30}), 0);
+    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = other, .title = QStringLiteral("Box"), .width = 40, .height = 30}),
+              0);
     ASSERT_TRUE(CacheHelper::writeFile(folder + QStringLiteral("/Box(2).vqz"), QByteArray("{}")));
     EXPECT_EQ(TemplateSave::renameTitle(QStringLiteral("Box"), folder), QStringLiteral("Box(2)(2)"));
     const QByteArray otherBytes = fileBytes(other);
@@ -235,8 +237,12 @@ TEST_F(TemplateSaveTest, TheBackgroundGoesUpOnlyAsBytesAndAFailedUploadDoesNotSt
         QString sent;
     };
     const QList<Case> cases{
-        {"bytes whose upload fails", QByteArray("\x89PNG bytes", 10), QString(), true,
-         {QStringLiteral("presigned:background.png"), QStringLiteral("presigned:cover.png")}, QString()},
+        {"bytes whose upload fails",
+         QByteArray("\x89PNG bytes", 10),
+         QString(),
+         true,
+         {QStringLiteral("presigned:background.png"), QStringLiteral("presigned:cover.png")},
+         QString()},
         {"a local path is never read", {}, picture, false, {QStringLiteral("presigned:cover.png")}, QString()},
         {"a web address is kept", {}, web, false, {QStringLiteral("presigned:cover.png")}, web},
     };
@@ -245,7 +251,8 @@ TEST_F(TemplateSaveTest, TheBackgroundGoesUpOnlyAsBytesAndAFailedUploadDoesNotSt
         SCOPED_TRACE(c.name);
         service.clearRequests();
         if (c.uploadFails)
-            service.replyOnce(post, QStringLiteral("/api/v1/oss/presigned"), FakeReply::envelope(nullptr, 1, QStringLiteral("no form")));
+            service.replyOnce(post, QStringLiteral("/api/v1/oss/presigned"),
+                              FakeReply::envelope(nullptr, 1, QStringLiteral("no form")));
         TemplateBean record = label(QString::fromLatin1(c.name));
         record.backgroundData = c.bytes;
         record.background = c.background;

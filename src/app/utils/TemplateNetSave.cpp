@@ -10,7 +10,8 @@ namespace {
 
 const QString privateVisibility = QStringLiteral("PRIVATE");
 
-ServiceRequest modifyRequest(const TemplateBean &record, const QString &coverUrl, const QString &linkUrl, const QString &backgroundUrl)
+ServiceRequest modifyRequest(const TemplateBean &record, const QString &coverUrl, const QString &linkUrl,
+                             const QString &backgroundUrl)
 {
     TemplateModifyFields fields;
     fields.id = record.id;
@@ -33,10 +34,13 @@ ServiceRequest modifyRequest(const TemplateBean &record, const QString &coverUrl
 class NetSaveRun : public std::enable_shared_from_this<NetSaveRun>
 {
 public:
-    NetSaveRun(std::shared_ptr<TemplateBean> record, TemplateNetSaveSteps steps, const QObject *context, TemplateNetSave::Done done)
-        : m_record(std::move(record)), m_steps(std::move(steps)), m_context(context), m_done(std::move(done))
-    {
-    }
+    NetSaveRun(std::shared_ptr<TemplateBean> record, TemplateNetSaveSteps steps, const QObject *context,
+               TemplateNetSave::Done done)
+        : m_record(std::move(record))
+        , m_steps(std::move(steps))
+        , m_context(context)
+        , m_done(std::move(done))
+    {}
 
     void start()
     {
@@ -51,8 +55,8 @@ private:
 
     void copyIntoAccount()
     {
-        netClient().send<TemplateBean>(ServiceApi::templateCopyPublic(m_record->id), &TemplateBean::fromServiceJson, m_context,
-                                       [self = shared_from_this()](std::optional<TemplateBean> copy) {
+        netClient().send<TemplateBean>(ServiceApi::templateCopyPublic(m_record->id), &TemplateBean::fromServiceJson,
+                                       m_context, [self = shared_from_this()](std::optional<TemplateBean> copy) {
                                            if (!copy || copy->id.isEmpty()
                                                || (self->m_steps.keepCopy && !self->m_steps.keepCopy(copy->id))) {
                                                self->fail();
@@ -75,17 +79,18 @@ private:
                                                     else
                                                         self->uploadCover(address);
                                                 });
-        } else if (background.isEmpty() || !m_steps.readBackgroundPath && !TemplateNetSave::isWebAddress(background)) {
-            uploadCover(QString());
         } else if (TemplateNetSave::isWebAddress(background)) {
             uploadCover(background);
+        } else if (background.isEmpty() || !m_steps.readBackgroundPath) {
+            uploadCover(QString());
         } else {
-            RequestUploadClient::uploadFilePath(background, m_context, [self = shared_from_this()](const QString &address) {
-                if (address.isEmpty())
-                    self->fail();
-                else
-                    self->uploadCover(address);
-            });
+            RequestUploadClient::uploadFilePath(background, m_context,
+                                                [self = shared_from_this()](const QString &address) {
+                                                    if (address.isEmpty())
+                                                        self->fail();
+                                                    else
+                                                        self->uploadCover(address);
+                                                });
         }
     }
 
@@ -117,8 +122,9 @@ private:
 
     void modify(const QString &backgroundUrl, const QString &coverUrl, const QString &linkUrl)
     {
-        netClient().send<TemplateBean>(modifyRequest(*m_record, coverUrl, linkUrl, backgroundUrl), &TemplateBean::fromServiceJson,
-                                       m_context, [self = shared_from_this()](std::optional<TemplateBean> reply) {
+        netClient().send<TemplateBean>(modifyRequest(*m_record, coverUrl, linkUrl, backgroundUrl),
+                                       &TemplateBean::fromServiceJson, m_context,
+                                       [self = shared_from_this()](std::optional<TemplateBean> reply) {
                                            if (!reply || reply->id.isEmpty()) {
                                                self->fail();
                                                return;
@@ -136,7 +142,8 @@ private:
 
 } // namespace
 
-void TemplateNetSave::run(const std::shared_ptr<TemplateBean> &record, TemplateNetSaveSteps steps, const QObject *context, Done done)
+void TemplateNetSave::run(const std::shared_ptr<TemplateBean> &record, TemplateNetSaveSteps steps,
+                          const QObject *context, Done done)
 {
     std::make_shared<NetSaveRun>(record, std::move(steps), context, std::move(done))->start();
 }

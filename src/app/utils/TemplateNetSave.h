@@ -35,7 +35,8 @@ public:
     // service client has shown why).
     using Done = std::function<void(std::optional<QString> cloudId)>;
 
-    static void run(const std::shared_ptr<TemplateBean> &record, TemplateNetSaveSteps steps, const QObject *context, Done done);
+    static void run(const std::shared_ptr<TemplateBean> &record, TemplateNetSaveSteps steps, const QObject *context,
+                    Done done);
 
     // A background named by a web address is already stored somewhere.
     static bool isWebAddress(const QString &text);

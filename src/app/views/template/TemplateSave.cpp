@@ -43,18 +43,22 @@ bool writeRow(TemplateBean &tabRecord, const TemplateBean &saved, const QString 
 {
     if (const std::optional<qint64> rowId = tabRecord.rowId()) {
         const qint64 changed = CacheUtil::dbUpdateTemplate(*rowId, {.filePath = writtenPath,
-                                                                   .width = saved.width,
-                                                                   .height = saved.height,
-                                                                   .saveNet = saveNet,
-                                                                   .saveNetErrorTimes = 0,
-                                                                   .netId = saved.id});
+                                                                    .width = saved.width,
+                                                                    .height = saved.height,
+                                                                    .saveNet = saveNet,
+                                                                    .saveNetErrorTimes = 0,
+                                                                    .netId = saved.id});
         if (changed < 0)
             return false;
         if (changed > 0)
             return true;
     }
-    const qint64 added = CacheUtil::dbInsertTemplate(
-        {.filePath = writtenPath, .title = saved.title, .width = saved.width, .height = saved.height, .netId = saved.id, .saveNet = saveNet});
+    const qint64 added = CacheUtil::dbInsertTemplate({.filePath = writtenPath,
+                                                      .title = saved.title,
+                                                      .width = saved.width,
+                                                      .height = saved.height,
+                                                      .netId = saved.id,
+                                                      .saveNet = saveNet});
     if (added < 0)
         return false;
     tabRecord.db_id = QString::number(added);
@@ -143,7 +147,7 @@ void TemplateSave::saveDataToNet(TemplateSaveHost &host, const TemplateBean &rec
     TemplateNetSaveSteps steps{
         // A template with no cloud id has nothing to copy: its store request creates it.
         .copyPublic = host.openedVisibility() == publicVisibility && (saveAs || sent->visibility == publicVisibility)
-            && !sent->id.isEmpty(),
+                      && !sent->id.isEmpty(),
         .keepCopy =
             [&host, alive, saveAs](const QString &copyId) {
                 if (!saveAs && alive) {
@@ -157,22 +161,25 @@ void TemplateSave::saveDataToNet(TemplateSaveHost &host, const TemplateBean &rec
         .backgroundRequired = false,
         .readBackgroundPath = false,
     };
-    TemplateNetSave::run(sent, std::move(steps), host.context(), [&host, alive, saveAs, sent, stored](std::optional<QString> cloudId) {
-        if (!cloudId || !alive) {
-            stored(std::nullopt);
-            return;
-        }
-        if (!saveAs)
-            host.record().id = *cloudId;
-        stored(*sent);
-    });
+    TemplateNetSave::run(sent, std::move(steps), host.context(),
+                         [&host, alive, saveAs, sent, stored](std::optional<QString> cloudId) {
+                             if (!cloudId || !alive) {
+                                 stored(std::nullopt);
+                                 return;
+                             }
+                             if (!saveAs)
+                                 host.record().id = *cloudId;
+                             stored(*sent);
+                         });
 }
 
 void TemplateSave::checkLocalTitleRepeat(TemplateSaveHost &host, const QString &folder, Answer stop)
 {
     const QString target = saveTarget(host, folder);
     const std::optional<TemplateBean> owner = rowOfFile(target);
-    const bool ours = owner ? owner->db_id == host.record().db_id : host.filePath().isEmpty() ? !CacheHelper::findFile(target) : true;
+    const bool ours = owner                       ? owner->db_id == host.record().db_id
+                      : host.filePath().isEmpty() ? !CacheHelper::findFile(target)
+                                                  : true;
     if (ours) {
         stop(false);
         return;
@@ -180,7 +187,8 @@ void TemplateSave::checkLocalTitleRepeat(TemplateSaveHost &host, const QString &
     const QString newTitle = renameTitle(host.record().title, folder);
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
-    const QString message = translate("dialog_save_template_rename") + QStringLiteral("“") + newTitle + QStringLiteral("?”");
+    const QString message = translate("dialog_save_template_rename") + QStringLiteral("“") + newTitle
+                            + QStringLiteral("?”");
     QObject *context = host.context();
     BWDialogHelper::showMessageAlertDialog(message, translate("dialog_modify_save"), translate("generic_tip"), options)
         .then(context, [&host, context, newTitle, stop](std::optional<BWDialogButtonType> button) {

@@ -75,7 +75,8 @@ void TemplateSaveAs::onSaveAsLocal(TemplateSaveHost &host, Answer answer)
     PickUtil::saveFilePath(translate("dialog_save_to"), extension, ShareUtil::db_template_fileName(host.record().title),
                            PickFileType::custom, {extension.mid(1)}, host.context(),
                            [&host, alive, answer](std::optional<QString> path) {
-                               std::optional<TemplateBean> copy = path && alive ? TemplateSave::currentTemplate(host) : std::nullopt;
+                               std::optional<TemplateBean> copy = path && alive ? TemplateSave::currentTemplate(host)
+                                                                                : std::nullopt;
                                // The file keeps the tab's title and ids; its row is named after the file.
                                if (!copy || !TemplateFile::write(*path, *copy)) {
                                    tell(answer, false);
@@ -101,14 +102,15 @@ void TemplateSaveAs::onSaveAsNet(TemplateSaveHost &host, Answer answer)
         return;
     }
     QObject *context = host.context();
-    BWDialogHelper::showInputAlertDialog(translate("hint_rename"), titleMaxLength, translate("generic_cancel"), translate("generic_sure"),
-                                         host.record().title, translate("dialog_save_as_net"))
+    BWDialogHelper::showInputAlertDialog(translate("hint_rename"), titleMaxLength, translate("generic_cancel"),
+                                         translate("generic_sure"), host.record().title, translate("dialog_save_as_net"))
         .then(context, [&host, context, answer](std::optional<QString> title) {
             if (!title || title->isEmpty()) {
                 tell(answer, false);
                 return;
             }
-            QTimer::singleShot(saveAsNetDelayMs, context, [&host, title = *title, answer] { saveAsNet(host, title, answer); });
+            QTimer::singleShot(saveAsNetDelayMs, context,
+                               [&host, title = *title, answer] { saveAsNet(host, title, answer); });
         });
 }
 
@@ -151,7 +153,8 @@ void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kin
         return;
     }
     const QString extension = extensionOf(kind);
-    const QString dialogTitle = translate("dialog_save_as_image") + QStringLiteral("（*") + extension + QStringLiteral("）");
+    const QString dialogTitle = translate("dialog_save_as_image") + QStringLiteral("（*") + extension
+                                + QStringLiteral("）");
     const QString fileName = ShareUtil::titleFileName(host.record().title, QLatin1Char('.') + extension);
     QObject *context = host.context();
     auto offer = [context, extension, dialogTitle, fileName, answer](const QByteArray &bytes) {
@@ -168,8 +171,9 @@ void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kin
     }
     // The PDF is encoded by a worker while the loading view shows.
     const QSizeF fallback(host.record().width, host.record().height);
-    showLoading<QByteArray>([cover, fallback] { return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback); })
-        .then(context, [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
+    showLoading<QByteArray>([cover, fallback] {
+        return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback);
+    }).then(context, [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
 }
 
 QByteArray TemplateSaveAs::imageToJpg(const QByteArray &png)
@@ -206,7 +210,8 @@ QByteArray TemplateSaveAs::imageToPdf(const QByteArray &image, const QSizeF &fal
             return {};
         if (!picture.isNull()) {
             const QSizeF fitted = QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio);
-            const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
+            const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
+                                fitted);
             painter.drawImage(target, picture);
         }
         if (!painter.end())
