@@ -2,14 +2,11 @@
 // window, to look at under a display. Arguments: "menu" (the item menu of a local template),
 // "edit" (the crop editor over a drawn picture, turned once), "avatar" (the round guide),
 // "preview" (three pictures on the second); then a number of seconds after which it quits.
-#include "AppTranslation.h"
 #include "Dialogs.h"
 #include "ImageCropView.h"
 #include "ImageEditPage.h"
-#include "LocaleUtil.h"
 #include "PictureSamples.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
+#include "ShotWindow.h"
 #include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWOverlayService.h"
 
@@ -45,16 +42,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    LocaleUtil::updateLocal(QLocale(QStringLiteral("en_US")));
-    AppTranslation::installInControlKit();
-
-    QWidget window;
-    window.resize(1200, 700);
-    window.show();
-    BWOverlayService::Config config;
-    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-    BWOverlayService::install(&window, config);
+    ShotWindow window(QStringLiteral("en_US"), arguments.value(2));
 
     const QString which = arguments.value(1, QStringLiteral("edit"));
     if (which == u"menu") {
@@ -84,9 +72,5 @@ int main(int argc, char **argv)
             });
         }
     }
-    bool seconds = false;
-    const int quitAfter = arguments.value(2).toInt(&seconds);
-    if (seconds)
-        QTimer::singleShot(quitAfter * 1000, &application, &QApplication::quit);
     return application.exec();
 }
