@@ -16,6 +16,7 @@
 #include "ScriptedPlatform.h"
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
+#include "TemplateUtil.h"
 #include "design/BWTextField.h"
 #include "design/BWToastWidget.h"
 #include "design/BWButton.h"
@@ -33,6 +34,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+class SilentReachability : public ReachabilitySource
+{
+public:
+    void start() override {}
+};
 
 // Every toast the window shows, in order.
 class ToastRecorder : public QObject
@@ -79,6 +86,7 @@ protected:
 
     void TearDown() override
     {
+        TemplateUtil::dispose();
         qApp->removeEventFilter(&toasts);
         LaunchUtil::setLauncher(nullptr);
         PickUtil::setPicker(nullptr);
@@ -86,7 +94,7 @@ protected:
     }
 
     // A local template: its file in the templates folder and its row, as the local list has it.
-    std::shared_ptr<TemplateBean> localTemplate(const QString &title, const QString &cloudId = {})
+    std::shared_ptr<TemplateBean> localTemplate(const QString &title, const QString &cloudId = {}, int saveNet = 2)
     {
         TemplateBean record;
         record.title = title;
@@ -98,7 +106,7 @@ protected:
         const QString path = CacheDBUtil::templateFilePath(title);
         EXPECT_TRUE(TemplateFile::write(path, record));
         const qint64 row = CacheDBUtil::insertTemplate(
-            {.filePath = path, .title = title, .width = 40.0, .height = 30.0, .netId = cloudId, .saveNet = 2});
+            {.filePath = path, .title = title, .width = 40.0, .height = 30.0, .netId = cloudId, .saveNet = saveNet});
         EXPECT_GE(row, 0);
         return std::make_shared<TemplateBean>(CacheDBUtil::queryOneTemplate({}, QString::number(row)).value());
     }
@@ -262,6 +270,17 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
     EXPECT_TRUE(eventually([&] { return events == QStringList{QStringLiteral("local refresh")}; }));
     EXPECT_TRUE(requestPaths().isEmpty()) << "signed out, the cloud is not asked";
 
+    // A cancelled name input changes nothing and says nothing.
+    const int toastsBefore = int(toasts.shown.size());
+    choose(shelf, "generic_rename");
+    BWAlertDialog *cancelled = titleDialog();
+    ASSERT_NE(cancelled, nullptr);
+    QTest::mouseClick(cancelled->actionBar()->negativeButton(), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_EQ(toasts.shown.size(), toastsBefore);
+    EXPECT_EQ(shelf->title, QStringLiteral("Price tag"));
+    EXPECT_EQ(BWOverlayService::instance()->popupCount(), 0);
+
     // Its own title passes the name test.
     choose(shelf, "generic_rename");
     enterTitle(QStringLiteral("Price tag"));
@@ -313,19 +332,36 @@ TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNe
     EXPECT_TRUE(host.toasts.isEmpty());
 }
 
-TEST_F(TemplateMoreDialogTest, RenameAndDeleteAreRefusedWhileTheTemplateIsOpen)
+TEST_F(TemplateMoreDialogTest, RenameAndDeleteAreRefusedWhileTheTemplateIsOpenOrUploading)
 {
-    const auto shelf = localTemplate(QStringLiteral("Shelf"));
-    MainLogic::openTemplate(*shelf);
-    for (const char *row : {"generic_rename", "generic_delete"}) {
-        toasts.shown.clear();
-        choose(shelf, row);
-        EXPECT_TRUE(toastShown(QStringLiteral("The template has been opened, please close it before proceeding!"))) << row;
-        QTest::qWait(150);
-        EXPECT_EQ(BWOverlayService::instance()->popupCount(), 0) << row << ": nothing else opens";
+    const auto open = localTemplate(QStringLiteral("Open"));
+    MainLogic::openTemplate(*open);
+    // Signed in with the upload queue started on a network that never answers: the template
+    // saved while signed out waits for its upload.
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    const auto waiting = localTemplate(QStringLiteral("Waiting"), {}, 0);
+    TemplateUtil::init(std::make_unique<SilentReachability>());
+    TemplateUtil::loadData();
+    ASSERT_TRUE(TemplateUtil::isWaiting(waiting->db_id));
+
+    const struct
+    {
+        std::shared_ptr<TemplateBean> record;
+        QString toast;
+    } rows[] = {{open, QStringLiteral("The template has been opened, please close it before proceeding!")},
+                {waiting, QStringLiteral("Template synchronization in progress, please try again later")}};
+    for (const auto &row : rows) {
+        for (const char *entry : {"generic_rename", "generic_delete"}) {
+            toasts.shown.clear();
+            choose(row.record, entry);
+            EXPECT_TRUE(toastShown(row.toast)) << entry;
+            QTest::qWait(150);
+            EXPECT_EQ(BWOverlayService::instance()->popupCount(), 0) << entry << ": nothing else opens";
+            EXPECT_TRUE(QFile::exists(row.record->db_filePath));
+        }
     }
-    EXPECT_TRUE(QFile::exists(shelf->db_filePath));
-    EXPECT_EQ(rowsText(), QStringLiteral("1|Shelf|Shelf.vqz|"));
+    EXPECT_EQ(rowsText(), QStringLiteral("1|Open|Open.vqz|\n2|Waiting|Waiting.vqz|"));
+    EXPECT_TRUE(requestPaths().isEmpty());
 }
 
 TEST_F(TemplateMoreDialogTest, CopyWritesALocalFileOrAsksTheCloud)
