@@ -70,8 +70,7 @@ TEST(CropImageData, TurnsAndCutsThePictureInWholePixels)
         {"upside down", QRectF(0, 0, 40, 30), false, 180, QSize(40, 30), {yellow, blue, green, red}},
         // Left 4.5 and top 3.9 fall to 4 and 3; width 33.7 and height 17.2 to 33 and 17.
         {"cut", QRectF(QPointF(4.5, 3.9), QPointF(38.2, 21.1)), true, 0, QSize(33, 17), {red, green, blue, yellow}},
-        {"cut and turned", QRectF(QPointF(4.5, 3.9), QPointF(38.2, 21.1)), true, 90, QSize(17, 33),
-         {blue, red, yellow, green}},
+        {"cut and turned", QRectF(QPointF(4.5, 3.9), QPointF(38.2, 21.1)), true, 90, QSize(17, 33), {blue, red, yellow, green}},
     };
     for (const auto &row : rows) {
         const std::optional<ImageEditInfo> info = cropImageData({png, row.crop, {row.needCrop, row.angle}});
@@ -86,7 +85,8 @@ TEST(CropImageData, TurnsAndCutsThePictureInWholePixels)
 
     // Every pixel of the cut and turned picture comes from its place in the source: a quarter
     // turn right puts the cut's bottom-left pixel at the top left.
-    const QImage turned = framesOf(cropImageData({png, QRectF(QPointF(4.5, 3.9), QPointF(38.2, 21.1)), {true, 90}})->bytes).first();
+    const QImage turned =
+        framesOf(cropImageData({png, QRectF(QPointF(4.5, 3.9), QPointF(38.2, 21.1)), {true, 90}})->bytes).first();
     int wrong = 0;
     for (int y = 0; y < 33; ++y) {
         for (int x = 0; x < 17; ++x) {
@@ -130,8 +130,9 @@ TEST(CropImageData, AnAnimatedGifStaysAnimatedWithEveryFrameCutAndTurnedAlike)
     ASSERT_EQ(read.size(), 3);
     EXPECT_EQ(delays, (QList<int>{100, 200, 300}));
     // Each frame's quadrants move on by one colour; the quarter turn moves its corners alike.
-    const QList<QList<QColor>> expected = {
-        {blue, red, yellow, green}, {yellow, green, red, blue}, {red, blue, green, yellow}};
+    const QList<QList<QColor>> expected = {{blue, red, yellow, green},
+                                           {yellow, green, red, blue},
+                                           {red, blue, green, yellow}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(read[i].size(), QSize(28, 36));
         expectCorners(read[i], expected[i], "frame");

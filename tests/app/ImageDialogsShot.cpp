@@ -61,8 +61,10 @@ int main(int argc, char **argv)
         showImagePreviewDialog(bean);
     } else {
         const bool avatar = which == u"avatar";
-        showImageEditDialog({avatar ? ImageEditBean::circleShape : 0, avatar ? std::optional<double>(1.0) : std::nullopt,
-                             {}, drawnPicture()});
+        showImageEditDialog({avatar ? ImageEditBean::circleShape : 0,
+                             avatar ? std::optional<double>(1.0) : std::nullopt,
+                             {},
+                             drawnPicture()});
         auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
         if (auto *page = frame ? qobject_cast<ImageEditPage *>(frame->content()) : nullptr; page && !avatar) {
             QTimer::singleShot(200, page, [page] {

@@ -86,7 +86,9 @@ TEST_F(ImageDialogsTest, TheToolRowTurnsAndResetsThePictureAndFinishHandsItBack)
         EXPECT_EQ(opened.page->size(), ImageEditPage::pageSize);
         ImageEditMenuBar *menu = opened.page->menuBar();
         for (int button : row.presses)
-            press(button == 0 ? menu->rotateRightButton() : button == 1 ? menu->rotateLeftButton() : menu->resetButton());
+            press(button == 0   ? menu->rotateRightButton()
+                  : button == 1 ? menu->rotateLeftButton()
+                                : menu->resetButton());
         press(menu->finishButton());
         const std::optional<ImageEditInfo> info = resultOf(opened.result);
         ASSERT_TRUE(info.has_value()) << row.name;
@@ -191,11 +193,13 @@ TEST_F(ImageDialogsTest, ThePreviewTurnsPagesWithItsArrowsAndWritesTheIndexBack)
     QFile readBack(path);
     ASSERT_TRUE(readBack.open(QIODevice::ReadOnly));
     png = readBack.readAll();
-    service.reply(QStringLiteral("GET"), QStringLiteral("/files/slow.png"), FakeReply::text(200, png, "image/png").delayed(300));
+    service.reply(QStringLiteral("GET"), QStringLiteral("/files/slow.png"),
+                  FakeReply::text(200, png, "image/png").delayed(300));
 
     auto bean = std::make_shared<ImagePreviewBean>();
     bean->index = 1;
-    bean->images = {QVariant(png), QVariant(path), QVariant(service.baseUrl() + QStringLiteral("/files/slow.png")), QVariant(42)};
+    bean->images = {QVariant(png), QVariant(path), QVariant(service.baseUrl() + QStringLiteral("/files/slow.png")),
+                    QVariant(42)};
     showImagePreviewDialog(bean);
     auto *page = topPage<ImagePreviewPage>();
     ASSERT_NE(page, nullptr);

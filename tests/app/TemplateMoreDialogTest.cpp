@@ -17,12 +17,12 @@
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
 #include "TemplateUtil.h"
+#include "design/BWButton.h"
 #include "design/BWTextField.h"
 #include "design/BWToastWidget.h"
-#include "design/BWButton.h"
 #include "design/dialog/BWAlertDialog.h"
-#include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWDialogFrame.h"
+#include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWDialogTextField.h"
 #include "design/dialog/BWOverlayService.h"
 
@@ -78,10 +78,14 @@ protected:
         LaunchUtil::setLauncher(&launcher);
         PickUtil::setPicker(&picker);
         qApp->installEventFilter(&toasts);
-        eventBus().on<TemplateLocalRefreshEvent>(&listener, [this](const auto &) { events << QStringLiteral("local refresh"); });
-        eventBus().on<TemplateNetRefreshEvent>(&listener, [this](const auto &) { events << QStringLiteral("net refresh"); });
-        eventBus().on<TemplateLocalDeleteEvent>(&listener, [this](const auto &) { events << QStringLiteral("local delete"); });
-        eventBus().on<TemplateNetDeleteEvent>(&listener, [this](const auto &) { events << QStringLiteral("net delete"); });
+        eventBus().on<TemplateLocalRefreshEvent>(&listener,
+                                                 [this](const auto &) { events << QStringLiteral("local refresh"); });
+        eventBus().on<TemplateNetRefreshEvent>(&listener,
+                                               [this](const auto &) { events << QStringLiteral("net refresh"); });
+        eventBus().on<TemplateLocalDeleteEvent>(&listener,
+                                                [this](const auto &) { events << QStringLiteral("local delete"); });
+        eventBus().on<TemplateNetDeleteEvent>(&listener,
+                                              [this](const auto &) { events << QStringLiteral("net delete"); });
     }
 
     void TearDown() override
@@ -132,7 +136,8 @@ protected:
         moreButton = new QPushButton(window.get());
         moreButton->setGeometry(500, 300, 24, 24);
         moreButton->show();
-        showTemplateMoreDialog(moreButton, false, [this] { ++menuDismissed; }, std::move(record), options);
+        showTemplateMoreDialog(
+            moreButton, false, [this] { ++menuDismissed; }, std::move(record), options);
         return menu();
     }
 
@@ -232,13 +237,16 @@ TEST_F(TemplateMoreDialogTest, TheListsChooseTheirRowsAndEveryCloseIsReported)
     TemplateMoreDialog *shown = openMenu(local, {.showOpenFilePath = true});
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->width(), TemplateMoreDialog::menuWidth);
-    EXPECT_EQ(rows(shown), (QStringList{u"generic_open"_s, u"generic_rename"_s, u"generic_copy"_s, u"template_open_file_path"_s, u"generic_delete"_s}));
+    EXPECT_EQ(rows(shown), (QStringList{u"generic_open"_s, u"generic_rename"_s, u"generic_copy"_s,
+                                        u"template_open_file_path"_s, u"generic_delete"_s}));
     dismissTemplateMoreDialog();
     EXPECT_EQ(menuDismissed, 1);
 
     shown = openMenu(cloudTemplate(QStringLiteral("Cloud"), QStringLiteral("c-1")), {.showDownload = true});
-    EXPECT_EQ(rows(shown), (QStringList{u"generic_open"_s, u"generic_rename"_s, u"generic_copy"_s, u"generic_download"_s, u"generic_delete"_s}));
-    EXPECT_EQ(shown->findChild<DialogInfoCell *>(QStringLiteral("generic_delete"))->titleLabel()->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(rows(shown), (QStringList{u"generic_open"_s, u"generic_rename"_s, u"generic_copy"_s,
+                                        u"generic_download"_s, u"generic_delete"_s}));
+    EXPECT_EQ(shown->findChild<DialogInfoCell *>(QStringLiteral("generic_delete"))->titleLabel()->text(),
+              QStringLiteral("Delete"));
     dismissTemplateMoreDialog();
     EXPECT_EQ(menuDismissed, 2);
 
@@ -315,10 +323,13 @@ TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNe
     choose(entry, "generic_rename", {.showDownload = true});
     enterTitle(QStringLiteral("Crate"));
     EXPECT_TRUE(toastShown(QStringLiteral("Successfully modified")));
-    EXPECT_EQ(requestPaths().join(u'\n'), QStringLiteral(R"(/api/v1/template/update-describe {"id":"c-7","title":"Crate"})"));
+    EXPECT_EQ(requestPaths().join(u'\n'),
+              QStringLiteral(R"(/api/v1/template/update-describe {"id":"c-7","title":"Crate"})"));
     EXPECT_EQ(entry->title, QStringLiteral("Crate"));
     EXPECT_EQ(rowsText(), QStringLiteral("1|Crate|Crate.vqz|c-7\n2|Taken|Taken.vqz|"));
-    EXPECT_TRUE(eventually([&] { return events == QStringList{QStringLiteral("net refresh"), QStringLiteral("local refresh")}; }));
+    EXPECT_TRUE(eventually([&] {
+        return events == QStringList{QStringLiteral("net refresh"), QStringLiteral("local refresh")};
+    }));
 
     // A refused cloud rename changes neither copy and says nothing.
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/template/update-describe"),
@@ -388,7 +399,8 @@ TEST_F(TemplateMoreDialogTest, CopyWritesALocalFileOrAsksTheCloud)
     EXPECT_TRUE(eventually([&] { return toasts.shown.count(QStringLiteral("Copy successfully")) == 2; }));
     // The data layer names the copy through its host, which this test records.
     EXPECT_EQ(requestPaths().join(u'\n'), QStringLiteral(R"(/api/v1/template/copy {"id":"c-3","title":"Cloud-)")
-                                              + host.translate(QStringLiteral("generic_replica")) + QStringLiteral(R"("})"));
+                                              + host.translate(QStringLiteral("generic_replica"))
+                                              + QStringLiteral(R"("})"));
     EXPECT_TRUE(eventually([&] { return events.contains(QStringLiteral("net refresh")); }));
 }
 
@@ -419,7 +431,8 @@ TEST_F(TemplateMoreDialogTest, DeleteAsksFirstThenRemovesTheCopiesItShould)
     // Signed out: only the local file and row go, though the template has a cloud id.
     const auto shelf = localTemplate(QStringLiteral("Shelf"), QStringLiteral("c-8"));
     choose(shelf, "generic_delete");
-    EXPECT_EQ(alertMessage(), QStringLiteral("Whether to delete this template, the file cannot be restored after deletion."));
+    EXPECT_EQ(alertMessage(),
+              QStringLiteral("Whether to delete this template, the file cannot be restored after deletion."));
     clickNegative();
     QTest::qWait(200);
     EXPECT_TRUE(QFile::exists(shelf->db_filePath)) << "a cancelled alert deletes nothing";
@@ -448,7 +461,8 @@ TEST_F(TemplateMoreDialogTest, DeleteAsksFirstThenRemovesTheCopiesItShould)
                                                          "\n"
                                                          R"(/api/v1/template/remove {"id":"c-10"})"));
     EXPECT_TRUE(eventually([&] {
-        return events == QStringList{QStringLiteral("local delete"), QStringLiteral("net delete"), QStringLiteral("local delete"),
-                                     QStringLiteral("net delete")};
+        return events
+               == QStringList{QStringLiteral("local delete"), QStringLiteral("net delete"),
+                              QStringLiteral("local delete"), QStringLiteral("net delete")};
     }));
 }

@@ -76,9 +76,9 @@ std::optional<TemplateBean> localRow(const TemplateBean &record)
 // answered "err" 0.
 void sendToCloud(const ServiceRequest &request, std::function<void(bool)> done)
 {
-    netClient().post(request.path, request.fields, nullptr,
-                     [done = std::move(done)](std::optional<Json> payload) { done(payload.has_value()); },
-                     request.showErrorToast);
+    netClient().post(
+        request.path, request.fields, nullptr,
+        [done = std::move(done)](std::optional<Json> payload) { done(payload.has_value()); }, request.showErrorToast);
 }
 
 QString replicaName(const TemplateBean &record)
@@ -169,22 +169,20 @@ void TemplateMoreDialog::onCopy()
     afterMenu([record = m_record] {
         const auto told = [](bool copied) { toast(copied ? "success_copy" : "failure_copy"); };
         if (record->db_local != 1) {
-            underLoading([record] { return answered([record](auto done) { TemplateUtil::copyAsNet(*record, nullptr, done); }); },
-                         told);
+            underLoading(
+                [record] { return answered([record](auto done) { TemplateUtil::copyAsNet(*record, nullptr, done); }); },
+                told);
             return;
         }
-        PickUtil::saveFilePath(translate("dialog_save_to"), extension, replicaName(*record) + extension,
-                               PickFileType::custom, {extension.mid(1)}, nullptr,
-                               [record, told](std::optional<QString> path) {
-                                   if (!path)
-                                       return;
-                                   const TemplateBean copy = record->copyNew();
-                                   underLoading(
-                                       [copy, path] {
-                                           return QtFuture::makeReadyFuture(TemplateUtil::copyAsLocal(copy, *path));
-                                       },
-                                       told);
-                               });
+        PickUtil::saveFilePath(
+            translate("dialog_save_to"), extension, replicaName(*record) + extension, PickFileType::custom,
+            {extension.mid(1)}, nullptr, [record, told](std::optional<QString> path) {
+                if (!path)
+                    return;
+                const TemplateBean copy = record->copyNew();
+                underLoading([copy, path] { return QtFuture::makeReadyFuture(TemplateUtil::copyAsLocal(copy, *path)); },
+                             told);
+            });
     });
 }
 
@@ -196,18 +194,18 @@ void TemplateMoreDialog::onOpenPath()
 void TemplateMoreDialog::onDownload()
 {
     afterMenu([record = m_record] {
-        PickUtil::saveFilePath(translate("dialog_download_as"), extension, record->title + extension,
-                               PickFileType::custom, {extension.mid(1)}, nullptr,
-                               [copy = record->copyNew()](std::optional<QString> path) {
-                                   if (!path)
-                                       return;
-                                   underLoading(
-                                       [copy, path] {
-                                           return answered([&](auto done) { TemplateUtil::download(copy, *path, nullptr, done); });
-                                       },
-                                       [](bool downloaded) { toast(downloaded ? "success_download" : "failure_download"); },
-                                       translate("generic_downloading"));
-                               });
+        PickUtil::saveFilePath(
+            translate("dialog_download_as"), extension, record->title + extension, PickFileType::custom,
+            {extension.mid(1)}, nullptr, [copy = record->copyNew()](std::optional<QString> path) {
+                if (!path)
+                    return;
+                underLoading(
+                    [copy, path] {
+                        return answered([&](auto done) { TemplateUtil::download(copy, *path, nullptr, done); });
+                    },
+                    [](bool downloaded) { toast(downloaded ? "success_download" : "failure_download"); },
+                    translate("generic_downloading"));
+            });
     });
 }
 

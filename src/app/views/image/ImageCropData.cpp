@@ -62,7 +62,7 @@ std::optional<ImageEditInfo> cropImageData(const ImageCropState &state)
     if (frames.isEmpty())
         return std::nullopt;
     const std::optional<QByteArray> bytes = frames.size() == 1 ? encodePng(frames.first().image)
-                                                                : GifEncoder::encode(frames, reader.loopCount());
+                                                               : GifEncoder::encode(frames, reader.loopCount());
     if (!bytes)
         return std::nullopt;
     return ImageEditInfo{*bytes};

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double grip = 16;    // how near a corner or an edge a press takes it
+constexpr double grip = 16;     // how near a corner or an edge a press takes it
 constexpr double minFrame = 20; // the smallest frame, in view pixels
 
 QImage firstFrame(const QByteArray &bytes)

@@ -13,7 +13,7 @@ struct ImageEditBean
 {
     static constexpr int circleShape = 1;
 
-    int cropShape = 0; // circleShape: the round guide; any other value: a rectangle
+    int cropShape = 0;                 // circleShape: the round guide; any other value: a rectangle
     std::optional<double> aspectRatio; // width / height of the crop frame; none: free
     QString path;
     QByteArray bytes; // the picture as received, in any format the image readers know

@@ -14,9 +14,8 @@ ImageEditPage::ImageEditPage(const ImageEditBean &bean, QWidget *parent)
     m_util.loadConfig(bean);
     m_view = new ImageCropView(m_util.bytes(), m_util.aspectRatio(), m_util.cropShape() == ImageEditBean::circleShape);
     m_util.setCropView(m_view);
-    m_menu = new ImageEditMenuBar(
-        [this](int direction) { m_view->rotate(direction == ImageEditMenuBar::clockwise); },
-        [this] { m_view->reset(); }, [this] { m_util.cropImage(); });
+    m_menu = new ImageEditMenuBar([this](int direction) { m_view->rotate(direction == ImageEditMenuBar::clockwise); },
+                                  [this] { m_view->reset(); }, [this] { m_util.cropImage(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -51,8 +51,10 @@ ImagePreviewPage::ImagePreviewPage(std::shared_ptr<ImagePreviewBean> bean, QWidg
         picture->installEventFilter(this);
         m_pictures.append(picture);
     }
-    m_previous = arrow(QStringLiteral(":/assets/images/img_pre.png"), [this] { turnTo(index() - 1); }, this);
-    m_next = arrow(QStringLiteral(":/assets/images/img_next.png"), [this] { turnTo(index() + 1); }, this);
+    m_previous = arrow(
+        QStringLiteral(":/assets/images/img_pre.png"), [this] { turnTo(index() - 1); }, this);
+    m_next = arrow(
+        QStringLiteral(":/assets/images/img_next.png"), [this] { turnTo(index() + 1); }, this);
 
     m_bean->index = m_pictures.isEmpty() ? 0 : std::clamp(m_bean->index, 0, int(m_pictures.size()) - 1);
     m_animation.setDuration(turnMs);
