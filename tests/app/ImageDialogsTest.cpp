@@ -16,6 +16,7 @@
 #include "design/dialog/BWOverlayService.h"
 
 #include <QBuffer>
+#include <QTest>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -49,7 +50,7 @@ protected:
         Opened opened{showImageEditDialog(bean), nullptr};
         opened.page = topPage<ImageEditPage>();
         if (opened.page)
-            eventually([&] { return opened.page->cropView()->isVisible() && opened.page->cropView()->width() > 100; });
+            waitFor([&] { return opened.page->cropView()->isVisible() && opened.page->cropView()->width() > 100; });
         return opened;
     }
 
@@ -57,7 +58,7 @@ protected:
 
     static std::optional<ImageEditInfo> resultOf(QFuture<std::optional<ImageEditInfo>> &result)
     {
-        if (!eventually([&] { return result.isFinished(); }))
+        if (!waitFor([&] { return result.isFinished(); }))
             return std::nullopt;
         return result.result();
     }
@@ -210,7 +211,7 @@ TEST_F(ImageDialogsTest, ThePreviewTurnsPagesWithItsArrowsAndWritesTheIndexBack)
     EXPECT_FALSE(pictures[1]->picture().isNull()) << "a local file";
     EXPECT_TRUE(pictures[2]->loading()) << "a web address loads";
     EXPECT_TRUE(pictures[3]->picture().isNull()) << "anything else is an empty page";
-    EXPECT_TRUE(eventually([&] { return !pictures[2]->loading() && !pictures[2]->picture().isNull(); }));
+    EXPECT_TRUE(waitFor([&] { return !pictures[2]->loading() && !pictures[2]->picture().isNull(); }));
 
     EXPECT_TRUE(page->previousArrow()->isVisible());
     EXPECT_TRUE(page->nextArrow()->isVisible());
@@ -220,7 +221,7 @@ TEST_F(ImageDialogsTest, ThePreviewTurnsPagesWithItsArrowsAndWritesTheIndexBack)
     EXPECT_EQ(bean->index, 2) << "a second tap within a second is ignored";
     QTest::mouseClick(page->previousArrow(), Qt::LeftButton);
     EXPECT_EQ(bean->index, 1);
-    EXPECT_TRUE(eventually([&] { return qAbs(page->offset() - page->width()) < 1; })) << "the gallery shows page 1";
+    EXPECT_TRUE(waitFor([&] { return qAbs(page->offset() - page->width()) < 1; })) << "the gallery shows page 1";
     BWOverlayService::instance()->dismiss(DialogTag::imagePreview);
 
     // The first page shows only the next arrow, the last only the previous one, one page none.

@@ -27,6 +27,7 @@
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +60,7 @@ public:
 // The answer of an operation, once it ended (false when it never did).
 bool answerOf(QFuture<bool> operation)
 {
-    if (!eventually([&] { return operation.isFinished(); }))
+    if (!waitFor([&] { return operation.isFinished(); }))
         return false;
     return operation.result();
 }
@@ -163,7 +164,7 @@ protected:
         auto *cell = shown->findChild<DialogInfoCell *>(QString::fromLatin1(row));
         ASSERT_NE(cell, nullptr) << row;
         QTest::mouseClick(cell->clickArea(), Qt::LeftButton);
-        EXPECT_TRUE(eventually([] { return !BWOverlayService::instance()->isShowing(DialogTag::templateMore); }));
+        EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(DialogTag::templateMore); }));
     }
 
     // The name input once it shows.
@@ -176,7 +177,7 @@ protected:
             auto *frame = qobject_cast<BWDialogFrame *>(layer->topView());
             return frame ? qobject_cast<BWAlertDialog *>(frame->content()) : nullptr;
         };
-        eventually([&] { return top() != nullptr; }, 3000);
+        waitFor([&] { return top() != nullptr; }, std::chrono::seconds(3));
         return top();
     }
 
@@ -199,7 +200,7 @@ protected:
 
     bool toastShown(const QString &text) const
     {
-        return eventually([&] { return toasts.shown.contains(text); });
+        return waitFor([&] { return toasts.shown.contains(text); });
     }
 
     QStringList requestPaths() const
@@ -251,11 +252,11 @@ TEST_F(TemplateMoreDialogTest, TheListsChooseTheirRowsAndEveryCloseIsReported)
     EXPECT_EQ(menuDismissed, 2);
 
     choose(local, "template_open_file_path", {.showOpenFilePath = true});
-    EXPECT_TRUE(eventually([&] { return launcher.shown == QStringList{local->db_filePath}; }));
+    EXPECT_TRUE(waitFor([&] { return launcher.shown == QStringList{local->db_filePath}; }));
     EXPECT_EQ(menuDismissed, 3);
 
     choose(local, "generic_open");
-    EXPECT_TRUE(eventually([&] { return titles() == QStringList{QStringLiteral("Shelf")}; }));
+    EXPECT_TRUE(waitFor([&] { return titles() == QStringList{QStringLiteral("Shelf")}; }));
 }
 
 TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefusesATakenName)
@@ -275,7 +276,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
     EXPECT_EQ(rowsText(), QStringLiteral("1|Price tag|Price tag.vqz|\n2|Taken|Taken.vqz|"));
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Price tag.vqz")));
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Shelf.vqz")));
-    EXPECT_TRUE(eventually([&] { return events == QStringList{QStringLiteral("local refresh")}; }));
+    EXPECT_TRUE(waitFor([&] { return events == QStringList{QStringLiteral("local refresh")}; }));
     EXPECT_TRUE(requestPaths().isEmpty()) << "signed out, the cloud is not asked";
 
     // A cancelled name input changes nothing and says nothing.
@@ -292,7 +293,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
     // Its own title passes the name test.
     choose(shelf, "generic_rename");
     enterTitle(QStringLiteral("Price tag"));
-    EXPECT_TRUE(eventually([&] { return toasts.shown.count(QStringLiteral("Successfully modified")) == 2; }));
+    EXPECT_TRUE(waitFor([&] { return toasts.shown.count(QStringLiteral("Successfully modified")) == 2; }));
 }
 
 TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNeverOverwritesAFile)
@@ -327,7 +328,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNe
               QStringLiteral(R"(/api/v1/template/update-describe {"id":"c-7","title":"Crate"})"));
     EXPECT_EQ(entry->title, QStringLiteral("Crate"));
     EXPECT_EQ(rowsText(), QStringLiteral("1|Crate|Crate.vqz|c-7\n2|Taken|Taken.vqz|"));
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(waitFor([&] {
         return events == QStringList{QStringLiteral("net refresh"), QStringLiteral("local refresh")};
     }));
 
@@ -396,12 +397,12 @@ TEST_F(TemplateMoreDialogTest, CopyWritesALocalFileOrAsksTheCloud)
     EXPECT_EQ(toasts.shown.size(), toastsBefore);
 
     choose(cloudTemplate(QStringLiteral("Cloud"), QStringLiteral("c-3")), "generic_copy", {.showDownload = true});
-    EXPECT_TRUE(eventually([&] { return toasts.shown.count(QStringLiteral("Copy successfully")) == 2; }));
+    EXPECT_TRUE(waitFor([&] { return toasts.shown.count(QStringLiteral("Copy successfully")) == 2; }));
     // The data layer names the copy through its host, which this test records.
     EXPECT_EQ(requestPaths().join(u'\n'), QStringLiteral(R"(/api/v1/template/copy {"id":"c-3","title":"Cloud-)")
                                               + host.translate(QStringLiteral("generic_replica"))
                                               + QStringLiteral(R"("})"));
-    EXPECT_TRUE(eventually([&] { return events.contains(QStringLiteral("net refresh")); }));
+    EXPECT_TRUE(waitFor([&] { return events.contains(QStringLiteral("net refresh")); }));
 }
 
 TEST_F(TemplateMoreDialogTest, DownloadWritesTheTemplateWhereTheUserChose)
@@ -443,24 +444,24 @@ TEST_F(TemplateMoreDialogTest, DeleteAsksFirstThenRemovesTheCopiesItShould)
     EXPECT_FALSE(QFile::exists(shelf->db_filePath));
     EXPECT_EQ(rowsText(), QString());
     EXPECT_TRUE(requestPaths().isEmpty());
-    EXPECT_TRUE(eventually([&] { return events == QStringList{QStringLiteral("local delete")}; }));
+    EXPECT_TRUE(waitFor([&] { return events == QStringList{QStringLiteral("local delete")}; }));
 
     // Signed in, a cloud entry with a local copy goes in both places; a cloud-only one in the cloud.
     CacheUtil::setToken(QStringLiteral("token-1"));
     const auto copy = localTemplate(QStringLiteral("Crate"), QStringLiteral("c-9"));
     choose(cloudTemplate(QStringLiteral("Crate"), QStringLiteral("c-9")), "generic_delete", {.showDownload = true});
     clickPositive();
-    EXPECT_TRUE(eventually([&] { return toasts.shown.count(QStringLiteral("Successfully deleted")) == 2; }));
+    EXPECT_TRUE(waitFor([&] { return toasts.shown.count(QStringLiteral("Successfully deleted")) == 2; }));
     EXPECT_FALSE(QFile::exists(copy->db_filePath));
     EXPECT_EQ(rowsText(), QString());
 
     choose(cloudTemplate(QStringLiteral("Far"), QStringLiteral("c-10")), "generic_delete", {.showDownload = true});
     clickPositive();
-    EXPECT_TRUE(eventually([&] { return toasts.shown.count(QStringLiteral("Successfully deleted")) == 3; }));
+    EXPECT_TRUE(waitFor([&] { return toasts.shown.count(QStringLiteral("Successfully deleted")) == 3; }));
     EXPECT_EQ(requestPaths().join(u'\n'), QStringLiteral(R"(/api/v1/template/remove {"id":"c-9"})"
                                                          "\n"
                                                          R"(/api/v1/template/remove {"id":"c-10"})"));
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(waitFor([&] {
         return events
                == QStringList{QStringLiteral("local delete"), QStringLiteral("net delete"),
                               QStringLiteral("local delete"), QStringLiteral("net delete")};
