@@ -304,8 +304,10 @@ QWidget *LabelSettingsView::buildBackgroundRow()
     auto *layout = new QHBoxLayout(buttons);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(buttonGap);
-    layout->addWidget(buildColourButton(), 1);
-    layout->addWidget(buildImageButton(), 1);
+    // The colour's full hex text needs a little more than half the row; a picture's name is cut at
+    // its left anyway.
+    layout->addWidget(buildColourButton(), 6);
+    layout->addWidget(buildImageButton(), 5);
     buttons->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return captionRow(QStringLiteral("label_print"), note(vlTr(QStringLiteral("label_background_no_print"))), buttons);
 }
@@ -316,7 +318,6 @@ QWidget *LabelSettingsView::buildColourButton()
     anchor.builder = [this](CustomFlyoutTargetBuilder *, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
         auto *face = new QWidget;
         auto *row = new QHBoxLayout(face);
-        // Tight: the full hex text fits in half the column, its scroll bar shown.
         row->setContentsMargins(4, 0, 4, 0);
         row->setSpacing(3);
         _swatch = new Swatch(face);
