@@ -8,7 +8,9 @@
 #include "DealImagesDialog.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewPageBar.h"
 #include "PreviewTemplateLeftBar.h"
+#include "PreviewTemplateRightBar.h"
 #include "PreviewNumCell.h"
 #include "PreviewTemplateSerialContentPage.h"
 #include "PreviewTemplateSerialPage.h"
@@ -19,6 +21,7 @@
 #include "PrintingFixture.h"
 #include "RecordingWakeLock.h"
 #include "design/BWButton.h"
+#include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 #include "node/BarcodeNode.h"
@@ -26,6 +29,7 @@
 #include "state/CorvanaController.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -312,3 +316,48 @@ TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+void tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The serial number the page shown carries, read from its picture.
+std::optional<QString> shownNumber(const PreviewTemplateSerialContentPageUtil &util)
+{
+    return decodeBarcode(withQuietZone(QImage::fromData(util.shownCover(), "PNG")));
+}
+
+} // namespace
+
+TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsToPageOne)
+{
+    PreviewPageBar *bar = page->content()->rightBar()->pageBar();
+    EXPECT_TRUE(bar->pageControls()->isHidden()) << "one label: no page controls";
+    typeCount(u"7"_s);
+    EXPECT_FALSE(bar->pageControls()->isHidden());
+    EXPECT_EQ(bar->pageTotal()->text(), u"Total 7 pages"_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 6; }, 30000));
+
+    tap(bar->nextIcon());
+    EXPECT_EQ(util->page(), 2);
+    EXPECT_EQ(shownNumber(*util), u"2"_s);
+    tap(bar->lastIcon());
+    EXPECT_EQ(util->page(), 7);
+    EXPECT_EQ(bar->pageNumber()->text(), u"7"_s);
+    EXPECT_EQ(shownNumber(*util), u"7"_s);
+    // Next on the last page does nothing.
+    util->onNextPage();
+    EXPECT_EQ(util->page(), 7);
+    tap(bar->previousIcon());
+    EXPECT_EQ(util->page(), 6);
+    EXPECT_EQ(shownNumber(*util), u"6"_s);
+
+    typeCount(u"5"_s);
+    EXPECT_EQ(util->page(), 1);
+    EXPECT_EQ(bar->pageNumber()->text(), u"1"_s);
+    EXPECT_EQ(shownNumber(*util), u"1"_s);
+    EXPECT_TRUE(window->toasts.isEmpty());
+}
