@@ -24,6 +24,7 @@
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/dialog/BWDialogTitleBar.h"
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "state/CorvanaController.h"
@@ -339,6 +340,12 @@ TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsT
     typeCount(u"7"_s);
     EXPECT_FALSE(bar->pageControls()->isHidden());
     EXPECT_EQ(bar->pageTotal()->text(), u"Total 7 pages"_s);
+    // Nothing is made before the event loop turns: the next page is not there yet.
+    ASSERT_TRUE(util->pages()[1].printImage.isEmpty());
+    util->onNextPage();
+    EXPECT_EQ(util->page(), 1);
+    EXPECT_EQ(window->toasts, QStringList{u"Please wait..."_s});
+    window->toasts.clear();
     ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 6; }, 30000));
 
     tap(bar->nextIcon());
@@ -360,4 +367,26 @@ TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsT
     EXPECT_EQ(bar->pageNumber()->text(), u"1"_s);
     EXPECT_EQ(shownNumber(*util), u"1"_s);
     EXPECT_TRUE(window->toasts.isEmpty());
+}
+
+TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaiting)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    typeCount(u"20"_s);
+    ASSERT_LT(util->renderedIndex() + 1, 20);
+    gate->hold(1);
+    pressPrint();
+    auto *waiting = window->shown<DealImagesDialog>();
+    ASSERT_NE(waiting, nullptr);
+    tap(waiting->titleBar()->closeButton());
+    EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
+    // Page 20 is made, and the run starts by itself.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 1; }, 60000));
+    EXPECT_GE(util->renderedIndex(), 19);
+    ASSERT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
+    window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
+    QTest::qWait(100);
+    gate->release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    EXPECT_EQ(newJobs().size(), 1);
 }
