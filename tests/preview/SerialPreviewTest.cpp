@@ -188,6 +188,18 @@ protected:
 
     void pressPrint() { page->content()->leftBar()->printButton()->click(); }
 
+    // Once page 1 is made, Print with the count 20 while page 20 is not: the image dialog it opens
+    // (null when none opened). The first job will be held.
+    DealImagesDialog *printTwentyBeforeTheirPagesAreMade()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+        typeCount(u"20"_s);
+        EXPECT_LT(util->renderedIndex() + 1, 20);
+        gate->hold(1);
+        pressPrint();
+        return window->shown<DealImagesDialog>();
+    }
+
     // The jobs that reached the queue since the test began, in order.
     QStringList newJobs() const
     {
@@ -262,12 +274,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
 
 TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStartsByItself)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
-    typeCount(u"20"_s);
-    ASSERT_LT(util->renderedIndex() + 1, 20);
-    gate->hold(1);
-    pressPrint();
-    auto *waiting = window->shown<DealImagesDialog>();
+    DealImagesDialog *waiting = printTwentyBeforeTheirPagesAreMade();
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(gate->started(), 0);
     // The dialog counts the pages as they are made.
@@ -371,12 +378,7 @@ TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsT
 
 TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaiting)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
-    typeCount(u"20"_s);
-    ASSERT_LT(util->renderedIndex() + 1, 20);
-    gate->hold(1);
-    pressPrint();
-    auto *waiting = window->shown<DealImagesDialog>();
+    DealImagesDialog *waiting = printTwentyBeforeTheirPagesAreMade();
     ASSERT_NE(waiting, nullptr);
     tap(waiting->titleBar()->closeButton());
     EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
