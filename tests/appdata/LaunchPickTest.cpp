@@ -7,6 +7,7 @@
 #include "ColorUtil.h"
 #include "LaunchUtil.h"
 #include "PickUtil.h"
+#include "ScriptedPicker.h"
 #include "StringUtil.h"
 
 #include <QFile>
@@ -28,20 +29,6 @@ public:
 
     QList<QUrl> launched;
     QStringList shown;
-};
-
-class ScriptedPicker : public FilePicker
-{
-public:
-    void pickImage(PickedPath done) override { done(answers.isEmpty() ? std::nullopt : answers.takeFirst()); }
-    void saveFile(const SaveDialogRequest &request, PickedPath done) override
-    {
-        requests.append(request);
-        done(answers.isEmpty() ? std::nullopt : answers.takeFirst());
-    }
-
-    QList<std::optional<QString>> answers;
-    QList<SaveDialogRequest> requests;
 };
 
 class LaunchPickTest : public AppDataTest

@@ -1,7 +1,7 @@
 #include "PreviewTemplateUtil.h"
 
-#include "PreviewDialogs.h"
 #include "PreviewNumCell.h"
+#include "PreviewTemplatePage.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "design/BWTranslation.h"
@@ -11,8 +11,7 @@
 
 PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void PreviewTemplateUtil::update()
 {
@@ -35,8 +34,11 @@ void PreviewTemplateUtil::choosePrinter(QWidget *box, QObject *context, std::fun
     }
     BWSinglePickerOptions options;
     options.targetContext = box;
+    // Below the box from its left edge: the list is wider than the box and stays inside the dialog.
+    options.alignment = Qt::AlignBottom | Qt::AlignLeft;
     options.maxWidth = pickerWidth;
-    const qsizetype current = PrinterUtil::currentPrinter().isEmpty() ? -1 : printers.indexOf(PrinterUtil::currentPrinter());
+    const qsizetype current = PrinterUtil::currentPrinter().isEmpty() ? -1
+                                                                      : printers.indexOf(PrinterUtil::currentPrinter());
     if (current >= 0)
         options.selectedIndex = int(current);
     BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, printers, options)
@@ -104,8 +106,9 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
-    PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width)
-        .then(this, [this](bool success) { sent(success); });
+    PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width).then(this, [this](bool success) {
+        sent(success);
+    });
 }
 
 void PreviewTemplateUtil::sent(bool success)
@@ -120,6 +123,7 @@ void PreviewTemplateUtil::sent(bool success)
     // it never invites a second print of the same labels, and a record that could not be kept is
     // told instead of the plain success.
     const bool recorded = PrintRecord::store(_template) == PrintRecordOutcome::stored;
-    BWDialogHelper::showToast(BWTranslation::text(recorded ? QStringLiteral("success_send") : QStringLiteral("failure_print_record")));
+    BWDialogHelper::showToast(
+        BWTranslation::text(recorded ? QStringLiteral("success_send") : QStringLiteral("failure_print_record")));
     dismissPreviewTemplateDialog();
 }
