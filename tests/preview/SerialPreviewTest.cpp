@@ -20,6 +20,7 @@
 #include "PrintingDialog.h"
 #include "PrintingFixture.h"
 #include "RecordingWakeLock.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
@@ -192,7 +193,7 @@ protected:
     // (null when none opened). The first job will be held.
     DealImagesDialog *printTwentyBeforeTheirPagesAreMade()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+        EXPECT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
         typeCount(u"20"_s);
         EXPECT_LT(util->renderedIndex() + 1, 20);
         gate->hold(1);
@@ -223,10 +224,10 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 {
     typeCount(u"7"_s);
     EXPECT_FALSE(util->ready()) << "Print waits for page 1";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
     pressPrint();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, 60000))
+    ASSERT_TRUE(waitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, std::chrono::milliseconds(60000)))
         << newJobs().size() << " jobs";
     QTest::qWait(300);
     const QStringList jobs = newJobs();
@@ -246,10 +247,10 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
 {
     typeCount(u"5"_s);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 4; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 4; }, std::chrono::milliseconds(60000)));
     gate->hold(3);
     pressPrint();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 3; }, 30000));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 3; }, std::chrono::milliseconds(30000)));
     auto *printing = window->shown<PrintingDialog>();
     ASSERT_NE(printing, nullptr);
     printing->actionBar()->negativeButton()->click();
@@ -257,7 +258,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     QTest::qWait(100);
     gate->release();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
     QTest::qWait(500);
     EXPECT_EQ(gate->started(), 3);
     EXPECT_EQ(newJobs().size(), 3);
@@ -268,7 +269,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
     EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
     dismissPreviewTemplateSerialDialog();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 5000));
+    ASSERT_TRUE(waitFor([this] { return page.isNull(); }, std::chrono::milliseconds(5000)));
     EXPECT_FALSE(wakeLock.held);
 }
 
@@ -279,27 +280,27 @@ TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStar
     EXPECT_EQ(gate->started(), 0);
     // The dialog counts the pages as they are made.
     const int shownAtOpening = waiting->progress()->count();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, std::chrono::milliseconds(20000)));
     waiting->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     // Cancelled: page 20 comes, but nothing is sent.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 19; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 19; }, std::chrono::milliseconds(60000)));
     QTest::qWait(400);
     EXPECT_EQ(gate->started(), 0);
 
     // The pages are made: Print starts at once.
     pressPrint();
     EXPECT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 1; }, 10000));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(10000)));
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
 }
 
 TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
     const struct
     {
         QString typed;
@@ -353,7 +354,7 @@ TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsT
     EXPECT_EQ(util->page(), 1);
     EXPECT_EQ(window->toasts, QStringList{u"Please wait..."_s});
     window->toasts.clear();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 6; }, 30000));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 6; }, std::chrono::milliseconds(30000)));
 
     tap(bar->nextIcon());
     EXPECT_EQ(util->page(), 2);
@@ -383,12 +384,12 @@ TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaitin
     tap(waiting->titleBar()->closeButton());
     EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
     // Page 20 is made, and the run starts by itself.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 1; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(60000)));
     EXPECT_GE(util->renderedIndex(), 19);
     ASSERT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
     EXPECT_EQ(newJobs().size(), 1);
 }
