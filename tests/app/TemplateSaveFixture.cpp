@@ -4,7 +4,6 @@
 #include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "JsonText.h"
-#include "WaitFor.h"
 
 SavingTab::SavingTab(TemplateBean record)
     : editor(CorvanaSettings{.size = QSizeF(record.width, record.height), .title = record.title})
@@ -41,7 +40,7 @@ std::optional<bool> TemplateSaveTest::finishedFor(const std::function<void(std::
 {
     std::optional<bool> answer;
     start([&answer](bool result) { answer = result; });
-    EXPECT_TRUE(waitFor([&] { return answer.has_value(); }, std::chrono::seconds(10))) << "the step answers";
+    eventually([&] { return answer.has_value(); }, 10000);
     return answer;
 }
 
