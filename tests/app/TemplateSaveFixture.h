@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 
 #include "FakeService.h"
-#include "ScriptedPicker.h"
+#include "ScriptedPlatform.h"
 #include "TemplateSaveHost.h"
 #include "state/CorvanaController.h"
 

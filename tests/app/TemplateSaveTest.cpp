@@ -173,7 +173,7 @@ TEST_F(TemplateSaveTest, ATakenFileNameOffersTheTitleWithTwoAppendedAsOftenAsNee
     ASSERT_TRUE(waitForAlert());
     EXPECT_TRUE(alertMessage().endsWith(QStringLiteral("“Box(2)(2)?”"))) << alertMessage().toStdString();
     clickNegative();
-    ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(answer, false);
     EXPECT_EQ(rows().size(), 1);
 
@@ -182,7 +182,7 @@ TEST_F(TemplateSaveTest, ATakenFileNameOffersTheTitleWithTwoAppendedAsOftenAsNee
     TemplateSave::onSave(renamed, [&answer](bool saved) { answer = saved; });
     ASSERT_TRUE(waitForAlert());
     clickPositive();
-    ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(answer, true);
     EXPECT_EQ(renamed.tabRecord.title, QStringLiteral("Box(2)(2)"));
     EXPECT_EQ(renamed.titleChanges, 1);
@@ -200,7 +200,7 @@ TEST_F(TemplateSaveTest, AFileNoRowKnowsIsNotOverwrittenWithoutAsking)
     ASSERT_TRUE(waitForAlert());
     EXPECT_TRUE(alertMessage().endsWith(QStringLiteral("“Box(2)?”")));
     clickNegative();
-    ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(fileBytes(stray), QByteArray("someone's file"));
     EXPECT_EQ(rows(), QStringList());
 }
@@ -212,7 +212,7 @@ TEST_F(TemplateSaveTest, ATemplateWaitingInTheUploadQueueIsNotSaved)
     const QByteArray before = fileBytes(tab.path);
     CacheUtil::setToken(QStringLiteral("token-1"));
     TemplateUtil::init(std::make_unique<SilentReachability>());
-    ASSERT_TRUE(eventually([&] { return TemplateUtil::isWaiting(tab.tabRecord.db_id); }));
+    ASSERT_TRUE(waitFor([&] { return TemplateUtil::isWaiting(tab.tabRecord.db_id); }));
 
     tab.tabRecord.title = QStringLiteral("Changed");
     EXPECT_EQ(save(tab), false);

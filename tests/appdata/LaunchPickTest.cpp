@@ -7,7 +7,7 @@
 #include "ColorUtil.h"
 #include "LaunchUtil.h"
 #include "PickUtil.h"
-#include "ScriptedPicker.h"
+#include "ScriptedPlatform.h"
 #include "StringUtil.h"
 
 #include <QFile>
@@ -15,21 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-class RecordingLauncher : public UrlLauncher
-{
-public:
-    bool canLaunch(const QUrl &) const override { return true; }
-    bool launch(const QUrl &address) override
-    {
-        launched.append(address);
-        return true;
-    }
-    void showInFolder(const QString &path) override { shown.append(path); }
-
-    QList<QUrl> launched;
-    QStringList shown;
-};
 
 class LaunchPickTest : public AppDataTest
 {
