@@ -2,6 +2,7 @@
 // the write end of a pipe and keeps the read end, which reports end of file once the lock is given
 // up, as the real manager lifts its inhibitor when the descriptor is closed.
 #include "Login1WakeLock.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
         daemon.start(u"dbus-daemon"_s, {u"--config-file=/usr/share/dbus-1/session.conf"_s, u"--nofork"_s,
                                         u"--print-address"_s});
         ASSERT_TRUE(daemon.waitForStarted(5000)) << "dbus-daemon does not start (Debian package dbus)";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return daemon.canReadLine(); }, 5000));
+        ASSERT_TRUE(waitFor([this] { return daemon.canReadLine(); }, std::chrono::milliseconds(5000)));
         address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
     }
 
@@ -112,7 +113,7 @@ TEST_F(Login1WakeLockTest, TheLockHoldsTheManagersDescriptorUntilDisabled)
 
     lock.disable();
     EXPECT_FALSE(lock.isHeld());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return writeEndClosed(login1.readEnds.first()); }, 5000));
+    EXPECT_TRUE(waitFor([this] { return writeEndClosed(login1.readEnds.first()); }, std::chrono::milliseconds(5000)));
 }
 
 TEST_F(Login1WakeLockTest, ALockGivenUpBeforeTheAnswerIsDroppedOnArrival)
@@ -126,7 +127,7 @@ TEST_F(Login1WakeLockTest, ALockGivenUpBeforeTheAnswerIsDroppedOnArrival)
     EXPECT_EQ(answered.first().first().toBool(), false);
     EXPECT_FALSE(lock.isHeld());
     ASSERT_EQ(login1.readEnds.size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return writeEndClosed(login1.readEnds.first()); }, 5000));
+    EXPECT_TRUE(waitFor([this] { return writeEndClosed(login1.readEnds.first()); }, std::chrono::milliseconds(5000)));
 }
 
 TEST_F(Login1WakeLockTest, WithoutALoginManagerNothingIsHeld)

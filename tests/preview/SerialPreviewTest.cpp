@@ -8,7 +8,9 @@
 #include "DealImagesDialog.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewPageBar.h"
 #include "PreviewTemplateLeftBar.h"
+#include "PreviewTemplateRightBar.h"
 #include "PreviewNumCell.h"
 #include "PreviewTemplateSerialContentPage.h"
 #include "PreviewTemplateSerialPage.h"
@@ -18,14 +20,18 @@
 #include "PrintingDialog.h"
 #include "PrintingFixture.h"
 #include "RecordingWakeLock.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
+#include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/dialog/BWDialogTitleBar.h"
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "state/CorvanaController.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -183,6 +189,18 @@ protected:
 
     void pressPrint() { page->content()->leftBar()->printButton()->click(); }
 
+    // Once page 1 is made, Print with the count 20 while page 20 is not: the image dialog it opens
+    // (null when none opened). The first job will be held.
+    DealImagesDialog *printTwentyBeforeTheirPagesAreMade()
+    {
+        EXPECT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
+        typeCount(u"20"_s);
+        EXPECT_LT(util->renderedIndex() + 1, 20);
+        gate->hold(1);
+        pressPrint();
+        return window->shown<DealImagesDialog>();
+    }
+
     // The jobs that reached the queue since the test began, in order.
     QStringList newJobs() const
     {
@@ -206,10 +224,10 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 {
     typeCount(u"7"_s);
     EXPECT_FALSE(util->ready()) << "Print waits for page 1";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
     pressPrint();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, 60000))
+    ASSERT_TRUE(waitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, std::chrono::milliseconds(60000)))
         << newJobs().size() << " jobs";
     QTest::qWait(300);
     const QStringList jobs = newJobs();
@@ -229,10 +247,10 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
 {
     typeCount(u"5"_s);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 4; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 4; }, std::chrono::milliseconds(60000)));
     gate->hold(3);
     pressPrint();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 3; }, 30000));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 3; }, std::chrono::milliseconds(30000)));
     auto *printing = window->shown<PrintingDialog>();
     ASSERT_NE(printing, nullptr);
     printing->actionBar()->negativeButton()->click();
@@ -240,7 +258,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     QTest::qWait(100);
     gate->release();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
     QTest::qWait(500);
     EXPECT_EQ(gate->started(), 3);
     EXPECT_EQ(newJobs().size(), 3);
@@ -251,43 +269,38 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
     EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
     dismissPreviewTemplateSerialDialog();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 5000));
+    ASSERT_TRUE(waitFor([this] { return page.isNull(); }, std::chrono::milliseconds(5000)));
     EXPECT_FALSE(wakeLock.held);
 }
 
 TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStartsByItself)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
-    typeCount(u"20"_s);
-    ASSERT_LT(util->renderedIndex() + 1, 20);
-    gate->hold(1);
-    pressPrint();
-    auto *waiting = window->shown<DealImagesDialog>();
+    DealImagesDialog *waiting = printTwentyBeforeTheirPagesAreMade();
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(gate->started(), 0);
     // The dialog counts the pages as they are made.
     const int shownAtOpening = waiting->progress()->count();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, std::chrono::milliseconds(20000)));
     waiting->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     // Cancelled: page 20 comes, but nothing is sent.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 19; }, 60000));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 19; }, std::chrono::milliseconds(60000)));
     QTest::qWait(400);
     EXPECT_EQ(gate->started(), 0);
 
     // The pages are made: Print starts at once.
     pressPrint();
     EXPECT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 1; }, 10000));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(10000)));
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
 }
 
 TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
     const struct
     {
         QString typed;
@@ -312,3 +325,71 @@ TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+void tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The serial number the page shown carries, read from its picture.
+std::optional<QString> shownNumber(const PreviewTemplateSerialContentPageUtil &util)
+{
+    return decodeBarcode(withQuietZone(QImage::fromData(util.shownCover(), "PNG")));
+}
+
+} // namespace
+
+TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsToPageOne)
+{
+    PreviewPageBar *bar = page->content()->rightBar()->pageBar();
+    EXPECT_TRUE(bar->pageControls()->isHidden()) << "one label: no page controls";
+    typeCount(u"7"_s);
+    EXPECT_FALSE(bar->pageControls()->isHidden());
+    EXPECT_EQ(bar->pageTotal()->text(), u"Total 7 pages"_s);
+    // Nothing is made before the event loop turns: the next page is not there yet.
+    ASSERT_TRUE(util->pages()[1].printImage.isEmpty());
+    util->onNextPage();
+    EXPECT_EQ(util->page(), 1);
+    EXPECT_EQ(window->toasts, QStringList{u"Please wait..."_s});
+    window->toasts.clear();
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 6; }, std::chrono::milliseconds(30000)));
+
+    tap(bar->nextIcon());
+    EXPECT_EQ(util->page(), 2);
+    EXPECT_EQ(shownNumber(*util), u"2"_s);
+    tap(bar->lastIcon());
+    EXPECT_EQ(util->page(), 7);
+    EXPECT_EQ(bar->pageNumber()->text(), u"7"_s);
+    EXPECT_EQ(shownNumber(*util), u"7"_s);
+    // Next on the last page does nothing.
+    util->onNextPage();
+    EXPECT_EQ(util->page(), 7);
+    tap(bar->previousIcon());
+    EXPECT_EQ(util->page(), 6);
+    EXPECT_EQ(shownNumber(*util), u"6"_s);
+
+    typeCount(u"5"_s);
+    EXPECT_EQ(util->page(), 1);
+    EXPECT_EQ(bar->pageNumber()->text(), u"1"_s);
+    EXPECT_EQ(shownNumber(*util), u"1"_s);
+    EXPECT_TRUE(window->toasts.isEmpty());
+}
+
+TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaiting)
+{
+    DealImagesDialog *waiting = printTwentyBeforeTheirPagesAreMade();
+    ASSERT_NE(waiting, nullptr);
+    tap(waiting->titleBar()->closeButton());
+    EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
+    // Page 20 is made, and the run starts by itself.
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(60000)));
+    EXPECT_GE(util->renderedIndex(), 19);
+    ASSERT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
+    window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
+    QTest::qWait(100);
+    gate->release();
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+    EXPECT_EQ(newJobs().size(), 1);
+}

@@ -14,6 +14,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 QString text(const char *key)

@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <utility>
+
 PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSerialContentPageUtil &util, QSizeF box,
                                                                QObject *parent)
     : QObject(parent)

@@ -7,6 +7,8 @@
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
+#include <utility>
+
 PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     : QObject(parent)
 {}

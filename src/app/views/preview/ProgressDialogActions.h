@@ -9,6 +9,7 @@
 #include "design/dialog/BWDialogHelper.h"
 
 #include <memory>
+#include <utility>
 
 template<class Cancel>
 BWDialogActions progressDialogActions(const QString &tag)
