@@ -7,6 +7,7 @@
 #include "DesktopUrlLauncher.h"
 #include "DialogFilePicker.h"
 #include "LaunchUtil.h"
+#include "Login1WakeLock.h"
 #include "NetClient.h"
 #include "PickUtil.h"
 #include "PrinterUtil.h"
@@ -16,6 +17,7 @@
 #include "TemplateUtil.h"
 #include "TokenVault.h"
 #include "UserUtil.h"
+#include "WakeLock.h"
 
 #include <QApplication>
 
@@ -64,6 +66,9 @@ int runApplication(QApplication &application)
     DialogFilePicker picker;
     PickUtil::setPicker(&picker);
     TemplateUtil::init(std::make_unique<SystemReachability>());
+    // A serial print run keeps the computer from sleeping through the login manager.
+    Login1WakeLock wakeLock;
+    WakeLockUtil::setWakeLock(&wakeLock);
 
     int code = 0;
     {
@@ -72,6 +77,7 @@ int runApplication(QApplication &application)
         code = QApplication::exec();
     }
     TemplateUtil::dispose();
+    WakeLockUtil::setWakeLock(nullptr);
     PickUtil::setPicker(nullptr);
     LaunchUtil::setLauncher(nullptr);
     CacheUtil::close();
