@@ -26,3 +26,11 @@ logo() {
 logo 40 "$out/app_logo_small.png"
 mkdir -p assets/linux
 logo 256 assets/linux/com.vellora.Vellora.png
+
+# The small pop-ups of the shell: the sub-menu arrow of the title bar menu, and the light band
+# behind the top of the update dialog (a soft blue fading to white, with a rising arrow).
+out=assets/images
+convert -size 32x32 xc:none -stroke "$grey" -strokewidth 3 -fill none -draw 'polyline 12,8 20,16 12,24' "$out/arrow_right.png"
+convert -size 880x240 gradient:'#DCE7FF'-white \
+  -fill '#3370FF' -draw 'roundrectangle 700,40 800,140 24,24' \
+  -fill white -draw 'polygon 750,62 778,98 760,98 760,120 740,120 740,98 722,98' "$out/app_update_bg.png"

@@ -1,0 +1,109 @@
+#include "MissingFontDialog.h"
+
+#include "AppTranslation.h"
+#include "design/BWTextStyle.h"
+#include "design/RetireWidget.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "font/LvFontFamily.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb primary = 0xFF3370FF;
+
+} // namespace
+
+MissingFontDialog::MissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts, QWidget *parent)
+    : QWidget(parent)
+    , _logic(new MissingFontLogic(std::move(fonts), this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(_logic, &MissingFontLogic::updated, this, &MissingFontDialog::rebuild);
+    rebuild();
+}
+
+void MissingFontDialog::rebuild()
+{
+    const bool downloading = _logic->state().downloading;
+    if (_alert && downloading == _showsProgress) {
+        updateProgress();
+        return;
+    }
+    BWAlertDialog *old = _alert;
+    _showsProgress = downloading;
+    _alert = downloading ? buildBeginDownload() : buildDownloadTip();
+    layout()->addWidget(_alert);
+    if (old) {
+        layout()->removeWidget(old);
+        // The button that switched the form is still in its click handler.
+        retireWidget(old);
+    }
+    updateProgress();
+    adjustSize();
+}
+
+BWAlertDialog *MissingFontDialog::buildDownloadTip()
+{
+    BWDialogActions actions;
+    actions.positiveText = translate("generic_download");
+    actions.negativeText = translate("generic_cancel");
+    actions.dismissAfterClick = false;
+    actions.onPositive = [this](QWidget *) { _logic->onDownload(); };
+    actions.onNegative = [this](QWidget *) { _logic->onCancel(); };
+    const QString message = QString::number(_logic->state().fonts.size()) + QLatin1Char(' ')
+                            + translate("dialog_missing_font");
+    _bar = nullptr;
+    _current = nullptr;
+    _count = nullptr;
+    return new BWAlertDialog(new BWAlertMessageWidget(message), actions,
+                             BWAlertDialogTitle{true, translate("hint_missing_font")});
+}
+
+BWAlertDialog *MissingFontDialog::buildBeginDownload()
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 16, 24, 8);
+    column->setSpacing(8);
+    _bar = new QProgressBar;
+    _bar->setRange(0, 1000);
+    _bar->setTextVisible(false);
+    _bar->setFixedHeight(10);
+    _bar->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 5px; background: #E6ECF8; }"
+                                       "QProgressBar::chunk { border-radius: 5px; background: #3370FF; }"));
+    column->addWidget(_bar);
+    auto *row = new QHBoxLayout;
+    _current = plainLabel(QString(), BWTextStyle{13});
+    _current->setMinimumWidth(1);
+    _current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _count = plainLabel(QString(), BWTextStyle{13, QFont::Normal, QColor::fromRgba(primary)});
+    row->addWidget(_current, 1);
+    row->addWidget(_count);
+    column->addLayout(row);
+
+    BWDialogActions actions;
+    actions.hidePositive = true;
+    actions.negativeText = translate("generic_cancel");
+    actions.dismissAfterClick = false;
+    actions.onNegative = [this](QWidget *) { _logic->onDownloadCancel(); };
+    return new BWAlertDialog(content, actions, BWAlertDialogTitle{true, translate("hint_downloading_fonts")});
+}
+
+void MissingFontDialog::updateProgress()
+{
+    if (!_bar)
+        return;
+    const MissingFontState &state = _logic->state();
+    _bar->setValue(int(_logic->progress() * 1000 + 0.5));
+    const QString name = state.currentFont ? state.currentFont->name() : QString();
+    const QString text = translate("generic_downloading") + QLatin1Char(' ') + name;
+    _current->setToolTip(text);
+    // One line, cut with an ellipsis at the label's width.
+    _current->setText(_current->fontMetrics().elidedText(text, Qt::ElideRight, std::max(_current->width(), 280)));
+    _count->setText(QString::number(state.succeededCount) + QLatin1Char('/') + QString::number(state.fonts.size()));
+}

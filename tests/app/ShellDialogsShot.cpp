@@ -1,0 +1,81 @@
+// Shows one of the shell's small dialogs over the main window (1200 by 700), to look at under a
+// display. Arguments: the dialog ("fonts", "fonts-progress", "shortcut", "update", "update-forced",
+// "menu", "menu-units", "menu-code", "date", "date-range"), then a number of seconds after which it
+// quits by itself.
+#include "AppTranslation.h"
+#include "Dialogs.h"
+#include "LocaleUtil.h"
+#include "MainPage.h"
+#include "MissingFontDialog.h"
+#include "TitleBarButtons.h"
+#include "TitleBarMoreDialog.h"
+#include "design/BWButton.h"
+#include "design/BWLoadingWidget.h"
+#include "design/BWToastWidget.h"
+#include "design/dialog/BWDialogHelper.h"
+#include "font/LvFontFamily.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    LocaleUtil::updateLocal(QLocale(QStringLiteral("en_US")));
+    AppTranslation::installInControlKit();
+
+    MainPage window;
+    window.resize(1200, 700);
+    window.show();
+    BWOverlayService::Config config;
+    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
+    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
+    BWOverlayService::install(&window, config);
+
+    const QString which = arguments.value(1, QStringLiteral("menu"));
+    QList<std::shared_ptr<LvFontFamily>> fonts;
+    for (const char *name : {"Source Serif", "Handwriting Brush Extra Long Family Name Regular", "Rounded Sans"})
+        fonts << std::make_shared<LvFontFamily>(LvFontFamily::Fields{
+            .fontFamily = QString::fromLatin1(name), .downloadURL = QStringLiteral("http://127.0.0.1:1/font.ttf")});
+    QTimer::singleShot(200, &window, [&] {
+        if (which.startsWith(QStringLiteral("fonts"))) {
+            showMissingFontDialog(fonts);
+            if (which == QStringLiteral("fonts-progress")) {
+                auto *dialog = BWOverlayService::instance()->topView()->findChild<MissingFontDialog *>();
+                QTimer::singleShot(100, dialog, [dialog] { dialog->logic()->onDownload(); });
+            }
+        } else if (which == QStringLiteral("shortcut")) {
+            showShortcutKeyDialog();
+        } else if (which.startsWith(QStringLiteral("update"))) {
+            showUpdateDialog(QStringLiteral("- Faster printing of serial labels\n- New barcode types\n- Fixes in the "
+                                            "template list\n- Many smaller improvements"),
+                             which == QStringLiteral("update-forced"), true, QStringLiteral("V2.1.0"));
+        } else if (which.startsWith(QStringLiteral("menu"))) {
+            auto *more = qobject_cast<TitleBarButton *>(window.moreButton());
+            more->button()->click();
+            QTimer::singleShot(200, &window, [which] {
+                auto *menu = BWOverlayService::instance()->topView()->findChild<TitleBarMoreDialog *>();
+                if (which == QStringLiteral("menu-units"))
+                    menu->showUnits();
+                else if (which == QStringLiteral("menu-code"))
+                    menu->showDownloadCode();
+            });
+        } else if (which == QStringLiteral("date")) {
+            DateDialogOptions options;
+            options.selectedTime = QStringLiteral("2026-03-05");
+            showDateDialog(options);
+        } else if (which == QStringLiteral("date-range")) {
+            DateDialogOptions options;
+            options.single = false;
+            options.startTime = QStringLiteral("2026-03-25");
+            options.endTime = QStringLiteral("2026-04-03");
+            showDateDialog(options);
+        }
+    });
+    bool seconds = false;
+    const int quitAfter = arguments.value(2).toInt(&seconds);
+    if (seconds)
+        QTimer::singleShot(quitAfter * 1000, &application, &QApplication::quit);
+    return application.exec();
+}
