@@ -16,6 +16,7 @@
 #include "font/LvFontFamily.h"
 
 #include <QApplication>
+#include <QTcpServer>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -34,10 +35,14 @@ int main(int argc, char **argv)
     BWOverlayService::install(&window, config);
 
     const QString which = arguments.value(1, QStringLiteral("menu"));
+    // Accepts the font downloads and never answers, so the progress stays on screen.
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost);
+    const QString address = QStringLiteral("http://127.0.0.1:%1/font.ttf").arg(silent.serverPort());
     QList<std::shared_ptr<LvFontFamily>> fonts;
     for (const char *name : {"Source Serif", "Handwriting Brush Extra Long Family Name Regular", "Rounded Sans"})
         fonts << std::make_shared<LvFontFamily>(LvFontFamily::Fields{
-            .fontFamily = QString::fromLatin1(name), .downloadURL = QStringLiteral("http://127.0.0.1:1/font.ttf")});
+            .fontFamily = QString::fromLatin1(name), .downloadURL = address});
     QTimer::singleShot(200, &window, [&] {
         if (which.startsWith(QStringLiteral("fonts"))) {
             showMissingFontDialog(fonts);

@@ -2,13 +2,15 @@
 
 #include "AppTranslation.h"
 #include "design/BWTextStyle.h"
-#include "design/RetireWidget.h"
+#include "design/BWButton.h"
 #include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogTitleBar.h"
 #include "font/LvFontFamily.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,31 +22,27 @@ constexpr QRgb primary = 0xFF3370FF;
 MissingFontDialog::MissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts, QWidget *parent)
     : QWidget(parent)
     , _logic(new MissingFontLogic(std::move(fonts), this))
+    , _forms(new QStackedLayout(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Both forms from the start: the pop-up takes the size of the larger, so the switch to the
+    // progress moves nothing.
+    _question = buildDownloadTip();
+    _progress = buildBeginDownload();
+    _forms->addWidget(_question);
+    _forms->addWidget(_progress);
     connect(_logic, &MissingFontLogic::updated, this, &MissingFontDialog::rebuild);
     rebuild();
 }
 
+BWAlertDialog *MissingFontDialog::alert() const
+{
+    return _logic->state().downloading ? _progress : _question;
+}
+
 void MissingFontDialog::rebuild()
 {
-    const bool downloading = _logic->state().downloading;
-    if (_alert && downloading == _showsProgress) {
-        updateProgress();
-        return;
-    }
-    BWAlertDialog *old = _alert;
-    _showsProgress = downloading;
-    _alert = downloading ? buildBeginDownload() : buildDownloadTip();
-    layout()->addWidget(_alert);
-    if (old) {
-        layout()->removeWidget(old);
-        // The button that switched the form is still in its click handler.
-        retireWidget(old);
-    }
+    _forms->setCurrentWidget(alert());
     updateProgress();
-    adjustSize();
 }
 
 BWAlertDialog *MissingFontDialog::buildDownloadTip()
@@ -57,9 +55,6 @@ BWAlertDialog *MissingFontDialog::buildDownloadTip()
     actions.onNegative = [this](QWidget *) { _logic->onCancel(); };
     const QString message = QString::number(_logic->state().fonts.size()) + QLatin1Char(' ')
                             + translate("dialog_missing_font");
-    _bar = nullptr;
-    _current = nullptr;
-    _count = nullptr;
     return new BWAlertDialog(new BWAlertMessageWidget(message), actions,
                              BWAlertDialogTitle{true, translate("hint_missing_font")});
 }
@@ -91,13 +86,14 @@ BWAlertDialog *MissingFontDialog::buildBeginDownload()
     actions.negativeText = translate("generic_cancel");
     actions.dismissAfterClick = false;
     actions.onNegative = [this](QWidget *) { _logic->onDownloadCancel(); };
-    return new BWAlertDialog(content, actions, BWAlertDialogTitle{true, translate("hint_downloading_fonts")});
+    auto *alert = new BWAlertDialog(content, actions, BWAlertDialogTitle{true, translate("hint_downloading_fonts")});
+    // Cancel is the only control while fonts download.
+    alert->titleBar()->closeButton()->hide();
+    return alert;
 }
 
 void MissingFontDialog::updateProgress()
 {
-    if (!_bar)
-        return;
     const MissingFontState &state = _logic->state();
     _bar->setValue(int(_logic->progress() * 1000 + 0.5));
     const QString name = state.currentFont ? state.currentFont->name() : QString();

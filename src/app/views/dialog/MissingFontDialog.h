@@ -10,6 +10,7 @@
 class BWAlertDialog;
 class QLabel;
 class QProgressBar;
+class QStackedLayout;
 
 class MissingFontDialog : public QWidget
 {
@@ -20,7 +21,7 @@ public:
 
     MissingFontLogic *logic() const { return _logic; }
     // The alert on show: the question, or the progress once downloading.
-    BWAlertDialog *alert() const { return _alert; }
+    BWAlertDialog *alert() const;
     QProgressBar *progressBar() const { return _bar; }
     QLabel *currentFontLabel() const { return _current; }
     QLabel *countLabel() const { return _count; }
@@ -32,8 +33,9 @@ private:
     void updateProgress();
 
     MissingFontLogic *_logic;
-    BWAlertDialog *_alert = nullptr;
-    bool _showsProgress = false;
+    QStackedLayout *_forms;
+    BWAlertDialog *_question = nullptr;
+    BWAlertDialog *_progress = nullptr;
     QProgressBar *_bar = nullptr;
     QLabel *_current = nullptr;
     QLabel *_count = nullptr;

@@ -20,6 +20,7 @@ QWidget *keyCap(const QString &text)
     cap->setObjectName(QStringLiteral("keyCap"));
     cap->setAlignment(Qt::AlignCenter);
     cap->setMinimumWidth(24);
+    cap->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     cap->setContentsMargins(8, 5, 8, 5);
     cap->setStyleSheet(QStringLiteral("QLabel#keyCap { background: #EEF0F3; border-radius: 8px; }"));
     return cap;
@@ -33,8 +34,14 @@ QWidget *entry(const ShortcutKeyEntry &shortcut)
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(plainLabel(translate(shortcut.nameKey), BWTextStyle{14}));
-    row->addStretch(1);
+    // A long name gives way to the caps: cut with an ellipsis, whole in its tooltip.
+    const QString name = translate(shortcut.nameKey);
+    QLabel *label = plainLabel(name, BWTextStyle{14});
+    label->setToolTip(name);
+    label->setMinimumWidth(1);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(label, 1);
+    row->addSpacing(4);
     for (qsizetype i = 0; i < shortcut.caps.size(); ++i) {
         if (i > 0) {
             QLabel *plus = plainLabel(QStringLiteral("+"), BWTextStyle{13});

@@ -52,13 +52,17 @@ QPixmap qrCodePicture(const QString &text, int size)
     }
     const int quiet = 2;
     const int modules = matrix.width + 2 * quiet;
-    QImage image(modules, modules, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // Whole pixels per module, so every module is drawn alike; the rest is white margin.
+    const int module = std::max(1, size / modules);
+    const int offset = (size - module * modules) / 2 + quiet * module;
+    QPixmap picture(size, size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
     for (int y = 0; y < matrix.rows && y < int(matrix.modules.size()); ++y)
         for (int x = 0; x < matrix.width; ++x)
             if (matrix.modules[y][x])
-                image.setPixel(x + quiet, y + quiet, qRgb(0, 0, 0));
-    return QPixmap::fromImage(image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                painter.fillRect(offset + x * module, offset + y * module, module, module, Qt::black);
+    return picture;
 }
 
 QString TitleBarMoreDialog::subMenuTag()

@@ -36,6 +36,8 @@ UpdateDialog::UpdateDialog(const QString &version, const QString &content, bool 
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _notes = new QScrollArea;
     _notes->setFrameShape(QFrame::NoFrame);
+    // The notes lie on the dialog's white, under the picture's fade.
+    _notes->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     _notes->setWidgetResizable(true);
     _notes->setWidget(notes);
     _notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
