@@ -3,6 +3,7 @@
 // "menu", "menu-units", "menu-code", "date", "date-range"), then a number of seconds after which it
 // quits by itself.
 #include "AppTranslation.h"
+#include "WindowApp.h"
 #include "Dialogs.h"
 #include "LocaleUtil.h"
 #include "MainPage.h"
@@ -10,8 +11,6 @@
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
 #include "design/BWButton.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "font/LvFontFamily.h"
 
@@ -29,10 +28,7 @@ int main(int argc, char **argv)
     MainPage window;
     window.resize(1200, 700);
     window.show();
-    BWOverlayService::Config config;
-    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-    BWOverlayService::install(&window, config);
+    installAppOverlay(&window);
 
     const QString which = arguments.value(1, QStringLiteral("menu"));
     // Accepts the font downloads and never answers, so the progress stays on screen.

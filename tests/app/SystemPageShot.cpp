@@ -2,12 +2,11 @@
 // interface language as a system locale ("zh_CN", "zh_TW", "en_US"; en_US when none), a number of
 // seconds after which it quits by itself, and "list" to open the list of languages too.
 #include "AppTranslation.h"
+#include "WindowApp.h"
 #include "LocaleUtil.h"
 #include "SystemCell.h"
 #include "SystemPage.h"
 #include "design/BWClick.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QApplication>
@@ -23,10 +22,7 @@ int main(int argc, char **argv)
     QWidget window;
     window.resize(1200, 700);
     window.show();
-    BWOverlayService::Config config;
-    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-    BWOverlayService::install(&window, config);
+    installAppOverlay(&window);
 
     auto *page = new SystemPage({});
     BWDialogHelper::showCenterDialog<QVariant>(page, true, SystemUtil::dialogTag());
