@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 
 #include <QCalendarWidget>
+#include <QDateTime>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QTextCharFormat>
 

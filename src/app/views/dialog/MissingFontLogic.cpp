@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <system_error>
 
 namespace {
 

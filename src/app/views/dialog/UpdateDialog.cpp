@@ -10,10 +10,13 @@
 #include "theme/AppTheme.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 UpdateDialog::UpdateDialog(const QString &version, const QString &content, bool forced, QWidget *parent)
     : QWidget(parent)
