@@ -49,6 +49,18 @@ void BM_PreviewPage(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A page of the serial print preview, which renders into the whole 770 x 540 area of its dialog:
+// both images, so 200 pages take 200 times this (no fixed wait between pages).
+void BM_SerialPreviewDialogPage(benchmark::State &state)
+{
+    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()));
+    preview->setBox(QSizeF(770, 540));
+    int index = 0;
+    for (auto _ : state)
+        renderPage(state, *preview, index++, LabelImage::Cover | LabelImage::Print);
+}
+BENCHMARK(BM_SerialPreviewDialogPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Kilobytes resident now, from the kernel's account of the process.
 double residentKb()
 {

@@ -5,9 +5,11 @@
 #include "DateDialog.h"
 #include "Dialogs.h"
 #include "MainPage.h"
+#include "WaitFor.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +64,7 @@ TEST_F(DateDialogTest, TheSingleFormClosesWithTheChosenDay)
         QCalendarWidget *month = dateDialog()->firstMonth();
         const QDate shown(month->yearShown(), month->monthShown(), 18);
         clickDay(month, 18);
-        ASSERT_TRUE(eventually([&] { return result.isFinished(); }));
+        ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
         EXPECT_EQ(result.result(), (DateDialogResult{shown, shown}));
     }
 }
@@ -84,7 +86,7 @@ TEST_F(DateDialogTest, TheRangeFormClosesOnlyWhenBothEndsAreChosen)
     QTest::qWait(50);
     EXPECT_FALSE(result.isFinished()) << "one end keeps it open";
     clickDay(dateDialog()->firstMonth(), 15);
-    ASSERT_TRUE(eventually([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), (DateDialogResult{QDate(2026, 1, 15), QDate(2026, 2, 20)}));
 
     // Either end may be missing.
@@ -94,7 +96,7 @@ TEST_F(DateDialogTest, TheRangeFormClosesOnlyWhenBothEndsAreChosen)
     ASSERT_NE(dateDialog(), nullptr);
     EXPECT_EQ(dateDialog()->markedDays(), QList<QDate>{QDate(2026, 5, 17)});
     BWOverlayService::instance()->dismiss();
-    ASSERT_TRUE(eventually([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), std::nullopt);
 }
 
@@ -110,7 +112,7 @@ TEST_F(DateDialogTest, TheAttachedFormIgnoresTheSelectedDayAndRunsOnDismissOnce)
     EXPECT_TRUE(dateDialog()->markedDays().isEmpty());
     QWidget *host = BWOverlayService::instance()->topView()->parentWidget();
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(3, host->height() - 3));
-    ASSERT_TRUE(eventually([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), std::nullopt);
     QTest::qWait(50);
     EXPECT_EQ(dismissed, 1);

@@ -5,6 +5,7 @@
 #include "CacheHelper.h"
 #include "Dialogs.h"
 #include "MissingFontDialog.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "font/FontRegistry.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +81,7 @@ protected:
     {
         QFuture<std::optional<MissingFontDialogResult>> result = showMissingFontDialog(fonts);
         press(true);
-        EXPECT_TRUE(eventually([&] { return result.isFinished(); }, 20000));
+        EXPECT_TRUE(waitFor([&] { return result.isFinished(); }, std::chrono::seconds(20)));
         return result.isFinished() ? result.result() : std::nullopt;
     }
 };
@@ -102,7 +104,7 @@ TEST_F(MissingFontDialogTest, TheQuestionCountsTheFontsAndItsCancelDownloadsNoth
     EXPECT_TRUE(layer().isShowing(DialogTag::missingFont)) << "the mask does not close it";
 
     press(false);
-    ASSERT_TRUE(eventually([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), MissingFontDialogResult::cancel);
     EXPECT_TRUE(service.requestsTo(u"/fonts/a.ttf"_s).isEmpty());
     EXPECT_TRUE(fontFolder().isEmpty());
@@ -151,13 +153,13 @@ TEST_F(MissingFontDialogTest, CancelStopsTheRunningDownloadAndLeavesNoPartOfIt)
 
     QFuture<std::optional<MissingFontDialogResult>> result = showMissingFontDialog(fonts);
     press(true);
-    ASSERT_TRUE(eventually([&] { return dialog() && dialog()->logic()->state().currentFont == fonts[1]; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->logic()->state().currentFont == fonts[1]; }, std::chrono::seconds(10)));
     EXPECT_EQ(dialog()->countLabel()->text(), u"1/3"_s);
     EXPECT_EQ(dialog()->progressBar()->value(), 333);
     EXPECT_TRUE(dialog()->currentFontLabel()->text().startsWith(u"Downloading Slow"_s));
     EXPECT_EQ(dialog()->alert()->actionBar()->positiveButton(), nullptr) << "cancel is the only control";
     press(false);
-    ASSERT_TRUE(eventually([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), MissingFontDialogResult::download_cancel);
     QTest::qWait(300);
     EXPECT_EQ(fontFolder(), QStringList{u"first.ttf"_s}) << "the finished font stays, the stopped one leaves nothing";

@@ -2,12 +2,10 @@
 // display. Arguments: the dialog ("fonts", "fonts-progress", "shortcut", "update", "update-forced",
 // "menu", "menu-units", "menu-code", "date", "date-range"), then a number of seconds after which it
 // quits by itself.
-#include "AppTranslation.h"
-#include "WindowApp.h"
 #include "Dialogs.h"
-#include "LocaleUtil.h"
 #include "MainPage.h"
 #include "MissingFontDialog.h"
+#include "ShotWindow.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
 #include "design/BWButton.h"
@@ -17,18 +15,17 @@
 #include <QApplication>
 #include <QTcpServer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    LocaleUtil::updateLocal(QLocale(QStringLiteral("en_US")));
-    AppTranslation::installInControlKit();
-
-    MainPage window;
-    window.resize(1200, 700);
-    window.show();
-    installAppOverlay(&window);
+    ShotWindow window(QStringLiteral("en_US"), arguments.value(2));
+    auto *page = new MainPage;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
 
     const QString which = arguments.value(1, QStringLiteral("menu"));
     // Accepts the font downloads and never answers, so the progress stays on screen.
@@ -53,7 +50,7 @@ int main(int argc, char **argv)
                                             "template list\n- Many smaller improvements"),
                              which == QStringLiteral("update-forced"), true, QStringLiteral("V2.1.0"));
         } else if (which.startsWith(QStringLiteral("menu"))) {
-            auto *more = qobject_cast<TitleBarButton *>(window.moreButton());
+            auto *more = qobject_cast<TitleBarButton *>(page->moreButton());
             more->button()->click();
             QTimer::singleShot(200, &window, [which] {
                 auto *menu = BWOverlayService::instance()->topView()->findChild<TitleBarMoreDialog *>();
@@ -74,9 +71,5 @@ int main(int argc, char **argv)
             showDateDialog(options);
         }
     });
-    bool seconds = false;
-    const int quitAfter = arguments.value(2).toInt(&seconds);
-    if (seconds)
-        QTimer::singleShot(quitAfter * 1000, &application, &QApplication::quit);
     return application.exec();
 }

@@ -4,20 +4,12 @@
 
 #include "AppDataFixture.h"
 #include "EditorTab.h"
+#include "WaitFor.h"
 #include "WindowApp.h"
 
 #include <QPointer>
-#include <QTest>
 
-#include <functional>
 #include <memory>
-
-// True once `condition` holds, handling events for up to 5 s. Unlike QTRY_*, whose failures
-// Qt Test keeps to itself, a false answer fails the GoogleTest case that checks it.
-inline bool eventually(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
 
 class BWAlertDialog;
 

@@ -1,9 +1,7 @@
 // Shows the language page in a 1200 by 700 window, to look at under a display. Arguments: the
 // interface language as a system locale ("zh_CN", "zh_TW", "en_US"; en_US when none), a number of
 // seconds after which it quits by itself, and "list" to open the list of languages too.
-#include "AppTranslation.h"
-#include "WindowApp.h"
-#include "LocaleUtil.h"
+#include "ShotWindow.h"
 #include "SystemCell.h"
 #include "SystemPage.h"
 #include "design/BWClick.h"
@@ -16,21 +14,11 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    LocaleUtil::updateLocal(QLocale(arguments.value(1, QStringLiteral("en_US"))));
-    AppTranslation::installInControlKit();
-
-    QWidget window;
-    window.resize(1200, 700);
-    window.show();
-    installAppOverlay(&window);
+    ShotWindow window(arguments.value(1, QStringLiteral("en_US")), arguments.value(2));
 
     auto *page = new SystemPage({});
     BWDialogHelper::showCenterDialog<QVariant>(page, true, SystemUtil::dialogTag());
     if (arguments.contains(QStringLiteral("list")))
         QTimer::singleShot(300, page, [page] { page->util()->onLanguage(page->languageCell()->field()); });
-    bool seconds = false;
-    const int quitAfter = arguments.value(2).toInt(&seconds);
-    if (seconds)
-        QTimer::singleShot(quitAfter * 1000, &application, &QApplication::quit);
     return application.exec();
 }

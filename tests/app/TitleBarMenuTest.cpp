@@ -13,11 +13,13 @@
 #include "SystemPage.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWSinglePickerWidget.h"
 
 #include <QApplication>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +37,7 @@ protected:
     TitleBarMoreDialog *openMenu()
     {
         QTest::mouseClick(qobject_cast<TitleBarButton *>(window->mainPage()->moreButton())->button(), Qt::LeftButton);
-        eventually([] { return menu() != nullptr; });
+        EXPECT_TRUE(waitFor([] { return menu() != nullptr; })) << "the menu opens";
         return menu();
     }
     static TitleBarMoreDialog *menu()
@@ -69,14 +71,14 @@ TEST_F(TitleBarMenuTest, TheUnitSubMenuStoresTheUnitAnnouncesItAndClosesTheMenuE
         TitleBarMoreDialog *more = openMenu();
         ASSERT_NE(more, nullptr);
         QTest::mouseClick(more->unitRow(), Qt::LeftButton);
-        ASSERT_TRUE(eventually([] { return units() != nullptr; }));
+        ASSERT_TRUE(waitFor([] { return units() != nullptr; }));
         EXPECT_TRUE(units()->rowOf(tap.markedBefore)->property("marked").toBool());
         EXPECT_FALSE(units()->rowOf(tap.markedBefore == UnitType::mm ? UnitType::inch : UnitType::mm)->property("marked").toBool());
         QTest::mouseClick(units()->rowOf(tap.tapped), Qt::LeftButton);
         EXPECT_EQ(CacheUtil::getUnit(), tap.tapped);
         ++expectedEvents;
-        EXPECT_TRUE(eventually([&] { return unitEvents == expectedEvents; }));
-        EXPECT_TRUE(eventually([] { return menu() == nullptr && units() == nullptr; }));
+        EXPECT_TRUE(waitFor([&] { return unitEvents == expectedEvents; }));
+        EXPECT_TRUE(waitFor([] { return menu() == nullptr && units() == nullptr; }));
         EXPECT_EQ(layer().popupCount(), 0);
     }
 }
@@ -88,7 +90,7 @@ TEST_F(TitleBarMenuTest, ASubMenuOpensWhenThePointerRestsOnItsRow)
     QTest::mouseMove(more->downloadRow());
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(more->downloadRow(), &enter);
-    ASSERT_TRUE(eventually([] { return shown<AppDownloadCodeDialog>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return shown<AppDownloadCodeDialog>() != nullptr; }));
     const QPixmap code = shown<AppDownloadCodeDialog>()->findChild<QLabel *>(u"appDownloadCode"_s)->pixmap();
     ASSERT_FALSE(code.isNull()) << "the QR code is drawn";
     EXPECT_EQ(code.size(), QSize(AppDownloadCodeDialog::codeSize, AppDownloadCodeDialog::codeSize));
@@ -104,7 +106,7 @@ TEST_F(TitleBarMenuTest, TheLanguageEntryClosesTheMenuAndOpensTheLanguagePage)
     TitleBarMoreDialog *more = openMenu();
     ASSERT_NE(more, nullptr);
     QTest::mouseClick(more->languageRow(), Qt::LeftButton);
-    ASSERT_TRUE(eventually([] { return layer().isShowing(DialogTag::system); }));
+    ASSERT_TRUE(waitFor([] { return layer().isShowing(DialogTag::system); }));
     EXPECT_FALSE(layer().isShowing(DialogTag::titleBarMore));
     EXPECT_NE(shown<SystemPage>(), nullptr);
 }
@@ -120,9 +122,9 @@ TEST_F(TitleBarMenuTest, TheHomeUnitPickerChangesOnlyADifferentUnit)
     } taps[] = {{0, UnitType::mm, 0}, {1, UnitType::inch, 1}, {1, UnitType::inch, 1}};
     for (const auto &tap : taps) {
         showUnitDialog(window->mainPage()->moreButton());
-        ASSERT_TRUE(eventually([] { return shown<BWSinglePickerWidget>() != nullptr; }));
+        ASSERT_TRUE(waitFor([] { return shown<BWSinglePickerWidget>() != nullptr; }));
         QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(tap.tapped), Qt::LeftButton);
-        EXPECT_TRUE(eventually([] { return layer().popupCount() == 0; }));
+        EXPECT_TRUE(waitFor([] { return layer().popupCount() == 0; }));
         EXPECT_EQ(CacheUtil::getUnit(), tap.stored);
         QTest::qWait(50); // events arrive through the event loop
         EXPECT_EQ(unitEvents, tap.events);
@@ -132,7 +134,7 @@ TEST_F(TitleBarMenuTest, TheHomeUnitPickerChangesOnlyADifferentUnit)
 TEST_F(TitleBarMenuTest, ShortcutKeysShowTheirCapsWithAPlusBetweenTwo)
 {
     showShortcutKeyDialog();
-    ASSERT_TRUE(eventually([] { return shown<ShortcutKeyDialog>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return shown<ShortcutKeyDialog>() != nullptr; }));
     const auto caps = [](const char *entry) {
         QWidget *widget = shown<ShortcutKeyDialog>()->findChild<QWidget *>(QString::fromLatin1(entry));
         QStringList texts;
@@ -153,7 +155,7 @@ TEST_F(TitleBarMenuTest, ShortcutKeysShowTheirCapsWithAPlusBetweenTwo)
     layer().dismiss();
     LocaleUtil::updateLocal(QLocale(u"zh_CN"_s));
     showShortcutKeyDialog();
-    ASSERT_TRUE(eventually([] { return shown<ShortcutKeyDialog>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return shown<ShortcutKeyDialog>() != nullptr; }));
     const QStringList chinese = caps("shortcut_key_zoom_fit");
     EXPECT_EQ(chinese.first(), translate("shortcut_key_zoom_fit"));
     EXPECT_NE(chinese.first(), u"Fit to window"_s);

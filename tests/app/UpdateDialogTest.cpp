@@ -11,11 +11,13 @@
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWAlertDialog.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +67,7 @@ protected:
     void checkFromMenu()
     {
         QTest::mouseClick(qobject_cast<TitleBarButton *>(window->mainPage()->moreButton())->button(), Qt::LeftButton);
-        ASSERT_TRUE(eventually([] { return shown<TitleBarMoreDialog>() != nullptr; }));
+        ASSERT_TRUE(waitFor([] { return shown<TitleBarMoreDialog>() != nullptr; }));
         QTest::mouseClick(shown<TitleBarMoreDialog>()->updateRow(), Qt::LeftButton);
     }
 
@@ -73,7 +75,7 @@ protected:
     // or "nothing".
     QString outcome()
     {
-        eventually([] { return shown<UpdateDialog>() || shown<BWAlertDialog>() || !toastText().isEmpty(); }, 3000);
+        waitFor([] { return shown<UpdateDialog>() || shown<BWAlertDialog>() || !toastText().isEmpty(); }, std::chrono::seconds(3));
         if (UpdateDialog *dialog = shown<UpdateDialog>()) {
             const QStringList texts = labels(dialog);
             return u"dialog "_s + texts.value(0).section(u' ', -1);
@@ -154,12 +156,12 @@ TEST_F(UpdateDialogTest, AnOfferOpensOnlyTheStorePage)
     ASSERT_NE(dialog->actionBar()->negativeButton(), nullptr);
     QTest::mouseClick(dialog->actionBar()->positiveButton(), Qt::LeftButton);
     EXPECT_EQ(launcher.opened, QStringList{QString::fromLatin1(LaunchUtil::storePageAddress)});
-    EXPECT_TRUE(eventually([] { return !layer().isShowing(DialogTag::update); }));
+    EXPECT_TRUE(waitFor([] { return !layer().isShowing(DialogTag::update); }));
 
     checkFromMenu();
     ASSERT_EQ(outcome(), u"dialog V2.0.0"_s);
     QTest::mouseClick(shown<UpdateDialog>()->actionBar()->negativeButton(), Qt::LeftButton);
-    EXPECT_TRUE(eventually([] { return !layer().isShowing(DialogTag::update); }));
+    EXPECT_TRUE(waitFor([] { return !layer().isShowing(DialogTag::update); }));
     EXPECT_EQ(launcher.opened.size(), 1) << "later opens nothing";
 }
 

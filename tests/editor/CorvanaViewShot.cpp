@@ -99,12 +99,13 @@ int main(int argc, char *argv[])
              .dateType = DateType::Changes,
              .offsetTime = {0, 0, 1, 0, 0, 0}}),
          std::make_shared<CvSerialNode>(CvSerialNode::Options{
-             .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(120, 74)}}, .fontSize = 6},
+             .text = {.node = {.canvas = {.key = QStringLiteral("serial"), .offset = QPointF(128, 74)}}, .fontSize = 6},
              .prefix = QStringLiteral("No."),
              .serial = QStringLiteral("0007")}),
          std::make_shared<CvBarcodeNode>(BarcodeNode::Options{
-             .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 20), .offset = QPointF(120, 100)}},
-             .content = QStringLiteral("12345670")})},
+             .node = {.canvas = {.key = QStringLiteral("barcode"), .size = QSizeF(50, 20), .offset = QPointF(124, 90)}},
+             .content = QStringLiteral("12345670"),
+             .fontHeight = 8})},
         false);
     editor.initNodesStack();
     if (argc > 2) {

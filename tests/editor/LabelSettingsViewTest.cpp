@@ -1,9 +1,8 @@
 // The label settings panel in the property column of a real editor view, with nothing selected:
 // each row writes the label's settings into the controller at once, reports them to the host, and
 // never takes an undo entry.
-#include "EditorCanvasFixture.h"
-#include "FakeCorvanaHost.h"
 #include "ImageTestSupport.h"
+#include "PanelViewFixture.h"
 
 #include "LabelLocalizationsDelegate.h"
 #include "components/LabelButton.h"
@@ -16,6 +15,7 @@
 #include "views/CorvanaView.h"
 #include "views/nodes/CvShapeNode.h"
 
+#include "WaitFor.h"
 #include "custom/CustomDropdownButton.h"
 #include "custom/CustomTextHint.h"
 #include "design/dialog/BWOverlayService.h"
@@ -47,63 +47,36 @@ LabelTemplateShapeEntity specification(const char *id, double width, double heig
             .backgroundColor = colour};
 }
 
-struct LabelSettingsViewTest : ::testing::Test
+struct LabelSettingsViewTest : PanelViewFixture
 {
-    FakeCorvanaHost host;
-    CorvanaConfig config{host, host};
-    // 40 by 30 mm, following the host's rectangle specification "r40".
-    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
-        CorvanaSettings{.templateShapeId = QStringLiteral("r40"), .size = QSizeF(40, 30)});
-    std::unique_ptr<CorvanaView> view;
-    QLineEdit *focusSink = nullptr;
-
     void SetUp() override
     {
         host.answer(QStringLiteral("rectangleSpecifications"),
                     QList<LabelTemplateShapeEntity>{specification("r40", 40, 30),
                                                     specification("r60", 60, 40, 0xFFFFEEDD)});
         host.answer(QStringLiteral("roundSpecifications"), QList<LabelTemplateShapeEntity>{specification("c25", 25, 25)});
-        editor->addAll({std::make_shared<CvShapeNode>(ShapeNode::Options{
-                           .node = {.canvas = {.key = QStringLiteral("box"), .size = QSizeF(30, 30)}}})},
-                       false);
-        editor->initNodesStack();
-        view = std::make_unique<CorvanaView>(*editor, config);
-        view->resize(1200, 700);
-        BWOverlayService::install(view.get(), {});
-        focusSink = new QLineEdit(view.get());
-        focusSink->setGeometry(400, 10, 100, 24);
-        view->show();
-        focusSink->raise();
-        QApplication::setActiveWindow(view.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        // 40 by 30 mm, following the host's rectangle specification "r40".
+        editor->updateTemplate(TemplateUpdate{.size = QSizeF(40, 30)});
+        editor->setTemplateShapeId(QStringLiteral("r40"));
+        showView({panelShape("box", 10, 1, LvShapeNodeType::Rectangle)});
     }
 
-    LabelSettingsView *panel() const
-    {
-        const auto *column = view->findChild<RightEditView *>();
-        return column ? qobject_cast<LabelSettingsView *>(column->currentPanel()) : nullptr;
-    }
+    LabelSettingsView *panel() const { return qobject_cast<LabelSettingsView *>(shownPanel()); }
     template<class T>
-    T *field(const char *name)
+    T *field(const char *name) const
     {
-        return panel()->findChild<T *>(QString::fromLatin1(name));
+        return fieldOf<T>(name);
     }
-    FluentNumberBox *box(const char *name) { return field<LabelNumberBox>(name)->numberBox(); }
-    QString shown(const char *name) { return box(name)->lineEdit()->text(); }
-    bool rowShown(const char *boxName) { return field<LabelNumberBox>(boxName)->isVisibleTo(panel()); }
+    FluentNumberBox *box(const char *name) const { return field<LabelNumberBox>(name)->numberBox(); }
+    QString shown(const char *name) const { return box(name)->lineEdit()->text(); }
+    bool rowShown(const char *boxName) const { return field<LabelNumberBox>(boxName)->isVisibleTo(panel()); }
 
-    void leave() const
-    {
-        focusSink->setFocus();
-        QTRY_VERIFY(focusSink->hasFocus());
-        QCoreApplication::processEvents();
-    }
     // Replaces the box's text as the user types it, then leaves the box.
     void type(const char *name, const QString &text)
     {
         QLineEdit *line = box(name)->lineEdit();
         QTest::mouseClick(line, Qt::LeftButton);
-        QTRY_VERIFY(line->hasFocus());
+        ASSERT_TRUE(waitFor([line] { return line->hasFocus(); })) << "the box takes the focus";
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Backspace);
         if (!text.isEmpty())
@@ -112,17 +85,7 @@ struct LabelSettingsViewTest : ::testing::Test
     }
     void choose(const char *dropdown, int index)
     {
-        auto *button = field<CustomDropdownButton>(dropdown);
-        QTest::mouseClick(button->button(), Qt::LeftButton);
-        FlyoutLayer *layer = button->button()->controller()->layer();
-        ASSERT_NE(layer, nullptr);
-        auto *menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
-        ASSERT_NE(menu, nullptr);
-        auto item = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items().at(size_t(index)));
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(item->row(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([button] { return !button->button()->isOpen(); }, 1000));
-        QCoreApplication::processEvents();
+        PanelViewFixture::choose(field<CustomDropdownButton>(dropdown), index);
     }
     int reports() const
     {
@@ -293,7 +256,7 @@ TEST_F(LabelSettingsViewTest, APickedBackgroundIsReportedOnceItsBytesAreLoadedAn
                                                           QStringLiteral("/pictures/very/long/folder/bg.png"),
                                                           LvImageType::Bytes),
                        .isReset = false});
-    QTRY_COMPARE(reports(), 1);
+    ASSERT_TRUE(waitFor([this] { return reports() == 1; })) << "reports: " << reports();
     EXPECT_EQ(editor->templateShapeId(), std::nullopt);
     EXPECT_TRUE(field<QWidget>("removeBackgroundImageButton")->isVisible());
 

@@ -6,6 +6,7 @@
 #include "bars/TopTabFileButton.h"
 #include "bars/TopTabsView.h"
 #include "components/LabelButton.h"
+#include "components/ScrollTabBar.h"
 #include "config/CorvanaConfig.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
@@ -13,14 +14,15 @@
 #include "views/nodes/CvTextNode.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "WaitFor.h"
 #include "design/dialog/BWOverlayService.h"
-#include "fluent/FlyoutLayer.h"
-#include "fluent/FlyoutView.h"
 #include "fluent/FluentFlyoutListTitle.h"
 #include "fluent/FluentMenuFlyout.h"
 #include "fluent/FluentMenuFlyoutSubItem.h"
 #include "fluent/FluentNumberBox.h"
 #include "fluent/FluentOneLineText.h"
+#include "fluent/FlyoutLayer.h"
+#include "fluent/FlyoutView.h"
 #include "label/LabelNumberBox.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +51,8 @@ struct TopTabsViewTest : ::testing::Test
     FakeCorvanaHost host;
     CorvanaConfig config{host, host};
     NodeClipboard clipboard = std::make_shared<QList<CanvasNodePtr>>();
-    std::unique_ptr<CorvanaController> editor =
-        std::make_unique<CorvanaController>(CorvanaSettings{.copyNodes = clipboard, .size = QSizeF(60, 40)});
+    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(
+        CorvanaSettings{.copyNodes = clipboard, .size = QSizeF(60, 40)});
     std::shared_ptr<CvTextNode> text = textNode(QStringLiteral("text"), QPointF(15, 15));
     // 20 by 10 mm at 10, 20 mm; the second one locked.
     std::shared_ptr<CvShapeNode> box = rectangle(QStringLiteral("box"), QPointF(30, 60), QSizeF(60, 30));
@@ -89,7 +91,7 @@ struct TopTabsViewTest : ::testing::Test
     {
         QLineEdit *line = numberBox(name)->lineEdit();
         line->setFocus();
-        QTRY_VERIFY(line->hasFocus());
+        ASSERT_TRUE(waitFor([line] { return line->hasFocus(); })) << "the box takes the focus";
         line->selectAll();
         if (typed.isEmpty())
             QTest::keyClick(line, Qt::Key_Backspace);
@@ -100,7 +102,8 @@ struct TopTabsViewTest : ::testing::Test
     void leave() const
     {
         view->labelCanvas()->canvas()->setFocus();
-        QTRY_VERIFY(!numberBox("xBox")->lineEdit()->hasFocus());
+        ASSERT_TRUE(waitFor([this] { return !numberBox("xBox")->lineEdit()->hasFocus(); }))
+            << "the box gives the focus back to the canvas";
         QCoreApplication::processEvents();
     }
     void select(const QStringList &keys) const
@@ -161,7 +164,7 @@ TEST_F(TopTabsViewTest, TheClipboardCommandsAndTheHistoryFollowEachOther)
     press("tbar_paste");
     EXPECT_EQ(editor->nodes().size(), 4);
     // The paste is recorded a moment later.
-    QTRY_VERIFY(!button("tbar_undo")->options().disabled);
+    ASSERT_TRUE(waitFor([this] { return !button("tbar_undo")->options().disabled; })) << "undo is offered";
     press("tbar_delete");
     EXPECT_EQ(editor->nodes().size(), 3);
     press("tbar_undo");
@@ -308,9 +311,9 @@ struct FileMenuTest : TopTabsViewTest
     {
         const auto *widget = qobject_cast<const QWidget *>(child);
         constexpr int height = FluentMenuFlyoutSeparator::paddingAbove + FluentMenuFlyoutSeparator::thickness
-            + FluentMenuFlyoutSeparator::paddingBelow;
+                               + FluentMenuFlyoutSeparator::paddingBelow;
         return widget && widget->children().isEmpty() && widget->height() == height
-            && widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
+               && widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
     }
     // The texts of a menu's rows, separators as "-".
     static QStringList rows(const FluentMenuFlyout *menu)
@@ -371,9 +374,9 @@ TEST_F(FileMenuTest, WithoutRecentLabelsOrHelpTheMenuLeavesBothSubMenusOut)
     EXPECT_FALSE(file()->button()->shownIcon().isEmpty());
     const FluentMenuFlyout *menu = open();
     ASSERT_NE(menu, nullptr);
-    const QStringList expected = {tr("menu_new"),   tr("menu_opne"),      tr("menu_save"),    tr("menu_save_as"),
-                                  QStringLiteral("-"), tr("menu_print"),  QStringLiteral("-"), tr("menu_label_set"),
-                                  tr("menu_options"), QStringLiteral("-"), tr("menu_exit")};
+    const QStringList expected = {tr("menu_new"),      tr("menu_opne"),     tr("menu_save"),     tr("menu_save_as"),
+                                  QStringLiteral("-"), tr("menu_print"),    QStringLiteral("-"), tr("menu_label_set"),
+                                  tr("menu_options"),  QStringLiteral("-"), tr("menu_exit")};
     EXPECT_EQ(rows(menu), expected);
     EXPECT_EQ(menu->contentsRect().width(), TopTabFileButton::menuWidth) << "the surface, inside its shadow";
 }
@@ -392,11 +395,10 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
     FluentMenuFlyout *menu = open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(callsOf(QStringLiteral("builderRecentlyOpened")).size(), 1) << "a press while waiting asks nothing more";
-    const QStringList expected = {tr("menu_new"),     tr("menu_opne"),    tr("menu_save"),
-                                  tr("menu_save_as"), tr("menu_recently_opened"), QStringLiteral("-"),
-                                  tr("menu_print"),   QStringLiteral("-"), tr("menu_label_set"),
-                                  tr("menu_options"), tr("menu_help"),    QStringLiteral("-"),
-                                  tr("menu_exit")};
+    const QStringList expected = {
+        tr("menu_new"),      tr("menu_opne"),     tr("menu_save"),     tr("menu_save_as"),   tr("menu_recently_opened"),
+        QStringLiteral("-"), tr("menu_print"),    QStringLiteral("-"), tr("menu_label_set"), tr("menu_options"),
+        tr("menu_help"),     QStringLiteral("-"), tr("menu_exit")};
     EXPECT_EQ(rows(menu), expected);
 
     FluentMenuFlyout *recent = subMenu(menu, tr("menu_recently_opened"));
@@ -405,7 +407,7 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
     const FluentOneLineText *cut = row(recent, longTitle)->findChild<FluentOneLineText *>();
     EXPECT_TRUE(cut->shownText().endsWith(QChar(0x2026))) << cut->shownText().toStdString();
     QTest::mouseClick(row(recent, longTitle), Qt::LeftButton);
-    QTRY_VERIFY(!file()->anchor()->isOpen());
+    ASSERT_TRUE(waitFor([this] { return !file()->anchor()->isOpen(); })) << "the file menu closes";
     EXPECT_EQ(callsOf(QStringLiteral("onPressedRecentlyOpened")),
               (QList<HostCall>{{QStringLiteral("onPressedRecentlyOpened"), {2}}}));
 
@@ -441,4 +443,15 @@ TEST_F(TopTabsViewTest, StepsWithTheArrowsAreOneUndoStepWhenTheBoxIsLeft)
     EXPECT_EQ(shown("widthBox"), QStringLiteral("23.0"));
     leave();
     EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(TopTabsViewTest, At1200WideEveryControlOfTheBarShowsWithoutScrolling)
+{
+    auto *strip = bar()->findChild<ScrollTabBar *>();
+    ASSERT_NE(strip, nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(strip->maxExtent(), 0);
+    EXPECT_FALSE(strip->endArrowShown());
+    const QRect rotation(numberBox("rotationBox")->mapTo(view.get(), QPoint()), numberBox("rotationBox")->size());
+    EXPECT_LE(rotation.right(), view->width());
 }

@@ -64,19 +64,6 @@ PdfFacts pdfFacts(const QString &path)
     return facts;
 }
 
-// One page of a PDF as a 203-dpi printer sees it; a null image when pdftoppm fails.
-QImage rasterised(const QString &pdf, int page)
-{
-    QTemporaryDir folder;
-    const QString number = QString::number(page);
-    if (!runProgram(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-f"), number, QStringLiteral("-l"),
-                     number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                     folder.filePath(QStringLiteral("page"))}))
-        return {};
-    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
-}
-
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 void PrintingTest::SetUp()
@@ -82,4 +84,16 @@ std::optional<QString> runProgram(const QString &program, const QStringList &arg
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage rasterised(const QString &pdf, int page)
+{
+    QTemporaryDir folder;
+    const QString number = QString::number(page);
+    if (!runProgram(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                     number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                     folder.filePath(QStringLiteral("page"))}))
+        return {};
+    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
 }

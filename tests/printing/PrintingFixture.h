@@ -6,6 +6,7 @@
 #include "AppDataFixture.h"
 #include "FakeService.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <optional>
@@ -37,3 +38,5 @@ QStringList capturedDocuments(const QString &queue);
 std::optional<CapturedJob> waitForCapturedJob(const QString &queue, const QStringList &before);
 // A program's standard output, or nothing when it failed.
 std::optional<QString> runProgram(const QString &program, const QStringList &arguments);
+// One page of a PDF as a 203-dpi printer sees it; a null image when pdftoppm fails.
+QImage rasterised(const QString &pdf, int page);

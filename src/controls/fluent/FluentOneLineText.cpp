@@ -9,6 +9,15 @@ FluentOneLineText::FluentOneLineText(const QString &text, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void FluentOneLineText::setText(const QString &text)
+{
+    if (text == _text)
+        return;
+    _text = text;
+    updateGeometry();
+    update();
+}
+
 QString FluentOneLineText::shownText() const
 {
     return fontMetrics().elidedText(_text, Qt::ElideRight, width());

@@ -12,6 +12,7 @@ public:
     explicit FluentOneLineText(const QString &text, QWidget *parent = nullptr);
 
     const QString &text() const { return _text; }
+    void setText(const QString &text);
     // The text as drawn in the current width.
     QString shownText() const;
 

@@ -17,7 +17,7 @@ LabelButtonOptions options(const QString &name, const QString &captionKey)
     options.iconSize = QSize(iconSize, iconSize);
     options.axis = Qt::Vertical;
     options.space = 4;
-    options.contentPadding = QMargins(6, 0, 6, 0);
+    options.contentPadding = QMargins(4, 0, 4, 0);
     options.height = height;
     options.radius = 4;
     return options;

@@ -8,7 +8,7 @@
 namespace TopBarButtonLook {
 
 inline constexpr int iconSize = 24;
-inline constexpr int captionSize = 13;
+inline constexpr int captionSize = 12;
 // Centred in the 75-pixel bar, clear of its bottom line.
 inline constexpr int height = 64;
 

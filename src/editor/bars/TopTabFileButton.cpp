@@ -61,9 +61,8 @@ std::shared_ptr<FluentMenuEntry> item(const QString &key, std::function<void()> 
 
 std::shared_ptr<FluentMenuEntry> subMenu(const QString &key, FluentMenuEntries entries)
 {
-    return std::make_shared<FluentMenuFlyoutSubItem>([entries](QWidget *) { return entries; },
-                                                     itemText(vlTr(key)), FluentViewBuilder(),
-                                                     picture(QStringLiteral("ic_list_more.png")));
+    return std::make_shared<FluentMenuFlyoutSubItem>([entries](QWidget *) { return entries; }, itemText(vlTr(key)),
+                                                     FluentViewBuilder(), picture(QStringLiteral("ic_list_more.png")));
 }
 
 } // namespace

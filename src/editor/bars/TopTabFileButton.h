@@ -5,8 +5,8 @@
 
 #include "components/LabelComponent.h"
 
-#include "custom/CustomFlyoutTargetBuilder.h"
 #include "components/LabelButton.h"
+#include "custom/CustomFlyoutTargetBuilder.h"
 #include "fluent/FluentMenuEntry.h"
 
 #include <QPointer>
@@ -29,8 +29,8 @@ public:
 
     // The menu: the recently opened sub-menu only with `recentTitles`, the help sub-menu only with
     // `helpItems`. The commands reach the host with `context` as the caller's widget.
-    static FluentMenuEntries menuItems(CorvanaController &controller, QWidget *context,
-                                       const QStringList &recentTitles, const QStringList &helpItems);
+    static FluentMenuEntries menuItems(CorvanaController &controller, QWidget *context, const QStringList &recentTitles,
+                                       const QStringList &helpItems);
 
     CustomFlyoutTargetBuilder *anchor() const { return _anchor; }
     LabelButton *button() const { return _button; }

@@ -46,10 +46,10 @@ TopTabsView::TopTabsView(QWidget *parent)
     separator();
     strip->addControl(command(QStringLiteral("ic_file_add"), QStringLiteral("tbar_new"), QStringLiteral("tip_new"),
                               run(&CorvanaAction::onFileNewLabel)));
-    strip->addControl(command(QStringLiteral("ic_file_open"), QStringLiteral("tbar_open"),
-                              QStringLiteral("tip_open"), run(&CorvanaAction::onFileOpen)));
-    strip->addControl(command(QStringLiteral("ic_file_save"), QStringLiteral("tbar_save"),
-                              QStringLiteral("tip_save"), run(&CorvanaAction::onFileSave)));
+    strip->addControl(command(QStringLiteral("ic_file_open"), QStringLiteral("tbar_open"), QStringLiteral("tip_open"),
+                              run(&CorvanaAction::onFileOpen)));
+    strip->addControl(command(QStringLiteral("ic_file_save"), QStringLiteral("tbar_save"), QStringLiteral("tip_save"),
+                              run(&CorvanaAction::onFileSave)));
     strip->addControl(command(QStringLiteral("ic_file_print"), QStringLiteral("tbar_print"),
                               QStringLiteral("tip_print"), run(&CorvanaAction::onFilePrint)));
     separator();
@@ -66,8 +66,8 @@ TopTabsView::TopTabsView(QWidget *parent)
                     [this] { controller().copy(controller().selection()); });
     _paste = command(QStringLiteral("ic_edit_affix.png"), QStringLiteral("tbar_paste"), QStringLiteral("tip_paset"),
                      [this] { controller().paste(); });
-    _delete = command(QStringLiteral("ic_edit_delete.png"), QStringLiteral("tbar_delete"),
-                      QStringLiteral("tip_delete"), [this] { controller().deleteSelection(); });
+    _delete = command(QStringLiteral("ic_edit_delete.png"), QStringLiteral("tbar_delete"), QStringLiteral("tip_delete"),
+                      [this] { controller().deleteSelection(); });
     for (LabelButton *button : {_cut.data(), _copy.data(), _paste.data(), _delete.data()})
         strip->addControl(button);
     separator();
@@ -153,8 +153,8 @@ QWidget *TopTabsView::buildBoxes()
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(rowGap);
     // Captions in columns 0 and 4, boxes in 2 and 6, the rotation in 8; the others are the gaps.
-    for (const auto &[column, gap] : {std::pair(1, boxColumnGap), std::pair(3, boxGroupGap),
-                                      std::pair(5, boxColumnGap), std::pair(7, boxGroupGap)})
+    for (const auto &[column, gap] :
+         {std::pair(1, boxColumnGap), std::pair(3, boxGroupGap), std::pair(5, boxColumnGap), std::pair(7, boxGroupGap)})
         grid->setColumnMinimumWidth(column, gap);
     grid->addWidget(_x.caption, 0, 0);
     grid->addWidget(_x.box, 0, 2);
@@ -170,8 +170,7 @@ QWidget *TopTabsView::buildBoxes()
 }
 
 void TopTabsView::showBox(const Box &box, double value, bool enabled, NumberValue min, NumberValue max,
-                          std::function<void(double)> onChange,
-                          std::function<NumberValue(NumberValue)> onFocusLost)
+                          std::function<void(double)> onChange, std::function<NumberValue(NumberValue)> onFocusLost)
 {
     const CorvanaTheme &look = CorvanaTheme::constant();
     look.textStyle(enabled ? look.textColor : look.placeholderColor, boxCaptionSize).applyTo(box.caption);
@@ -255,21 +254,26 @@ void TopTabsView::bBuild()
         };
     };
 
-    showBox(_x, reference ? mm(at.x()) : 0, someSelected, std::nullopt, std::nullopt,
-            [this](double value) { placeX(controller(), value); }, position(true));
-    showBox(_y, reference ? mm(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
-            [this](double value) { placeY(controller(), value); }, position(false));
-    showBox(_width, reference ? mm(size.width()) : 0, someSelected, side(least, true), side(most, true),
-            [this](double value) { resizeWidth(controller(), value); }, extent(true));
-    showBox(_height, reference ? mm(size.height()) : 0, someSelected && heightEditable(editor), side(least, false),
-            side(most, false), [this](double value) { resizeHeight(controller(), value); }, extent(false));
-    showBox(_rotation, reference ? reference->angle() : 0, someSelected, 0, 360,
-            [this](double value) { turnTo(controller(), value); },
-            [this](NumberValue left) -> NumberValue {
-                const CanvasNodePtr front = referenceNode(controller());
-                if (!left)
-                    return front ? NumberValue(front->angle()) : std::nullopt;
-                controller().addChangeStack();
-                return std::nullopt;
-            });
+    showBox(
+        _x, reference ? mm(at.x()) : 0, someSelected, std::nullopt, std::nullopt,
+        [this](double value) { placeX(controller(), value); }, position(true));
+    showBox(
+        _y, reference ? mm(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
+        [this](double value) { placeY(controller(), value); }, position(false));
+    showBox(
+        _width, reference ? mm(size.width()) : 0, someSelected, side(least, true), side(most, true),
+        [this](double value) { resizeWidth(controller(), value); }, extent(true));
+    showBox(
+        _height, reference ? mm(size.height()) : 0, someSelected && heightEditable(editor), side(least, false),
+        side(most, false), [this](double value) { resizeHeight(controller(), value); }, extent(false));
+    showBox(
+        _rotation, reference ? reference->angle() : 0, someSelected, 0, 360,
+        [this](double value) { turnTo(controller(), value); },
+        [this](NumberValue left) -> NumberValue {
+            const CanvasNodePtr front = referenceNode(controller());
+            if (!left)
+                return front ? NumberValue(front->angle()) : std::nullopt;
+            controller().addChangeStack();
+            return std::nullopt;
+        });
 }

@@ -16,7 +16,6 @@
 
 #include <functional>
 
-
 class TopTabsView : public LabelComponent<>
 {
     Q_OBJECT

@@ -28,7 +28,7 @@ namespace {
 
 using LabelSpecification::SizeKind;
 
-constexpr int swatchSize = 16;
+constexpr int swatchSize = 14;
 constexpr int smallIconSize = 16;
 constexpr int specificationGap = 8;
 constexpr int radioGap = 32;
@@ -316,8 +316,9 @@ QWidget *LabelSettingsView::buildColourButton()
     anchor.builder = [this](CustomFlyoutTargetBuilder *, const CustomFlyoutTargetBuilderOptions::ShowFlyout &) {
         auto *face = new QWidget;
         auto *row = new QHBoxLayout(face);
-        row->setContentsMargins(6, 0, 6, 0);
-        row->setSpacing(4);
+        // Tight: the full hex text fits in half the column, its scroll bar shown.
+        row->setContentsMargins(4, 0, 4, 0);
+        row->setSpacing(3);
         _swatch = new Swatch(face);
         _hex = plainLabel(QString(), contentStyle(), face);
         // The two buttons share a narrow column: the text gives way rather than widen the panel.

@@ -1,7 +1,7 @@
 #include "DialogInfoCell.h"
 
 #include "design/BWClick.h"
-#include "design/BWTextStyle.h"
+#include "design/BWPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,12 +10,27 @@ DialogInfoCell::DialogInfoCell(const QString &title, std::optional<QColor> color
                                QWidget *parent)
     : QWidget(parent)
 {
-    BWTextStyle style{13};
-    if (color)
-        style.color = *color;
-    _title = plainLabel(title, style);
-    _title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(onTap ? static_cast<QWidget *>(new BWClick(_title, std::move(onTap))) : _title);
+    auto *label = new QLabel(title);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPixelSize(13);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color.value_or(BWPalette::color(BWPalette::bodyText)));
+    label->setPalette(palette);
+    label->setContentsMargins(16, 0, 16, 0);
+    label->setFixedHeight(rowHeight);
+    m_title = label;
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (onTap) {
+        auto *click = new BWClick(label, std::move(onTap));
+        click->setCursor(Qt::PointingHandCursor);
+        layout->addWidget(click);
+        m_click = click;
+    } else {
+        layout->addWidget(label);
+    }
 }

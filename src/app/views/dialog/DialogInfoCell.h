@@ -1,6 +1,6 @@
 #pragma once
-// One row of the application's pop-up menus: its title in 13 px type, aligned to the start; with a
-// tap handler the row is clickable, a second tap within a second ignored.
+// One row of the application's pop-up menus: a title in 13 px type aligned to the start, in the
+// menu text colour unless another is given; with a tap handler the row is a debounced click area.
 
 #include <QColor>
 #include <QWidget>
@@ -15,11 +15,16 @@ class DialogInfoCell : public QWidget
     Q_OBJECT
 
 public:
-    explicit DialogInfoCell(const QString &title, std::optional<QColor> color = std::nullopt,
-                            std::function<void()> onTap = {}, QWidget *parent = nullptr);
+    static constexpr int rowHeight = 36;
 
-    QLabel *titleLabel() const { return _title; }
+    DialogInfoCell(const QString &title, std::optional<QColor> color = {}, std::function<void()> onTap = {},
+                   QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_title; }
+    // The click area, or null when the row has no tap handler.
+    QWidget *clickArea() const { return m_click; }
 
 private:
-    QLabel *_title;
+    QLabel *m_title;
+    QWidget *m_click = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "CacheUtil.h"
 #include "DateDialog.h"
 #include "EventBus.h"
+#include "ImageEditPage.h"
+#include "ImagePreviewPage.h"
 #include "MissingFontDialog.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
@@ -136,4 +138,34 @@ QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions option
 void dismissDateDialog(const DateDialogResult &value)
 {
     BWDialogHelper::dismissWith(value, DialogTag::date);
+}
+
+void showTemplateMoreDialog(QWidget *target, bool fromOpenDialog, std::function<void()> onDismiss,
+                            std::shared_ptr<TemplateBean> record, TemplateMoreOptions options)
+{
+    BWAttachOptions attach;
+    attach.onDismiss = std::move(onDismiss);
+    attach.tag = DialogTag::templateMore;
+    BWDialogHelper::showAttach<QVariant>(target, new TemplateMoreDialog(std::move(record), fromOpenDialog, options),
+                                         Qt::AlignCenter, std::move(attach));
+}
+
+void dismissTemplateMoreDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::templateMore);
+}
+
+QFuture<std::optional<ImageEditInfo>> showImageEditDialog(const ImageEditBean &bean)
+{
+    return BWDialogHelper::showCenterDialog<ImageEditInfo>(new ImageEditPage(bean), true, DialogTag::imageEdit);
+}
+
+void dismissImageEditDialog(const ImageEditInfo &info)
+{
+    BWDialogHelper::dismissWith(info, DialogTag::imageEdit);
+}
+
+void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
 }

@@ -5,7 +5,10 @@
 // alerts, inputs and pickers directly through BWDialogHelper.
 
 #include "DateDialogResult.h"
+#include "ImageEditBeans.h"
 #include "MissingFontDialogResult.h"
+#include "TemplateBean.h"
+#include "TemplateMoreDialog.h"
 #include "design/BWLoadingResult.h"
 
 #include <QDate>
@@ -51,6 +54,23 @@ inline const QString feedbackMore = QStringLiteral("FeedbackMore");
 // Every tag, one entry per dialog kind ("TemplateMore" twice).
 QStringList all();
 } // namespace DialogTag
+
+// The template item menu, attached to the centre of the cell's more button; `onDismiss` runs
+// whenever it closes.
+void showTemplateMoreDialog(QWidget *target, bool fromOpenDialog, std::function<void()> onDismiss,
+                            std::shared_ptr<TemplateBean> record, TemplateMoreOptions options = {});
+void dismissTemplateMoreDialog();
+// The name input of a template: the new title, or nothing when cancelled. A changed title whose
+// file exists in `folder` keeps the dialog open (no test with an empty folder).
+QFuture<std::optional<QString>> showTemplateTitleDialog(const QString &folder, const QString &title,
+                                                        const QString &dialogTitle = {});
+void dismissTemplateTitleDialog(const QString &text);
+
+// The crop editor over the picture: the cropped picture, or nothing when closed without finishing.
+QFuture<std::optional<ImageEditInfo>> showImageEditDialog(const ImageEditBean &bean);
+void dismissImageEditDialog(const ImageEditInfo &info);
+// The preview of the pictures; the page shown is written back into the bean's index.
+void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean);
 
 namespace dialogs_detail {
 void showLoadingView(const QString &content);

@@ -31,7 +31,6 @@ namespace {
 constexpr QRgb subMenuHover = 0xFFEBF0FA;
 constexpr QRgb itemHover = 0x1E999999;
 constexpr QRgb primary = 0xFF3370FF;
-constexpr int rowHeight = 36;
 // zint's number for QR Code (BARCODE_QRCODE).
 constexpr int zintQrCode = 58;
 
@@ -103,10 +102,13 @@ TitleBarMoreDialog::TitleBarMoreDialog(QWidget *parent)
 BWClick *TitleBarMoreDialog::row(const char *key, bool subMenu, std::function<void()> onTap)
 {
     auto *content = new QWidget;
-    content->setFixedHeight(rowHeight);
+    content->setFixedHeight(DialogInfoCell::rowHeight);
     auto *line = new QHBoxLayout(content);
-    line->setContentsMargins(12, 0, 8, 0);
-    line->addWidget(new DialogInfoCell(translate(key)), 1);
+    line->setContentsMargins(0, 0, 8, 0);
+    // The title sits closer to the edge here than in the item menu, the arrow ends the row.
+    auto *cell = new DialogInfoCell(translate(key));
+    cell->titleLabel()->setContentsMargins(12, 0, 0, 0);
+    line->addWidget(cell, 1);
     if (subMenu)
         line->addWidget(picture(QStringLiteral("arrow_right.png"), 16));
     BWClickOptions options;

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Draws the print preview's pictures once into assets/images; the pictures are committed, so this
+# runs only when they are to change. Needs g++ and Qt 6 Gui (pkg-config Qt6Gui).
+set -e
+cd "$(dirname "$0")/.."
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+g++ -std=c++20 -fPIC -O1 scripts/draw-preview-images.cpp -o "$out/draw-preview-images" $(pkg-config --cflags --libs Qt6Gui)
+QT_QPA_PLATFORM=offscreen "$out/draw-preview-images"

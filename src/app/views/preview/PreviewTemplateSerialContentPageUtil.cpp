@@ -1,0 +1,260 @@
+#include "PreviewTemplateSerialContentPageUtil.h"
+
+#include "AppEvents.h"
+#include "DealImagesDialog.h"
+#include "PreviewTemplateSerialPage.h"
+#include "PreviewTemplateUtil.h"
+#include "PrintRecord.h"
+#include "PrinterUtil.h"
+#include "PrintingDialog.h"
+#include "WakeLock.h"
+#include "design/BWTextEditingController.h"
+#include "design/BWTranslation.h"
+#include "design/dialog/BWDialogHelper.h"
+
+#include <QTimer>
+
+namespace {
+
+QString text(const char *key)
+{
+    return BWTranslation::text(QString::fromLatin1(key));
+}
+
+} // namespace
+
+PreviewTemplateSerialContentPageUtil::PreviewTemplateSerialContentPageUtil(QObject *parent)
+    : QObject(parent)
+    , _count(new BWTextEditingController(QStringLiteral("1"), this))
+{
+}
+
+PreviewTemplateSerialContentPageUtil::~PreviewTemplateSerialContentPageUtil()
+{
+    WakeLockUtil::disable();
+}
+
+void PreviewTemplateSerialContentPageUtil::start(const TemplateBean &record)
+{
+    _template = record;
+    _slots = PrintBean::serialPages();
+    _cancelSubscription = eventBus().on<PrintCancelEvent>(this, [this](const PrintCancelEvent &) { _cancelled = true; });
+    loadPrinter();
+}
+
+int PreviewTemplateSerialContentPageUtil::countValue() const
+{
+    return _count->text().toInt();
+}
+
+QByteArray PreviewTemplateSerialContentPageUtil::shownCover() const
+{
+    const int index = _page - 1;
+    return index >= 0 && index < _slots.size() ? _slots[index].cover : QByteArray();
+}
+
+bool PreviewTemplateSerialContentPageUtil::needsPage(int index) const
+{
+    return index >= 0 && index < _slots.size() && _slots[index].printImage.isEmpty();
+}
+
+bool PreviewTemplateSerialContentPageUtil::markRetried(int index)
+{
+    PrintBean &slot = _slots[index];
+    return !std::exchange(slot.retried, true);
+}
+
+void PreviewTemplateSerialContentPageUtil::pageMade(int index, const QByteArray &cover, const QByteArray &printImage)
+{
+    _slots[index].cover = cover;
+    _slots[index].printImage = printImage;
+    _renderedIndex = index;
+    if (index == 0)
+        _ready = true;
+    eventBus().fire(DealImagesChangeEvent{});
+    if (_wanted == index + 1)
+        dismissLoadingOther();
+    if (index == 0)
+        updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::dropWaitingAction()
+{
+    _waitingAction = {};
+}
+
+void PreviewTemplateSerialContentPageUtil::loadPrinter()
+{
+    PrinterUtil::loadData();
+    updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::updateUI()
+{
+    if (_update)
+        _update();
+}
+
+void PreviewTemplateSerialContentPageUtil::onPrinter(QWidget *context)
+{
+    PreviewTemplateUtil::choosePrinter(context, this, [this] { updateUI(); });
+}
+
+void PreviewTemplateSerialContentPageUtil::onNumChange()
+{
+    // The pages end at the last slot: a larger count would wait for pages that never come.
+    if (countValue() > maxPages)
+        _count->setText(QString::number(maxPages));
+    _page = 1;
+    _total = countValue();
+    updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onFirstPage()
+{
+    if (_page == 1)
+        return;
+    _page = 1;
+    updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onPrePage()
+{
+    if (_page <= 1)
+        return;
+    --_page;
+    updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onNextPage()
+{
+    if (_page >= _total || _page >= maxPages)
+        return;
+    if (_slots[_page].printImage.isEmpty()) {
+        BWDialogHelper::showToast(text("dialog_waiting"));
+        return;
+    }
+    ++_page;
+    updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onLastPage()
+{
+    if (_total < 1 || _page == _total)
+        return;
+    _wanted = _total;
+    if (_renderedIndex + 1 < _total) {
+        waitForPages([this] { onLastPage(); });
+        return;
+    }
+    _page = _total;
+    updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onImageFit()
+{
+    if (PreviewTemplateUtil::zoomFit(_zoom))
+        updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onImageBig()
+{
+    if (PreviewTemplateUtil::zoomIn(_zoom))
+        updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::onImageSmall()
+{
+    if (PreviewTemplateUtil::zoomOut(_zoom))
+        updateUI();
+}
+
+void PreviewTemplateSerialContentPageUtil::waitForPages(std::function<void()> action)
+{
+    showDealImagesDialog(_renderedIndex + 1, text("hint_image_creating"), _total);
+    _waitingAction = std::move(action);
+}
+
+void PreviewTemplateSerialContentPageUtil::dismissLoadingOther()
+{
+    if (!_waitingAction)
+        return;
+    dismissDealImagesDialog();
+    QTimer::singleShot(waitingActionDelayMs, this, [this] {
+        _wanted = 1;
+        // Taken before it runs: the action may wait again.
+        if (const std::function<void()> action = std::exchange(_waitingAction, {}))
+            action();
+    });
+}
+
+void PreviewTemplateSerialContentPageUtil::onSend()
+{
+    if (!_ready)
+        return;
+    const int count = countValue();
+    if (count < 1) {
+        BWDialogHelper::showToast(text("hint_print_count"));
+        return;
+    }
+    _wanted = count;
+    if (_renderedIndex + 1 < count) {
+        waitForPages([this] { onSend(); });
+        return;
+    }
+    WakeLockUtil::enable();
+    _ready = false;
+    updateUI();
+    showPrintingDialog(count);
+    _runCount = count;
+    _sent = 0;
+    _failed = false;
+    sendPage(0);
+}
+
+void PreviewTemplateSerialContentPageUtil::sendPage(int index)
+{
+    while (index < _runCount && _slots[index].printImage.isEmpty())
+        ++index;
+    if (index >= _runCount || _cancelled) {
+        endRun();
+        return;
+    }
+    PrinterUtil::printImage(1, _slots[index].printImage, _template.height, _template.width)
+        .then(this, [this, index](bool printed) {
+            if (!printed) {
+                _failed = true;
+                endRun();
+                return;
+            }
+            eventBus().fire(PrintingChangeEvent{});
+            ++_sent;
+            sendPage(index + 1);
+        });
+}
+
+void PreviewTemplateSerialContentPageUtil::endRun()
+{
+    dismissPrintingDialog();
+    if (std::exchange(_cancelled, false)) {
+        _ready = true;
+        updateUI();
+        return;
+    }
+    const bool succeeded = !_failed && _sent == _runCount;
+    _ready = true;
+    updateUI();
+    WakeLockUtil::disable();
+    if (!succeeded) {
+        BWDialogHelper::showToast(text("failure_command_send"));
+        return;
+    }
+    // The labels are printed whatever becomes of the record: the preview closes either way, so that
+    // it never invites a second print of the same labels, and a record that could not be kept is
+    // told instead of the plain success.
+    TemplateBean printed = _template;
+    printed.editCoverData = _slots[0].cover;
+    const bool recorded = PrintRecord::store(printed) == PrintRecordOutcome::stored;
+    BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
+    dismissPreviewTemplateSerialDialog();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The serial print preview's controller, shared by its off-screen renderer and its visible page:
+// the 200 page slots the renderer fills in order, the count of labels to print (1 to 200), the page
+// shown and the zoom, and the run that sends the first pages, one print job a page, which the
+// printing dialog's Cancel stops after the page being sent. A run or a page jump that needs pages
+// not made yet waits for them under the image preparation dialog and then goes on by itself.
+
+#include "EventBus.h"
+#include "PrintBean.h"
+#include "TemplateBean.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class BWTextEditingController;
+class QWidget;
+
+class PreviewTemplateSerialContentPageUtil : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxPages = PrintBean::serialPageCount;
+    // Between the preparation dialog's close and the action that waited for it.
+    static constexpr int waitingActionDelayMs = 200;
+
+    explicit PreviewTemplateSerialContentPageUtil(QObject *parent = nullptr);
+    // Releases the wake lock a cancelled run left on.
+    ~PreviewTemplateSerialContentPageUtil() override;
+
+    // The page's start: takes the record, makes the slots, hears PrintCancelEvent, loads the
+    // printers.
+    void start(const TemplateBean &record);
+
+    const TemplateBean &templateBean() const { return _template; }
+    BWTextEditingController *countController() const { return _count; }
+    double zoom() const { return _zoom; }
+    int total() const { return _total; }
+    // The page shown, from 1.
+    int page() const { return _page; }
+    bool ready() const { return _ready; }
+    int renderedIndex() const { return _renderedIndex; }
+    const QList<PrintBean> &pages() const { return _slots; }
+    // The count field's number; 0 when it is empty.
+    int countValue() const;
+    // The cover of the page shown; empty until it is made.
+    QByteArray shownCover() const;
+
+    void setUpdateCallback(std::function<void()> update) { _update = std::move(update); }
+
+    // The renderer's side: whether slot `index` (from 0) still needs its images, marking a failed
+    // capture, and storing a made page.
+    bool needsPage(int index) const;
+    // True the first time for a slot: its capture may be tried once more.
+    bool markRetried(int index);
+    void pageMade(int index, const QByteArray &cover, const QByteArray &printImage);
+    void dropWaitingAction();
+
+    void loadPrinter();
+    void updateUI();
+    void onPrinter(QWidget *context);
+    void onNumChange();
+    void onFirstPage();
+    void onPrePage();
+    void onNextPage();
+    void onLastPage();
+    void onImageFit();
+    void onImageBig();
+    void onImageSmall();
+    void onSend();
+    void dismissLoadingOther();
+
+private:
+    void waitForPages(std::function<void()> action);
+    void sendPage(int index);
+    void endRun();
+
+    TemplateBean _template;
+    BWTextEditingController *_count;
+    double _zoom = 1.0;
+    int _total = 1;
+    int _page = 1;
+    int _wanted = 1;
+    std::function<void()> _waitingAction;
+    int _renderedIndex = 0;
+    QList<PrintBean> _slots;
+    bool _ready = false;
+    bool _cancelled = false;
+    std::function<void()> _update;
+    EventSubscription _cancelSubscription;
+
+    // The run being sent.
+    int _runCount = 0;
+    int _sent = 0;
+    bool _failed = false;
+};

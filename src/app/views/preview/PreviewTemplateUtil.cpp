@@ -1,0 +1,127 @@
+#include "PreviewTemplateUtil.h"
+
+#include "PreviewNumCell.h"
+#include "PreviewTemplatePage.h"
+#include "PrintRecord.h"
+#include "PrinterUtil.h"
+#include "design/BWTranslation.h"
+#include "design/dialog/BWDialogHelper.h"
+
+PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
+    : QObject(parent)
+{}
+
+void PreviewTemplateUtil::update()
+{
+    if (_update)
+        _update();
+}
+
+void PreviewTemplateUtil::loadPrinter()
+{
+    PrinterUtil::loadData();
+    update();
+}
+
+void PreviewTemplateUtil::choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen)
+{
+    const QStringList printers = PrinterUtil::printers();
+    if (printers.isEmpty()) {
+        BWDialogHelper::showToast(BWTranslation::text(QStringLiteral("empty_device")));
+        return;
+    }
+    BWSinglePickerOptions options;
+    options.targetContext = box;
+    // Below the box from its left edge: the list is wider than the box and stays inside the dialog.
+    options.alignment = Qt::AlignBottom | Qt::AlignLeft;
+    options.maxWidth = pickerWidth;
+    const qsizetype current = PrinterUtil::currentPrinter().isEmpty() ? -1
+                                                                      : printers.indexOf(PrinterUtil::currentPrinter());
+    if (current >= 0)
+        options.selectedIndex = int(current);
+    BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, printers, options)
+        .then(context, [chosen = std::move(chosen)](std::optional<QString> name) {
+            if (!name)
+                return;
+            PrinterUtil::setCurrentPrinter(*name);
+            chosen();
+        });
+}
+
+bool PreviewTemplateUtil::zoomFit(double &zoom)
+{
+    return std::exchange(zoom, 1.0) != 1.0;
+}
+
+bool PreviewTemplateUtil::zoomIn(double &zoom)
+{
+    if (zoom > zoomMax)
+        return false;
+    zoom += zoomStep;
+    return true;
+}
+
+bool PreviewTemplateUtil::zoomOut(double &zoom)
+{
+    if (zoom < zoomMin)
+        return false;
+    zoom -= zoomStep;
+    return true;
+}
+
+void PreviewTemplateUtil::onPrinter(QWidget *box)
+{
+    choosePrinter(box, this, [this] { update(); });
+}
+
+void PreviewTemplateUtil::onImageFit()
+{
+    if (zoomFit(_zoom))
+        update();
+}
+
+void PreviewTemplateUtil::onImageBig()
+{
+    if (zoomIn(_zoom))
+        update();
+}
+
+void PreviewTemplateUtil::onImageSmall()
+{
+    if (zoomOut(_zoom))
+        update();
+}
+
+void PreviewTemplateUtil::onSend()
+{
+    if (!_enabled || _template.printData.isEmpty())
+        return;
+    // A count of 0 would send a job of no copies (or the driver's own count): refuse it here.
+    const int copies = PreviewNumCell::number(_copies.text()).value_or(0);
+    if (copies < PreviewNumCell::minNum) {
+        BWDialogHelper::showToast(BWTranslation::text(QStringLiteral("hint_print_count")));
+        return;
+    }
+    _enabled = false;
+    update();
+    PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width).then(this, [this](bool success) {
+        sent(success);
+    });
+}
+
+void PreviewTemplateUtil::sent(bool success)
+{
+    _enabled = true;
+    update();
+    if (!success) {
+        BWDialogHelper::showToast(BWTranslation::text(QStringLiteral("failure_command_send")));
+        return;
+    }
+    // The labels are printed whatever becomes of the record: the dialog closes either way, so that
+    // it never invites a second print of the same labels, and a record that could not be kept is
+    // told instead of the plain success.
+    const bool recorded = PrintRecord::store(_template) == PrintRecordOutcome::stored;
+    BWDialogHelper::showToast(
+        BWTranslation::text(recorded ? QStringLiteral("success_send") : QStringLiteral("failure_print_record")));
+    dismissPreviewTemplateDialog();
+}

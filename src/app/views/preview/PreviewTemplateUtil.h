@@ -1,0 +1,62 @@
+#pragma once
+// The single print preview's controller: the record shown and printed, the copy count, the zoom
+// and whether Print may be pressed, and the handlers of the page's controls. It asks the page to
+// show its state again through one callback.
+
+#include "TemplateBean.h"
+#include "design/BWTextEditingController.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+class PreviewTemplateUtil : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr double zoomStep = 0.1;
+    static constexpr double zoomMax = 2.0;
+    static constexpr double zoomMin = 0.2;
+    static constexpr int pickerWidth = 360;
+
+    explicit PreviewTemplateUtil(QObject *parent = nullptr);
+
+    // The rules both previews share. The printer picker attached to `box`: a choice becomes the
+    // current printer, then `chosen` runs while `context` lives; without printers a toast says so.
+    static void choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen);
+    // Each steps `zoom` within its limits; false when it stayed.
+    static bool zoomFit(double &zoom);
+    static bool zoomIn(double &zoom);
+    static bool zoomOut(double &zoom);
+
+    BWTextEditingController *copies() { return &_copies; }
+    const TemplateBean &templateRecord() const { return _template; }
+    void setTemplate(TemplateBean record) { _template = std::move(record); }
+    double zoom() const { return _zoom; }
+    bool enabled() const { return _enabled; }
+    void setUpdate(std::function<void()> update) { _update = std::move(update); }
+
+    // Reloads the printer list (the refresh icon too).
+    void loadPrinter();
+    // Opens the printer picker attached to `box`; a choice becomes the current printer.
+    void onPrinter(QWidget *box);
+    void onImageFit();
+    void onImageBig();
+    void onImageSmall();
+    // Prints the label with the copy count; a success stores the print record and closes the
+    // dialog.
+    void onSend();
+
+private:
+    void update();
+    void sent(bool success);
+
+    BWTextEditingController _copies{QStringLiteral("1")};
+    TemplateBean _template;
+    double _zoom = 1.0;
+    bool _enabled = true;
+    std::function<void()> _update;
+};

@@ -1,0 +1,45 @@
+#include "PrintRecord.h"
+
+#include "AppEvents.h"
+#include "CacheHelper.h"
+#include "CacheUtil.h"
+#include "EventBus.h"
+#include "TemplateFile.h"
+#include "TimeUtil.h"
+
+#include <QDebug>
+
+TemplateBean PrintRecord::recordOf(TemplateBean printed)
+{
+    printed.printRecord = true;
+    printed.visibility = QStringLiteral("PRIVATE");
+    printed.db_id.clear();
+    printed.id.clear();
+    return printed;
+}
+
+PrintRecordOutcome PrintRecord::store(const TemplateBean &printed)
+{
+    const TemplateBean record = recordOf(printed);
+    // One reading of the clock names the file and stamps the row.
+    const qint64 timestamp = TimeUtil::now_timestamp();
+    const QString path = CacheUtil::dbTemplateFilePath(QString::number(timestamp), true);
+    if (!TemplateFile::write(path, record)) {
+        qWarning().noquote() << "print record file not written:" << path;
+        return PrintRecordOutcome::fileNotWritten;
+    }
+    DbTemplateInsert row;
+    row.filePath = path;
+    row.title = record.title;
+    row.width = record.width;
+    row.height = record.height;
+    row.record = true;
+    row.timestamp = timestamp;
+    if (CacheUtil::dbInsertTemplate(row) < 0) {
+        qWarning().noquote() << "print record row not stored:" << path;
+        CacheHelper::deleteFile(path);
+        return PrintRecordOutcome::rowNotStored;
+    }
+    eventBus().fire(PrintRecordRefreshEvent{});
+    return PrintRecordOutcome::stored;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The print record a preview keeps after its first successful print: a private local copy of the
+// printed template, written as a template file named by the time into the records folder and
+// registered in the database's record table under the same time stamp, so that the print record
+// list shows it and the user can print it again.
+
+#include "TemplateBean.h"
+
+enum class PrintRecordOutcome {
+    fileNotWritten,
+    // The file was written but its row could not be stored; the file is removed again, since no
+    // list would ever show it.
+    rowNotStored,
+    stored,
+};
+
+class PrintRecord
+{
+public:
+    PrintRecord() = delete;
+
+    // The record as kept: the preview's copy, marked a private print record, with neither a row
+    // nor a cloud id.
+    static TemplateBean recordOf(TemplateBean printed);
+    // Stores the record of `printed`; on success tells the lists through PrintRecordRefreshEvent.
+    static PrintRecordOutcome store(const TemplateBean &printed);
+};

@@ -1,0 +1,103 @@
+// The editor as a user meets it, offscreen: a text armed on the insert bar and placed with a press
+// on the canvas, its content typed into the text panel, its font size set there, and both edits
+// undone from the main tool bar, each a step of its own.
+#include "PanelViewFixture.h"
+#include "WaitFor.h"
+
+#include "components/LabelButton.h"
+#include "config/CorvanaConfig.h"
+#include "panels/EditTextFiled.h"
+#include "panels/RightEditView.h"
+#include "pickers/LabelFontSizeDropdown.h"
+#include "state/CorvanaController.h"
+#include "views/CorvanaView.h"
+#include "views/nodes/CvTextNode.h"
+
+#include "fluent/FluentNumberBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+struct EditorEndToEndTest : PanelViewFixture
+{
+    void SetUp() override { showView({}); }
+
+    template<class T>
+    T *find(const char *name) const
+    {
+        return view->findChild<T *>(QString::fromLatin1(name));
+    }
+    void press(LabelButton *button) const
+    {
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button->surface(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    std::shared_ptr<CvTextNode> onlyText() const
+    {
+        return editor->nodes().size() == 1 ? std::dynamic_pointer_cast<CvTextNode>(editor->nodes().first()) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
+{
+    // Armed on the insert bar, placed by a press on the label.
+    press(find<LabelButton>("ic_edit_tab_text"));
+    ASSERT_TRUE(waitFor([&] { return editor->willNewNodeInfo().has_value(); })) << "editor->willNewNodeInfo().has_value()";
+    InfiniteCanvas *canvas = view->labelCanvas()->canvas();
+    const QPoint onLabel = editor->transform().map(QPointF(30, 30)).toPoint();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, onLabel);
+    ASSERT_TRUE(waitFor([&] { return onlyText() != nullptr; })) << "onlyText() != nullptr";
+    ASSERT_TRUE(waitFor([&] { return editor->hasSelection(); })) << "editor->hasSelection()";
+    ASSERT_TRUE(waitFor([&] { return !editor->willNewNodeInfo().has_value(); })) << "!editor->willNewNodeInfo().has_value()";
+    ASSERT_TRUE(waitFor([&] { return shownPanel()->objectName() == u"TextView"; })) << "the text panel shows";
+    // The placing is recorded a moment after the press.
+    ASSERT_TRUE(waitFor([&] { return editor->canUndo(); })) << "editor->canUndo()";
+    const QString placedText = onlyText()->text();
+    const double placedSize = onlyText()->fontSize();
+
+    // The content, typed into the text panel: the canvas follows each key, leaving takes one step.
+    auto *content = shownPanel()->findChild<EditTextFiled *>(QStringLiteral("textContent"));
+    ASSERT_NE(content, nullptr);
+    QTest::mouseClick(content->editor(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return content->hasFieldFocus(); })) << "content->hasFieldFocus()";
+    QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(content->editor(), QStringLiteral("Jam 2026"));
+    EXPECT_EQ(onlyText()->text(), QStringLiteral("Jam 2026")) << "a live edit";
+    leave();
+
+    // The font size, typed into the panel's size box and applied when it is left.
+    auto *size = shownPanel()->findChild<LabelFontSizeDropdown *>(QStringLiteral("textFontSize"));
+    ASSERT_NE(size, nullptr);
+    QLineEdit *sizeLine = size->numberBox()->lineEdit();
+    QTest::mouseClick(sizeLine, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return sizeLine->hasFocus(); })) << "sizeLine->hasFocus()";
+    sizeLine->selectAll();
+    QTest::keyClicks(sizeLine, QStringLiteral("24"));
+    leave();
+    EXPECT_EQ(onlyText()->fontSize(), 24.0);
+    EXPECT_EQ(onlyText()->text(), QStringLiteral("Jam 2026"));
+
+    // Undo from the main tool bar: the size first, then the content, then the placing.
+    auto *undo = find<LabelButton>("tbar_undo");
+    ASSERT_TRUE(waitFor([&] { return !undo->options().disabled; })) << "!undo->options().disabled";
+    press(undo);
+    ASSERT_NE(onlyText(), nullptr);
+    EXPECT_EQ(onlyText()->fontSize(), placedSize);
+    EXPECT_EQ(onlyText()->text(), QStringLiteral("Jam 2026"));
+    press(undo);
+    ASSERT_NE(onlyText(), nullptr);
+    EXPECT_EQ(onlyText()->text(), placedText);
+    press(undo);
+    EXPECT_TRUE(editor->nodes().isEmpty()) << "the placing was a step of its own";
+    EXPECT_TRUE(undo->options().disabled);
+    EXPECT_FALSE(find<LabelButton>("tbar_redo")->options().disabled);
+}

@@ -1,0 +1,26 @@
+#include "PreviewWindow.h"
+
+#include "AppTranslation.h"
+#include "design/BWLoadingWidget.h"
+#include "design/BWToastWidget.h"
+#include "design/BWTranslation.h"
+
+PreviewWindow::PreviewWindow()
+    : _window(std::make_unique<QWidget>())
+{
+    _window->resize(1200, 800);
+    _window->show();
+    BWOverlayService::Config config;
+    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
+    config.toastView = [this](const QString &text) {
+        toasts << text;
+        return new BWToastWidget(text);
+    };
+    _layer = BWOverlayService::install(_window.get(), config);
+    AppTranslation::installInControlKit();
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    BWTranslation::install({});
+}

@@ -1,0 +1,314 @@
+// The serial print preview printing to the private scheduler's capture queue: the pages are made
+// in order by the preview renderer, a run waits for the pages it needs, sends one job a page, and
+// what each job delivered is rasterised again and its barcode read back; the printing dialog's
+// Cancel stops a run after the page being sent; the count stays within the 200 pages.
+#include "AppEvents.h"
+#include "BarcodeReadBack.h"
+#include "CacheDBUtil.h"
+#include "DealImagesDialog.h"
+#include "PixspoolCups.h"
+#include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewTemplateLeftBar.h"
+#include "PreviewNumCell.h"
+#include "PreviewTemplateSerialContentPage.h"
+#include "PreviewTemplateSerialPage.h"
+#include "PreviewWindow.h"
+#include "PrintProgressView.h"
+#include "PrinterUtil.h"
+#include "PrintingDialog.h"
+#include "PrintingFixture.h"
+#include "RecordingWakeLock.h"
+#include "design/BWButton.h"
+#include "design/BWTextEditingController.h"
+#include "design/BWTextField.h"
+#include "node/BarcodeNode.h"
+#include "node/LvSerialNode.h"
+#include "state/CorvanaController.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <condition_variable>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The capture queue's package, which can hold one job (counted from 1) before it is handed over
+// until the test lets it go.
+class GatedPixspool : public pixspool::Pixspool
+{
+public:
+    explicit GatedPixspool(std::shared_ptr<pixspool::Pixspool> real) : _real(std::move(real)) {}
+
+    std::vector<std::string> printers() override { return _real->printers(); }
+    std::optional<std::string> defaultPrinter() override { return _real->defaultPrinter(); }
+    std::optional<pixspool::DevMode> loadPreferences(const std::string &printer, const std::string &folder,
+                                                     bool overrideStatic) override
+    {
+        return _real->loadPreferences(printer, folder, overrideStatic);
+    }
+    void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override
+    {
+        _real->preferences(printer, folder, std::move(closed));
+    }
+    pixspool::PaperTable paperTable(const std::string &printer) override { return _real->paperTable(printer); }
+    bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                    std::optional<int> paperLength, std::optional<int> paperWidth) override
+    {
+        {
+            std::unique_lock lock(_mutex);
+            const int job = ++_started;
+            _changed.notify_all();
+            _changed.wait(lock, [&] { return job != _held || _released; });
+        }
+        return _real->printPages(printer, next, folder, copies, paperLength, paperWidth);
+    }
+
+    void hold(int job)
+    {
+        std::lock_guard lock(_mutex);
+        _held = job;
+        _released = false;
+    }
+    void release()
+    {
+        std::lock_guard lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+    int started()
+    {
+        std::lock_guard lock(_mutex);
+        return _started;
+    }
+
+private:
+    std::shared_ptr<pixspool::Pixspool> _real;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _started = 0;
+    int _held = 0;
+    bool _released = false;
+};
+
+// A 50 x 30 mm label whose serial text and Code 128 count from 1 in steps of 1.
+TemplateBean serialLabel()
+{
+    CorvanaController writer(CorvanaSettings{.size = QSizeF(50, 30)});
+    LvSerialNode::Options number;
+    number.text.node.canvas.key = u"serial-text"_s;
+    number.text.node.canvas.offset = QPointF(100, 8);
+    number.text.node.canvas.size = QSizeF(40, 14);
+    number.text.fontSize = 9;
+    number.serial = u"1"_s;
+    BarcodeNode::Options code;
+    code.node.canvas.key = u"serial-code"_s;
+    code.node.canvas.offset = QPointF(10, 20);
+    code.node.canvas.size = QSizeF(120, 60);
+    code.contentType = NodeContentType::Number;
+    code.serial = u"1"_s;
+    code.textPosition = LvBarcodeTextPosition::None;
+    writer.addAll({std::make_shared<LvSerialNode>(number), std::make_shared<BarcodeNode>(code)}, false);
+
+    TemplateBean record;
+    record.title = u"Serial"_s;
+    record.width = 50;
+    record.height = 30;
+    record.editJsonString = writer.exportJson();
+    return record;
+}
+
+// The capture queue's documents in the order the jobs were made.
+QStringList jobsInOrder()
+{
+    QStringList documents = capturedDocuments(u"capture"_s);
+    const QRegularExpression id(u"job-(\\d+)\\.doc"_s);
+    std::sort(documents.begin(), documents.end(), [&id](const QString &a, const QString &b) {
+        return id.match(a).captured(1).toInt() < id.match(b).captured(1).toInt();
+    });
+    return documents;
+}
+
+// The Code 128 of the one page a captured PDF holds, read at 300 dpi.
+std::optional<QString> decodedJob(const QString &document)
+{
+    QTemporaryDir folder;
+    const QString pdf = QStringLiteral(PRINTING_CAPTURED "/capture/") + document;
+    if (!runProgram(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf,
+                                    folder.filePath(u"page"_s)}))
+        return std::nullopt;
+    return decodeBarcode(withQuietZone(QImage(folder.filePath(u"page.png"_s))));
+}
+
+class SerialPreviewTest : public PrintingTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        PrinterUtil::init();
+        PrinterUtil::setPackage(gate);
+        PrinterUtil::loadData();
+        PrinterUtil::setCurrentPrinter(u"capture"_s);
+        before = jobsInOrder();
+        window = std::make_unique<PreviewWindow>();
+        closed = showPreviewTemplateSerialDialog(serialLabel());
+        page = window->shown<PreviewTemplateSerialPage>();
+        ASSERT_NE(page, nullptr);
+        util = page->util();
+    }
+
+    void TearDown() override
+    {
+        gate->release();
+        dismissPreviewTemplateSerialDialog();
+        window.reset();
+        PrintingTest::TearDown();
+    }
+
+    // Types the count into the count field as a user does.
+    void typeCount(const QString &count)
+    {
+        QLineEdit *field = page->content()->leftBar()->numCell()->field()->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, count);
+    }
+
+    void pressPrint() { page->content()->leftBar()->printButton()->click(); }
+
+    // The jobs that reached the queue since the test began, in order.
+    QStringList newJobs() const
+    {
+        QStringList jobs = jobsInOrder();
+        jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [this](const QString &job) { return before.contains(job); }),
+                   jobs.end());
+        return jobs;
+    }
+
+    std::shared_ptr<GatedPixspool> gate =
+        std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(PRINTING_JOBS_SERVER));
+    QStringList before;
+    RecordingWakeLock wakeLock;
+    std::unique_ptr<PreviewWindow> window;
+    QFuture<void> closed;
+    QPointer<PreviewTemplateSerialPage> page;
+    PreviewTemplateSerialContentPageUtil *util = nullptr;
+};
+
+TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
+{
+    typeCount(u"7"_s);
+    EXPECT_FALSE(util->ready()) << "Print waits for page 1";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    pressPrint();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, 60000))
+        << newJobs().size() << " jobs";
+    QTest::qWait(300);
+    const QStringList jobs = newJobs();
+    ASSERT_EQ(jobs.size(), 7);
+    for (int label = 0; label < 7; ++label)
+        EXPECT_EQ(decodedJob(jobs[label]), QString::number(label + 1)) << jobs[label].toStdString();
+    EXPECT_TRUE(window->toasts.contains(u"Send successfully"_s)) << window->toasts.join(u", "_s).toStdString();
+    EXPECT_EQ(wakeLock.calls.mid(0, 2), QStringList({u"enable"_s, u"disable"_s}));
+    EXPECT_FALSE(wakeLock.held);
+    // One print record of the run, titled as the label.
+    EXPECT_EQ(sqliteCommand(u"SELECT title, width, height FROM record"_s).trimmed(), u"Serial|50.0|30.0"_s);
+    EXPECT_EQ(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
+    EXPECT_FALSE(window->layer()->isShowing(PreviewTemplateSerialPage::tag())) << "a successful run closes the preview";
+}
+
+TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
+{
+    typeCount(u"5"_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 4; }, 60000));
+    gate->hold(3);
+    pressPrint();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 3; }, 30000));
+    auto *printing = window->shown<PrintingDialog>();
+    ASSERT_NE(printing, nullptr);
+    printing->actionBar()->negativeButton()->click();
+    // The cancel reaches the preview before page 3 is let go.
+    QTest::qWait(100);
+    gate->release();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+    QTest::qWait(500);
+    EXPECT_EQ(gate->started(), 3);
+    EXPECT_EQ(newJobs().size(), 3);
+    EXPECT_TRUE(window->toasts.isEmpty()) << window->toasts.join(u", "_s).toStdString();
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
+    EXPECT_TRUE(wakeLock.held) << "a cancelled run keeps the computer awake until the preview closes";
+    EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).isEmpty()) << "no record of a cancelled run";
+    EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
+    EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
+    dismissPreviewTemplateSerialDialog();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 5000));
+    EXPECT_FALSE(wakeLock.held);
+}
+
+TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStartsByItself)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    typeCount(u"20"_s);
+    ASSERT_LT(util->renderedIndex() + 1, 20);
+    gate->hold(1);
+    pressPrint();
+    auto *waiting = window->shown<DealImagesDialog>();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(gate->started(), 0);
+    // The dialog counts the pages as they are made.
+    const int shownAtOpening = waiting->progress()->count();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, 20000));
+    waiting->actionBar()->negativeButton()->click();
+    QTest::qWait(100);
+    // Cancelled: page 20 comes, but nothing is sent.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 19; }, 60000));
+    QTest::qWait(400);
+    EXPECT_EQ(gate->started(), 0);
+
+    // The pages are made: Print starts at once.
+    pressPrint();
+    EXPECT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 1; }, 10000));
+    window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
+    QTest::qWait(100);
+    gate->release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
+}
+
+TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
+    const struct
+    {
+        QString typed;
+        QString kept;
+        int total;
+    } rows[] = {{u"350"_s, u"200"_s, 200}, {u"999"_s, u"200"_s, 200}, {u"7"_s, u"7"_s, 7}, {u""_s, u""_s, 0},
+                {u"0"_s, u"0"_s, 0}};
+    for (const auto &row : rows) {
+        typeCount(row.typed);
+        EXPECT_EQ(util->countController()->text(), row.kept) << row.typed.toStdString();
+        EXPECT_EQ(util->total(), row.total) << row.typed.toStdString();
+        EXPECT_EQ(util->page(), 1);
+    }
+    // 0 (and empty) at send time: nothing is prepared or sent.
+    pressPrint();
+    EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
+    EXPECT_TRUE(util->ready());
+    EXPECT_EQ(window->toasts.size(), 1);
+    QTest::qWait(200);
+    EXPECT_EQ(gate->started(), 0);
+}
+
+} // namespace
