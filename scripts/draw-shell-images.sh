@@ -27,8 +27,15 @@ logo 40 "$out/app_logo_small.png"
 mkdir -p assets/linux
 logo 256 assets/linux/com.vellora.Vellora.png
 
-# The crop editor's tool icons (18 px shown, drawn at 36) and the image preview's arrows.
+# The small pop-ups of the shell: the sub-menu arrow of the title bar menu, and the light band
+# behind the top of the update dialog (a soft blue fading to white, with a rising arrow).
 out=assets/images
+convert -size 32x32 xc:none -stroke "$grey" -strokewidth 3 -fill none -draw 'polyline 12,8 20,16 12,24' "$out/arrow_right.png"
+convert -size 880x240 gradient:'#DCE7FF'-white \
+  -fill '#3370FF' -draw 'roundrectangle 700,40 800,140 24,24' \
+  -fill white -draw 'polygon 750,62 778,98 760,98 760,120 740,120 740,98 722,98' "$out/app_update_bg.png"
+
+# The crop editor's tool icons (18 px shown, drawn at 36) and the image preview's arrows.
 icon() { convert -size 36x36 xc:none -stroke "$grey" -strokewidth 3 -fill none "$@"; }
 icon -draw 'arc 7,7 29,29 200,520' -fill "$grey" -stroke none -draw 'polygon 3,13 13,13 7,22' "$out/rotate_reset.png"
 icon -draw 'arc 7,9 29,31 180,360' -draw 'line 29,20 29,31' -fill "$grey" -stroke none -draw 'polygon 23,17 35,17 29,10' \

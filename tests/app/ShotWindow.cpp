@@ -2,9 +2,7 @@
 
 #include "AppTranslation.h"
 #include "LocaleUtil.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
-#include "design/dialog/BWOverlayService.h"
+#include "WindowApp.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,10 +13,7 @@ ShotWindow::ShotWindow(const QString &locale, const QString &quitAfter)
     AppTranslation::installInControlKit();
     resize(1200, 700);
     show();
-    BWOverlayService::Config config;
-    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-    BWOverlayService::install(this, config);
+    installAppOverlay(this);
     bool seconds = false;
     const int after = quitAfter.toInt(&seconds);
     if (seconds)

@@ -12,10 +12,9 @@
 #include "ServiceApi.h"
 #include "SystemCell.h"
 #include "SystemPage.h"
+#include "WindowApp.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogFrame.h"
@@ -64,10 +63,7 @@ protected:
 
         window->resize(1200, 700);
         window->show();
-        BWOverlayService::Config config;
-        config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-        config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-        layer = BWOverlayService::install(window.get(), config);
+        layer = installAppOverlay(window.get());
         AppTranslation::installInControlKit();
         eventBus().on<LanguageChangeEvent>(&listener, [this](const LanguageChangeEvent &) {
             languageEvents.append(host.loadingHidden);

@@ -34,10 +34,11 @@ protected:
 
     bool check(bool checkTip, bool silence)
     {
-        std::optional<bool> shown;
-        AppUtil::updateApp(checkTip, silence, nullptr, [&shown](bool result) { shown = result; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, 10000));
-        return shown.value_or(false);
+        std::optional<UpdateCheck> ended;
+        AppUtil::updateApp(checkTip, silence, nullptr, [&ended](UpdateCheck result) { ended = result; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 10000));
+        lastCheck = ended.value_or(UpdateCheck::failed);
+        return lastCheck == UpdateCheck::offered;
     }
 
     void answer(const QString &version, const QString &mode, const QString &frequency = {})
@@ -51,6 +52,8 @@ protected:
     {
         TimeUtil::setClock([day] { return QDateTime(QDate(2026, 3, day), QTime(9, 30)); });
     }
+
+    UpdateCheck lastCheck = UpdateCheck::none;
 };
 
 } // namespace
@@ -150,7 +153,9 @@ TEST_F(AppUtilVersionTest, NoServiceNoDialog)
     ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("http://127.0.0.1:1")));
     host.updateDialogs.clear();
     EXPECT_FALSE(check(true, true));
-    EXPECT_FALSE(check(false, false)) << "the caller then shows its up-to-date alert";
+    EXPECT_EQ(lastCheck, UpdateCheck::failed);
+    EXPECT_FALSE(check(false, false));
+    EXPECT_EQ(lastCheck, UpdateCheck::failed) << "no answer is never told as the latest version";
     EXPECT_TRUE(host.updateDialogs.isEmpty());
     EXPECT_TRUE(AppUtil::updateVersion().version.isEmpty()) << "a failure forgets the last answer";
     EXPECT_TRUE(host.toasts.isEmpty()) << "the check shows no error toast";
@@ -159,6 +164,7 @@ TEST_F(AppUtilVersionTest, NoServiceNoDialog)
     ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/version/latest"), FakeReply::envelope(Json::object()));
     EXPECT_FALSE(check(false, false)) << "an answer without a version offers nothing";
+    EXPECT_EQ(lastCheck, UpdateCheck::none);
 }
 
 TEST_F(AppUtilVersionTest, StartInformationComesFromThePlatform)

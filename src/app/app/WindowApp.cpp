@@ -46,10 +46,7 @@ WindowApp::WindowApp(MainLogic::TabFactory makeTab, QWidget *parent)
     LocaleTextUtil::loadData();
     applyAppTheme();
 
-    BWOverlayService::Config overlay;
-    overlay.loadingView = [](const QString &text) -> QWidget * { return new BWLoadingWidget(text); };
-    overlay.toastView = [](const QString &text) -> QWidget * { return new BWToastWidget(text); };
-    BWOverlayService::install(this, overlay);
+    installAppOverlay(this);
 
     m_main = new MainPage(std::move(makeTab));
     auto *layout = new QVBoxLayout(this);
@@ -59,6 +56,14 @@ WindowApp::WindowApp(MainLogic::TabFactory makeTab, QWidget *parent)
         m_leaving = true;
         close();
     });
+}
+
+BWOverlayService *installAppOverlay(QWidget *window)
+{
+    BWOverlayService::Config overlay;
+    overlay.loadingView = [](const QString &text) -> QWidget * { return new BWLoadingWidget(text); };
+    overlay.toastView = [](const QString &text) -> QWidget * { return new BWToastWidget(text); };
+    return BWOverlayService::install(window, overlay);
 }
 
 void WindowApp::place()

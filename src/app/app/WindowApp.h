@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class BWOverlayService;
 class MainPage;
 
 class WindowApp : public QWidget
@@ -31,6 +32,9 @@ private:
     MainPage *m_main;
     bool m_leaving = false;
 };
+
+// The application's pop-up layer on `window`: its loading view and toasts.
+BWOverlayService *installAppOverlay(QWidget *window);
 
 // The theme: primary colour, hint colour and white pages on the application's palette.
 void applyAppTheme();

@@ -41,3 +41,8 @@ void WindowAppHost::openTemplate(const TemplateBean &record)
 {
     MainLogic::openTemplate(record);
 }
+
+void WindowAppHost::showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version)
+{
+    ::showUpdateDialog(content, force, showCurrentNotice, version);
+}

@@ -10,10 +10,10 @@ public:
     void toast(const QString &text) override;
     void showLoading() override;
     void hideLoading() override;
-    // The sign-in and update dialogs are not part of this window yet: nothing opens.
+    // The sign-in dialog is not part of this window yet: nothing opens.
     void showLoginDialog() override {}
     QString translate(const QString &key) const override;
     void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) override;
     void openTemplate(const TemplateBean &record) override;
-    void showUpdateDialog(const QString &, bool, bool, const QString &) override {}
+    void showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version) override;
 };

@@ -40,7 +40,7 @@ int AppUtil::compareVersions(const QString &left, const QString &right)
     return 0;
 }
 
-void AppUtil::updateApp(bool checkTip, bool silence, const QObject *context, std::function<void(bool)> done)
+void AppUtil::updateApp(bool checkTip, bool silence, const QObject *context, std::function<void(UpdateCheck)> done)
 {
     if (!silence) {
         if (AppHost *host = AppHost::installed())
@@ -53,7 +53,11 @@ void AppUtil::updateApp(bool checkTip, bool silence, const QObject *context, std
                                               host->hideLoading();
                                       }
                                       setUpdateVersion(answer.value_or(VersionBean()));
-                                      done(offerUpdate(updateVersion(), checkTip, silence));
+                                      if (!answer)
+                                          done(UpdateCheck::failed);
+                                      else
+                                          done(offerUpdate(updateVersion(), checkTip, silence) ? UpdateCheck::offered
+                                                                                                 : UpdateCheck::none);
                                   });
 }
 

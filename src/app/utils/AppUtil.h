@@ -23,6 +23,10 @@
 #include <functional>
 #include <optional>
 
+// How a version check ended: the update dialog opened, the service offered nothing, or it did not
+// answer (then nobody may say the application is up to date).
+enum class UpdateCheck { offered, none, failed };
+
 // The lists whose content may be stale: a screen that finds its list not fresh loads it again.
 enum class RemoteList { fontGroups, shapes, areas, classifications, icons, symbols, commonUrl };
 
@@ -51,11 +55,11 @@ public:
     static void loadConfig(bool silence = true, const QObject *context = nullptr, Done done = {});
     // After a change of language: these lists and the tutorial link are fetched again.
     static void resetDataNet();
-    // True when the update dialog was opened. A quiet check offers only a version newer than the
-    // application's; a check the user asked for always opens the dialog, which for a version that
-    // is not newer says the application is up to date.
+    // A quiet check offers only a version newer than the application's; a check the user asked for
+    // always opens the dialog, which for a version that is not newer says the application is up to
+    // date.
     static void updateApp(bool checkTip = true, bool silence = true, const QObject *context = nullptr,
-                          std::function<void(bool)> done = {});
+                          std::function<void(UpdateCheck)> done = {});
     static SizeBean defaultTemplateSize(const QSizeF &sizeMm);
 
     static void loadFontGroups(const QObject *context = nullptr, Done done = {});

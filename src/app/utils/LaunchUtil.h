@@ -44,5 +44,7 @@ public:
     // "explorer.exe" arguments that open the file's folder with the file selected.
     static QStringList explorerSelectArguments(const QString &path);
 
+    // Where the QR code of the title bar menu leads: the download page of the mobile app.
+    static constexpr const char *mobileAppPageAddress = "https://www.vellora.com/app";
     static constexpr const char *storePageAddress = "https://apps.microsoft.com/detail/9NVELLORA0001";
 };

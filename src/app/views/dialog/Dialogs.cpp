@@ -1,8 +1,18 @@
 #include "Dialogs.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
+#include "AppUtil.h"
+#include "CacheUtil.h"
+#include "DateDialog.h"
+#include "EventBus.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
+#include "MissingFontDialog.h"
+#include "ShortcutKeyDialog.h"
+#include "SystemPage.h"
+#include "TitleBarMoreDialog.h"
+#include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWOverlayService.h"
 
@@ -25,6 +35,109 @@ void dialogs_detail::closeLoadingView()
     BWOverlayService *overlay = BWOverlayService::instance();
     if (overlay && overlay->loadingShowing())
         overlay->dismiss();
+}
+
+void showSystemDialog()
+{
+    // The tabs do not host the label editor yet: no editor takes the new language.
+    auto *page = new SystemPage([] { return QList<CorvanaController *>(); });
+    BWDialogHelper::showCenterDialog<QVariant>(page, true, DialogTag::system);
+}
+
+void dismissSystemDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::system);
+}
+
+QFuture<std::optional<MissingFontDialogResult>> showMissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts)
+{
+    return BWDialogHelper::showCenterDialog<MissingFontDialogResult>(new MissingFontDialog(std::move(fonts)), false,
+                                                                     DialogTag::missingFont);
+}
+
+void dismissMissingFontDialog(MissingFontDialogResult result)
+{
+    BWDialogHelper::dismissWith(result, DialogTag::missingFont);
+}
+
+void showShortcutKeyDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new ShortcutKeyDialog);
+}
+
+void showUpdateDialog(const QString &content, bool forced, bool sayWhenCurrent, const QString &version)
+{
+    const QString offered = VersionBean::fromJson(Json{{"version", version.toStdString()}}).version;
+    if (AppUtil::compareVersions(offered, AppUtil::appVersion()) == 0) {
+        if (sayWhenCurrent)
+            UpdateDialog::showCurrentVersionAlert();
+        return;
+    }
+    BWDialogHelper::showCenterDialog<QVariant>(new UpdateDialog(offered, content, forced), !forced, DialogTag::update);
+}
+
+void dismissUpdateDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::update);
+}
+
+void showTitleBarMoreDialog(QWidget *target)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::titleBarMore;
+    // A sub-menu still open goes with the menu, however the menu closed.
+    options.onDismiss = [] { BWDialogHelper::dismiss({}, TitleBarMoreDialog::subMenuTag()); };
+    BWDialogHelper::showAttach<QVariant>(target, new TitleBarMoreDialog, Qt::AlignRight | Qt::AlignBottom,
+                                         std::move(options));
+}
+
+void dismissTitleBarMoreDialog()
+{
+    BWDialogHelper::dismiss({}, TitleBarMoreDialog::subMenuTag());
+    BWDialogHelper::dismiss({}, DialogTag::titleBarMore);
+}
+
+void showUnitDialog(QWidget *target)
+{
+    const QList<UnitType> units{UnitType::mm, UnitType::inch};
+    const UnitType current = CacheUtil::getUnit();
+    BWSinglePickerOptions options;
+    options.targetContext = target;
+    options.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    options.maxWidth = 130;
+    options.selectedIndex = int(units.indexOf(current));
+    options.title = translate("mine_change_unit");
+    options.hint = translate("mine_change_unit");
+    options.positiveText = translate("generic_sure");
+    options.negativeText = translate("generic_cancel");
+    BWDialogHelper::showSinglePickerDialog<UnitType>(&unitTypeName, units, options)
+        .then(QtFuture::Launch::Sync, [current](std::optional<UnitType> chosen) {
+            if (!chosen || *chosen == current)
+                return;
+            CacheUtil::setUnit(*chosen);
+            eventBus().fire(UnitChangeEvent{});
+        });
+}
+
+QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions options)
+{
+    if (!options.targetContext) {
+        return BWDialogHelper::showCenterDialog<DateDialogResult>(
+            new DateDialog(options.single, options.startTime, options.endTime, options.selectedTime), true,
+            DialogTag::date);
+    }
+    BWAttachOptions attach;
+    attach.tag = DialogTag::date;
+    attach.usePenetrate = options.usePenetrate;
+    attach.onDismiss = std::move(options.onDismiss);
+    return BWDialogHelper::showAttach<DateDialogResult>(
+        options.targetContext, new DateDialog(options.single, options.startTime, options.endTime, QString()),
+        Qt::AlignRight | Qt::AlignBottom, std::move(attach));
+}
+
+void dismissDateDialog(const DateDialogResult &value)
+{
+    BWDialogHelper::dismissWith(value, DialogTag::date);
 }
 
 void showTemplateMoreDialog(QWidget *target, bool fromOpenDialog, std::function<void()> onDismiss,

@@ -4,10 +4,14 @@
 // view. Screens open their own dialogs through the routines of this registry; the ready-made
 // alerts, inputs and pickers directly through BWDialogHelper.
 
+#include "DateDialogResult.h"
 #include "ImageEditBeans.h"
+#include "MissingFontDialogResult.h"
 #include "TemplateBean.h"
 #include "TemplateMoreDialog.h"
 #include "design/BWLoadingResult.h"
+
+#include <QDate>
 
 #include <QFuture>
 #include <QString>
@@ -17,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class LvFontFamily;
 class QWidget;
 
 // Two kinds share a tag only when they are never open together.
@@ -96,3 +101,43 @@ QFuture<BWLoadingResult<T>> showLoading(std::function<QFuture<T>()> operation, c
         return result;
     });
 }
+
+// The language page, centred; a click on the mask closes it.
+void showSystemDialog();
+void dismissSystemDialog();
+
+// Asks whether to download the fonts, then downloads them one after the other; the mask does not
+// close it. Nothing when it was closed otherwise than by its buttons.
+QFuture<std::optional<MissingFontDialogResult>> showMissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts);
+void dismissMissingFontDialog(MissingFontDialogResult result);
+
+// The reference of the editor's keyboard shortcuts, in the current language.
+void showShortcutKeyDialog();
+
+// Offers `version` with its release notes; a version equal to the application's opens no dialog
+// and, with `sayWhenCurrent`, tells the user the application is up to date. A forced offer stays
+// open until the program ends.
+void showUpdateDialog(const QString &content, bool forced, bool sayWhenCurrent, const QString &version);
+void dismissUpdateDialog();
+
+// The title bar's menu, below right of its button.
+void showTitleBarMoreDialog(QWidget *target);
+void dismissTitleBarMoreDialog();
+
+// The home tab's unit picker at the right of `target`: a different unit is stored and announced.
+void showUnitDialog(QWidget *target);
+
+struct DateDialogOptions
+{
+    bool single = true;
+    // Texts the standard date parser reads ("yyyy-MM-dd"); one that does not parse is no date.
+    QString startTime;
+    QString endTime;
+    QString selectedTime;
+    // With a target the calendar opens attached below right of it, without selectedTime.
+    QWidget *targetContext = nullptr;
+    bool usePenetrate = false;
+    std::function<void()> onDismiss;
+};
+QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions options);
+void dismissDateDialog(const DateDialogResult &value);

@@ -56,6 +56,8 @@ QWidget *MainPage::buildFooter()
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    m_more = new TitleBarMoreButton;
+    row->addWidget(m_more);
     row->addWidget(new TitleBarMinimizeButton);
     m_maximizeRestore = new TitleBarMaximizeRestoreButton;
     row->addWidget(m_maximizeRestore);

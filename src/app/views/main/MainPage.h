@@ -25,6 +25,7 @@ public:
     TitleBarMoveButton *moveStrip() const { return m_move; }
     TitleBarMaximizeRestoreButton *maximizeRestoreButton() const { return m_maximizeRestore; }
     QWidget *closeButton() const { return m_close; }
+    QWidget *moreButton() const { return m_more; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -41,6 +42,7 @@ private:
     CustomTabView *m_tabs = nullptr;
     TitleBarMaximizeRestoreButton *m_maximizeRestore = nullptr;
     QWidget *m_close = nullptr;
+    QWidget *m_more = nullptr;
     // A tab keeps its key from build to build, so its drawn state stays with it.
     QHash<const QWidget *, quint64> m_keys;
 };

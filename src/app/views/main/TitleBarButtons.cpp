@@ -5,6 +5,7 @@
 #include "EventBus.h"
 #include "design/BWButton.h"
 #include "design/RetireWidget.h"
+#include "Dialogs.h"
 #include "fluent/FluentTooltip.h"
 #include "theme/AppTheme.h"
 
@@ -63,6 +64,12 @@ void TitleBarButton::wrapInTooltip()
     } else {
         layout()->addWidget(m_tooltip);
     }
+}
+
+TitleBarMoreButton::TitleBarMoreButton(QWidget *parent)
+    : TitleBarButton(QStringLiteral("generic_more_setting"), QStringLiteral("icon_system_options.png"),
+                     [this] { showTitleBarMoreDialog(this); }, false, parent)
+{
 }
 
 TitleBarMinimizeButton::TitleBarMinimizeButton(QWidget *parent)

@@ -42,6 +42,14 @@ private:
     FluentTooltip *m_tooltip = nullptr;
 };
 
+// Opens the title bar menu below it.
+class TitleBarMoreButton : public TitleBarButton
+{
+    Q_OBJECT
+public:
+    explicit TitleBarMoreButton(QWidget *parent = nullptr);
+};
+
 class TitleBarMinimizeButton : public TitleBarButton
 {
     Q_OBJECT

@@ -1,0 +1,31 @@
+#pragma once
+// The application window with the fake service on 127.0.0.1 as the service address, and the
+// window's own AppHost, so that the data layer's requests open the window's dialogs.
+
+#include "FakeService.h"
+#include "ShellFixture.h"
+#include "WindowAppHost.h"
+#include "design/dialog/BWOverlayService.h"
+
+#include <QLabel>
+
+class DialogServiceTest : public ShellTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static BWOverlayService &layer() { return *BWOverlayService::instance(); }
+    // The text of the toast on screen, or empty.
+    static QString toastText();
+    // The view shown under `tag` (its frame's content), or null.
+    template<class View>
+    static View *shown()
+    {
+        QWidget *top = layer().topView();
+        return top ? top->findChild<View *>() : nullptr;
+    }
+
+    FakeService service;
+    WindowAppHost windowHost;
+};
