@@ -6,11 +6,9 @@
 #include "AppTranslation.h"
 #include "DealImagesDialog.h"
 #include "EventBus.h"
-#include "LocaleUtil.h"
 #include "PrintingDialog.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
-#include "design/dialog/BWOverlayService.h"
+
+#include "ShotWindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,16 +17,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    LocaleUtil::updateLocal(QLocale(arguments.value(2, QStringLiteral("en_US"))));
-    AppTranslation::installInControlKit();
-
-    QWidget window;
-    window.resize(1200, 700);
-    window.show();
-    BWOverlayService::Config config;
-    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-    BWOverlayService::install(&window, config);
+    ShotWindow window(arguments.value(2, QStringLiteral("en_US")), arguments.value(3));
 
     if (arguments.value(1) == QStringLiteral("printing")) {
         showPrintingDialog(3);
@@ -36,9 +25,5 @@ int main(int argc, char **argv)
     } else {
         showDealImagesDialog(5, translate("hint_image_creating"), 10);
     }
-    bool seconds = false;
-    const int quitAfter = arguments.value(3).toInt(&seconds);
-    if (seconds)
-        QTimer::singleShot(quitAfter * 1000, &application, &QApplication::quit);
     return application.exec();
 }
