@@ -98,23 +98,16 @@ void CorvanaView::showEvent(QShowEvent *event)
     if (_watchedWindow)
         _watchedWindow->removeEventFilter(this);
     _watchedWindow = window();
-    if (_watchedWindow != this)
-        _watchedWindow->installEventFilter(this);
+    _watchedWindow->installEventFilter(this);
 }
 
 bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
 {
-    // The window is asked to close before it hides: the typed value is applied here, with every
+    // The window (the view itself when it is one) is asked to close before it hides: the typed value is applied here, with every
     // bar and panel whole, rather than by the focus loss in the middle of the hiding.
     if (watched == _watchedWindow && event->type() == QEvent::Close)
         applyFocusedField();
     return QWidget::eventFilter(watched, event);
-}
-
-void CorvanaView::closeEvent(QCloseEvent *event)
-{
-    applyFocusedField();
-    QWidget::closeEvent(event);
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)
