@@ -114,6 +114,24 @@ TEST_F(LabelSettingsViewTest, AWidthBeyondTheLimitIsTheLimitAndClearsTheSpecific
     EXPECT_FALSE(editor->canUndo()) << "the label's settings are not in the history";
 }
 
+TEST_F(LabelSettingsViewTest, AWidthTypedAndLeftForTheCanvasResizesTheLabelBeforeTheHostHears)
+{
+    // The tool bar's box for the selection's width bears the same name and comes first in the view.
+    auto *toolBarWidth = view->findChild<LabelNumberBox *>(QStringLiteral("widthBox"));
+    ASSERT_NE(toolBarWidth, nullptr);
+    EXPECT_NE(toolBarWidth, field<LabelNumberBox>("widthBox")) << "the panel's box is found in the panel";
+    QLineEdit *line = box("widthBox")->lineEdit();
+    QTest::mouseClick(line, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([line] { return line->hasFocus(); }));
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("60"));
+    InfiniteCanvas *canvas = view->labelCanvas()->canvas();
+    canvas->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([canvas] { return canvas->hasFocus(); }));
+    EXPECT_EQ(labelMM(), QSizeF(60, 30));
+    EXPECT_EQ(reports(), 1);
+}
+
 TEST_F(LabelSettingsViewTest, AnEmptiedBoxShowsTheSizeAgainAndTheSameSizeKeepsTheSpecification)
 {
     type("heightBox", QString());

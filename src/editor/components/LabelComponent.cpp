@@ -22,8 +22,9 @@ void LabelComponentBase::build()
 void LabelComponentBase::republished()
 {
     _stale = true;
-    // A hidden component shows nothing: it catches up when it shows again.
-    if (isVisible())
+    // A hidden component shows nothing: it catches up when it shows again. A window being
+    // destroyed has already left the focus chain; a build then would add widgets to it.
+    if (isVisible() && window()->nextInFocusChain())
         build();
 }
 

@@ -76,12 +76,38 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
 
 CorvanaView::~CorvanaView()
 {
+    applyFocusedField();
+    // The controller may outlive the view.
+    disconnect(&_controller, nullptr, this, nullptr);
+}
+
+void CorvanaView::applyFocusedField()
+{
     // A field that holds the focus applies its value when it loses it: let it happen while the
     // whole view still stands, not while the window closes under it.
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focused->clearFocus();
-    // The controller may outlive the view.
-    disconnect(&_controller, nullptr, this, nullptr);
+}
+
+void CorvanaView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window is known for certain once the view shows in it.
+    if (window() == _watchedWindow)
+        return;
+    if (_watchedWindow)
+        _watchedWindow->removeEventFilter(this);
+    _watchedWindow = window();
+    _watchedWindow->installEventFilter(this);
+}
+
+bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window (the view itself when it is one) is asked to close before it hides: the typed value is applied here, with every
+    // bar and panel whole, rather than by the focus loss in the middle of the hiding.
+    if (watched == _watchedWindow && event->type() == QEvent::Close)
+        applyFocusedField();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

@@ -45,6 +45,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The label's background: its colour, its picture fitted inside, corners 10 screen pixels round
@@ -53,6 +55,8 @@ private:
     // Loads the label's background picture when it is another than the one shown.
     void followBackgroundImage();
     void layoutBody();
+    // Moves the focus out of the view, so that a field still being typed in applies its value.
+    void applyFocusedField();
 
     CorvanaController &_controller;
     QPointer<CorvanaInheritedWidget> _inherited;
@@ -65,6 +69,8 @@ private:
     QPointer<CustomFlyoutTargetBuilder> _flyoutAnchor;
     QPointer<LabelCanvas> _labelCanvas;
     QPointer<QWidget> _canvasZoomBar;
+    // The window the view last showed in, whose closing it watches.
+    QPointer<QWidget> _watchedWindow;
 
     // The picture of `_shownSource`, null until it has loaded (or when it cannot be read).
     std::shared_ptr<LvImage> _shownSource;
