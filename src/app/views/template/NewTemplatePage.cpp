@@ -1,0 +1,37 @@
+#include "NewTemplatePage.h"
+
+#include "TimeUtil.h"
+#include "config/CorvanaConfig.h"
+#include "views/CorvanaView.h"
+
+#include <QVBoxLayout>
+
+NewTemplatePage::NewTemplatePage(TemplateBean record, QWidget *parent)
+    : EditorTab(std::move(record), parent)
+    , _tagKey(QString::number(TimeUtil::now_timestamp()))
+    , _state(std::make_unique<NewTemplateState>(this->record()))
+{
+    _logic = new NewTemplateLogic(*_state, this);
+    _config = std::make_unique<CorvanaConfig>(_state->buttonDelegate, _state->nodeDelegate);
+    _view = new CorvanaView(*_state->controller, *_config, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_view);
+    connect(_logic, &NewTemplateLogic::changed, this, [this] {
+        if (_view && _view->labelCanvas())
+            _view->labelCanvas()->update();
+    });
+}
+
+NewTemplatePage::~NewTemplatePage()
+{
+    // The view works on the controller and the configuration until it goes: it goes first.
+    delete _view.data();
+    delete _logic.data();
+}
+
+void NewTemplatePage::onSave(Answer answer)
+{
+    // Saving from the editor tab is not part of this program yet.
+    answer(false);
+}

@@ -1,0 +1,229 @@
+// The editor tab in the application window: the label editor on a template record, its document
+// carried or fetched, the baseline that tells a changed label, the close question, and the hosts'
+// answers the user reaches through the editor's bars and panels.
+
+#include "CacheUtil.h"
+#include "FakeService.h"
+#include "MainPage.h"
+#include "NewTemplatePage.h"
+#include "PickUtil.h"
+#include "ShellFixture.h"
+#include "bars/NewNodeBar.h"
+#include "components/LabelButton.h"
+#include "design/dialog/BWOverlayService.h"
+#include "views/nodes/CvImageNode.h"
+#include "utils/CvUtils.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+class ScriptedPicker : public FilePicker
+{
+public:
+    void pickImage(PickedPath done) override { done(answers.isEmpty() ? std::nullopt : answers.takeFirst()); }
+    void saveFile(const SaveDialogRequest &, PickedPath done) override { done(std::nullopt); }
+
+    QList<std::optional<QString>> answers;
+};
+
+QString demoDocument()
+{
+    QFile file(QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels/frames.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The number of undo steps, the history left as it was.
+int undoDepth(CorvanaController &controller)
+{
+    int steps = 0;
+    while (controller.undo())
+        ++steps;
+    for (int step = 0; step < steps; ++step)
+        controller.redo();
+    return steps;
+}
+
+} // namespace
+
+class EditorTabTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDataTest::SetUp();
+        ASSERT_TRUE(service.listen());
+        CacheUtil::setHost(service.baseUrl());
+        PickUtil::setPicker(&picker);
+        window = std::make_unique<WindowApp>();
+        window->resize(1280, 800);
+        window->show();
+    }
+    void TearDown() override
+    {
+        PickUtil::setPicker(nullptr);
+        ShellTest::TearDown();
+    }
+
+    NewTemplatePage *page(int index = 1) const
+    {
+        return qobject_cast<NewTemplatePage *>(logic().state().pages.value(index).data());
+    }
+    // Opens the record in a tab and waits until its document loaded and its baseline was taken.
+    NewTemplatePage *open(const TemplateBean &record)
+    {
+        MainLogic::openTemplate(record);
+        NewTemplatePage *opened = page(int(logic().state().pages.size()) - 1);
+        if (!opened || !eventually([&] { return opened->logic().isLoaded() && !opened->state().baselineJson.isEmpty(); }))
+            return nullptr;
+        return opened;
+    }
+    static TemplateBean label(double width, double height)
+    {
+        TemplateBean record = templateRecord(QStringLiteral("Shelf"));
+        record.width = width;
+        record.height = height;
+        return record;
+    }
+    // Select all and delete on the label's canvas.
+    static void clearLabel(NewTemplatePage &tab)
+    {
+        QWidget *canvas = tab.editorView()->labelCanvas()->canvas();
+        QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+    QString writePicture(const QString &name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString path = files.filePath(name);
+        image.save(path, "PNG");
+        return path;
+    }
+    static void press(QWidget *root, const QString &name)
+    {
+        auto *button = root->findChild<LabelButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button->surface(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    FakeService service;
+    ScriptedPicker picker;
+    QTemporaryDir files;
+};
+
+TEST_F(EditorTabTest, OpeningATemplateShowsTheEditorWithItsDocument)
+{
+    const QString document = demoDocument();
+    ASSERT_FALSE(document.isEmpty());
+    service.serveFile(QStringLiteral("/files/frames.json"), document.toUtf8(), "application/json");
+
+    struct Case
+    {
+        const char *name;
+        bool carried;
+        QString link;
+        bool loads;
+    };
+    const QList<Case> cases = {
+        {"carried as text", true, {}, true},
+        {"fetched from its address", false, service.baseUrl() + QStringLiteral("/files/frames.json"), true},
+        {"address that fails", false, service.baseUrl() + QStringLiteral("/files/missing.json"), false},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        TemplateBean record = label(150, 90);
+        record.title = QString::fromLatin1(test.name);
+        if (test.carried)
+            record.editJsonString = document;
+        record.link = test.link;
+        NewTemplatePage *tab = open(record);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(logic().state().pages.at(logic().state().selectedIndex), tab) << "the new tab is selected";
+        ASSERT_NE(tab->editorView(), nullptr);
+        EXPECT_TRUE(tab->editorView()->isVisible());
+        CorvanaController &controller = tab->logic().controller();
+        EXPECT_EQ(controller.nodes().size(), test.loads ? 3 : 0);
+        EXPECT_EQ(tab->logic().loadFailed(), !test.loads);
+        if (!test.loads)
+            EXPECT_EQ(controller.labelSize(), QSizeF(450, 270)) << "an empty label of the record's 150 by 90 mm";
+        EXPECT_TRUE(tab->logic().isOld()) << "unchanged right after loading";
+    }
+}
+
+TEST_F(EditorTabTest, AnEditMakesTheTabChanged)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().isOld());
+    clearLabel(*tab);
+    ASSERT_TRUE(tab->logic().controller().nodes().isEmpty()) << "the keys reached the editor";
+    EXPECT_FALSE(tab->logic().isOld());
+}
+
+TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *unchanged = open(record);
+    ASSERT_NE(unchanged, nullptr);
+    logic().onTabClosed(1);
+    ASSERT_TRUE(eventually([&] { return MainLogic::getAllTemplates().isEmpty(); })) << "no question, closed";
+    EXPECT_EQ(BWOverlayService::instance()->topView(), nullptr);
+
+    QPointer<NewTemplatePage> tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    clearLabel(*tab);
+    logic().onTabClosed(1);
+    EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")))
+        << alertMessage().toStdString();
+    clickMask();
+    ASSERT_TRUE(eventually([] { return BWOverlayService::instance()->topView() == nullptr; }));
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 1) << "dismissed: the tab stays";
+
+    logic().onTabClosed(1);
+    clickNegative();
+    EXPECT_TRUE(eventually([&] { return tab.isNull(); })) << "closed without saving";
+    EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty());
+}
+
+TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
+{
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    picker.answers = {writePicture(QStringLiteral("wide.png"), QSize(400, 200), Qt::red)};
+    press(tab->editorView(), QStringLiteral("ic_edit_tab_img"));
+    ASSERT_TRUE(eventually([&] { return controller.willNewNodeInfo().has_value(); }));
+    InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
+    const QPointF centre = controller.transform().map(QPointF(150, 90));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(eventually([&] { return controller.nodes().size() == 1; }));
+    const auto image = std::dynamic_pointer_cast<CvImageNode>(controller.nodes().first());
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->size());
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(image->size()->width(), controller), 30);
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(image->size()->height(), controller), 15);
+
+    controller.setSelection({image->key()});
+    QCoreApplication::processEvents();
+    const int before = undoDepth(controller);
+    const QString inserted = image->content();
+    picker.answers = {std::nullopt};
+    press(tab->editorView(), QStringLiteral("replace"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undoDepth(controller), before) << "a cancelled pick changes nothing";
+    EXPECT_EQ(image->content(), inserted);
+
+    picker.answers = {writePicture(QStringLiteral("tall.png"), QSize(50, 100), Qt::blue)};
+    press(tab->editorView(), QStringLiteral("replace"));
+    ASSERT_TRUE(eventually([&] { return image->content() != inserted; }));
+    ASSERT_TRUE(eventually([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
+    EXPECT_EQ(*image->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
+}
