@@ -2,6 +2,7 @@
 // carried or fetched, the baseline that tells a changed label, the close question, and the hosts'
 // answers the user reaches through the editor's bars and panels.
 
+#include "CacheHelper.h"
 #include "CacheUtil.h"
 #include "FakeService.h"
 #include "MainPage.h"
@@ -15,6 +16,10 @@
 #include "utils/CvUtils.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -45,6 +50,31 @@ int undoDepth(CorvanaController &controller)
         controller.redo();
     return steps;
 }
+
+// Answers every request with the start of a long file, then hangs up: a download cut off midway.
+class CutOffServer : public QTcpServer
+{
+public:
+    CutOffServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: font/ttf\r\nContent-Length: 100000\r\n\r\n");
+                    socket->write(QByteArray(1000, 'f'));
+                    socket->flush();
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString address(const QString &file) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(file);
+    }
+};
 
 } // namespace
 
@@ -226,4 +256,41 @@ TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
     ASSERT_TRUE(eventually([&] { return image->content() != inserted; }));
     ASSERT_TRUE(eventually([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
     EXPECT_EQ(*image->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
+}
+
+TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
+{
+    service.serveFile(QStringLiteral("/files/whole.ttf"), QByteArray(5000, 'w'), "font/ttf");
+    CutOffServer cutOff;
+    ASSERT_TRUE(cutOff.isListening());
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+
+    struct Case
+    {
+        const char *name;
+        QString address;
+        LabelDownLoadState last;
+    };
+    const QList<Case> cases = {
+        {"complete", service.baseUrl() + QStringLiteral("/files/whole.ttf"), LabelDownLoadState::Done},
+        {"cut off midway", cutOff.address(QStringLiteral("cut.ttf")), LabelDownLoadState::Fail},
+        {"missing", service.baseUrl() + QStringLiteral("/files/gone.ttf"), LabelDownLoadState::Fail},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        const FontBean font({.id = QString::fromLatin1(test.name), .name = QString::fromLatin1(test.name), .link = test.address});
+        QList<LabelDownLoadState> reported;
+        QFuture<void> done = tab->state().buttonDelegate.downloadFont(
+            ButtonDelegate::fontItem(font), [&](const QVariant &, LabelDownLoadState state) { reported << state; });
+        ASSERT_TRUE(eventually([&] { return done.isFinished(); }));
+        ASSERT_EQ(reported.size(), 2);
+        EXPECT_EQ(reported.first(), LabelDownLoadState::Start);
+        EXPECT_EQ(reported.last(), test.last);
+        const QString file = CacheHelper::getFontFilePath(test.address);
+        EXPECT_EQ(QFileInfo::exists(file), test.last == LabelDownLoadState::Done) << file.toStdString();
+        if (test.last == LabelDownLoadState::Fail)
+            EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("cut")), QStringList())
+                << "no partial file beside it either";
+    }
 }
