@@ -5,6 +5,7 @@
 #include "CacheHelper.h"
 #include "CacheUtil.h"
 #include "FakeService.h"
+#include "TemplateFile.h"
 #include "MainPage.h"
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
@@ -293,4 +294,38 @@ TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
             EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("cut")), QStringList())
                 << "no partial file beside it either";
     }
+}
+
+TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab)
+{
+    for (int number = 1; number <= 10; ++number) {
+        TemplateBean saved = label(40, 30);
+        saved.title = QStringLiteral("Saved %1").arg(number);
+        saved.editJsonString = QString();
+        const QString path = CacheUtil::dbTemplateFilePath(saved.title);
+        ASSERT_TRUE(TemplateFile::write(path, saved));
+        ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = path, .title = saved.title, .width = 40, .height = 30,
+                                               .timestamp = 1700000000000 + number * 1000}),
+                  0);
+    }
+    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = QStringLiteral("/nowhere/print.vqz"), .title = QStringLiteral("Printed"),
+                                           .record = true, .timestamp = 1800000000000}),
+              0);
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    QFuture<QStringList> recent = tab->state().buttonDelegate.builderRecentlyOpened();
+    ASSERT_TRUE(eventually([&] { return recent.isFinished(); }));
+    const QStringList expected = {QStringLiteral("Saved 10"), QStringLiteral("Saved 9"), QStringLiteral("Saved 8"),
+                                  QStringLiteral("Saved 7"),  QStringLiteral("Saved 6"), QStringLiteral("Saved 5"),
+                                  QStringLiteral("Saved 4"),  QStringLiteral("Saved 3")};
+    EXPECT_EQ(recent.result(), expected) << "newest first, at most 8, no print record";
+
+    tab->state().buttonDelegate.onPressedRecentlyOpened(1);
+    ASSERT_EQ(MainLogic::getAllTemplates().size(), 2);
+    EXPECT_EQ(MainLogic::getAllTemplates().last()->record().title, QStringLiteral("Saved 9"));
+    tab->state().buttonDelegate.onPressedRecentlyOpened(1);
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 2) << "the tab already showing it is selected";
+    EXPECT_EQ(logic().state().selectedIndex, 2);
+    tab->state().buttonDelegate.onPressedRecentlyOpened(8);
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 2) << "outside the list: nothing";
 }
