@@ -12,6 +12,7 @@
 #include "ShellFixture.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
+#include "label/LabelNumberBox.h"
 #include "design/dialog/BWOverlayService.h"
 #include "views/nodes/CvImageNode.h"
 #include "utils/CvUtils.h"
@@ -22,6 +23,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -328,4 +330,36 @@ TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab
     EXPECT_EQ(logic().state().selectedIndex, 2);
     tab->state().buttonDelegate.onPressedRecentlyOpened(8);
     EXPECT_EQ(MainLogic::getAllTemplates().size(), 2) << "outside the list: nothing";
+}
+
+TEST_F(EditorTabTest, ALabelSettingsChangeIsWrittenIntoTheRecordAndCountsAsAChange)
+{
+    TemplateBean record = label(100, 60);
+    record.db_id = QStringLiteral("7");
+    record.id = QStringLiteral("cloud-7");
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().isOld());
+    const auto type = [&](const char *name, const QString &text) {
+        auto *box = tab->editorView()->findChild<LabelNumberBox *>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QLineEdit *line = box->numberBox()->lineEdit();
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->setFocus(Qt::MouseFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        // Leaving the box commits it.
+        tab->editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    };
+    type("columnsBox", QStringLiteral("2"));
+    const TemplateBean &written = tab->record();
+    EXPECT_DOUBLE_EQ(written.width, 100);
+    EXPECT_DOUBLE_EQ(written.height, 60);
+    EXPECT_EQ(written.column_count, 2);
+    EXPECT_EQ(written.type, 0);
+    EXPECT_EQ(written.background_color, QStringLiteral("ffffffff"));
+    EXPECT_EQ(written.db_id, QStringLiteral("7")) << "the row stays the record's";
+    EXPECT_EQ(written.id, QStringLiteral("cloud-7"));
+    EXPECT_FALSE(tab->logic().isOld()) << "changed until the next save";
 }
