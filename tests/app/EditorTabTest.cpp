@@ -3,7 +3,9 @@
 // answers the user reaches through the editor's bars and panels.
 
 #include "CacheHelper.h"
+#include "AppEvents.h"
 #include "CacheUtil.h"
+#include "EventBus.h"
 #include "FakeService.h"
 #include "TemplateFile.h"
 #include "MainPage.h"
@@ -362,4 +364,45 @@ TEST_F(EditorTabTest, ALabelSettingsChangeIsWrittenIntoTheRecordAndCountsAsAChan
     EXPECT_EQ(written.db_id, QStringLiteral("7")) << "the row stays the record's";
     EXPECT_EQ(written.id, QStringLiteral("cloud-7"));
     EXPECT_FALSE(tab->logic().isOld()) << "changed until the next save";
+}
+
+TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTemplate)
+{
+    const qint64 row = CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Mine")),
+                                                    .title = QStringLiteral("Mine"), .width = 40, .height = 30,
+                                                    .netId = QStringLiteral("cloud-mine")});
+    ASSERT_GT(row, 0);
+    TemplateBean cloud = label(40, 30);
+    cloud.id = QStringLiteral("cloud-mine");
+    cloud.visibility = QStringLiteral("PRIVATE");
+    NewTemplatePage *mine = open(cloud);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->record().db_id, QString::number(row)) << "a save updates that row";
+
+    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Copy")),
+                                           .title = QStringLiteral("Copy"), .width = 40, .height = 30,
+                                           .netId = QStringLiteral("cloud-library")}),
+              0);
+    TemplateBean library = cloud;
+    library.id = QStringLiteral("cloud-library");
+    library.visibility = QStringLiteral("PUBLIC");
+    library.title = QStringLiteral("Library");
+    NewTemplatePage *shared = open(library);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->record().db_id, QString()) << "a library template is never the user's row";
+
+    TemplateBean local = label(40, 30);
+    local.db_id = QStringLiteral("42");
+    local.title = QStringLiteral("Local");
+    NewTemplatePage *waiting = open(local);
+    ASSERT_NE(waiting, nullptr);
+    TemplateBean uploaded = local;
+    uploaded.id = QStringLiteral("cloud-42");
+    TemplateBean other = local;
+    other.db_id = QStringLiteral("43");
+    other.id = QStringLiteral("cloud-43");
+    eventBus().fire(TemplateUtilLocalRefreshEvent{other});
+    eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
+    EXPECT_TRUE(eventually([&] { return waiting->record().id == u"cloud-42"; })) << waiting->record().id.toStdString();
+    EXPECT_EQ(mine->record().id, QStringLiteral("cloud-mine"));
 }
