@@ -11,6 +11,7 @@
 #include "MainPage.h"
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
+#include "PreviewDialogs.h"
 #include "ShellFixture.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
@@ -405,4 +406,16 @@ TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTem
     eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
     EXPECT_TRUE(eventually([&] { return waiting->record().id == u"cloud-42"; })) << waiting->record().id.toStdString();
     EXPECT_EQ(mine->record().id, QStringLiteral("cloud-mine"));
+}
+
+TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(eventually([] { return BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }));
+    dismissPreviewTemplateDialog();
+    EXPECT_TRUE(eventually([] { return !BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }));
 }
