@@ -419,3 +419,37 @@ TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)
     dismissPreviewTemplateDialog();
     EXPECT_TRUE(eventually([] { return !BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }));
 }
+
+TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
+{
+    TemplateBean record = label(100, 60);
+    const QString named = writePicture(QStringLiteral("named.png"), QSize(20, 10), Qt::green);
+    record.background = named;
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    ASSERT_NE(controller.backgroundImage(), nullptr);
+    EXPECT_EQ(controller.backgroundImage()->type(), LvImageType::File);
+
+    auto *columns = tab->editorView()->findChild<LabelNumberBox *>(QStringLiteral("columnsBox"));
+    ASSERT_NE(columns, nullptr);
+    QLineEdit *line = columns->numberBox()->lineEdit();
+    QTest::mouseClick(line, Qt::LeftButton);
+    line->setFocus(Qt::MouseFocusReason);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("2"));
+    tab->editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tab->record().column_count, 2);
+    EXPECT_EQ(tab->record().background, named);
+    EXPECT_TRUE(tab->record().backgroundData.isEmpty()) << "a picture named by its path is not read into the record";
+
+    const QString pickedPath = writePicture(QStringLiteral("picked.png"), QSize(8, 8), Qt::blue);
+    QFile picked(pickedPath);
+    ASSERT_TRUE(picked.open(QIODevice::ReadOnly));
+    const QByteArray pickedBytes = picked.readAll();
+    picker.answers = {pickedPath};
+    press(tab->editorView(), QStringLiteral("backgroundImageButton"));
+    EXPECT_TRUE(eventually([&] { return tab->record().backgroundData == pickedBytes; }));
+    EXPECT_EQ(tab->record().background, pickedPath);
+}
