@@ -2,31 +2,31 @@
 // carried or fetched, the baseline that tells a changed label, the close question, and the hosts'
 // answers the user reaches through the editor's bars and panels.
 
-#include "CacheHelper.h"
 #include "AppEvents.h"
+#include "CacheHelper.h"
 #include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeService.h"
-#include "TemplateFile.h"
 #include "MainPage.h"
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
 #include "PreviewDialogs.h"
 #include "ShellFixture.h"
+#include "TemplateFile.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
-#include "label/LabelNumberBox.h"
 #include "design/dialog/BWOverlayService.h"
-#include "views/nodes/CvImageNode.h"
+#include "label/LabelNumberBox.h"
 #include "utils/CvUtils.h"
+#include "views/nodes/CvImageNode.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QImage>
 #include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace {
@@ -185,8 +185,9 @@ TEST_F(EditorTabTest, OpeningATemplateShowsTheEditorWithItsDocument)
         CorvanaController &controller = tab->logic().controller();
         EXPECT_EQ(controller.nodes().size(), test.loads ? 3 : 0);
         EXPECT_EQ(tab->logic().loadFailed(), !test.loads);
-        if (!test.loads)
+        if (!test.loads) {
             EXPECT_EQ(controller.labelSize(), QSizeF(450, 270)) << "an empty label of the record's 150 by 90 mm";
+        }
         EXPECT_TRUE(tab->logic().isOld()) << "unchanged right after loading";
     }
 }
@@ -285,19 +286,24 @@ TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
-        const FontBean font({.id = QString::fromLatin1(test.name), .name = QString::fromLatin1(test.name), .link = test.address});
+        const FontBean font(
+            {.id = QString::fromLatin1(test.name), .name = QString::fromLatin1(test.name), .link = test.address});
         QList<LabelDownLoadState> reported;
-        QFuture<void> done = tab->state().buttonDelegate.downloadFont(
-            ButtonDelegate::fontItem(font), [&](const QVariant &, LabelDownLoadState state) { reported << state; });
+        QFuture<void> done = tab->state().buttonDelegate.downloadFont(ButtonDelegate::fontItem(font),
+                                                                      [&](const QVariant &, LabelDownLoadState state) {
+                                                                          reported << state;
+                                                                      });
         ASSERT_TRUE(eventually([&] { return done.isFinished(); }));
         ASSERT_EQ(reported.size(), 2);
         EXPECT_EQ(reported.first(), LabelDownLoadState::Start);
         EXPECT_EQ(reported.last(), test.last);
         const QString file = CacheHelper::getFontFilePath(test.address);
         EXPECT_EQ(QFileInfo::exists(file), test.last == LabelDownLoadState::Done) << file.toStdString();
-        if (test.last == LabelDownLoadState::Fail)
-            EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("cut")), QStringList())
+        if (test.last == LabelDownLoadState::Fail) {
+            EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("cut")),
+                      QStringList())
                 << "no partial file beside it either";
+        }
     }
 }
 
@@ -309,12 +315,17 @@ TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab
         saved.editJsonString = QString();
         const QString path = CacheUtil::dbTemplateFilePath(saved.title);
         ASSERT_TRUE(TemplateFile::write(path, saved));
-        ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = path, .title = saved.title, .width = 40, .height = 30,
+        ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = path,
+                                               .title = saved.title,
+                                               .width = 40,
+                                               .height = 30,
                                                .timestamp = 1700000000000 + number * 1000}),
                   0);
     }
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = QStringLiteral("/nowhere/print.vqz"), .title = QStringLiteral("Printed"),
-                                           .record = true, .timestamp = 1800000000000}),
+    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = QStringLiteral("/nowhere/print.vqz"),
+                                           .title = QStringLiteral("Printed"),
+                                           .record = true,
+                                           .timestamp = 1800000000000}),
               0);
     NewTemplatePage *tab = open(label(100, 60));
     ASSERT_NE(tab, nullptr);
@@ -370,7 +381,9 @@ TEST_F(EditorTabTest, ALabelSettingsChangeIsWrittenIntoTheRecordAndCountsAsAChan
 TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTemplate)
 {
     const qint64 row = CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Mine")),
-                                                    .title = QStringLiteral("Mine"), .width = 40, .height = 30,
+                                                    .title = QStringLiteral("Mine"),
+                                                    .width = 40,
+                                                    .height = 30,
                                                     .netId = QStringLiteral("cloud-mine")});
     ASSERT_GT(row, 0);
     TemplateBean cloud = label(40, 30);
@@ -381,7 +394,9 @@ TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTem
     EXPECT_EQ(mine->record().db_id, QString::number(row)) << "a save updates that row";
 
     ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Copy")),
-                                           .title = QStringLiteral("Copy"), .width = 40, .height = 30,
+                                           .title = QStringLiteral("Copy"),
+                                           .width = 40,
+                                           .height = 30,
                                            .netId = QStringLiteral("cloud-library")}),
               0);
     TemplateBean library = cloud;

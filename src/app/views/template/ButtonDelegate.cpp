@@ -1,5 +1,6 @@
 #include "ButtonDelegate.h"
 
+#include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
@@ -12,7 +13,6 @@
 #include "PrinterUtil.h"
 #include "SafeFileName.h"
 #include "SystemPage.h"
-#include "AppTranslation.h"
 #include "design/BWNetworkImage.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
@@ -60,9 +60,10 @@ LabelTextFontListItemPtr ButtonDelegate::fontItem(const FontBean &font)
                                 .name = font.name(),
                                 .downloadURL = font.link(),
                                 .locale = font.locale()};
-    return std::make_shared<LabelTextFontListItem>(
-        std::move(fields), font.id(),
-        LabelTextFontListItem::Covers{cover(font.coverNormal()), cover(font.coverDownloaded()), cover(font.coverChosen())});
+    return std::make_shared<LabelTextFontListItem>(std::move(fields), font.id(),
+                                                   LabelTextFontListItem::Covers{cover(font.coverNormal()),
+                                                                                 cover(font.coverDownloaded()),
+                                                                                 cover(font.coverChosen())});
 }
 
 void ButtonDelegate::takeFontGroups()

@@ -57,8 +57,7 @@ QRgb NewTemplateLogic::backgroundColor(const QString &text)
     return colour.isValid() ? colour.rgba() : 0xFFFFFFFF;
 }
 
-std::shared_ptr<LvImage> NewTemplateLogic::templateBackgroundImage(const QByteArray &bytes,
-                                                                    const QString &reference) const
+std::shared_ptr<LvImage> NewTemplateLogic::templateBackgroundImage(const QByteArray &bytes, const QString &reference) const
 {
     const QString name = lastPathPart(reference);
     if (!bytes.isEmpty())
@@ -101,13 +100,12 @@ void NewTemplateLogic::onInit()
         bus.on<TemplateUtilLocalRefreshEvent>(this,
                                               [this](const TemplateUtilLocalRefreshEvent &event) {
                                                   const TemplateBean &uploaded = event.templateRecord;
-                                                  if (!uploaded.db_id.isEmpty() &&
-                                                      uploaded.db_id == _state.templateBean.db_id)
+                                                  if (!uploaded.db_id.isEmpty()
+                                                      && uploaded.db_id == _state.templateBean.db_id)
                                                       _state.templateBean.id = uploaded.id;
                                               }),
-        bus.on<CurrentPrinterChange>(this, [this](const CurrentPrinterChange &) {
-            _state.controller->updateTemplate(false);
-        }),
+        bus.on<CurrentPrinterChange>(this,
+                                     [this](const CurrentPrinterChange &) { _state.controller->updateTemplate(false); }),
         bus.on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { _state.nodeDelegate.loadData(); }),
     };
     _state.visibility = record.visibility;
@@ -251,9 +249,7 @@ void NewTemplateLogic::onPrint()
     copy.quarterTurns = 0;
     if (_state.controller->isIncludeSerialNumber())
         return; // the serial print preview is not part of this program yet
-    std::function<QFuture<TemplateCropBean>()> render = [this] {
-        return QtFuture::makeReadyFuture(getTemplateImage());
-    };
+    std::function<QFuture<TemplateCropBean>()> render = [this] { return QtFuture::makeReadyFuture(getTemplateImage()); };
     showLoading(render).then(this, [copy](const BWLoadingResult<TemplateCropBean> &result) mutable {
         if (!result.value || result.value->bg_image.isEmpty())
             return;

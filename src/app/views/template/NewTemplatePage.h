@@ -13,7 +13,6 @@
 
 #include <memory>
 
-
 class NewTemplatePage : public EditorTab
 {
     Q_OBJECT

@@ -14,10 +14,12 @@
 
 #include <memory>
 
-
 struct NewTemplateState
 {
-    explicit NewTemplateState(TemplateBean &record) : templateBean(record), filePath(record.db_filePath) {}
+    explicit NewTemplateState(TemplateBean &record)
+        : templateBean(record)
+        , filePath(record.db_filePath)
+    {}
 
     QList<EventSubscription> subscriptions;
     std::unique_ptr<CorvanaController> controller;

@@ -138,8 +138,7 @@ QFuture<void> NodeDelegate::imageCrop(CorvanaController &, const std::shared_ptr
     return QtFuture::makeReadyFuture();
 }
 
-QFuture<void> NodeDelegate::imageReplaceDataSource(CorvanaController &controller,
-                                                   const std::shared_ptr<CvImageNode> &node)
+QFuture<void> NodeDelegate::imageReplaceDataSource(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node)
 {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();

@@ -22,13 +22,11 @@ public:
     QFuture<QList<LabelMaterialGroup>> builderMaterialGroup(CorvanaController &controller) override;
     QFuture<QList<LabelMaterialGroup>> builderSymbolGroup(CorvanaController &controller) override;
     QFuture<QList<LabelMaterialGroupChild>> builderMaterialChildren(CorvanaController &controller,
-                                                                    const LabelMaterialGroup &group,
-                                                                    int index) override;
+                                                                    const LabelMaterialGroup &group, int index) override;
     QFuture<QList<LabelMaterialGroupChild>> builderSymbolChildren(CorvanaController &controller,
                                                                   const LabelMaterialGroup &group, int index) override;
     QFuture<void> imageCrop(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node) override;
-    QFuture<void> imageReplaceDataSource(CorvanaController &controller,
-                                         const std::shared_ptr<CvImageNode> &node) override;
+    QFuture<void> imageReplaceDataSource(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node) override;
 
     // The size a picture of `pixels` takes inside `box`, scaled up or down with its proportions kept.
     static QSizeF fitted(QSize pixels, QSizeF box);
