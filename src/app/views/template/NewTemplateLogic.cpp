@@ -161,7 +161,6 @@ void NewTemplateLogic::importDocument(const QString &json)
 void NewTemplateLogic::finishLoading()
 {
     _loaded = true;
-    emit loaded();
     configPreEditJson();
 }
 

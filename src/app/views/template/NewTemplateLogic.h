@@ -52,12 +52,6 @@ public:
     // The record's background colour; white when the text is too short or unreadable.
     static QRgb backgroundColor(const QString &text);
 
-signals:
-    // The tab's view shows the label anew (fonts downloaded, title changed).
-    void changed();
-    // The document finished loading.
-    void loaded();
-
 private:
     void onInit();
     void loadDocument();

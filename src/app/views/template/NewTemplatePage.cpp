@@ -17,10 +17,6 @@ NewTemplatePage::NewTemplatePage(TemplateBean record, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_view);
-    connect(_logic, &NewTemplateLogic::changed, this, [this] {
-        if (_view && _view->labelCanvas())
-            _view->labelCanvas()->update();
-    });
 }
 
 NewTemplatePage::~NewTemplatePage()
