@@ -468,3 +468,30 @@ TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
     EXPECT_TRUE(eventually([&] { return tab->record().backgroundData == pickedBytes; }));
     EXPECT_EQ(tab->record().background, pickedPath);
 }
+
+TEST_F(EditorTabTest, ElementsCopiedInOneTabPasteInAnotherAfterTheFirstClosed)
+{
+    NewTemplatePage *source = open(label(150, 90));
+    ASSERT_NE(source, nullptr);
+    CorvanaController &made = source->logic().controller();
+    press(source->editorView(), QStringLiteral("ic_edit_tab_text"));
+    QWidget *canvas = source->editorView()->labelCanvas()->canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, made.transform().map(QPointF(60, 60)).toPoint());
+    ASSERT_TRUE(eventually([&] { return made.nodes().size() == 1; }));
+    canvas->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    logic().onTabClosed(1);
+    clickNegative();
+    ASSERT_TRUE(eventually([] { return MainLogic::getAllTemplates().isEmpty(); }));
+
+    TemplateBean second = label(150, 90);
+    second.title = QStringLiteral("Second");
+    NewTemplatePage *target = open(second);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->logic().controller().nodes().isEmpty());
+    QTest::keyClick(target->editorView()->labelCanvas()->canvas(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(eventually([&] { return target->logic().controller().nodes().size() == 1; }))
+        << target->logic().controller().nodes().size();
+}

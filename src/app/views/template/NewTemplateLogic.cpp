@@ -13,6 +13,7 @@
 #include "utils/CvUtils.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPromise>
 #include <QTimer>
@@ -23,7 +24,12 @@ namespace {
 // Elements copied in one tab paste in every other, also after the first tab closed.
 NodeClipboard sharedClipboard()
 {
-    static const NodeClipboard copyNodes = std::make_shared<QList<CanvasNodePtr>>();
+    static const NodeClipboard copyNodes = [] {
+        auto nodes = std::make_shared<QList<CanvasNodePtr>>();
+        // Copied nodes are Qt objects: they go while the application still runs.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [nodes] { nodes->clear(); });
+        return nodes;
+    }();
     return copyNodes;
 }
 
