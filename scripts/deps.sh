@@ -8,9 +8,9 @@ packages=(
   nlohmann-json3-dev libicu-dev libsqlite3-dev libzint-dev libpng-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
-  fonts-wqy-microhei sqlite3
+  fonts-wqy-microhei sqlite3 libgif-dev
   dbus gnome-keyring libsecret-1-0
-  cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils g++-mingw-w64-x86-64
+  cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils qpdf g++-mingw-w64-x86-64
 )
 
 missing=()

@@ -26,3 +26,16 @@ logo() {
 logo 40 "$out/app_logo_small.png"
 mkdir -p assets/linux
 logo 256 assets/linux/com.vellora.Vellora.png
+
+# The crop editor's tool icons (18 px shown, drawn at 36) and the image preview's arrows.
+out=assets/images
+icon() { convert -size 36x36 xc:none -stroke "$grey" -strokewidth 3 -fill none "$@"; }
+icon -draw 'arc 7,7 29,29 200,520' -fill "$grey" -stroke none -draw 'polygon 3,13 13,13 7,22' "$out/rotate_reset.png"
+icon -draw 'arc 7,9 29,31 180,360' -draw 'line 29,20 29,31' -fill "$grey" -stroke none -draw 'polygon 23,17 35,17 29,10' \
+  -draw 'rectangle 6,23 20,33' "$out/rotate_90_n.png"
+icon -draw 'arc 7,9 29,31 180,360' -draw 'line 7,20 7,31' -fill "$grey" -stroke none -draw 'polygon 1,17 13,17 7,10' \
+  -draw 'rectangle 16,23 30,33' "$out/rotate_-90_n.png"
+arrow() { convert -size 72x72 xc:none -fill '#00000066' -draw 'circle 36,36 36,2' -stroke white -strokewidth 5 -fill none \
+  -draw "polyline $1" -resize 36x36 "$2"; }
+arrow '42,22 28,36 42,50' "$out/img_pre.png"
+arrow '30,22 44,36 30,50' "$out/img_next.png"

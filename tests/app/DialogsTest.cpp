@@ -55,7 +55,7 @@ TEST_F(DialogsTest, LoadingShowsItsTextWhileTheOperationRunsAndHandsBackItsValue
         operation.start();
         operation.addResult(42);
         operation.finish();
-        EXPECT_TRUE(eventually([&] { return result.isFinished(); }));
+        EXPECT_TRUE(waitFor([&] { return result.isFinished(); }));
         EXPECT_EQ(result.result().value, 42);
         EXPECT_EQ(loadingText(), QStringLiteral("<none>"));
     }
@@ -65,7 +65,7 @@ TEST_F(DialogsTest, LoadingShowsItsTextWhileTheOperationRunsAndHandsBackItsValue
     QFuture<BWLoadingResult<int>> nothing = showLoading<int>([&] { return empty.future(); });
     empty.start();
     empty.finish();
-    EXPECT_TRUE(eventually([&] { return nothing.isFinished(); }));
+    EXPECT_TRUE(waitFor([&] { return nothing.isFinished(); }));
     EXPECT_EQ(nothing.result().value, std::nullopt);
 }
 
@@ -78,7 +78,7 @@ TEST_F(DialogsTest, AFailedOperationLeavesNoLoadingViewAndReachesTheCaller)
     operation.start();
     operation.setException(std::make_exception_ptr(std::runtime_error("disk full")));
     operation.finish();
-    EXPECT_TRUE(eventually([&] { return result.isFinished(); }));
+    EXPECT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(loadingText(), QStringLiteral("<none>"));
     EXPECT_THROW(result.result(), std::runtime_error);
     EXPECT_EQ(alertMessage(), QStringLiteral("underneath"));

@@ -3,18 +3,24 @@
 // answers the user reaches through the editor's bars and panels.
 
 #include "AppEvents.h"
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeService.h"
+#include "ImageEditMenuBar.h"
+#include "ImageEditPage.h"
 #include "MainPage.h"
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
-#include "PreviewDialogs.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialPage.h"
 #include "ShellFixture.h"
 #include "TemplateFile.h"
+#include "WaitFor.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
+#include "design/BWButton.h"
 #include "design/dialog/BWOverlayService.h"
 #include "label/LabelNumberBox.h"
 #include "utils/CvUtils.h"
@@ -28,6 +34,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -96,9 +103,11 @@ protected:
         window = std::make_unique<WindowApp>();
         window->resize(1280, 800);
         window->show();
+        qApp->installEventFilter(&toasts);
     }
     void TearDown() override
     {
+        qApp->removeEventFilter(&toasts);
         PickUtil::setPicker(nullptr);
         ShellTest::TearDown();
     }
@@ -112,7 +121,7 @@ protected:
     {
         MainLogic::openTemplate(record);
         NewTemplatePage *opened = page(int(logic().state().pages.size()) - 1);
-        if (!opened || !eventually([&] { return opened->logic().isLoaded() && !opened->state().baselineJson.isEmpty(); }))
+        if (!opened || !waitFor([&] { return opened->logic().isLoaded() && !opened->state().baselineJson.isEmpty(); }))
             return nullptr;
         return opened;
     }
@@ -147,9 +156,39 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Inserts a picture of `pixels` at the label's centre and selects it.
+    std::shared_ptr<CvImageNode> insertPicture(NewTemplatePage &tab, QSize pixels)
+    {
+        CorvanaController &controller = tab.logic().controller();
+        picker.answers = {writePicture(QStringLiteral("inserted.png"), pixels, Qt::red)};
+        press(tab.editorView(), QStringLiteral("ic_edit_tab_img"));
+        if (!waitFor([&] { return controller.willNewNodeInfo().has_value(); }))
+            return nullptr;
+        const int before = int(controller.nodes().size());
+        InfiniteCanvas *canvas = tab.editorView()->labelCanvas()->canvas();
+        const QPointF centre = controller.transform().map(
+            QPointF(controller.labelSize().width() / 2, controller.labelSize().height() / 2));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
+        if (!waitFor([&] { return controller.nodes().size() == before + 1; }))
+            return nullptr;
+        auto image = std::dynamic_pointer_cast<CvImageNode>(controller.nodes().last());
+        if (image) {
+            controller.setSelection({image->key()});
+            QCoreApplication::processEvents();
+        }
+        return image;
+    }
+    // The template rows: "title|fileName".
+    static QStringList rows()
+    {
+        const QString text = sqliteCommand(QStringLiteral("SELECT title, fileName FROM template ORDER BY id")).trimmed();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+
     FakeService service;
     ScriptedPicker picker;
     QTemporaryDir files;
+    ToastRecorder toasts;
 };
 
 TEST_F(EditorTabTest, OpeningATemplateShowsTheEditorWithItsDocument)
@@ -183,7 +222,7 @@ TEST_F(EditorTabTest, OpeningATemplateShowsTheEditorWithItsDocument)
         ASSERT_NE(tab->editorView(), nullptr);
         EXPECT_TRUE(tab->editorView()->isVisible());
         CorvanaController &controller = tab->logic().controller();
-        EXPECT_EQ(controller.nodes().size(), test.loads ? 3 : 0);
+        EXPECT_EQ(controller.nodes().size(), test.loads ? 2 : 0);
         EXPECT_EQ(tab->logic().loadFailed(), !test.loads);
         if (!test.loads) {
             EXPECT_EQ(controller.labelSize(), QSizeF(450, 270)) << "an empty label of the record's 150 by 90 mm";
@@ -211,7 +250,7 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     NewTemplatePage *unchanged = open(record);
     ASSERT_NE(unchanged, nullptr);
     logic().onTabClosed(1);
-    ASSERT_TRUE(eventually([&] { return MainLogic::getAllTemplates().isEmpty(); })) << "no question, closed";
+    ASSERT_TRUE(waitFor([&] { return MainLogic::getAllTemplates().isEmpty(); })) << "no question, closed";
     EXPECT_EQ(BWOverlayService::instance()->topView(), nullptr);
 
     QPointer<NewTemplatePage> tab = open(record);
@@ -221,12 +260,12 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")))
         << alertMessage().toStdString();
     clickMask();
-    ASSERT_TRUE(eventually([] { return BWOverlayService::instance()->topView() == nullptr; }));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
     EXPECT_EQ(MainLogic::getAllTemplates().size(), 1) << "dismissed: the tab stays";
 
     logic().onTabClosed(1);
     clickNegative();
-    EXPECT_TRUE(eventually([&] { return tab.isNull(); })) << "closed without saving";
+    EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty());
 }
 
@@ -237,11 +276,11 @@ TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
     CorvanaController &controller = tab->logic().controller();
     picker.answers = {writePicture(QStringLiteral("wide.png"), QSize(400, 200), Qt::red)};
     press(tab->editorView(), QStringLiteral("ic_edit_tab_img"));
-    ASSERT_TRUE(eventually([&] { return controller.willNewNodeInfo().has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return controller.willNewNodeInfo().has_value(); }));
     InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
     const QPointF centre = controller.transform().map(QPointF(150, 90));
     QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
-    ASSERT_TRUE(eventually([&] { return controller.nodes().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return controller.nodes().size() == 1; }));
     const auto image = std::dynamic_pointer_cast<CvImageNode>(controller.nodes().first());
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->size());
@@ -260,8 +299,8 @@ TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
 
     picker.answers = {writePicture(QStringLiteral("tall.png"), QSize(50, 100), Qt::blue)};
     press(tab->editorView(), QStringLiteral("replace"));
-    ASSERT_TRUE(eventually([&] { return image->content() != inserted; }));
-    ASSERT_TRUE(eventually([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
+    ASSERT_TRUE(waitFor([&] { return image->content() != inserted; }));
+    ASSERT_TRUE(waitFor([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
     EXPECT_EQ(*image->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
 }
 
@@ -293,7 +332,7 @@ TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
                                                                       [&](const QVariant &, LabelDownLoadState state) {
                                                                           reported << state;
                                                                       });
-        ASSERT_TRUE(eventually([&] { return done.isFinished(); }));
+        ASSERT_TRUE(waitFor([&] { return done.isFinished(); }));
         ASSERT_EQ(reported.size(), 2);
         EXPECT_EQ(reported.first(), LabelDownLoadState::Start);
         EXPECT_EQ(reported.last(), test.last);
@@ -330,7 +369,7 @@ TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab
     NewTemplatePage *tab = open(label(100, 60));
     ASSERT_NE(tab, nullptr);
     QFuture<QStringList> recent = tab->state().buttonDelegate.builderRecentlyOpened();
-    ASSERT_TRUE(eventually([&] { return recent.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return recent.isFinished(); }));
     const QStringList expected = {QStringLiteral("Saved 10"), QStringLiteral("Saved 9"), QStringLiteral("Saved 8"),
                                   QStringLiteral("Saved 7"),  QStringLiteral("Saved 6"), QStringLiteral("Saved 5"),
                                   QStringLiteral("Saved 4"),  QStringLiteral("Saved 3")};
@@ -419,7 +458,7 @@ TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTem
     other.id = QStringLiteral("cloud-43");
     eventBus().fire(TemplateUtilLocalRefreshEvent{other});
     eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
-    EXPECT_TRUE(eventually([&] { return waiting->record().id == u"cloud-42"; })) << waiting->record().id.toStdString();
+    EXPECT_TRUE(waitFor([&] { return waiting->record().id == u"cloud-42"; })) << waiting->record().id.toStdString();
     EXPECT_EQ(mine->record().id, QStringLiteral("cloud-mine"));
 }
 
@@ -430,9 +469,9 @@ TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)
     NewTemplatePage *tab = open(record);
     ASSERT_NE(tab, nullptr);
     press(tab->editorView(), QStringLiteral("tbar_print"));
-    ASSERT_TRUE(eventually([] { return BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
     dismissPreviewTemplateDialog();
-    EXPECT_TRUE(eventually([] { return !BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }));
+    EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
 }
 
 TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
@@ -465,7 +504,7 @@ TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
     const QByteArray pickedBytes = picked.readAll();
     picker.answers = {pickedPath};
     press(tab->editorView(), QStringLiteral("backgroundImageButton"));
-    EXPECT_TRUE(eventually([&] { return tab->record().backgroundData == pickedBytes; }));
+    EXPECT_TRUE(waitFor([&] { return tab->record().backgroundData == pickedBytes; }));
     EXPECT_EQ(tab->record().background, pickedPath);
 }
 
@@ -477,14 +516,14 @@ TEST_F(EditorTabTest, ElementsCopiedInOneTabPasteInAnotherAfterTheFirstClosed)
     press(source->editorView(), QStringLiteral("ic_edit_tab_text"));
     QWidget *canvas = source->editorView()->labelCanvas()->canvas();
     QTest::mouseClick(canvas, Qt::LeftButton, {}, made.transform().map(QPointF(60, 60)).toPoint());
-    ASSERT_TRUE(eventually([&] { return made.nodes().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return made.nodes().size() == 1; }));
     canvas->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
     QCoreApplication::processEvents();
     logic().onTabClosed(1);
     clickNegative();
-    ASSERT_TRUE(eventually([] { return MainLogic::getAllTemplates().isEmpty(); }));
+    ASSERT_TRUE(waitFor([] { return MainLogic::getAllTemplates().isEmpty(); }));
 
     TemplateBean second = label(150, 90);
     second.title = QStringLiteral("Second");
@@ -492,6 +531,143 @@ TEST_F(EditorTabTest, ElementsCopiedInOneTabPasteInAnotherAfterTheFirstClosed)
     ASSERT_NE(target, nullptr);
     ASSERT_TRUE(target->logic().controller().nodes().isEmpty());
     QTest::keyClick(target->editorView()->labelCanvas()->canvas(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(eventually([&] { return target->logic().controller().nodes().size() == 1; }))
+    EXPECT_TRUE(waitFor([&] { return target->logic().controller().nodes().size() == 1; }))
         << target->logic().controller().nodes().size();
+}
+
+TEST_F(EditorTabTest, SaveWritesTheTemplateAndTheTabCountsAsSaved)
+{
+    TemplateBean record = label(150, 90);
+    record.title = QStringLiteral("Crate");
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    clearLabel(*tab);
+    ASSERT_FALSE(tab->logic().isOld());
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([] { return rows() == QStringList{QStringLiteral("Crate|Crate.vqz")}; }))
+        << rows().join(u' ').toStdString();
+    EXPECT_TRUE(waitFor([&] { return tab->logic().isOld(); })) << "the saved label is the new baseline";
+    EXPECT_EQ(tab->state().filePath, CacheUtil::dbTemplateFileDir() + QStringLiteral("/Crate.vqz"));
+    EXPECT_FALSE(tab->record().db_id.isEmpty());
+    const std::optional<TemplateBean> written = TemplateFile::read(tab->state().filePath);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->editJsonString, tab->logic().controller().exportJson());
+
+    // The close question's save: the label is saved, then the tab goes.
+    QPointer<NewTemplatePage> closing = tab;
+    press(tab->editorView(), QStringLiteral("ic_edit_tab_text"));
+    CorvanaController &controller = tab->logic().controller();
+    QTest::mouseClick(tab->editorView()->labelCanvas()->canvas(), Qt::LeftButton, {},
+                      controller.transform().map(QPointF(60, 60)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return controller.nodes().size() == 1; }));
+    ASSERT_FALSE(tab->logic().isOld());
+    const QString added = controller.exportJson();
+    logic().onTabClosed(1);
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return closing.isNull(); })) << "saved, then closed";
+    EXPECT_EQ(TemplateFile::read(CacheUtil::dbTemplateFileDir() + QStringLiteral("/Crate.vqz"))->editJsonString, added);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Crate|Crate.vqz")}) << "the same row, updated";
+}
+
+TEST_F(EditorTabTest, ATabWhoseDocumentWasNotReadRefusesToSaveOverTheTemplate)
+{
+    const QString file = CacheUtil::dbTemplateFileDir() + QStringLiteral("/Lost.vqz");
+    ASSERT_TRUE(QDir().mkpath(CacheUtil::dbTemplateFileDir()));
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("the template as the user last saved it");
+    }
+    TemplateBean record = label(150, 90);
+    record.title = QStringLiteral("Lost");
+    record.db_filePath = file;
+    record.link = service.baseUrl() + QStringLiteral("/files/missing.json");
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().loadFailed());
+    const QString refusal = QStringLiteral("The template could not be read, so it is not saved: the empty label would "
+                                           "replace it");
+
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    EXPECT_TRUE(waitFor([&] { return toasts.shown.count(refusal) == 1; })) << toasts.shown.join(u'|').toStdString();
+    std::optional<bool> saved;
+    tab->onSave([&saved](bool answer) { saved = answer; });
+    EXPECT_EQ(saved, false);
+    EXPECT_EQ(toasts.shown.count(refusal), 2);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the template as the user last saved it"));
+    EXPECT_TRUE(tab->record().db_id.isEmpty()) << "no row written";
+}
+
+TEST_F(EditorTabTest, ACropIsOneUndoStepAndShowsTheCroppedPicture)
+{
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    const std::shared_ptr<CvImageNode> image = insertPicture(*tab, QSize(40, 30));
+    ASSERT_NE(image, nullptr);
+    const int before = undoDepth(controller);
+    const QString inserted = image->content();
+
+    press(tab->editorView(), QStringLiteral("crop"));
+    ImageEditPage *editor = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (editor = topPage<ImageEditPage>()) != nullptr; }));
+    QTest::mouseClick(editor->menuBar()->rotateRightButton(), Qt::LeftButton);
+    QTest::mouseClick(editor->menuBar()->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return image->clipContent().has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
+    EXPECT_EQ(image->content(), inserted) << "the picture as inserted stays for the next crop";
+    const QImage cropped = QImage::fromData(QByteArray::fromBase64(image->clipContent()->toLatin1()));
+    EXPECT_EQ(cropped.size(), QSize(30, 40)) << "the turned picture";
+    ASSERT_TRUE(image->size());
+    EXPECT_NEAR(image->size()->width() / image->size()->height(), 30.0 / 40.0, 0.01);
+
+    ASSERT_TRUE(controller.undo());
+    for (const CanvasNodePtr &node : controller.nodes()) {
+        const auto restored = std::dynamic_pointer_cast<CvImageNode>(node);
+        EXPECT_FALSE(restored && restored->clipContent().has_value()) << "one undo takes the crop back";
+    }
+}
+
+TEST_F(EditorTabTest, PrintingALabelWithASerialNumberOpensTheSerialPreview)
+{
+    NewTemplatePage *tab = open(label(60, 40));
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    press(tab->editorView(), QStringLiteral("ic_edit_tab_serial"));
+    QTest::mouseClick(tab->editorView()->labelCanvas()->canvas(), Qt::LeftButton, {},
+                      controller.transform().map(QPointF(30, 30)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return controller.nodes().size() == 1; }));
+    ASSERT_TRUE(controller.isIncludeSerialNumber());
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplateSerialPage::tag()); }));
+    EXPECT_FALSE(BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()));
+    dismissPreviewTemplateSerialDialog();
+    EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplateSerialPage::tag()); }));
+}
+
+TEST_F(EditorTabTest, TheDemoLabelCopiesAndPastesWhole)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    const int loaded = int(controller.nodes().size());
+    ASSERT_EQ(loaded, 2);
+    QWidget *canvas = tab->editorView()->labelCanvas()->canvas();
+    canvas->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    const int copied = int(controller.selection().size());
+    ASSERT_GT(copied, 0);
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return controller.nodes().size() == loaded + copied; })) << controller.nodes().size();
+    for (const CanvasNodePtr &node : controller.nodes()) {
+        const auto *element = dynamic_cast<const LabelCanvasNode *>(node.get());
+        ASSERT_NE(element, nullptr);
+        EXPECT_NE(element->code(), NodeCode::Unknown) << "no element of the demo is a placeholder";
+    }
 }

@@ -145,15 +145,15 @@ TEST_F(MainLogicTest, LeavingAsksAboutEachUnsavedTabThenForConfirmation)
     EXPECT_EQ(alertMessage(), QStringLiteral("Do you want to save the current template?"));
     EXPECT_EQ(logic().state().selectedIndex, 2);
     clickPositive(); // the save fails: the same tab is asked again
-    EXPECT_TRUE(eventually([&] { return tabAt(2)->saves == 1; })) << "tabAt(2)->saves";
+    EXPECT_TRUE(waitFor([&] { return tabAt(2)->saves == 1; })) << "saves of the third tab: " << tabAt(2)->saves;
     EXPECT_EQ(titles(), (QStringList{u"saved"_s, u"third"_s}));
     tabAt(2)->saveSucceeds = true;
     clickPositive();
-    EXPECT_TRUE(eventually([&] { return titles() == QStringList{u"saved"_s}; })) << titles().join(u',').toStdString();
+    EXPECT_TRUE(waitFor([&] { return titles() == QStringList{u"saved"_s}; })) << titles().join(u',').toStdString();
 
     EXPECT_EQ(alertMessage(), QStringLiteral("Whether to exit Vellora ?"));
     clickNegative();
-    EXPECT_TRUE(eventually([&] { return !logic().isExiting(); }));
+    EXPECT_TRUE(waitFor([&] { return !logic().isExiting(); }));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(exits.count(), 0);
 
@@ -161,7 +161,7 @@ TEST_F(MainLogicTest, LeavingAsksAboutEachUnsavedTabThenForConfirmation)
     window->close();
     EXPECT_TRUE(window->isVisible());
     clickPositive();
-    EXPECT_TRUE(eventually([&] { return exits.count() == 1; })) << "exits.count()";
+    EXPECT_TRUE(waitFor([&] { return exits.count() == 1; })) << "exits: " << exits.count();
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -171,7 +171,7 @@ TEST_F(MainLogicTest, DismissingTheSaveQuestionKeepsEverything)
     tabAt(1)->changed = true;
     clickClose();
     clickMask();
-    EXPECT_TRUE(eventually([&] { return !logic().isExiting(); }));
+    EXPECT_TRUE(waitFor([&] { return !logic().isExiting(); }));
     EXPECT_EQ(titles(), QStringList{u"unsaved"_s});
     EXPECT_EQ(tabAt(1)->saves, 0);
     EXPECT_TRUE(window->isVisible());

@@ -48,18 +48,18 @@ TEST_F(MainWindowTest, ADoubleClickOnTheEmptyStripMaximisesAndTheRestoreButtonSh
 
     // Past the tabs and before the buttons: the strip has nothing there.
     doubleClickAt(window.get(), QPoint(window->width() / 2 + 200, 20));
-    EXPECT_TRUE(eventually([&] { return window->isMaximized(); }));
-    EXPECT_TRUE(eventually([&] { return button->restoreButton()->isVisible(); }));
+    EXPECT_TRUE(waitFor([&] { return window->isMaximized(); }));
+    EXPECT_TRUE(waitFor([&] { return button->restoreButton()->isVisible(); }));
     EXPECT_FALSE(button->maximizeButton()->isVisible());
     doubleClickAt(window.get(), QPoint(window->width() / 2 + 200, 20));
     EXPECT_TRUE(window->isMaximized()) << "a second double click leaves it maximised";
 
     QTest::mouseClick(button->restoreButton()->button(), Qt::LeftButton);
-    EXPECT_TRUE(eventually([&] { return !window->isMaximized(); }));
-    EXPECT_TRUE(eventually([&] { return button->maximizeButton()->isVisible(); }));
+    EXPECT_TRUE(waitFor([&] { return !window->isMaximized(); }));
+    EXPECT_TRUE(waitFor([&] { return button->maximizeButton()->isVisible(); }));
     // Maximised by the window system: the button follows all the same.
     window->showMaximized();
-    EXPECT_TRUE(eventually([&] { return button->restoreButton()->isVisible(); }));
+    EXPECT_TRUE(waitFor([&] { return button->restoreButton()->isVisible(); }));
 }
 
 TEST_F(MainWindowTest, TheStripShowsTheHomeTabAndOneTabPerLabel)
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, AChangeOfLanguageReachesTheTabsAndTheTooltips)
     ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     LocaleUtil::updateLocal();
     eventBus().fire(LanguageChangeEvent{});
-    EXPECT_TRUE(eventually([&] { return close->tooltip() != before && before.isNull(); }));
+    EXPECT_TRUE(waitFor([&] { return close->tooltip() != before && before.isNull(); }));
     EXPECT_EQ(close->tooltip()->message(), translate("generic_close"));
     EXPECT_EQ(window->mainPage()->tabView()->tabs().first().text, translate("app_name"));
     // The button still works inside its new tooltip.

@@ -4,19 +4,30 @@
 
 #include "AppDataFixture.h"
 #include "EditorTab.h"
+#include "WaitFor.h"
 #include "WindowApp.h"
+#include "design/dialog/BWDialogFrame.h"
+#include "design/dialog/BWOverlayService.h"
 
 #include <QPointer>
-#include <QTest>
 
-#include <functional>
 #include <memory>
 
-// True once `condition` holds, handling events for up to 5 s. Unlike QTRY_*, whose failures
-// Qt Test keeps to itself, a false answer fails the GoogleTest case that checks it.
-inline bool eventually(const std::function<bool()> &condition, int timeoutMs = 5000)
+// Every toast the window shows, in order, once installed on the application.
+class ToastRecorder : public QObject
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QStringList shown;
+};
+
+// The page of the dialog on top of the pop-up layer, when it is a `Page`.
+template<class Page>
+Page *topPage()
+{
+    BWOverlayService *layer = BWOverlayService::instance();
+    auto *frame = layer ? qobject_cast<BWDialogFrame *>(layer->topView()) : nullptr;
+    return frame ? qobject_cast<Page *>(frame->content()) : nullptr;
 }
 
 class BWAlertDialog;

@@ -113,11 +113,11 @@ private:
 TEST_F(SingleInstanceTest, ALaterStartHandsItsFileOverAndEnds)
 {
     startFirst();
-    EXPECT_TRUE(eventually([&] { return shell->pendingFiles().isOpening(); }));
+    EXPECT_TRUE(waitFor([&] { return shell->pendingFiles().isOpening(); }));
     QSignalSpy handOvers(instance.get(), &SingleInstance::received);
 
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("shelf.vqz")), writeTemplate(QStringLiteral("ignored.vqz"))}), 0);
-    EXPECT_TRUE(eventually([&] { return titles() == QStringList{u"shelf"_s}; })) << titles().join(u',').toStdString();
+    EXPECT_TRUE(waitFor([&] { return titles() == QStringList{u"shelf"_s}; })) << titles().join(u',').toStdString();
     EXPECT_EQ(MainLogic::of()->state().selectedIndex, 1);
 
     // Something that is no template, or nothing at all, only raises the window.
@@ -128,7 +128,7 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsFileOverAndEnds)
     handOvers.clear();
     EXPECT_EQ(startLater({home() + QStringLiteral("/notes.txt")}), 0);
     EXPECT_EQ(startLater({}), 0);
-    EXPECT_TRUE(eventually([&] { return handOvers.count() == 2; })) << "handOvers.count()";
+    EXPECT_TRUE(waitFor([&] { return handOvers.count() == 2; })) << "hand-overs: " << handOvers.count();
     EXPECT_EQ(titles(), QStringList{u"shelf"_s});
     EXPECT_TRUE(shell->window().isVisible());
 }
@@ -139,11 +139,13 @@ TEST_F(SingleInstanceTest, FilesArrivingBeforeTheWindowSettledAllOpenInOrder)
     startFirst(false);
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("second.vqz"))}), 0);
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("third.vqz"))}), 0);
-    EXPECT_TRUE(eventually([&] { return shell->pendingFiles().waiting() == 2; })) << "shell->pendingFiles().waiting()";
+    EXPECT_TRUE(waitFor([&] { return shell->pendingFiles().waiting() == 2; }))
+        << "files waiting: " << shell->pendingFiles().waiting();
     shell->start();
     EXPECT_TRUE(titles().isEmpty()) << "the home tab shows first";
-    EXPECT_TRUE(eventually([&] { return titles() == QStringList{u"from command line"_s, u"second"_s, u"third"_s}; }))
-        << titles().join(u',').toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return titles() == QStringList{u"from command line"_s, u"second"_s, u"third"_s};
+    })) << titles().join(u',').toStdString();
 }
 
 TEST_F(SingleInstanceTest, OnlyABoundedJsonArrayOfTextsIsTaken)
@@ -174,7 +176,7 @@ TEST_F(SingleInstanceTest, OnlyABoundedJsonArrayOfTextsIsTaken)
     writeRaw(R"({"path":"x.vqz"})");
     writeRaw("[\"" + QByteArray(SingleInstance::maxMessageBytes, 'a') + "\"]");
     writeRaw(R"(["after.vqz"])");
-    EXPECT_TRUE(eventually([&] { return handOvers.count() == 1; })) << "handOvers.count()";
+    EXPECT_TRUE(waitFor([&] { return handOvers.count() == 1; })) << "hand-overs: " << handOvers.count();
     EXPECT_EQ(handOvers.first().first().toStringList(), QStringList{u"after.vqz"_s});
 }
 

@@ -1,13 +1,10 @@
 // Shows the language page in a 1200 by 700 window, to look at under a display. Arguments: the
 // interface language as a system locale ("zh_CN", "zh_TW", "en_US"; en_US when none), a number of
 // seconds after which it quits by itself, and "list" to open the list of languages too.
-#include "AppTranslation.h"
-#include "LocaleUtil.h"
+#include "ShotWindow.h"
 #include "SystemCell.h"
 #include "SystemPage.h"
 #include "design/BWClick.h"
-#include "design/BWLoadingWidget.h"
-#include "design/BWToastWidget.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QApplication>
@@ -17,24 +14,11 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    LocaleUtil::updateLocal(QLocale(arguments.value(1, QStringLiteral("en_US"))));
-    AppTranslation::installInControlKit();
-
-    QWidget window;
-    window.resize(1200, 700);
-    window.show();
-    BWOverlayService::Config config;
-    config.loadingView = [](const QString &text) { return new BWLoadingWidget(text); };
-    config.toastView = [](const QString &text) { return new BWToastWidget(text); };
-    BWOverlayService::install(&window, config);
+    ShotWindow window(arguments.value(1, QStringLiteral("en_US")), arguments.value(2));
 
     auto *page = new SystemPage({});
     BWDialogHelper::showCenterDialog<QVariant>(page, true, SystemUtil::dialogTag());
     if (arguments.contains(QStringLiteral("list")))
         QTimer::singleShot(300, page, [page] { page->util()->onLanguage(page->languageCell()->field()); });
-    bool seconds = false;
-    const int quitAfter = arguments.value(2).toInt(&seconds);
-    if (seconds)
-        QTimer::singleShot(quitAfter * 1000, &application, &QApplication::quit);
     return application.exec();
 }

@@ -7,6 +7,7 @@
 #include "ColorUtil.h"
 #include "LaunchUtil.h"
 #include "PickUtil.h"
+#include "ScriptedPlatform.h"
 #include "StringUtil.h"
 
 #include <QFile>
@@ -14,35 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-class RecordingLauncher : public UrlLauncher
-{
-public:
-    bool canLaunch(const QUrl &) const override { return true; }
-    bool launch(const QUrl &address) override
-    {
-        launched.append(address);
-        return true;
-    }
-    void showInFolder(const QString &path) override { shown.append(path); }
-
-    QList<QUrl> launched;
-    QStringList shown;
-};
-
-class ScriptedPicker : public FilePicker
-{
-public:
-    void pickImage(PickedPath done) override { done(answers.isEmpty() ? std::nullopt : answers.takeFirst()); }
-    void saveFile(const SaveDialogRequest &request, PickedPath done) override
-    {
-        requests.append(request);
-        done(answers.isEmpty() ? std::nullopt : answers.takeFirst());
-    }
-
-    QList<std::optional<QString>> answers;
-    QList<SaveDialogRequest> requests;
-};
 
 class LaunchPickTest : public AppDataTest
 {

@@ -1,10 +1,11 @@
 // The canvas widget offscreen: what it paints at different zooms, the key and focus events it
 // hands to the listener, and the widget it hosts over a node edited in place.
+#include "InfiniteCanvas.h"
 #include "BoxNode.h"
 #include "CanvasOverlays.h"
-#include "InfiniteCanvas.h"
 #include "InfiniteCanvasController.h"
 #include "ResizeMouseCursor.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -320,5 +321,5 @@ TEST_F(InfiniteCanvasTest, AnEditorWidgetLiesOverTheEditedNodeAtEveryZoomAndEnds
     box->notifyListeners();
     EXPECT_EQ(canvas->inPlaceEditor(), nullptr);
     EXPECT_FALSE(editor->isVisible());
-    QTRY_VERIFY(editor.isNull());
+    EXPECT_TRUE(waitFor([&] { return editor.isNull(); })) << "the widget is deleted";
 }

@@ -3,12 +3,11 @@
 // turn.
 #include "state/CorvanaAction.h"
 #include "FakeCorvanaHost.h"
+#include "WaitFor.h"
 #include "state/CorvanaController.h"
 #include "state/LabelCanvasMousRightItems.h"
 
 #include <gtest/gtest.h>
-
-#include <QTest>
 
 namespace {
 
@@ -65,7 +64,7 @@ TEST_F(CorvanaActionTest, TheHostsAnswerWinsAndArrivesWhenTheHostAnswers)
                 std::chrono::milliseconds(20));
     CorvanaAction::onNewNodeBar(editor, NodeCode::Barcode);
     EXPECT_EQ(armed(), std::nullopt) << "nothing is armed before the host answers";
-    QTRY_VERIFY(armed() == NodeCode::Qrcode);
+    EXPECT_TRUE(waitFor([this] { return armed() == NodeCode::Qrcode; })) << "the host's QR code is armed";
 }
 
 TEST_F(CorvanaActionTest, FileCommandsGoToTheHost)

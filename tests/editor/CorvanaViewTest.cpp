@@ -5,6 +5,7 @@
 #include "FakeCorvanaHost.h"
 #include "ImageTestSupport.h"
 
+#include "WaitFor.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "design/dialog/BWOverlayService.h"
@@ -150,7 +151,8 @@ TEST_F(CorvanaViewTest, TheBackgroundIsTheLabelColourWithItsPictureFittedAndCorn
         .isReset = false});
     const QSizeF label = editor->labelSize();
     ASSERT_EQ(label, QSizeF(180, 120));
-    QTRY_COMPARE(renderAtZoom(1).pixelColor(40 + 90, 40 + 60), QColor(Qt::green));
+    ASSERT_TRUE(waitFor([this] { return renderAtZoom(1).pixelColor(40 + 90, 40 + 60) == QColor(Qt::green); }))
+        << "the picture is drawn, centre " << renderAtZoom(1).pixelColor(40 + 90, 40 + 60).name().toStdString();
 
     struct Case
     {
@@ -208,7 +210,7 @@ TEST_F(CorvanaViewTest, ADoubleClickOnATextStartsItsInlineEditing)
     EXPECT_TRUE(text->isEditing());
     QWidget *field = canvas()->inPlaceEditor();
     ASSERT_NE(field, nullptr);
-    QTRY_VERIFY(field->hasFocus());
+    ASSERT_TRUE(waitFor([field] { return field->hasFocus(); })) << "the editor takes the focus";
     QTest::keyClicks(field, QStringLiteral("ab"));
     EXPECT_EQ(text->text(), QStringLiteral("ab"));
 }

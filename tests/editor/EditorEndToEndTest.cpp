@@ -2,6 +2,7 @@
 // on the canvas, its content typed into the text panel, its font size set there, and both edits
 // undone from the main tool bar, each a step of its own.
 #include "PanelViewFixture.h"
+#include "WaitFor.h"
 
 #include "components/LabelButton.h"
 #include "config/CorvanaConfig.h"
@@ -50,16 +51,16 @@ TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
 {
     // Armed on the insert bar, placed by a press on the label.
     press(find<LabelButton>("ic_edit_tab_text"));
-    QTRY_VERIFY(editor->willNewNodeInfo().has_value());
+    ASSERT_TRUE(waitFor([&] { return editor->willNewNodeInfo().has_value(); })) << "editor->willNewNodeInfo().has_value()";
     InfiniteCanvas *canvas = view->labelCanvas()->canvas();
     const QPoint onLabel = editor->transform().map(QPointF(30, 30)).toPoint();
     QTest::mouseClick(canvas, Qt::LeftButton, {}, onLabel);
-    QTRY_VERIFY(onlyText() != nullptr);
-    QTRY_VERIFY(editor->hasSelection());
-    QTRY_VERIFY(!editor->willNewNodeInfo().has_value());
-    QTRY_COMPARE(shownPanel()->objectName(), QStringLiteral("TextView"));
+    ASSERT_TRUE(waitFor([&] { return onlyText() != nullptr; })) << "onlyText() != nullptr";
+    ASSERT_TRUE(waitFor([&] { return editor->hasSelection(); })) << "editor->hasSelection()";
+    ASSERT_TRUE(waitFor([&] { return !editor->willNewNodeInfo().has_value(); })) << "!editor->willNewNodeInfo().has_value()";
+    ASSERT_TRUE(waitFor([&] { return shownPanel()->objectName() == u"TextView"; })) << "the text panel shows";
     // The placing is recorded a moment after the press.
-    QTRY_VERIFY(editor->canUndo());
+    ASSERT_TRUE(waitFor([&] { return editor->canUndo(); })) << "editor->canUndo()";
     const QString placedText = onlyText()->text();
     const double placedSize = onlyText()->fontSize();
 
@@ -67,7 +68,7 @@ TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
     auto *content = shownPanel()->findChild<EditTextFiled *>(QStringLiteral("textContent"));
     ASSERT_NE(content, nullptr);
     QTest::mouseClick(content->editor(), Qt::LeftButton);
-    QTRY_VERIFY(content->hasFieldFocus());
+    ASSERT_TRUE(waitFor([&] { return content->hasFieldFocus(); })) << "content->hasFieldFocus()";
     QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(content->editor(), QStringLiteral("Jam 2026"));
     EXPECT_EQ(onlyText()->text(), QStringLiteral("Jam 2026")) << "a live edit";
@@ -78,7 +79,7 @@ TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
     ASSERT_NE(size, nullptr);
     QLineEdit *sizeLine = size->numberBox()->lineEdit();
     QTest::mouseClick(sizeLine, Qt::LeftButton);
-    QTRY_VERIFY(sizeLine->hasFocus());
+    ASSERT_TRUE(waitFor([&] { return sizeLine->hasFocus(); })) << "sizeLine->hasFocus()";
     sizeLine->selectAll();
     QTest::keyClicks(sizeLine, QStringLiteral("24"));
     leave();
@@ -87,7 +88,7 @@ TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
 
     // Undo from the main tool bar: the size first, then the content, then the placing.
     auto *undo = find<LabelButton>("tbar_undo");
-    QTRY_VERIFY(!undo->options().disabled);
+    ASSERT_TRUE(waitFor([&] { return !undo->options().disabled; })) << "!undo->options().disabled";
     press(undo);
     ASSERT_NE(onlyText(), nullptr);
     EXPECT_EQ(onlyText()->fontSize(), placedSize);

@@ -4,6 +4,7 @@
 // the canvas's own keys do nothing.
 
 #include "EditorCanvasFixture.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F(InlineTextEditTest, TypingReplacesTheSelectedTextAndAClickOutsideCommitsO
     clickOutside();
     EXPECT_FALSE(node->isEditing());
     EXPECT_EQ(editor->editingTextNode(), nullptr);
-    QTRY_COMPARE(canvas()->inPlaceEditor(), nullptr);
+    EXPECT_TRUE(waitFor([this] { return canvas()->inPlaceEditor() == nullptr; })) << "the editor widget goes";
     EXPECT_EQ(node->text(), QStringLiteral("ab"));
     EXPECT_TRUE(editor->canUndo());
 

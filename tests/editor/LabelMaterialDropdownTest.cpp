@@ -4,6 +4,7 @@
 // choice handed back by the flyout the insert bar opens it in.
 #include "FakeCorvanaHost.h"
 
+#include "WaitFor.h"
 #include "adapters/CvMaterialAdapter.h"
 #include "components/LabelButton.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
@@ -115,7 +116,7 @@ TEST_F(LabelMaterialDropdownTest, TheGroupsAreAskedForOnceAndEachTabsPicturesWhe
     QTest::mouseClick(picker->leftArrow()->surface(), Qt::LeftButton);
     EXPECT_EQ(childrenAskedFor(), QList<int>({2, 0, 1})) << "a tab shown again is not loaded again";
     EXPECT_EQ(picker->page(0)->children().size(), 6);
-    QTRY_VERIFY(picker->page(0)->cell(5)->isVisible());
+    EXPECT_TRUE(waitFor([&] { return picker->page(0)->cell(5)->isVisible(); })) << "the last cell shows";
     EXPECT_FALSE(picker->page(3)->started());
     EXPECT_EQ(groupRequests(), 1);
 }
@@ -156,7 +157,7 @@ TEST_F(LabelMaterialDropdownTest, UntilTheGroupsArriveAndWithNoGroupsThePickerIs
     EXPECT_EQ(picker->currentTab(), -1);
     EXPECT_EQ(picker->tab(0), nullptr);
     EXPECT_TRUE(childrenAskedFor().isEmpty());
-    QTRY_COMPARE(picker->currentTab(), 1);
+    ASSERT_TRUE(waitFor([&] { return picker->currentTab() == 1; })) << "current tab " << picker->currentTab();
 
     host.answer(QStringLiteral("builderMaterialGroup"), QList<LabelMaterialGroup>{});
     picker = open(0);
@@ -226,11 +227,11 @@ TEST_F(LabelMaterialDropdownTest, TheSecondPictureOfTheFirstGroupClosesTheFlyout
     QFuture<QVariant> closed = anchor->showFlyout(
         {.builder = [&](FlyoutView *) { return picker = new LabelMaterialDropdown(controller, adapter); }});
     ASSERT_NE(picker, nullptr);
-    QTRY_VERIFY(picker->isVisible() && picker->page(0)->cell(1));
+    ASSERT_TRUE(waitFor([&] { return picker->isVisible() && picker->page(0)->cell(1); })) << "the picker shows its cells";
     QWidget *cell = picker->page(0)->cell(1);
-    QTRY_VERIFY(cell->isVisible());
+    ASSERT_TRUE(waitFor([cell] { return cell->isVisible(); })) << "the cell shows";
     QTest::mouseClick(static_cast<LabelButton *>(cell)->surface(), Qt::LeftButton);
-    QTRY_VERIFY(closed.isFinished());
+    ASSERT_TRUE(waitFor([&] { return closed.isFinished(); })) << "a click on a cell closes the picker";
     const std::optional<WillNewMaterial> material = LabelMaterialDropdown::chosenOf(closed.result());
     ASSERT_TRUE(material);
     EXPECT_EQ(material->groupIndex, 0);
@@ -241,8 +242,8 @@ TEST_F(LabelMaterialDropdownTest, TheSecondPictureOfTheFirstGroupClosesTheFlyout
     // Dismissed with Escape: no choice.
     closed = anchor->showFlyout(
         {.builder = [&](FlyoutView *) { return picker = new LabelMaterialDropdown(controller, adapter); }});
-    QTRY_VERIFY(picker->isVisible());
+    ASSERT_TRUE(waitFor([&] { return picker->isVisible(); })) << "the picker shows";
     QTest::keyClick(anchor->controller()->layer(), Qt::Key_Escape);
-    QTRY_VERIFY(closed.isFinished());
+    ASSERT_TRUE(waitFor([&] { return closed.isFinished(); })) << "Escape closes the picker";
     EXPECT_FALSE(LabelMaterialDropdown::chosenOf(closed.result()).has_value());
 }

@@ -15,6 +15,7 @@
 #include "views/CorvanaView.h"
 #include "views/nodes/CvShapeNode.h"
 
+#include "WaitFor.h"
 #include "custom/CustomDropdownButton.h"
 #include "custom/CustomTextHint.h"
 #include "design/dialog/BWOverlayService.h"
@@ -75,7 +76,7 @@ struct LabelSettingsViewTest : PanelViewFixture
     {
         QLineEdit *line = box(name)->lineEdit();
         QTest::mouseClick(line, Qt::LeftButton);
-        QTRY_VERIFY(line->hasFocus());
+        ASSERT_TRUE(waitFor([line] { return line->hasFocus(); })) << "the box takes the focus";
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Backspace);
         if (!text.isEmpty())
@@ -255,7 +256,7 @@ TEST_F(LabelSettingsViewTest, APickedBackgroundIsReportedOnceItsBytesAreLoadedAn
                                                           QStringLiteral("/pictures/very/long/folder/bg.png"),
                                                           LvImageType::Bytes),
                        .isReset = false});
-    QTRY_COMPARE(reports(), 1);
+    ASSERT_TRUE(waitFor([this] { return reports() == 1; })) << "reports: " << reports();
     EXPECT_EQ(editor->templateShapeId(), std::nullopt);
     EXPECT_TRUE(field<QWidget>("removeBackgroundImageButton")->isVisible());
 

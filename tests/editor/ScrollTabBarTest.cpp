@@ -2,6 +2,7 @@
 // press scrolls 10 pixels without passing the end, and the mouse drags the strip except while a
 // field inside it has the keyboard focus.
 #include "components/ScrollTabBar.h"
+#include "WaitFor.h"
 #include "components/ScrollArrowButton.h"
 
 #include <gtest/gtest.h>
@@ -105,19 +106,22 @@ TEST_F(ScrollTabBarTest, ContentHundredTooWideShowsOnlyTheEndArrowThenOnlyTheSta
     EXPECT_FALSE(bar->startArrowShown());
     EXPECT_TRUE(bar->endArrowShown());
     // The shown arrow fades in and takes the pointer; the hidden one lets it through.
-    QTRY_COMPARE(endArrow()->opacity(), 1.0);
+    ASSERT_TRUE(waitFor([this] { return qFuzzyCompare(endArrow()->opacity(), 1.0); }))
+        << "the end arrow fades in, opacity " << endArrow()->opacity();
     EXPECT_FALSE(endArrow()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(startArrow()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(startArrow()->opacity(), 0.0);
 
     for (int presses = 0; presses < 10; ++presses) {
         press(endArrow());
-        QTRY_COMPARE(bar->offset(), (presses + 1) * ScrollTabBar::scrollStep);
+        ASSERT_TRUE(waitFor([&] { return bar->offset() == (presses + 1) * ScrollTabBar::scrollStep; }))
+            << "press " << presses + 1 << " scrolls a step, offset " << bar->offset();
     }
     EXPECT_EQ(bar->offset(), 100);
     EXPECT_TRUE(bar->startArrowShown());
     EXPECT_FALSE(bar->endArrowShown());
-    QTRY_COMPARE(endArrow()->opacity(), 0.0);
+    ASSERT_TRUE(waitFor([this] { return qFuzzyIsNull(endArrow()->opacity()); }))
+        << "the end arrow fades out, opacity " << endArrow()->opacity();
     EXPECT_TRUE(endArrow()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
@@ -144,14 +148,15 @@ TEST_F(ScrollTabBarTest, AnArrowPressScrollsTenAndStopsAtEitherEnd)
         ScrollArrowButton *arrow = c.towardsEnd ? endArrow() : startArrow();
         ASSERT_FALSE(arrow->testAttribute(Qt::WA_TransparentForMouseEvents));
         press(arrow);
-        QTRY_COMPARE(bar->offset(), c.expected);
+        ASSERT_TRUE(waitFor([&] { return bar->offset() == c.expected; }))
+            << "scrolls to " << c.expected << ", offset " << bar->offset();
         QTest::qWait(2 * ScrollTabBar::scrollMs);
         EXPECT_EQ(bar->offset(), c.expected);
     }
     // Near the start the start arrow has hidden itself; scrolling by hand past the start clamps.
     scrollBar()->setValue(3);
     bar->scrollBy(-ScrollTabBar::scrollStep);
-    QTRY_COMPARE(bar->offset(), 0);
+    EXPECT_TRUE(waitFor([this] { return bar->offset() == 0; })) << "clamps at the start, offset " << bar->offset();
 }
 
 TEST_F(ScrollTabBarTest, TheStartArrowKeepsItsStateAtExactlyTheThreshold)
@@ -180,7 +185,8 @@ TEST_F(ScrollTabBarTest, AVerticalStripPutsItsArrowsAtTopAndBottom)
     EXPECT_EQ(startArrow()->geometry(), QRect(0, 0, 76, ScrollTabBar::arrowExtent));
     EXPECT_EQ(endArrow()->geometry(), QRect(0, 300 - ScrollTabBar::arrowExtent, 76, ScrollTabBar::arrowExtent));
     press(endArrow());
-    QTRY_COMPARE(bar->offset(), ScrollTabBar::scrollStep);
+    EXPECT_TRUE(waitFor([this] { return bar->offset() == ScrollTabBar::scrollStep; }))
+        << "scrolls a step, offset " << bar->offset();
 }
 
 TEST_F(ScrollTabBarTest, ALeadingControlStaysWhileTheStripScrolls)
@@ -205,7 +211,7 @@ TEST_F(ScrollTabBarTest, WideningUntilEverythingFitsHidesBothArrows)
     ASSERT_TRUE(bar->endArrowShown());
     window->resize(500, 35);
     bar->resize(500, 35);
-    QTRY_VERIFY(!bar->startArrowShown() && !bar->endArrowShown());
+    ASSERT_TRUE(waitFor([this] { return !bar->startArrowShown() && !bar->endArrowShown(); })) << "both arrows hide";
     EXPECT_EQ(bar->offset(), 0);
 }
 

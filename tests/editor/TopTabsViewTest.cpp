@@ -14,6 +14,7 @@
 #include "views/nodes/CvTextNode.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "WaitFor.h"
 #include "design/dialog/BWOverlayService.h"
 #include "fluent/FluentFlyoutListTitle.h"
 #include "fluent/FluentMenuFlyout.h"
@@ -90,7 +91,7 @@ struct TopTabsViewTest : ::testing::Test
     {
         QLineEdit *line = numberBox(name)->lineEdit();
         line->setFocus();
-        QTRY_VERIFY(line->hasFocus());
+        ASSERT_TRUE(waitFor([line] { return line->hasFocus(); })) << "the box takes the focus";
         line->selectAll();
         if (typed.isEmpty())
             QTest::keyClick(line, Qt::Key_Backspace);
@@ -101,7 +102,8 @@ struct TopTabsViewTest : ::testing::Test
     void leave() const
     {
         view->labelCanvas()->canvas()->setFocus();
-        QTRY_VERIFY(!numberBox("xBox")->lineEdit()->hasFocus());
+        ASSERT_TRUE(waitFor([this] { return !numberBox("xBox")->lineEdit()->hasFocus(); }))
+            << "the box gives the focus back to the canvas";
         QCoreApplication::processEvents();
     }
     void select(const QStringList &keys) const
@@ -162,7 +164,7 @@ TEST_F(TopTabsViewTest, TheClipboardCommandsAndTheHistoryFollowEachOther)
     press("tbar_paste");
     EXPECT_EQ(editor->nodes().size(), 4);
     // The paste is recorded a moment later.
-    QTRY_VERIFY(!button("tbar_undo")->options().disabled);
+    ASSERT_TRUE(waitFor([this] { return !button("tbar_undo")->options().disabled; })) << "undo is offered";
     press("tbar_delete");
     EXPECT_EQ(editor->nodes().size(), 3);
     press("tbar_undo");
@@ -405,7 +407,7 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
     const FluentOneLineText *cut = row(recent, longTitle)->findChild<FluentOneLineText *>();
     EXPECT_TRUE(cut->shownText().endsWith(QChar(0x2026))) << cut->shownText().toStdString();
     QTest::mouseClick(row(recent, longTitle), Qt::LeftButton);
-    QTRY_VERIFY(!file()->anchor()->isOpen());
+    ASSERT_TRUE(waitFor([this] { return !file()->anchor()->isOpen(); })) << "the file menu closes";
     EXPECT_EQ(callsOf(QStringLiteral("onPressedRecentlyOpened")),
               (QList<HostCall>{{QStringLiteral("onPressedRecentlyOpened"), {2}}}));
 

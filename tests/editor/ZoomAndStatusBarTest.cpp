@@ -5,6 +5,7 @@
 #include "ListedPrinters.h"
 
 #include "PrinterUtil.h"
+#include "WaitFor.h"
 #include "bars/BottomInfoBar.h"
 #include "bars/CanvasZoomBar.h"
 #include "components/LabelButton.h"
@@ -236,7 +237,11 @@ TEST_F(ZoomAndStatusBarTest, ThePositionFollowsThePointerOverTheCanvas)
     QWidget *canvas = view->labelCanvas()->canvas();
     // Canvas units are a third of a millimetre: (160, 130) on screen is (30, 15) on the canvas.
     QTest::mouseMove(canvas, QPoint(160, 130));
-    QTRY_COMPARE(find<QLabel>("PositionText")->text(), QStringLiteral("Location：10.0mm 5.0mm"));
+    const auto showsPosition = [this](const QString &expected) {
+        return waitFor([&] { return find<QLabel>("PositionText")->text() == expected; })
+               << "shown: " << find<QLabel>("PositionText")->text().toStdString();
+    };
+    EXPECT_TRUE(showsPosition(QStringLiteral("Location：10.0mm 5.0mm")));
     QTest::mouseMove(canvas, QPoint(101, 100));
-    QTRY_COMPARE(find<QLabel>("PositionText")->text(), QStringLiteral("Location：0.17mm 0.0mm"));
+    EXPECT_TRUE(showsPosition(QStringLiteral("Location：0.17mm 0.0mm")));
 }

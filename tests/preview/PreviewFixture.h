@@ -3,8 +3,8 @@
 // a temporary home and PrinterUtil on the private "jobs" scheduler of the printing tests, with a
 // capture queue of the test's own, so that tests running side by side never see each other's jobs.
 
-#include "PrintingFixture.h"
 #include "PixspoolCups.h"
+#include "PrintingFixture.h"
 
 #include <QWidget>
 

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void tap(QWidget *widget)
@@ -60,7 +62,7 @@ protected:
         return bar;
     }
 
-    BWTextEditingController count{QStringLiteral("1")};
+    BWTextEditingController count{u"1"_s};
     ManualClock clock;
     int refreshes = 0;
     int settings = 0;
@@ -84,22 +86,19 @@ TEST_F(PreviewPanelsTest, TheCountFieldKeepsACountFromOneToItsMaximum)
         QString expected;
         QStringList told; // the count each change callback saw
     } rows[] = {
-        {"letters are refused", 999, {}, Step::type, QStringLiteral("a1b2"), QStringLiteral("12"), {QStringLiteral("1"), QStringLiteral("12")}},
-        {"a fourth digit is refused", 999, {}, Step::type, QStringLiteral("1234"), QStringLiteral("123"),
-         {QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("123")}},
-        {"up on 999 does nothing", 999, QStringLiteral("999"), Step::up, {}, QStringLiteral("999"), {}},
-        {"up on 998 gives 999", 999, QStringLiteral("998"), Step::up, {}, QStringLiteral("999"), {QStringLiteral("999")}},
+        {"letters are refused", 999, {}, Step::type, u"a1b2"_s, u"12"_s, {u"1"_s, u"12"_s}},
+        {"a fourth digit is refused", 999, {}, Step::type, u"1234"_s, u"123"_s, {u"1"_s, u"12"_s, u"123"_s}},
+        {"up on 999 does nothing", 999, u"999"_s, Step::up, {}, u"999"_s, {}},
+        {"up on 998 gives 999", 999, u"998"_s, Step::up, {}, u"999"_s, {u"999"_s}},
         {"up on an empty field leaves it empty", 999, {}, Step::up, {}, {}, {}},
-        {"down on 1 does nothing", 999, QStringLiteral("1"), Step::down, {}, QStringLiteral("1"), {}},
-        {"down on 2 gives 1", 999, QStringLiteral("2"), Step::down, {}, QStringLiteral("1"), {QStringLiteral("1")}},
-        {"0 becomes 1 when the field is left", 999, QStringLiteral("0"), Step::leave, {}, QStringLiteral("1"), {QStringLiteral("1")}},
-        {"empty becomes 1 when the field is left", 999, {}, Step::leave, {}, QStringLiteral("1"), {QStringLiteral("1")}},
-        {"a count within the maximum stays when the field is left", 200, QStringLiteral("150"), Step::leave, {},
-         QStringLiteral("150"), {QStringLiteral("150")}},
+        {"down on 1 does nothing", 999, u"1"_s, Step::down, {}, u"1"_s, {}},
+        {"down on 2 gives 1", 999, u"2"_s, Step::down, {}, u"1"_s, {u"1"_s}},
+        {"0 becomes 1 when the field is left", 999, u"0"_s, Step::leave, {}, u"1"_s, {u"1"_s}},
+        {"empty becomes 1 when the field is left", 999, {}, Step::leave, {}, u"1"_s, {u"1"_s}},
+        {"a count within the maximum stays when the field is left", 200, u"150"_s, Step::leave, {}, u"150"_s, {u"150"_s}},
         // Above the maximum, the count is the maximum from the keystroke that passes it.
-        {"350 typed becomes 200", 200, {}, Step::type, QStringLiteral("350"), QStringLiteral("200"),
-         {QStringLiteral("3"), QStringLiteral("35"), QStringLiteral("200")}},
-        {"up on 200 does nothing", 200, QStringLiteral("200"), Step::up, {}, QStringLiteral("200"), {}},
+        {"350 typed becomes 200", 200, {}, Step::type, u"350"_s, u"200"_s, {u"3"_s, u"35"_s, u"200"_s}},
+        {"up on 200 does nothing", 200, u"200"_s, Step::up, {}, u"200"_s, {}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -135,15 +134,15 @@ TEST_F(PreviewPanelsTest, TheCountFieldKeepsACountFromOneToItsMaximum)
 
 TEST_F(PreviewPanelsTest, TwoTapsOnAnArrowWithinASecondChangeTheCountOnce)
 {
-    count.setText(QStringLiteral("5"));
+    count.setText(u"5"_s);
     std::unique_ptr<PreviewTemplateLeftBar> bar(leftBar(999));
     tap(bar->numCell()->upArrow());
     clock.now += 300;
     tap(bar->numCell()->upArrow());
-    EXPECT_EQ(count.text(), QStringLiteral("6"));
+    EXPECT_EQ(count.text(), u"6"_s);
     clock.now += 1000;
     tap(bar->numCell()->downArrow());
-    EXPECT_EQ(count.text(), QStringLiteral("5"));
+    EXPECT_EQ(count.text(), u"5"_s);
 }
 
 TEST_F(PreviewPanelsTest, ThePrinterCellShowsThePrinterAndRunsItsCallbacks)
@@ -152,13 +151,13 @@ TEST_F(PreviewPanelsTest, ThePrinterCellShowsThePrinterAndRunsItsCallbacks)
     PreviewPrinterCell *cell = bar->printerCell();
     bar->setValues({}, true);
     EXPECT_EQ(cell->printerText()->text(), text("hint_choose"));
-    bar->setValues(QStringLiteral("capture"), true);
-    EXPECT_EQ(cell->printerText()->text(), QStringLiteral("capture"));
+    bar->setValues(u"capture"_s, true);
+    EXPECT_EQ(cell->printerText()->text(), u"capture"_s);
     // A long name is cut, not widening the column.
     bar->setValues(QString(200, QLatin1Char('W')), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->width(), 263);
-    EXPECT_TRUE(cell->printerText()->shownText().endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(cell->printerText()->shownText().endsWith(u"…"_s));
 
     tap(cell->printerBox());
     EXPECT_EQ(chosenFrom, cell->printerBox());
@@ -174,10 +173,10 @@ TEST_F(PreviewPanelsTest, PrintRunsOnlyWhileEnabled)
 {
     std::unique_ptr<PreviewTemplateLeftBar> bar(leftBar(999));
     EXPECT_EQ(bar->printButton()->options().text, text("generic_print"));
-    bar->setValues(QStringLiteral("capture"), false);
+    bar->setValues(u"capture"_s, false);
     tap(bar->printButton());
     EXPECT_EQ(prints, 0);
-    bar->setValues(QStringLiteral("capture"), true);
+    bar->setValues(u"capture"_s, true);
     tap(bar->printButton());
     EXPECT_EQ(prints, 1);
 }
@@ -185,10 +184,10 @@ TEST_F(PreviewPanelsTest, PrintRunsOnlyWhileEnabled)
 TEST_F(PreviewPanelsTest, TheTitleLineNamesTheLabelItsSizeAndColumns)
 {
     ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
-    EXPECT_EQ(PreviewTemplateTitleBar::text(QStringLiteral("Shelf"), 2, 50, 30).toStdString(),
+    EXPECT_EQ(PreviewTemplateTitleBar::text(u"Shelf"_s, 2, 50, 30).toStdString(),
               "Label name\uFF1AShelf   Specification\uFF1A50*30mm\uFF0C2 column");
     ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
-    EXPECT_EQ(PreviewTemplateTitleBar::text(QStringLiteral("Shelf"), 1, 50, 30).toStdString(),
+    EXPECT_EQ(PreviewTemplateTitleBar::text(u"Shelf"_s, 1, 50, 30).toStdString(),
               "Label name\uFF1AShelf   Specification\uFF1A1.97*1.18inch\uFF0C1 column");
 }
 
@@ -196,20 +195,20 @@ TEST_F(PreviewPanelsTest, PageControlsShowFromTwoPagesWithTheirLooks)
 {
     QStringList taps;
     PreviewPageCallbacks callbacks;
-    callbacks.onImageSmall = [&] { taps << QStringLiteral("small"); };
-    callbacks.onImageBig = [&] { taps << QStringLiteral("big"); };
-    callbacks.onImageFit = [&] { taps << QStringLiteral("fit"); };
-    callbacks.onFirst = [&] { taps << QStringLiteral("first"); };
-    callbacks.onPre = [&] { taps << QStringLiteral("pre"); };
-    callbacks.onNext = [&] { taps << QStringLiteral("next"); };
-    callbacks.onLast = [&] { taps << QStringLiteral("last"); };
+    callbacks.onImageSmall = [&] { taps << u"small"_s; };
+    callbacks.onImageBig = [&] { taps << u"big"_s; };
+    callbacks.onImageFit = [&] { taps << u"fit"_s; };
+    callbacks.onFirst = [&] { taps << u"first"_s; };
+    callbacks.onPre = [&] { taps << u"pre"_s; };
+    callbacks.onNext = [&] { taps << u"next"_s; };
+    callbacks.onLast = [&] { taps << u"last"_s; };
     auto *bar = new PreviewTemplateRightBar(callbacks, window.get(), clock.function());
     bar->setGeometry(325, 80, PreviewTemplateRightBar::barWidth, 428);
     bar->show();
     PreviewPageBar *pages = bar->pageBar();
 
     PreviewRightBarValues values;
-    values.title = QStringLiteral("Shelf");
+    values.title = u"Shelf"_s;
     values.widthMm = 50;
     values.heightMm = 30;
     bar->setValues(values);
@@ -238,7 +237,7 @@ TEST_F(PreviewPanelsTest, PageControlsShowFromTwoPagesWithTheirLooks)
         EXPECT_EQ(pages->iconName(pages->nextIcon()), QLatin1String(look.next));
         EXPECT_EQ(pages->iconName(pages->lastIcon()), QLatin1String(look.last));
         EXPECT_EQ(pages->pageNumber()->text(), QString::number(look.index + 1));
-        EXPECT_EQ(pages->pageTotal()->text(), QStringLiteral("Total ") + QString::number(look.total) + QStringLiteral(" pages"));
+        EXPECT_EQ(pages->pageTotal()->text(), u"Total "_s + QString::number(look.total) + u" pages"_s);
     }
 
     // The "d" icons only look disabled: their taps reach the preview, which refuses the move.
@@ -247,9 +246,7 @@ TEST_F(PreviewPanelsTest, PageControlsShowFromTwoPagesWithTheirLooks)
         clock.now += 1000;
         tap(icon);
     }
-    EXPECT_EQ(taps, (QStringList{QStringLiteral("small"), QStringLiteral("big"), QStringLiteral("fit"),
-                                 QStringLiteral("first"), QStringLiteral("pre"), QStringLiteral("next"),
-                                 QStringLiteral("last")}));
+    EXPECT_EQ(taps, (QStringList{u"small"_s, u"big"_s, u"fit"_s, u"first"_s, u"pre"_s, u"next"_s, u"last"_s}));
 }
 
 TEST_F(PreviewPanelsTest, ThePictureIsFittedNeverEnlargedAndZoomedAboutItsCentre)
@@ -262,7 +259,7 @@ TEST_F(PreviewPanelsTest, ThePictureIsFittedNeverEnlargedAndZoomedAboutItsCentre
         QRectF expected;
     } rows[] = {
         {{100, 50}, 1.0, {158, 152, 100, 50}},   // small: kept at its size
-        {{792, 334}, 1.0, {10, 93.5, 396, 167}},  // large: shrunk into the margin
+        {{792, 334}, 1.0, {10, 93.5, 396, 167}}, // large: shrunk into the margin
         {{100, 50}, 2.0, {108, 127, 200, 100}},  // zoomed about the centre
         {{100, 50}, 0.1, {203, 174.5, 10, 5}},
     };

@@ -8,7 +8,6 @@
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
 #include "EventBus.h"
-#include "PreviewDialogs.h"
 #include "PreviewImageBar.h"
 #include "PreviewNumCell.h"
 #include "PreviewPageBar.h"
@@ -17,6 +16,7 @@
 #include "PreviewTemplateRightBar.h"
 #include "PreviewTemplateUtil.h"
 #include "PrinterUtil.h"
+#include "RenderedLabel.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
 #include "design/BWButton.h"
@@ -28,12 +28,10 @@
 #include "design/dialog/BWOverlayService.h"
 #include "design/dialog/BWSinglePickerWidget.h"
 #include "fluent/FluentOneLineText.h"
-#include "node/BarcodeNode.h"
-#include "state/CorvanaController.h"
-#include "state/CorvanaPreviewController.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -48,32 +46,13 @@ void tap(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-// A 60 x 40 mm label holding a Code 128 of "SHELF-42", rendered as the print command renders it:
-// the record the preview is given, a copy of a cloud template that has its own row.
+// The shelf label as a copy of a cloud template that has its own row.
 TemplateBean renderedRecord()
 {
-    CorvanaController writer(CorvanaSettings{.backgroundColor = 0xFFFFF4D6, .size = QSizeF(60, 40)});
-    BarcodeNode::Options code;
-    code.node.canvas.key = u"code"_s;
-    code.node.canvas.offset = QPointF(10, 10);
-    code.node.canvas.size = QSizeF(150, 60);
-    code.content = u"SHELF-42"_s;
-    code.textPosition = LvBarcodeTextPosition::None;
-    writer.addAll({std::make_shared<BarcodeNode>(code)}, false);
-    TemplateBean record;
-    record.title = u"Shelf"_s;
-    record.width = 60;
-    record.height = 40;
-    record.column_count = 1;
+    TemplateBean record = renderedShelfLabel();
     record.id = u"cloud-7"_s;
     record.db_id = u"12"_s;
     record.visibility = u"PUBLIC"_s;
-    record.editJsonString = writer.exportJson();
-    CorvanaPreviewController preview(*record.editJsonString);
-    preview.setBox(QSizeF(120, 80));
-    const PreviewImages capture = preview.screenshotToImage();
-    record.editCoverData = capture.images.value(u"bg_image"_s);
-    record.printData = capture.images.value(u"bg_white"_s);
     return record;
 }
 
@@ -105,23 +84,24 @@ protected:
         return frame ? qobject_cast<PreviewTemplatePage *>(frame->content()) : nullptr;
     }
 
-    bool showing() const { return BWOverlayService::instance()->isShowing(previewTemplateDialogTag()); }
+    bool showing() const { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }
 
-    QStringList recordFiles() const
-    {
-        return QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files);
-    }
+    QStringList recordFiles() const { return QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files); }
 
     QString recordRows() const
     {
         return sqliteCommand(u"SELECT title, fileName, timestamp, width, height, netId FROM record"_s);
     }
 
-    // Presses Print and waits for the job's answer.
-    void print(PreviewTemplatePage *page)
+    // Presses Print and waits for the job's answer; `sending`: a job is sent, and until its answer
+    // comes Print does nothing.
+    void print(PreviewTemplatePage *page, bool sending = false)
     {
         const QPointer<BWButton> button = page->leftBar()->printButton();
         tap(button);
+        if (sending) {
+            EXPECT_TRUE(button->options().disabled);
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !showing() || (button && !button->options().disabled); }, 20000));
         // Events fired on the bus arrive through the event loop.
         QCoreApplication::processEvents();
@@ -151,7 +131,7 @@ TEST_F(PreviewTemplateTest, APrintSendsTheCopiesStoresTheRecordOnceAndCloses)
     copies->selectAll();
     QTest::keyClicks(copies, u"3"_s);
     const QStringList before = capturedDocuments(queue);
-    print(page);
+    print(page, true);
 
     EXPECT_EQ(toastText(), text("success_send"));
     EXPECT_FALSE(showing()) << "a successful print closes the dialog";
@@ -167,7 +147,8 @@ TEST_F(PreviewTemplateTest, APrintSendsTheCopiesStoresTheRecordOnceAndCloses)
     // The record: one file named by the time stamp, one row with the same stamp.
     const QString name = QString::number(printedAt) + u".vqz"_s;
     EXPECT_EQ(recordFiles(), QStringList{name});
-    EXPECT_EQ(recordRows().toStdString(), (u"Shelf|"_s + name + u"|"_s + QString::number(printedAt) + u"|60.0|40.0|"_s).toStdString());
+    EXPECT_EQ(recordRows().toStdString(),
+              (u"Shelf|"_s + name + u"|"_s + QString::number(printedAt) + u"|60.0|40.0|"_s).toStdString());
     const std::optional<TemplateBean> stored = TemplateFile::read(CacheDBUtil::templateFileDir(true) + u"/"_s + name);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->printRecord);
@@ -232,7 +213,8 @@ TEST_F(PreviewTemplateTest, ARecordThatCannotBeKeptIsToldAndTheDialogClosesAllTh
         std::function<void()> breakStorage;
     } rows[] = {
         // The records folder is a file: the record file cannot be written.
-        {"file", [] {
+        {"file",
+         [] {
              QDir(CacheDBUtil::templateFileDir(true)).removeRecursively();
              QFile blocker(CacheDBUtil::templateFileDir(true));
              ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -329,4 +311,42 @@ TEST_F(PreviewTemplateTest, ZoomStopsAtItsLimitsAndFitReturnsToOne)
     tap(bar->zoomInIcon());
     tap(bar->zoomInIcon());
     EXPECT_NEAR(image->zoom(), 1.1, 1e-9);
+}
+
+TEST_F(PreviewTemplateTest, NineHundredNinetyNineCopiesGoAsOneJob)
+{
+    PrinterUtil::setCurrentPrinter(queue);
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    QLineEdit *copies = page->leftBar()->numCell()->field()->lineEdit();
+    copies->setFocus();
+    copies->selectAll();
+    QTest::keyClicks(copies, u"9999"_s);
+    EXPECT_EQ(copies->text(), u"999"_s);
+    const QStringList before = capturedDocuments(queue);
+    print(page);
+    const std::optional<CapturedJob> job = waitForCapturedJob(queue, before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->copies, u"999"_s);
+    QTest::qWait(200);
+    EXPECT_EQ(capturedDocuments(queue).size(), before.size() + 1);
+}
+
+TEST_F(PreviewTemplateTest, OnlyTheCloseButtonClosesTheDialogWithoutPrinting)
+{
+    PrinterUtil::setCurrentPrinter(queue);
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    // A click on the mask, outside the dialog.
+    QWidget *host = BWOverlayService::instance()->topView()->parentWidget();
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(showing());
+    const QStringList before = capturedDocuments(queue);
+    QTest::mouseClick(page->titleBar()->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(showing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isFinished(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(capturedDocuments(queue), before);
+    EXPECT_TRUE(recordFiles().isEmpty());
+    EXPECT_EQ(toastText(), QString());
 }

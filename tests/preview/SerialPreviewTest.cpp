@@ -4,10 +4,14 @@
 // Cancel stops a run after the page being sent; the count stays within the 200 pages.
 #include "AppEvents.h"
 #include "BarcodeReadBack.h"
+#include "CacheDBUtil.h"
 #include "DealImagesDialog.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
-#include "PreviewTemplateSerialImagePage.h"
+#include "PreviewTemplateLeftBar.h"
+#include "PreviewNumCell.h"
+#include "PreviewTemplateSerialContentPage.h"
+#include "PreviewTemplateSerialPage.h"
 #include "PreviewWindow.h"
 #include "PrintProgressView.h"
 #include "PrinterUtil.h"
@@ -16,10 +20,13 @@
 #include "RecordingWakeLock.h"
 #include "design/BWButton.h"
 #include "design/BWTextEditingController.h"
+#include "design/BWTextField.h"
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "state/CorvanaController.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,19 +156,32 @@ protected:
         PrinterUtil::loadData();
         PrinterUtil::setCurrentPrinter(u"capture"_s);
         before = jobsInOrder();
+        window = std::make_unique<PreviewWindow>();
+        closed = showPreviewTemplateSerialDialog(serialLabel());
+        page = window->shown<PreviewTemplateSerialPage>();
+        ASSERT_NE(page, nullptr);
+        util = page->util();
     }
 
     void TearDown() override
     {
         gate->release();
+        dismissPreviewTemplateSerialDialog();
+        window.reset();
         PrintingTest::TearDown();
     }
 
-    void setCount(int count)
+    // Types the count into the count field as a user does.
+    void typeCount(const QString &count)
     {
-        util->countController()->setText(QString::number(count));
-        util->onNumChange();
+        QLineEdit *field = page->content()->leftBar()->numCell()->field()->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, count);
     }
+
+    void pressPrint() { page->content()->leftBar()->printButton()->click(); }
 
     // The jobs that reached the queue since the test began, in order.
     QStringList newJobs() const
@@ -176,42 +196,44 @@ protected:
         std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(PRINTING_JOBS_SERVER));
     QStringList before;
     RecordingWakeLock wakeLock;
-    PreviewWindow window;
-    std::unique_ptr<PreviewTemplateSerialContentPageUtil> util = [] {
-        auto made = std::make_unique<PreviewTemplateSerialContentPageUtil>();
-        made->start(serialLabel());
-        return made;
-    }();
-    PreviewTemplateSerialImagePage renderer{*util, QSizeF(770, 540)};
+    std::unique_ptr<PreviewWindow> window;
+    QFuture<void> closed;
+    QPointer<PreviewTemplateSerialPage> page;
+    PreviewTemplateSerialContentPageUtil *util = nullptr;
 };
 
 TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 {
-    setCount(7);
+    typeCount(u"7"_s);
     EXPECT_FALSE(util->ready()) << "Print waits for page 1";
     ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
-    util->onSend();
+    pressPrint();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return newJobs().size() == 7 && util->ready(); }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, 60000))
         << newJobs().size() << " jobs";
     QTest::qWait(300);
     const QStringList jobs = newJobs();
     ASSERT_EQ(jobs.size(), 7);
-    for (int page = 0; page < 7; ++page)
-        EXPECT_EQ(decodedJob(jobs[page]), QString::number(page + 1)) << jobs[page].toStdString();
-    EXPECT_TRUE(window.toasts.contains(u"Send successfully"_s)) << window.toasts.join(u", "_s).toStdString();
-    EXPECT_EQ(wakeLock.calls, QStringList({u"enable"_s, u"disable"_s}));
-    EXPECT_FALSE(window.layer()->isShowing(PrintingDialog::tag()));
+    for (int label = 0; label < 7; ++label)
+        EXPECT_EQ(decodedJob(jobs[label]), QString::number(label + 1)) << jobs[label].toStdString();
+    EXPECT_TRUE(window->toasts.contains(u"Send successfully"_s)) << window->toasts.join(u", "_s).toStdString();
+    EXPECT_EQ(wakeLock.calls.mid(0, 2), QStringList({u"enable"_s, u"disable"_s}));
+    EXPECT_FALSE(wakeLock.held);
+    // One print record of the run, titled as the label.
+    EXPECT_EQ(sqliteCommand(u"SELECT title, width, height FROM record"_s).trimmed(), u"Serial|50.0|30.0"_s);
+    EXPECT_EQ(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
+    EXPECT_FALSE(window->layer()->isShowing(PreviewTemplateSerialPage::tag())) << "a successful run closes the preview";
 }
 
 TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
 {
-    setCount(5);
+    typeCount(u"5"_s);
     ASSERT_TRUE(QTest::qWaitFor([this] { return util->renderedIndex() >= 4; }, 60000));
     gate->hold(3);
-    util->onSend();
+    pressPrint();
     ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 3; }, 30000));
-    auto *printing = window.shown<PrintingDialog>();
+    auto *printing = window->shown<PrintingDialog>();
     ASSERT_NE(printing, nullptr);
     printing->actionBar()->negativeButton()->click();
     // The cancel reaches the preview before page 3 is let go.
@@ -222,21 +244,25 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     QTest::qWait(500);
     EXPECT_EQ(gate->started(), 3);
     EXPECT_EQ(newJobs().size(), 3);
-    EXPECT_TRUE(window.toasts.isEmpty()) << window.toasts.join(u", "_s).toStdString();
-    EXPECT_FALSE(window.layer()->isShowing(PrintingDialog::tag()));
+    EXPECT_TRUE(window->toasts.isEmpty()) << window->toasts.join(u", "_s).toStdString();
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
     EXPECT_TRUE(wakeLock.held) << "a cancelled run keeps the computer awake until the preview closes";
-    util.reset();
+    EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).isEmpty()) << "no record of a cancelled run";
+    EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
+    EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
+    dismissPreviewTemplateSerialDialog();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 5000));
     EXPECT_FALSE(wakeLock.held);
 }
 
 TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStartsByItself)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 20000));
-    setCount(20);
+    typeCount(u"20"_s);
     ASSERT_LT(util->renderedIndex() + 1, 20);
     gate->hold(1);
-    util->onSend();
-    auto *waiting = window.shown<DealImagesDialog>();
+    pressPrint();
+    auto *waiting = window->shown<DealImagesDialog>();
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(gate->started(), 0);
     // The dialog counts the pages as they are made.
@@ -250,10 +276,10 @@ TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStar
     EXPECT_EQ(gate->started(), 0);
 
     // The pages are made: Print starts at once.
-    util->onSend();
-    EXPECT_TRUE(window.layer()->isShowing(PrintingDialog::tag()));
+    pressPrint();
+    EXPECT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
     ASSERT_TRUE(QTest::qWaitFor([this] { return gate->started() == 1; }, 10000));
-    window.shown<PrintingDialog>()->actionBar()->negativeButton()->click();
+    window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     gate->release();
     ASSERT_TRUE(QTest::qWaitFor([this] { return util->ready(); }, 30000));
@@ -270,17 +296,17 @@ TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
     } rows[] = {{u"350"_s, u"200"_s, 200}, {u"999"_s, u"200"_s, 200}, {u"7"_s, u"7"_s, 7}, {u""_s, u""_s, 0},
                 {u"0"_s, u"0"_s, 0}};
     for (const auto &row : rows) {
-        util->countController()->setText(row.typed);
-        util->onNumChange();
+        typeCount(row.typed);
         EXPECT_EQ(util->countController()->text(), row.kept) << row.typed.toStdString();
         EXPECT_EQ(util->total(), row.total) << row.typed.toStdString();
         EXPECT_EQ(util->page(), 1);
     }
     // 0 (and empty) at send time: nothing is prepared or sent.
-    util->onSend();
-    EXPECT_EQ(window.layer()->popupCount(), 0);
+    pressPrint();
+    EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
     EXPECT_TRUE(util->ready());
-    EXPECT_EQ(window.toasts.size(), 1);
+    EXPECT_EQ(window->toasts.size(), 1);
     QTest::qWait(200);
     EXPECT_EQ(gate->started(), 0);
 }

@@ -42,6 +42,11 @@ QString ShareUtil::pendingPath()
 
 QString ShareUtil::db_template_fileName(const QString &title)
 {
+    return titleFileName(title, QLatin1String(TemplateFile::extension));
+}
+
+QString ShareUtil::titleFileName(const QString &title, const QString &extension)
+{
     // Separators and the characters Windows refuses in names become "_", so the title can never
     // reach another folder and the same name works on every platform.
     static const QString reserved = QStringLiteral("/\\:*?\"<>|");
@@ -50,7 +55,7 @@ QString ShareUtil::db_template_fileName(const QString &title)
         if (c.unicode() < 0x20 || reserved.contains(c))
             c = QLatin1Char('_');
     }
-    return name + QLatin1String(TemplateFile::extension);
+    return name + extension;
 }
 
 std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)

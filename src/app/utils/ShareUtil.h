@@ -27,4 +27,6 @@ public:
     // title holds, + ".vqz". Every place that writes, renames or looks for a template file by its
     // title goes through this one rule, so a check finds the file a save would write.
     static QString db_template_fileName(const QString &title);
+    // The same rule for any other file named after a title (the exports): `extension` with its dot.
+    static QString titleFileName(const QString &title, const QString &extension);
 };

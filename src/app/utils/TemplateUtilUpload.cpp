@@ -1,51 +1,19 @@
-// One upload of TemplateUtil: a library template is first copied into the user's space, then the
-// background, the cover and the label document go to storage, then the template itself.
+// One upload of TemplateUtil: the cloud steps of TemplateNetSave, with the copy of a library
+// template kept in its row and file, and the upload counted once its row is marked.
 #include "TemplateUtil.h"
 
 #include "AppEvents.h"
 #include "CacheUtil.h"
 #include "EventBus.h"
-#include "NetClient.h"
-#include "RequestUploadClient.h"
-#include "ServiceApi.h"
 #include "TemplateFile.h"
+#include "TemplateNetSave.h"
 
 #include <QDebug>
-#include <QPointer>
-#include <QUrl>
 
 namespace {
 
 const QString privateVisibility = QStringLiteral("PRIVATE");
 const QString publicVisibility = QStringLiteral("PUBLIC");
-
-// A background named by a web address is already stored somewhere; anything else is a local file.
-bool isWebAddress(const QString &text)
-{
-    const QUrl address(text, QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && !address.host().isEmpty() && (scheme == u"https" || scheme == u"http");
-}
-
-ServiceRequest modifyRequest(const TemplateBean &record, const QString &coverUrl, const QString &linkUrl, const QString &backgroundUrl)
-{
-    TemplateModifyFields fields;
-    fields.id = record.id;
-    fields.title = record.title;
-    fields.coverUrl = coverUrl;
-    fields.linkUrl = linkUrl;
-    fields.tags = record.tagNames();
-    fields.classifications = record.classificationIds();
-    fields.specificationId = record.specification_id;
-    fields.circle = record.type != 0;
-    fields.width = record.width;
-    fields.height = record.height;
-    fields.backgroundUrl = backgroundUrl;
-    fields.columnCount = record.column_count;
-    fields.columnGap = record.column_gap;
-    fields.backgroundColor = record.background_color;
-    return ServiceApi::templateModify(fields);
-}
 
 class UploadAttempt : public std::enable_shared_from_this<UploadAttempt>
 {
@@ -62,26 +30,19 @@ public:
             return;
         }
         m_record->db_saveNet = 1;
-        if (m_record->visibility == publicVisibility)
-            copyIntoAccount();
-        else
-            uploadBackground();
+        const TemplateNetSaveSteps steps{
+            .copyPublic = m_record->visibility == publicVisibility,
+            .keepCopy = [self = shared_from_this()](const QString &copyId) { return self->keepCopy(copyId); },
+        };
+        TemplateNetSave::run(m_record, steps, m_context, [self = shared_from_this()](std::optional<QString> cloudId) {
+            if (cloudId)
+                self->finishUploaded(*cloudId);
+            else
+                self->m_done(false);
+        });
     }
 
 private:
-    // A library template is never changed itself: without a copy of its own there is no upload.
-    void copyIntoAccount()
-    {
-        netClient().send<TemplateBean>(ServiceApi::templateCopyPublic(m_record->id), &TemplateBean::fromServiceJson, m_context,
-                                       [self = shared_from_this()](std::optional<TemplateBean> copy) {
-                                           if (!copy || copy->id.isEmpty() || !self->keepCopy(copy->id)) {
-                                               self->m_done(false);
-                                               return;
-                                           }
-                                           self->uploadBackground();
-                                       });
-    }
-
     // The row and the file both name the copy, so that no later run copies the library template
     // again. The row goes first: a file calling itself private while its row still held the
     // library template's id would have the next run upload over the library template.
@@ -104,70 +65,11 @@ private:
         return true;
     }
 
-    void uploadBackground()
-    {
-        auto next = [self = shared_from_this()](const QString &address) {
-            if (address.isEmpty()) {
-                self->m_done(false);
-                return;
-            }
-            self->uploadCover(address);
-        };
-        const QString &background = m_record->background;
-        if (!m_record->backgroundData.isEmpty())
-            RequestUploadClient::uploadFileData(m_record->backgroundData, QStringLiteral("background.png"), m_context, next);
-        else if (background.isEmpty())
-            uploadCover(QString());
-        else if (isWebAddress(background))
-            uploadCover(background);
-        else
-            RequestUploadClient::uploadFilePath(background, m_context, next);
-    }
-
-    void uploadCover(const QString &backgroundUrl)
-    {
-        if (m_record->editCoverData.isEmpty() || m_record->editJsonString.value_or(QString()).isEmpty()) {
-            m_done(false);
-            return;
-        }
-        RequestUploadClient::uploadFileData(m_record->editCoverData, QStringLiteral("cover.png"), m_context,
-                                            [self = shared_from_this(), backgroundUrl](const QString &coverUrl) {
-                                                if (coverUrl.isEmpty())
-                                                    self->m_done(false);
-                                                else
-                                                    self->uploadDocument(backgroundUrl, coverUrl);
-                                            });
-    }
-
-    void uploadDocument(const QString &backgroundUrl, const QString &coverUrl)
-    {
-        RequestUploadClient::uploadFileString(*m_record->editJsonString, QStringLiteral("json.json"), m_context,
-                                              [self = shared_from_this(), backgroundUrl, coverUrl](const QString &linkUrl) {
-                                                  if (linkUrl.isEmpty())
-                                                      self->m_done(false);
-                                                  else
-                                                      self->modify(backgroundUrl, coverUrl, linkUrl);
-                                              });
-    }
-
-    void modify(const QString &backgroundUrl, const QString &coverUrl, const QString &linkUrl)
-    {
-        netClient().send<TemplateBean>(modifyRequest(*m_record, coverUrl, linkUrl, backgroundUrl), &TemplateBean::fromServiceJson,
-                                       m_context, [self = shared_from_this()](std::optional<TemplateBean> reply) {
-                                           if (!reply || reply->id.isEmpty()) {
-                                               self->m_done(false);
-                                               return;
-                                           }
-                                           self->finishUploaded(reply->id);
-                                       });
-    }
-
     // The upload counts only once its row says so: a row still "waiting" after a reported success
     // would have the next run upload the template again as a second cloud copy. The record keeps
     // the cloud id either way, so that the retry of this run replaces that copy instead.
     void finishUploaded(const QString &cloudId)
     {
-        m_record->id = cloudId;
         if (const std::optional<qint64> rowId = m_record->rowId();
             rowId && CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 2,
                                                           .saveNetErrorTimes = m_record->db_saveNetErrorTimes,

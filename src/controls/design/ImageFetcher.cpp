@@ -26,7 +26,8 @@ QNetworkAccessManager &client()
 
 } // namespace
 
-void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(std::optional<QByteArray>)> done)
+void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(std::optional<QByteArray>)> done,
+                         std::function<void(qint64, qint64)> progress)
 {
     if (!WebUrlPolicy::isFetchable(url)) {
         // Answer asynchronously like a real request, so that callers see one order of events.
@@ -43,9 +44,11 @@ void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(s
         else
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context, [reply, progress](qint64 received, qint64 total) {
         if (received > maxBytes)
             reply->abort();
+        else if (progress)
+            progress(received, total);
     });
     // A widget emits destroyed() before its QPointers clear, so the abort marks the answer unwanted
     // itself.

@@ -4,6 +4,9 @@
 // view. Screens open their own dialogs through the routines of this registry; the ready-made
 // alerts, inputs and pickers directly through BWDialogHelper.
 
+#include "ImageEditBeans.h"
+#include "TemplateBean.h"
+#include "TemplateMoreDialog.h"
 #include "design/BWLoadingResult.h"
 
 #include <QFuture>
@@ -11,7 +14,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QWidget;
 
 // Two kinds share a tag only when they are never open together.
 namespace DialogTag {
@@ -43,6 +49,23 @@ inline const QString feedbackMore = QStringLiteral("FeedbackMore");
 // Every tag, one entry per dialog kind ("TemplateMore" twice).
 QStringList all();
 } // namespace DialogTag
+
+// The template item menu, attached to the centre of the cell's more button; `onDismiss` runs
+// whenever it closes.
+void showTemplateMoreDialog(QWidget *target, bool fromOpenDialog, std::function<void()> onDismiss,
+                            std::shared_ptr<TemplateBean> record, TemplateMoreOptions options = {});
+void dismissTemplateMoreDialog();
+// The name input of a template: the new title, or nothing when cancelled. A changed title whose
+// file exists in `folder` keeps the dialog open (no test with an empty folder).
+QFuture<std::optional<QString>> showTemplateTitleDialog(const QString &folder, const QString &title,
+                                                        const QString &dialogTitle = {});
+void dismissTemplateTitleDialog(const QString &text);
+
+// The crop editor over the picture: the cropped picture, or nothing when closed without finishing.
+QFuture<std::optional<ImageEditInfo>> showImageEditDialog(const ImageEditBean &bean);
+void dismissImageEditDialog(const ImageEditInfo &info);
+// The preview of the pictures; the page shown is written back into the bean's index.
+void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean);
 
 namespace dialogs_detail {
 void showLoadingView(const QString &content);

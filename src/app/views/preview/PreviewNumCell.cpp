@@ -25,8 +25,7 @@ class AtMostFormatter : public BWInputFormatter
 public:
     explicit AtMostFormatter(int maximum)
         : _maximum(maximum)
-    {
-    }
+    {}
 
     BWEditValue formatEditUpdate(const BWEditValue &, const BWEditValue &newValue) const override
     {
@@ -52,7 +51,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        BWBoxDecoration{BWPalette::color(BWSelectField::fill), BWPalette::color(BWPalette::fieldBorder), 1, 5}.paint(painter, rect());
+        BWBoxDecoration{BWPalette::color(BWSelectField::fill), BWPalette::color(BWPalette::fieldBorder), 1, 5}.paint(
+            painter, rect());
     }
 };
 
@@ -66,7 +66,8 @@ PreviewNumCell::PreviewNumCell(BWTextEditingController *controller, int maxNum, 
     , _onNumChange(std::move(onNumChange))
     , _focusNode(new BWFocusNode(this))
 {
-    setFixedSize(cellWidth, cellHeight);
+    // The title may be wider than the box: it takes the column's width, the box keeps its own.
+    setFixedHeight(cellHeight);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -75,7 +76,7 @@ PreviewNumCell::PreviewNumCell(BWTextEditingController *controller, int maxNum, 
     column->addStretch(1);
 
     auto *box = new FieldBox(this);
-    box->setFixedHeight(boxHeight);
+    box->setFixedSize(cellWidth, boxHeight);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(10, 0, 4, 0);
     row->setSpacing(4);
@@ -107,7 +108,7 @@ PreviewNumCell::PreviewNumCell(BWTextEditingController *controller, int maxNum, 
     _up = arrow(QStringLiteral("arrow_data_up.png"), [this] { add(); });
     _down = arrow(QStringLiteral("arrow_data_down.png"), [this] { minus(); });
     row->addWidget(arrows);
-    column->addWidget(box);
+    column->addWidget(box, 0, Qt::AlignLeft);
 
     connect(_focusNode, &BWFocusNode::focusChanged, this, [this](bool focus) {
         if (!focus)

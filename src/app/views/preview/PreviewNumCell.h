@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class BWClick;
 class BWFocusNode;
@@ -24,6 +25,7 @@ class PreviewNumCell : public QWidget
 public:
     static constexpr int minNum = 1;
     static constexpr int maxLength = 3;
+    // The box's width; the title above it may use the column's.
     static constexpr int cellWidth = 120;
     static constexpr int cellHeight = 56;
     static constexpr int boxHeight = 32;

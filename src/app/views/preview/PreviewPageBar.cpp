@@ -68,10 +68,13 @@ BWClick *PreviewPageBar::icon(const QString &name, std::function<void()> onTap, 
     picture->setAlignment(Qt::AlignCenter);
     BWClick::Options look;
     look.borderRadius = 4;
-    auto *click = new BWClick(picture, [onTap = std::move(onTap)] {
-        if (onTap)
-            onTap();
-    }, look, parent, _clock);
+    auto *click = new BWClick(
+        picture,
+        [onTap = std::move(onTap)] {
+            if (onTap)
+                onTap();
+        },
+        look, parent, _clock);
     click->setFixedSize(tapSide, tapSide);
     setIcon(click, name);
     return click;

@@ -28,7 +28,8 @@ PreviewPrinterCell::PreviewPrinterCell(PreviewPrinterCallbacks callbacks, QWidge
     heading->setSpacing(6);
     _title = plainLabel(BWTranslation::text(QStringLiteral("generic_printer")), body, this);
     heading->addWidget(_title);
-    _refresh = new RotationAnimationTap(previewIcon(QStringLiteral("preview_refresh.png")), std::move(callbacks.onRefresh));
+    _refresh = new RotationAnimationTap(previewIcon(QStringLiteral("preview_refresh.png")),
+                                        std::move(callbacks.onRefresh));
     FluentTooltipSettings tooltip;
     tooltip.waitDurationMs = tooltipWaitMs;
     _tooltip = new FluentTooltip(BWTranslation::text(QStringLiteral("generic_refresh")), _refresh, tooltip, this);
@@ -53,11 +54,15 @@ PreviewPrinterCell::PreviewPrinterCell(PreviewPrinterCallbacks callbacks, QWidge
     inside->addWidget(arrow);
     BWClick::Options look;
     look.borderRadius = 5;
-    look.decoration = BWBoxDecoration{BWPalette::color(BWSelectField::fill), BWPalette::color(BWPalette::fieldBorder), 1, 5};
-    _box = new BWClick(content, [this, onChoose = std::move(callbacks.onChoose)] {
-        if (onChoose)
-            onChoose(_box);
-    }, look, this);
+    look.decoration = BWBoxDecoration{BWPalette::color(BWSelectField::fill), BWPalette::color(BWPalette::fieldBorder),
+                                      1, 5};
+    _box = new BWClick(
+        content,
+        [this, onChoose = std::move(callbacks.onChoose)] {
+            if (onChoose)
+                onChoose(_box);
+        },
+        look, this);
     _box->setFixedHeight(boxHeight);
     row->addWidget(_box, 1);
 

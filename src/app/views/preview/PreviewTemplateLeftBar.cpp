@@ -18,7 +18,7 @@ PreviewTemplateLeftBar::PreviewTemplateLeftBar(BWTextEditingController *count, P
     column->addWidget(_printer);
     _count = new PreviewNumCell(count, maxNum, BWTranslation::text(QStringLiteral("print_copies")),
                                 std::move(callbacks.onNumChange), this, std::move(clock));
-    column->addWidget(_count, 0, Qt::AlignLeft);
+    column->addWidget(_count);
     column->addStretch(1);
 
     BWButtonOptions print;

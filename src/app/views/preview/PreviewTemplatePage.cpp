@@ -6,10 +6,27 @@
 #include "PrinterUtil.h"
 #include "design/BWTextStyle.h"
 #include "design/BWTranslation.h"
+#include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWDialogTitleBar.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+QString PreviewTemplatePage::tag()
+{
+    return QStringLiteral("PreviewTemplate");
+}
+
+QFuture<void> showPreviewTemplateDialog(const TemplateBean &record)
+{
+    return BWDialogHelper::showCenterDialog<bool>(new PreviewTemplatePage(record), false, PreviewTemplatePage::tag())
+        .then([](std::optional<bool>) {});
+}
+
+void dismissPreviewTemplateDialog()
+{
+    BWDialogHelper::dismiss({}, PreviewTemplatePage::tag());
+}
 
 PreviewTemplatePage::PreviewTemplatePage(const TemplateBean &record, QWidget *parent, BWMillisClock clock)
     : QWidget(parent)

@@ -2,6 +2,9 @@
 
 #include "AppEvents.h"
 #include "DealImagesDialog.h"
+#include "PreviewTemplateSerialPage.h"
+#include "PreviewTemplateUtil.h"
+#include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
 #include "WakeLock.h"
@@ -94,24 +97,7 @@ void PreviewTemplateSerialContentPageUtil::updateUI()
 
 void PreviewTemplateSerialContentPageUtil::onPrinter(QWidget *context)
 {
-    if (PrinterUtil::printers().isEmpty()) {
-        BWDialogHelper::showToast(text("empty_device"));
-        return;
-    }
-    BWSinglePickerOptions options;
-    options.targetContext = context;
-    options.maxWidth = 360;
-    const qsizetype current = PrinterUtil::printers().indexOf(PrinterUtil::currentPrinter());
-    if (!PrinterUtil::currentPrinter().isEmpty() && current >= 0)
-        options.selectedIndex = int(current);
-    BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, PrinterUtil::printers(),
-                                                    options)
-        .then(this, [this](const std::optional<QString> &picked) {
-            if (!picked)
-                return;
-            PrinterUtil::setCurrentPrinter(*picked);
-            updateUI();
-        });
+    PreviewTemplateUtil::choosePrinter(context, this, [this] { updateUI(); });
 }
 
 void PreviewTemplateSerialContentPageUtil::onNumChange()
@@ -167,26 +153,20 @@ void PreviewTemplateSerialContentPageUtil::onLastPage()
 
 void PreviewTemplateSerialContentPageUtil::onImageFit()
 {
-    if (_zoom == 1.0)
-        return;
-    _zoom = 1.0;
-    updateUI();
+    if (PreviewTemplateUtil::zoomFit(_zoom))
+        updateUI();
 }
 
 void PreviewTemplateSerialContentPageUtil::onImageBig()
 {
-    if (_zoom > 2.0)
-        return;
-    _zoom += 0.1;
-    updateUI();
+    if (PreviewTemplateUtil::zoomIn(_zoom))
+        updateUI();
 }
 
 void PreviewTemplateSerialContentPageUtil::onImageSmall()
 {
-    if (_zoom < 0.2)
-        return;
-    _zoom -= 0.1;
-    updateUI();
+    if (PreviewTemplateUtil::zoomOut(_zoom))
+        updateUI();
 }
 
 void PreviewTemplateSerialContentPageUtil::waitForPages(std::function<void()> action)
@@ -214,7 +194,7 @@ void PreviewTemplateSerialContentPageUtil::onSend()
         return;
     const int count = countValue();
     if (count < 1) {
-        BWDialogHelper::showToast(text("print_copies"));
+        BWDialogHelper::showToast(text("hint_print_count"));
         return;
     }
     _wanted = count;
@@ -262,8 +242,19 @@ void PreviewTemplateSerialContentPageUtil::endRun()
         return;
     }
     const bool succeeded = !_failed && _sent == _runCount;
-    BWDialogHelper::showToast(text(succeeded ? "success_send" : "failure_command_send"));
     _ready = true;
     updateUI();
     WakeLockUtil::disable();
+    if (!succeeded) {
+        BWDialogHelper::showToast(text("failure_command_send"));
+        return;
+    }
+    // The labels are printed whatever becomes of the record: the preview closes either way, so that
+    // it never invites a second print of the same labels, and a record that could not be kept is
+    // told instead of the plain success.
+    TemplateBean printed = _template;
+    printed.editCoverData = _slots[0].cover;
+    const bool recorded = PrintRecord::store(printed) == PrintRecordOutcome::stored;
+    BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
+    dismissPreviewTemplateSerialDialog();
 }

@@ -4,9 +4,9 @@
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
 #include "design/BWTranslation.h"
+#include "fluent/FluentOneLineText.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -17,23 +17,23 @@ const QString comma = QStringLiteral("\uFF0C");
 
 PreviewTemplateTitleBar::PreviewTemplateTitleBar(QWidget *parent)
     : QWidget(parent)
-    , _label(plainLabel({}, BWTextStyle{13, QFont::Normal, BWPalette::color(BWPalette::bodyText)}, this))
+    , _label(new FluentOneLineText({}, this))
 {
     setFixedHeight(barHeight);
+    BWTextStyle{13, QFont::Normal, BWPalette::color(BWPalette::bodyText)}.applyTo(_label);
+    // A long title must not widen the column.
+    _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 1);
     row->addWidget(_label, 1);
-    // A long title must not widen the column.
-    _label->setMinimumWidth(0);
-    _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QString PreviewTemplateTitleBar::text(const QString &title, int columnCount, double widthMm, double heightMm)
 {
     return BWTranslation::text(QStringLiteral("template_name")) + colon + title + QStringLiteral("   ")
-        + BWTranslation::text(QStringLiteral("generic_specification")) + colon
-        + UnitUtil::localSizeString(widthMm, heightMm) + comma + QString::number(columnCount) + QLatin1Char(' ')
-        + BWTranslation::text(QStringLiteral("hint_template_custom_column1"));
+           + BWTranslation::text(QStringLiteral("generic_specification")) + colon
+           + UnitUtil::localSizeString(widthMm, heightMm) + comma + QString::number(columnCount) + QLatin1Char(' ')
+           + BWTranslation::text(QStringLiteral("hint_template_custom_column1"));
 }
 
 void PreviewTemplateTitleBar::setValues(const QString &title, int columnCount, double widthMm, double heightMm)

@@ -1,10 +1,10 @@
 #pragma once
 // The title line of a preview's right column: the label's name and its size and column count, in
-// one line over a rule.
+// one line over a rule, cut with an ellipsis when the column is too narrow.
 
 #include <QWidget>
 
-class QLabel;
+class FluentOneLineText;
 
 class PreviewTemplateTitleBar : public QWidget
 {
@@ -19,11 +19,11 @@ public:
     // "Label name：<title>   Specification：<size>，<columns> column", sizes in the chosen unit.
     static QString text(const QString &title, int columnCount, double widthMm, double heightMm);
 
-    QLabel *label() const { return _label; }
+    FluentOneLineText *label() const { return _label; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *_label;
+    FluentOneLineText *_label;
 };

@@ -1,7 +1,7 @@
 #include "PreviewTemplateUtil.h"
 
-#include "PreviewDialogs.h"
 #include "PreviewNumCell.h"
+#include "PreviewTemplatePage.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "design/BWTranslation.h"
@@ -9,8 +9,7 @@
 
 PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void PreviewTemplateUtil::update()
 {
@@ -24,7 +23,7 @@ void PreviewTemplateUtil::loadPrinter()
     update();
 }
 
-void PreviewTemplateUtil::onPrinter(QWidget *box)
+void PreviewTemplateUtil::choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen)
 {
     const QStringList printers = PrinterUtil::printers();
     if (printers.isEmpty()) {
@@ -33,41 +32,64 @@ void PreviewTemplateUtil::onPrinter(QWidget *box)
     }
     BWSinglePickerOptions options;
     options.targetContext = box;
+    // Below the box from its left edge: the list is wider than the box and stays inside the dialog.
+    options.alignment = Qt::AlignBottom | Qt::AlignLeft;
     options.maxWidth = pickerWidth;
-    const qsizetype current = PrinterUtil::currentPrinter().isEmpty() ? -1 : printers.indexOf(PrinterUtil::currentPrinter());
+    const qsizetype current = PrinterUtil::currentPrinter().isEmpty() ? -1
+                                                                      : printers.indexOf(PrinterUtil::currentPrinter());
     if (current >= 0)
         options.selectedIndex = int(current);
     BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, printers, options)
-        .then(this, [this](std::optional<QString> name) {
+        .then(context, [chosen = std::move(chosen)](std::optional<QString> name) {
             if (!name)
                 return;
             PrinterUtil::setCurrentPrinter(*name);
-            update();
+            chosen();
         });
+}
+
+bool PreviewTemplateUtil::zoomFit(double &zoom)
+{
+    return std::exchange(zoom, 1.0) != 1.0;
+}
+
+bool PreviewTemplateUtil::zoomIn(double &zoom)
+{
+    if (zoom > zoomMax)
+        return false;
+    zoom += zoomStep;
+    return true;
+}
+
+bool PreviewTemplateUtil::zoomOut(double &zoom)
+{
+    if (zoom < zoomMin)
+        return false;
+    zoom -= zoomStep;
+    return true;
+}
+
+void PreviewTemplateUtil::onPrinter(QWidget *box)
+{
+    choosePrinter(box, this, [this] { update(); });
 }
 
 void PreviewTemplateUtil::onImageFit()
 {
-    if (_zoom == 1.0)
-        return;
-    _zoom = 1.0;
-    update();
+    if (zoomFit(_zoom))
+        update();
 }
 
 void PreviewTemplateUtil::onImageBig()
 {
-    if (_zoom > zoomMax)
-        return;
-    _zoom += zoomStep;
-    update();
+    if (zoomIn(_zoom))
+        update();
 }
 
 void PreviewTemplateUtil::onImageSmall()
 {
-    if (_zoom < zoomMin)
-        return;
-    _zoom -= zoomStep;
-    update();
+    if (zoomOut(_zoom))
+        update();
 }
 
 void PreviewTemplateUtil::onSend()
@@ -82,8 +104,9 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
-    PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width)
-        .then(this, [this](bool success) { sent(success); });
+    PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width).then(this, [this](bool success) {
+        sent(success);
+    });
 }
 
 void PreviewTemplateUtil::sent(bool success)
@@ -98,6 +121,7 @@ void PreviewTemplateUtil::sent(bool success)
     // it never invites a second print of the same labels, and a record that could not be kept is
     // told instead of the plain success.
     const bool recorded = PrintRecord::store(_template) == PrintRecordOutcome::stored;
-    BWDialogHelper::showToast(BWTranslation::text(recorded ? QStringLiteral("success_send") : QStringLiteral("failure_print_record")));
+    BWDialogHelper::showToast(
+        BWTranslation::text(recorded ? QStringLiteral("success_send") : QStringLiteral("failure_print_record")));
     dismissPreviewTemplateDialog();
 }

@@ -24,6 +24,14 @@ public:
 
     explicit PreviewTemplateUtil(QObject *parent = nullptr);
 
+    // The rules both previews share. The printer picker attached to `box`: a choice becomes the
+    // current printer, then `chosen` runs while `context` lives; without printers a toast says so.
+    static void choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen);
+    // Each steps `zoom` within its limits; false when it stayed.
+    static bool zoomFit(double &zoom);
+    static bool zoomIn(double &zoom);
+    static bool zoomOut(double &zoom);
+
     BWTextEditingController *copies() { return &_copies; }
     const TemplateBean &templateRecord() const { return _template; }
     void setTemplate(TemplateBean record) { _template = std::move(record); }

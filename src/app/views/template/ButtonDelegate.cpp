@@ -108,9 +108,17 @@ void ButtonDelegate::takeShapes()
 void ButtonDelegate::onPressedNewLabel(QWidget *) {}
 void ButtonDelegate::onPressedOpenLabel(QWidget *) {}
 
-// Saving from the editor tab is not part of this program yet.
-void ButtonDelegate::onPressedSave(QWidget *) {}
-void ButtonDelegate::onPressedSaveAsItem(int) {}
+void ButtonDelegate::onPressedSave(QWidget *)
+{
+    if (_logic)
+        _logic->onSave([](bool) {});
+}
+
+void ButtonDelegate::onPressedSaveAsItem(int index)
+{
+    if (_logic)
+        _logic->onSaveAs(index);
+}
 
 void ButtonDelegate::onPressedPrint(QWidget *)
 {

@@ -5,8 +5,12 @@
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "LocaleUtil.h"
+#include "MainLogic.h"
 #include "NetClient.h"
-#include "PreviewDialogs.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialPage.h"
+#include "TemplateSave.h"
+#include "TemplateSaveAs.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
@@ -211,6 +215,41 @@ void NewTemplateLogic::checkLocal()
         record.db_id = row->db_id;
 }
 
+bool NewTemplateLogic::refusesSave() const
+{
+    if (_loadFailed)
+        BWDialogHelper::showToast(translate("failure_save_unread"));
+    return _loadFailed;
+}
+
+void NewTemplateLogic::onSave(std::function<void(bool)> answer)
+{
+    if (refusesSave()) {
+        answer(false);
+        return;
+    }
+    TemplateSave::onSave(*this, std::move(answer));
+}
+
+void NewTemplateLogic::onSaveAs(int index)
+{
+    if (!refusesSave())
+        TemplateSaveAs::onPressedSaveAsItem(*this, index);
+}
+
+void NewTemplateLogic::markSaved(const QString &json)
+{
+    _state.baselineJson = json;
+    writeOldData();
+    writeNewData();
+}
+
+void NewTemplateLogic::titleChanged()
+{
+    if (MainLogic *main = MainLogic::of())
+        emit main->changed();
+}
+
 void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
 {
     _state.controller->deselectAll();
@@ -232,9 +271,7 @@ void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
                 done(true);
                 return;
             }
-            // Saving from the editor tab is not part of this program yet: the tab stays, and the
-            // label with it.
-            done(false);
+            onSave(done);
         });
 }
 
@@ -252,8 +289,10 @@ void NewTemplateLogic::onPrint()
     TemplateBean copy = _state.templateBean.copyNew();
     copy.editJsonString = _state.controller->exportJson();
     copy.quarterTurns = 0;
-    if (_state.controller->isIncludeSerialNumber())
-        return; // the serial print preview is not part of this program yet
+    if (_state.controller->isIncludeSerialNumber()) {
+        showPreviewTemplateSerialDialog(copy);
+        return;
+    }
     std::function<QFuture<TemplateCropBean>()> render = [this] { return QtFuture::makeReadyFuture(getTemplateImage()); };
     showLoading(render).then(this, [copy](const BWLoadingResult<TemplateCropBean> &result) mutable {
         if (!result.value || result.value->bg_image.isEmpty())

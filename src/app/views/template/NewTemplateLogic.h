@@ -2,9 +2,10 @@
 // The controller of one editor tab: builds the label editor from the tab's template record, loads
 // the label document (carried by the record, or fetched from its address under the loading view),
 // keeps the baseline that tells a changed label from a saved one, follows the application's events
-// and asks whether to save when the tab closes.
+// asks whether to save when the tab closes and saves it.
 
 #include "NewTemplateState.h"
+#include "TemplateSaveHost.h"
 
 #include <QObject>
 
@@ -14,7 +15,7 @@
 
 class LvImage;
 
-class NewTemplateLogic : public QObject
+class NewTemplateLogic : public QObject, public TemplateSaveHost
 {
     Q_OBJECT
 
@@ -27,11 +28,24 @@ public:
     ~NewTemplateLogic() override;
 
     NewTemplateState &state() const { return _state; }
-    CorvanaController &controller() const { return *_state.controller; }
     // True once the document finished loading (also when it failed: the label is then empty).
     bool isLoaded() const { return _loaded; }
     // True when the document the record names could not be read or fetched.
     bool loadFailed() const { return _loadFailed; }
+
+    CorvanaController &controller() override { return *_state.controller; }
+    TemplateBean &record() override { return _state.templateBean; }
+    QString &filePath() override { return _state.filePath; }
+    QString openedVisibility() const override { return _state.visibility; }
+    void markSaved(const QString &json) override;
+    void titleChanged() override;
+    QObject *context() override { return this; }
+
+    // The Save command; `answer` gets true when the label was saved. A tab whose document could
+    // not be read refuses: its empty label would replace the template.
+    void onSave(std::function<void(bool)> answer);
+    // One entry of the Save as menu, refused the same way.
+    void onSaveAs(int index);
 
     // Whether the tab has no unsaved change.
     bool isOld() const;
@@ -53,6 +67,8 @@ public:
     static QRgb backgroundColor(const QString &text);
 
 private:
+    // True, with a toast, when the document could not be read.
+    bool refusesSave() const;
     void onInit();
     void loadDocument();
     void importDocument(const QString &json);

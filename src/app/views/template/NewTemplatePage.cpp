@@ -28,6 +28,5 @@ NewTemplatePage::~NewTemplatePage()
 
 void NewTemplatePage::onSave(Answer answer)
 {
-    // Saving from the editor tab is not part of this program yet.
-    answer(false);
+    _logic->onSave(std::move(answer));
 }

@@ -1,6 +1,8 @@
 #include "NodeDelegate.h"
 
 #include "AppUtil.h"
+#include "Dialogs.h"
+#include "ImageEditBeans.h"
 #include "LabelUtils.h"
 #include "PickUtil.h"
 #include "design/BWNetworkImage.h"
@@ -132,10 +134,28 @@ QFuture<QList<LabelMaterialGroupChild>> NodeDelegate::builderSymbolChildren(Corv
     return QtFuture::makeReadyFuture(childrenOf(_symbols, index));
 }
 
-QFuture<void> NodeDelegate::imageCrop(CorvanaController &, const std::shared_ptr<CvImageNode> &)
+QFuture<void> NodeDelegate::imageCrop(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node)
 {
-    // The crop editor is not part of this program yet: the picture stays as it is.
-    return QtFuture::makeReadyFuture();
+    // A picture of the web shows its fetched bytes, never a cropped one: only a picture carried by
+    // the label is cropped. The crop starts from the picture as inserted, so a second crop may
+    // take back what a first one cut off.
+    if (!node || node->type() != NodeImageType::Binary || node->content().isEmpty())
+        return QtFuture::makeReadyFuture();
+    const QPointer<CorvanaController> guarded(&controller);
+    const std::weak_ptr<CvImageNode> weakNode = node;
+    return showImageEditDialog(ImageEditBean{.bytes = QByteArray::fromBase64(node->content().toLatin1())})
+        .then(this, [guarded, weakNode](const std::optional<ImageEditInfo> &info) {
+            const std::shared_ptr<CvImageNode> image = weakNode.lock();
+            const QImage cropped = info ? QImage::fromData(info->bytes) : QImage();
+            if (cropped.isNull() || !image || !guarded)
+                return;
+            const QSizeF box = image->size().value_or(image->bundleSize());
+            image->setClipContent(QString::fromLatin1(info->bytes.toBase64()));
+            image->setSize(fitted(cropped.size(), box));
+            image->clearCacheImage();
+            image->notifyListeners();
+            guarded->addChangeStack();
+        });
 }
 
 QFuture<void> NodeDelegate::imageReplaceDataSource(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node)

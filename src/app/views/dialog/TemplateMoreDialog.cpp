@@ -1,0 +1,314 @@
+#include "TemplateMoreDialog.h"
+
+#include "AppEvents.h"
+#include "AppTranslation.h"
+#include "CacheHelper.h"
+#include "CacheUtil.h"
+#include "DialogInfoCell.h"
+#include "Dialogs.h"
+#include "EventBus.h"
+#include "LaunchUtil.h"
+#include "MainLogic.h"
+#include "NetClient.h"
+#include "PickUtil.h"
+#include "ServiceApi.h"
+#include "TemplateFile.h"
+#include "TemplateUtil.h"
+#include "UserUtil.h"
+#include "design/BWPalette.h"
+#include "design/dialog/BWDialogHelper.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPromise>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+void toast(const char *key)
+{
+    BWDialogHelper::showToast(translate(key));
+}
+
+// A future that `start` answers once, through the callback it is given.
+QFuture<bool> answered(const std::function<void(std::function<void(bool)>)> &start)
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    QFuture<bool> future = promise->future();
+    start([promise](bool result) {
+        promise->addResult(result);
+        promise->finish();
+    });
+    return future;
+}
+
+// Runs `then` once the menu has closed: the menu is gone before the next dialog opens.
+void afterMenu(std::function<void()> then)
+{
+    dismissTemplateMoreDialog();
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+}
+
+// Runs `operation` under the loading view once the dialog that asked for it has finished closing,
+// then `done` with its answer (false when it gave none).
+void underLoading(std::function<QFuture<bool>()> operation, std::function<void(bool)> done, const QString &content = {})
+{
+    QTimer::singleShot(TemplateMoreDialog::afterDialogMs, QCoreApplication::instance(),
+                       [operation = std::move(operation), done = std::move(done), content] {
+                           showLoading<bool>(operation, content)
+                               .then(QCoreApplication::instance(), [done](const BWLoadingResult<bool> &result) {
+                                   done(result.value.value_or(false));
+                               });
+                       });
+}
+
+// The local copy of a template: its own row, else the row of a local copy of the cloud template.
+std::optional<TemplateBean> localRow(const TemplateBean &record)
+{
+    if (record.db_id.isEmpty() && record.id.isEmpty())
+        return std::nullopt;
+    return CacheUtil::dbQueryOneTemplate(record.id, record.db_id);
+}
+
+// One request of the cloud template; with `silent` no error toast. True when the service
+// answered "err" 0.
+void sendToCloud(const ServiceRequest &request, std::function<void(bool)> done)
+{
+    netClient().post(
+        request.path, request.fields, nullptr,
+        [done = std::move(done)](std::optional<Json> payload) { done(payload.has_value()); }, request.showErrorToast);
+}
+
+QString replicaName(const TemplateBean &record)
+{
+    return record.title + u'-' + translate("generic_replica");
+}
+
+const QString extension = QLatin1String(TemplateFile::extension);
+
+} // namespace
+
+TemplateMoreDialog::TemplateMoreDialog(std::shared_ptr<TemplateBean> record, bool fromOpenDialog,
+                                       TemplateMoreOptions options, QWidget *parent)
+    : QWidget(parent)
+    , m_record(std::move(record))
+    , m_fromOpenDialog(fromOpenDialog)
+{
+    setFixedWidth(menuWidth);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(0);
+    const auto row = [this, layout](const char *key, void (TemplateMoreDialog::*handler)(),
+                                    std::optional<QColor> colour = {}) {
+        auto *cell = new DialogInfoCell(translate(key), colour, [this, handler] { (this->*handler)(); });
+        cell->setObjectName(QString::fromLatin1(key));
+        layout->addWidget(cell);
+    };
+    row("generic_open", &TemplateMoreDialog::onOpen);
+    row("generic_rename", &TemplateMoreDialog::onRename);
+    row("generic_copy", &TemplateMoreDialog::onCopy);
+    if (options.showOpenFilePath)
+        row("template_open_file_path", &TemplateMoreDialog::onOpenPath);
+    if (options.showDownload)
+        row("generic_download", &TemplateMoreDialog::onDownload);
+    row("generic_delete", &TemplateMoreDialog::onDelete, BWPalette::color(BWPalette::warning));
+}
+
+bool TemplateMoreDialog::checkOpen(const TemplateBean &record)
+{
+    if (!MainLogic::getTemplateWidget(record))
+        return true;
+    toast("hint_template_open_close");
+    return false;
+}
+
+bool TemplateMoreDialog::checkSavingNet(const TemplateBean &record)
+{
+    if (record.db_id.isEmpty() || !TemplateUtil::isWaiting(record.db_id))
+        return true;
+    toast("hint_template_net_saving");
+    return false;
+}
+
+void TemplateMoreDialog::onOpen()
+{
+    afterMenu([record = m_record, fromOpenDialog = m_fromOpenDialog] {
+        if (fromOpenDialog)
+            BWDialogHelper::dismiss({}, DialogTag::templateOpen);
+        MainLogic::openTemplate(*record);
+    });
+}
+
+void TemplateMoreDialog::onRename()
+{
+    afterMenu([record = m_record] {
+        if (!checkOpen(*record) || !checkSavingNet(*record))
+            return;
+        // The clash test looks where the file will be renamed: the folder of the local copy, also
+        // for a cloud entry that has one.
+        const std::optional<TemplateBean> local = localRow(*record);
+        const QString filePath = local ? local->db_filePath : record->db_filePath;
+        const QString folder = filePath.isEmpty() ? QString() : CacheHelper::fileDirname(filePath);
+        showTemplateTitleDialog(folder, record->title)
+            .then(QCoreApplication::instance(), [record](const std::optional<QString> &title) {
+                if (!title)
+                    return;
+                underLoading([record, title] { return updateTitle(record, *title); },
+                             [](bool renamed) {
+                                 if (renamed)
+                                     toast("success_change");
+                             });
+            });
+    });
+}
+
+void TemplateMoreDialog::onCopy()
+{
+    afterMenu([record = m_record] {
+        const auto told = [](bool copied) { toast(copied ? "success_copy" : "failure_copy"); };
+        if (record->db_local != 1) {
+            underLoading(
+                [record] { return answered([record](auto done) { TemplateUtil::copyAsNet(*record, nullptr, done); }); },
+                told);
+            return;
+        }
+        PickUtil::saveFilePath(
+            translate("dialog_save_to"), extension, replicaName(*record) + extension, PickFileType::custom,
+            {extension.mid(1)}, nullptr, [record, told](std::optional<QString> path) {
+                if (!path)
+                    return;
+                const TemplateBean copy = record->copyNew();
+                underLoading([copy, path] { return QtFuture::makeReadyFuture(TemplateUtil::copyAsLocal(copy, *path)); },
+                             told);
+            });
+    });
+}
+
+void TemplateMoreDialog::onOpenPath()
+{
+    afterMenu([path = m_record->db_filePath] { LaunchUtil::openFilePath(path); });
+}
+
+void TemplateMoreDialog::onDownload()
+{
+    afterMenu([record = m_record] {
+        PickUtil::saveFilePath(
+            translate("dialog_download_as"), extension, record->title + extension, PickFileType::custom,
+            {extension.mid(1)}, nullptr, [copy = record->copyNew()](std::optional<QString> path) {
+                if (!path)
+                    return;
+                underLoading(
+                    [copy, path] {
+                        return answered([&](auto done) { TemplateUtil::download(copy, *path, nullptr, done); });
+                    },
+                    [](bool downloaded) { toast(downloaded ? "success_download" : "failure_download"); },
+                    translate("generic_downloading"));
+            });
+    });
+}
+
+void TemplateMoreDialog::onDelete()
+{
+    afterMenu([record = m_record] {
+        if (!checkOpen(*record) || !checkSavingNet(*record))
+            return;
+        BWMessageAlertOptions options;
+        options.negativeText = translate("generic_cancel");
+        options.warning = true;
+        BWDialogHelper::showMessageAlertDialog(translate("dialog_delete_template"), translate("generic_delete"),
+                                               translate("template_delete"), options)
+            .then(QCoreApplication::instance(), [record](std::optional<BWDialogButtonType> button) {
+                if (button != BWDialogButtonType::positive)
+                    return;
+                underLoading([record] { return deleteData(record); },
+                             [](bool deleted) {
+                                 if (deleted)
+                                     toast("success_delete");
+                             });
+            });
+    });
+}
+
+QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> record, const QString &title)
+{
+    return answered([record, title](std::function<void(bool)> done) {
+        const std::optional<TemplateBean> row = localRow(*record);
+        if (!row) {
+            sendToCloud(ServiceApi::templateRename(record->id, title, false), [record, title, done](bool renamed) {
+                if (renamed) {
+                    record->title = title;
+                    eventBus().fire(TemplateNetRefreshEvent{});
+                }
+                done(renamed);
+            });
+            return;
+        }
+        // The local file is renamed after the title and never over another file; a name that is
+        // taken stops the rename before the cloud copy changes, so both keep their title.
+        const QString newPath = TemplateFile::pathIn(CacheHelper::fileDirname(row->db_filePath), title);
+        if (newPath != row->db_filePath && QFileInfo::exists(newPath)) {
+            toast("hint_template_title_repeat");
+            done(false);
+            return;
+        }
+        const auto renameLocal = [record, title, row, done] {
+            if (CacheUtil::dbUpdateTemplateTitle(row->db_id, row->db_filePath, title) < 0) {
+                done(false);
+                return;
+            }
+            record->title = title;
+            eventBus().fire(TemplateLocalRefreshEvent{});
+            done(true);
+        };
+        if (!UserUtil::isLogin() || row->id.isEmpty()) {
+            renameLocal();
+            return;
+        }
+        sendToCloud(ServiceApi::templateRename(row->id, title, true), [record, title, renameLocal, done](bool renamed) {
+            if (!renamed) {
+                done(false);
+                return;
+            }
+            record->title = title;
+            eventBus().fire(TemplateNetRefreshEvent{});
+            renameLocal();
+        });
+    });
+}
+
+QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> record)
+{
+    return answered([record](std::function<void(bool)> done) {
+        const std::optional<TemplateBean> row = localRow(*record);
+        if (!row) {
+            sendToCloud(ServiceApi::templateRemove(record->id, false), [done](bool removed) {
+                if (removed)
+                    eventBus().fire(TemplateNetDeleteEvent{});
+                done(removed);
+            });
+            return;
+        }
+        const auto deleteLocal = [row, done] {
+            if (!CacheUtil::dbDeleteTemplate(row->db_id, row->db_filePath, row->id)) {
+                done(false);
+                return;
+            }
+            eventBus().fire(TemplateLocalDeleteEvent{});
+            done(true);
+        };
+        if (!UserUtil::isLogin() || row->id.isEmpty()) {
+            deleteLocal();
+            return;
+        }
+        sendToCloud(ServiceApi::templateRemove(row->id, true), [deleteLocal, done](bool removed) {
+            if (!removed) {
+                done(false);
+                return;
+            }
+            eventBus().fire(TemplateNetDeleteEvent{});
+            deleteLocal();
+        });
+    });
+}

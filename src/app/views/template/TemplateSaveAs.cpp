@@ -1,0 +1,221 @@
+#include "TemplateSaveAs.h"
+
+#include "AppEvents.h"
+#include "AppTranslation.h"
+#include "Dialogs.h"
+#include "EventBus.h"
+#include "PickUtil.h"
+#include "ShareUtil.h"
+#include "TemplateFile.h"
+#include "TemplateSave.h"
+#include "TemplateUtil.h"
+#include "UserUtil.h"
+#include "design/dialog/BWDialogHelper.h"
+#include "state/CorvanaController.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPromise>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+void tell(const TemplateSave::Answer &answer, bool done)
+{
+    if (answer)
+        answer(done);
+}
+
+QString extensionOf(TemplateExportKind kind)
+{
+    switch (kind) {
+    case TemplateExportKind::jpg:
+        return QStringLiteral("jpg");
+    case TemplateExportKind::pdf:
+        return QStringLiteral("pdf");
+    case TemplateExportKind::png:
+        break;
+    }
+    return QStringLiteral("png");
+}
+
+} // namespace
+
+void TemplateSaveAs::onPressedSaveAsItem(TemplateSaveHost &host, int index)
+{
+    switch (index) {
+    case 0:
+        onSaveAsLocal(host);
+        break;
+    case 1:
+        onSaveAsNet(host);
+        break;
+    case 2:
+        onSaveAsFile(host, TemplateExportKind::jpg);
+        break;
+    case 3:
+        onSaveAsFile(host, TemplateExportKind::png);
+        break;
+    case 4:
+        onSaveAsFile(host, TemplateExportKind::pdf);
+        break;
+    default:
+        break;
+    }
+}
+
+void TemplateSaveAs::onSaveAsLocal(TemplateSaveHost &host, Answer answer)
+{
+    const QString extension = QLatin1String(TemplateFile::extension);
+    QPointer<QObject> alive(host.context());
+    PickUtil::saveFilePath(translate("dialog_save_to"), extension, ShareUtil::db_template_fileName(host.record().title),
+                           PickFileType::custom, {extension.mid(1)}, host.context(),
+                           [&host, alive, answer](std::optional<QString> path) {
+                               std::optional<TemplateBean> copy = path && alive ? TemplateSave::currentTemplate(host)
+                                                                                : std::nullopt;
+                               // The file keeps the tab's title and ids; its row is named after the file.
+                               if (!copy || !TemplateFile::write(*path, *copy)) {
+                                   tell(answer, false);
+                                   return;
+                               }
+                               const QString json = *copy->editJsonString;
+                               if (!TemplateUtil::saveAsLocal(*copy, *path)) {
+                                   tell(answer, false);
+                                   return;
+                               }
+                               BWDialogHelper::showToast(translate("success_save"));
+                               eventBus().fire(TemplateLocalRefreshEvent{});
+                               host.markSaved(json);
+                               tell(answer, true);
+                           });
+}
+
+void TemplateSaveAs::onSaveAsNet(TemplateSaveHost &host, Answer answer)
+{
+    if (!UserUtil::isLogin()) {
+        BWDialogHelper::showToast(translate("hint_no_login_tip"));
+        tell(answer, false);
+        return;
+    }
+    QObject *context = host.context();
+    BWDialogHelper::showInputAlertDialog(translate("hint_rename"), titleMaxLength, translate("generic_cancel"),
+                                         translate("generic_sure"), host.record().title, translate("dialog_save_as_net"))
+        .then(context, [&host, context, answer](std::optional<QString> title) {
+            if (!title || title->isEmpty()) {
+                tell(answer, false);
+                return;
+            }
+            QTimer::singleShot(saveAsNetDelayMs, context,
+                               [&host, title = *title, answer] { saveAsNet(host, title, answer); });
+        });
+}
+
+void TemplateSaveAs::saveAsNet(TemplateSaveHost &host, const QString &title, Answer answer)
+{
+    std::optional<TemplateBean> copy = TemplateSave::currentTemplate(host);
+    if (!copy) {
+        tell(answer, false);
+        return;
+    }
+    copy->title = title;
+    copy->db_id.clear();
+    copy->id.clear();
+    const QString json = *copy->editJsonString;
+    QPointer<QObject> alive(host.context());
+    showLoading<bool>([&host, record = *copy] {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        TemplateSave::saveDataToNet(host, record, true, [promise](std::optional<TemplateBean> stored) {
+            promise->addResult(stored.has_value());
+            promise->finish();
+        });
+        return promise->future();
+    }).then(host.context(), [&host, json, answer](BWLoadingResult<bool> result) {
+        const bool stored = result.value.value_or(false);
+        BWDialogHelper::showToast(translate(stored ? "success_save" : "failure_save"));
+        if (stored) {
+            eventBus().fire(TemplateNetRefreshEvent{});
+            host.markSaved(json);
+        }
+        tell(answer, stored);
+    });
+}
+
+void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kind, Answer answer)
+{
+    const QByteArray cover = TemplateSave::renderCover(host.controller());
+    if (cover.isEmpty()) {
+        tell(answer, false);
+        return;
+    }
+    const QString extension = extensionOf(kind);
+    const QString dialogTitle = translate("dialog_save_as_image") + QStringLiteral("（*") + extension
+                                + QStringLiteral("）");
+    const QString fileName = ShareUtil::titleFileName(host.record().title, QLatin1Char('.') + extension);
+    QObject *context = host.context();
+    auto offer = [context, extension, dialogTitle, fileName, answer](const QByteArray &bytes) {
+        if (bytes.isEmpty()) {
+            tell(answer, false);
+            return;
+        }
+        PickUtil::saveFile({extension}, bytes, dialogTitle, QLatin1Char('.') + extension, fileName, context,
+                           [answer](std::optional<QString> written) { tell(answer, written.has_value()); });
+    };
+    if (kind != TemplateExportKind::pdf) {
+        offer(kind == TemplateExportKind::jpg ? imageToJpg(cover) : cover);
+        return;
+    }
+    // The PDF is encoded by a worker while the loading view shows.
+    const QSizeF fallback(host.record().width, host.record().height);
+    showLoading<QByteArray>([cover, fallback] {
+        return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback);
+    }).then(context, [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
+}
+
+QByteArray TemplateSaveAs::imageToJpg(const QByteArray &png)
+{
+    const QImage image = QImage::fromData(png);
+    if (image.isNull())
+        return {};
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return flat.save(&buffer, "JPG", jpgQuality) ? bytes : QByteArray();
+}
+
+QByteArray TemplateSaveAs::imageToPdf(const QByteArray &image, const QSizeF &fallbackMm)
+{
+    const QImage picture = QImage::fromData(image);
+    const QSizeF page = picture.isNull() ? fallbackMm * 4 : QSizeF(picture.size());
+    if (page.isEmpty())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        // One unit a point: the page is exactly the image's pixel size.
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(page, QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        if (!picture.isNull()) {
+            const QSizeF fitted = QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio);
+            const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
+                                fitted);
+            painter.drawImage(target, picture);
+        }
+        if (!painter.end())
+            return {};
+    }
+    return bytes;
+}

@@ -1,0 +1,140 @@
+// The save-as menu: the template as a file elsewhere, as a new cloud template, and the rendered
+// label as PNG, JPG and a one-page PDF, checked by decoding them and by qpdf and pdfinfo.
+#include "TemplateSaveFixture.h"
+
+#include "CacheHelper.h"
+#include "CacheUtil.h"
+#include "JsonText.h"
+#include "TemplateFile.h"
+#include "TemplateSaveAs.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+class TemplateExportTest : public TemplateSaveTest
+{
+protected:
+    void SetUp() override
+    {
+        TemplateSaveTest::SetUp();
+        TemplateBean record = label(QStringLiteral("Shelf/A"));
+        tab = std::make_unique<SavingTab>(record);
+    }
+    void TearDown() override
+    {
+        tab.reset();
+        TemplateSaveTest::TearDown();
+    }
+
+    QImage cover() const
+    {
+        return QImage::fromData(
+            tab->editor.screenshotToImage(InfiniteCanvasController::LabelImage::Cover).value(QStringLiteral("bg_image")));
+    }
+    // Exports to a file in the temporary home; its path.
+    QString exportTo(TemplateExportKind kind, const QString &name)
+    {
+        const QString path = home() + QLatin1Char('/') + name;
+        picker.answers = {path};
+        const std::optional<bool> written = finishedFor(
+            [this, kind](auto done) { TemplateSaveAs::onSaveAsFile(*tab, kind, done); });
+        EXPECT_EQ(written, true);
+        return path;
+    }
+
+    std::unique_ptr<SavingTab> tab;
+};
+
+} // namespace
+
+TEST_F(TemplateExportTest, PngIsTheCoverPixelForPixelUnderAProposedSafeName)
+{
+    const QImage expected = cover();
+    ASSERT_FALSE(expected.isNull());
+    const QImage written(exportTo(TemplateExportKind::png, QStringLiteral("label.png")));
+    EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    ASSERT_EQ(picker.requests.size(), 1);
+    EXPECT_EQ(picker.requests.first().fileName, QStringLiteral("Shelf_A.png"));
+    EXPECT_EQ(picker.requests.first().allowedExtensions, QStringList{QStringLiteral("png")});
+    EXPECT_TRUE(picker.requests.first().dialogTitle.endsWith(QStringLiteral("（*png）")));
+}
+
+TEST_F(TemplateExportTest, JpgDecodesAtTheCoverSize)
+{
+    const QSize size = cover().size();
+    QImage written;
+    ASSERT_TRUE(written.load(exportTo(TemplateExportKind::jpg, QStringLiteral("label.jpg")), "JPG"));
+    EXPECT_EQ(written.size(), size);
+    EXPECT_EQ(picker.requests.first().fileName, QStringLiteral("Shelf_A.jpg"));
+}
+
+TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheImageSizeInPoints)
+{
+    const QSize size = cover().size();
+    const QString pdf = exportTo(TemplateExportKind::pdf, QStringLiteral("label.pdf"));
+    int exitCode = -1;
+    const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &exitCode);
+    EXPECT_EQ(exitCode, 0) << check.toStdString();
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    ASSERT_TRUE(page.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(page.captured(1).toDouble(), size.width(), 0.5);
+    EXPECT_NEAR(page.captured(2).toDouble(), size.height(), 0.5);
+}
+
+TEST_F(TemplateExportTest, AnUnreadableImageGivesAPageOfTheLabelSizeTimesFour)
+{
+    const QString pdf = home() + QStringLiteral("/fallback.pdf");
+    ASSERT_TRUE(CacheHelper::writeFile(pdf, TemplateSaveAs::imageToPdf(QByteArray("not an image"), QSizeF(40, 30))));
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                             .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(page.hasMatch());
+    EXPECT_NEAR(page.captured(1).toDouble(), 160, 0.5);
+    EXPECT_NEAR(page.captured(2).toDouble(), 120, 0.5);
+}
+
+TEST_F(TemplateExportTest, SaveAsFileWritesTheTabsTemplateAndRegistersItUnderTheFileName)
+{
+    const QString chosen = home() + QStringLiteral("/Shelf B.vqz");
+    picker.answers = {chosen};
+    EXPECT_EQ(finishedFor([this](auto done) { TemplateSaveAs::onSaveAsLocal(*tab, done); }), true);
+    const std::optional<TemplateBean> written = TemplateFile::read(chosen);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title, QStringLiteral("Shelf/A"));
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Shelf B|2||Shelf B.vqz")});
+    EXPECT_EQ(picker.requests.first().fileName, QStringLiteral("Shelf_A.vqz"));
+    EXPECT_TRUE(tab->path.isEmpty()) << "the tab keeps saving where it did";
+    EXPECT_EQ(tab->baselines.size(), 1);
+}
+
+TEST_F(TemplateExportTest, SaveAsCloudMakesANewTemplateAndLeavesTheTabsRecord)
+{
+    EXPECT_EQ(finishedFor([this](auto done) { TemplateSaveAs::onSaveAsNet(*tab, done); }), false) << "signed out";
+    EXPECT_TRUE(service.requests().isEmpty());
+
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    tab->tabRecord.id = QStringLiteral("cloud-1");
+    EXPECT_EQ(finishedFor([this](auto done) { TemplateSaveAs::saveAsNet(*tab, QStringLiteral("Copy"), done); }), true);
+    ASSERT_EQ(modifies().size(), 1);
+    const Json body = jsontext::decode(QString::fromUtf8(modifies().first().body)).value_or(Json());
+    EXPECT_EQ(body["id"], "");
+    EXPECT_EQ(body["title"], "Copy");
+    EXPECT_EQ(tab->tabRecord.id, QStringLiteral("cloud-1"));
+    EXPECT_EQ(tab->tabRecord.title, QStringLiteral("Shelf/A"));
+    EXPECT_TRUE(CacheUtil::dbQueryTemplates(0).isEmpty()) << "nothing is written locally";
+}
