@@ -16,24 +16,16 @@
 #include "design/dialog/BWOverlayService.h"
 
 #include <QBuffer>
-#include <QTest>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
 QByteArray cornersPng()
 {
     return encodedPicture(cornersPicture(), "png");
-}
-
-template<class Page>
-Page *topPage()
-{
-    BWOverlayService *layer = BWOverlayService::instance();
-    auto *frame = layer ? qobject_cast<BWDialogFrame *>(layer->topView()) : nullptr;
-    return frame ? qobject_cast<Page *>(frame->content()) : nullptr;
 }
 
 class ImageDialogsTest : public ShellTest

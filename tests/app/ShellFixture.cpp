@@ -2,6 +2,7 @@
 
 #include "MainPage.h"
 #include "design/BWButton.h"
+#include "design/BWToastWidget.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWOverlayService.h"
@@ -97,4 +98,13 @@ void ShellTest::clickMask() const
     alert->setProperty("answered", true);
     QWidget *host = BWOverlayService::instance()->topView()->parentWidget();
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+bool ToastRecorder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto *toast = qobject_cast<BWToastWidget *>(watched))
+            shown.append(toast->message());
+    }
+    return false;
 }

@@ -6,10 +6,29 @@
 #include "EditorTab.h"
 #include "WaitFor.h"
 #include "WindowApp.h"
+#include "design/dialog/BWDialogFrame.h"
+#include "design/dialog/BWOverlayService.h"
 
 #include <QPointer>
 
 #include <memory>
+
+// Every toast the window shows, in order, once installed on the application.
+class ToastRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QStringList shown;
+};
+
+// The page of the dialog on top of the pop-up layer, when it is a `Page`.
+template<class Page>
+Page *topPage()
+{
+    BWOverlayService *layer = BWOverlayService::instance();
+    auto *frame = layer ? qobject_cast<BWDialogFrame *>(layer->topView()) : nullptr;
+    return frame ? qobject_cast<Page *>(frame->content()) : nullptr;
+}
 
 class BWAlertDialog;
 

@@ -19,7 +19,6 @@
 #include "TemplateUtil.h"
 #include "design/BWButton.h"
 #include "design/BWTextField.h"
-#include "design/BWToastWidget.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -27,10 +26,10 @@
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -40,21 +39,6 @@ class SilentReachability : public ReachabilitySource
 {
 public:
     void start() override {}
-};
-
-// Every toast the window shows, in order.
-class ToastRecorder : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *toast = qobject_cast<BWToastWidget *>(watched))
-                shown.append(toast->message());
-        }
-        return false;
-    }
-    QStringList shown;
 };
 
 // The answer of an operation, once it ended (false when it never did).

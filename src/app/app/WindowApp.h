@@ -16,7 +16,7 @@ class WindowApp : public QWidget
     Q_OBJECT
 
 public:
-    // Without `makeTab`, an editor tab is the plain page of the template.
+    // Without `makeTab`, an editor tab is the label editor on the template.
     explicit WindowApp(MainLogic::TabFactory makeTab = {}, QWidget *parent = nullptr);
 
     MainPage *mainPage() const { return m_main; }

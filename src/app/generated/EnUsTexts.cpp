@@ -395,6 +395,7 @@ const AppText entries[] = {
     {"failure_print", "Print failed"},
     {"failure_render", "Rendering failed"},
     {"failure_save", "Saved failed"},
+    {"failure_save_unread", "The template could not be read, so it is not saved: the empty label would replace it"},
     {"failure_copy", "Copy failed"},
     {"failure_image", "Failed to get image"},
     {"failure_image_deal", "Image processing failed"},

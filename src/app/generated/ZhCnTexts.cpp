@@ -382,6 +382,7 @@ const AppText entries[] = {
     {"failure_print", "打印失败"},
     {"failure_render", "渲染失败"},
     {"failure_save", "保存失败"},
+    {"failure_save_unread", "模板未能读取，因此不保存：空白标签会覆盖它"},
     {"failure_copy", "复制失败"},
     {"failure_image", "获取图片失败"},
     {"failure_image_deal", "图片处理失败"},

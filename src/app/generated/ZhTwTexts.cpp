@@ -383,6 +383,7 @@ const AppText entries[] = {
     {"failure_print", "列印失敗"},
     {"failure_render", "渲染失敗"},
     {"failure_save", "儲存失敗"},
+    {"failure_save_unread", "範本未能讀取，因此不儲存：空白標籤會覆蓋它"},
     {"failure_copy", "複製失敗"},
     {"failure_image", "取得圖片失敗"},
     {"failure_image_deal", "圖片處理失敗"},

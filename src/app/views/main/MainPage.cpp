@@ -3,7 +3,7 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "EventBus.h"
-#include "PlainTemplatePage.h"
+#include "NewTemplatePage.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoveButton.h"
 #include "custom/CustomTabView.h"
@@ -34,7 +34,7 @@ MainPage::MainPage(MainLogic::TabFactory makeTab, QWidget *parent)
     , m_move(new TitleBarMoveButton(this))
 {
     if (!makeTab)
-        makeTab = [](const TemplateBean &record) -> EditorTab * { return new PlainTemplatePage(record); };
+        makeTab = [](const TemplateBean &record) -> EditorTab * { return new NewTemplatePage(record); };
     // The home tab's content comes with the home screen; until then its page is empty.
     m_logic = new MainLogic(whitePage(), std::move(makeTab), this);
 

@@ -17,7 +17,7 @@ class MainPage : public QWidget
     Q_OBJECT
 
 public:
-    // Without `makeTab`, an editor tab is the plain page of the template.
+    // Without `makeTab`, an editor tab is the label editor on the template.
     explicit MainPage(MainLogic::TabFactory makeTab = {}, QWidget *parent = nullptr);
 
     MainLogic *logic() const { return m_logic; }

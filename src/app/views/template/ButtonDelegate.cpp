@@ -1,0 +1,287 @@
+#include "ButtonDelegate.h"
+
+#include "AppTranslation.h"
+#include "AppUtil.h"
+#include "CacheHelper.h"
+#include "CacheUtil.h"
+#include "LocaleUtil.h"
+#include "MainLogic.h"
+#include "NetClient.h"
+#include "NewTemplateLogic.h"
+#include "NewTemplatePage.h"
+#include "PickUtil.h"
+#include "PrinterUtil.h"
+#include "SafeFileName.h"
+#include "SystemPage.h"
+#include "design/BWNetworkImage.h"
+#include "design/dialog/BWDialogHelper.h"
+#include "image/LvImage.h"
+#include "state/CorvanaController.h"
+#include "utils/CvUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPromise>
+
+namespace {
+
+constexpr int fontCoverHeight = 24;
+
+std::shared_ptr<LvImage> cover(const QString &address)
+{
+    if (address.isEmpty())
+        return nullptr;
+    return LvImage::create(address, SafeFileName::lastSegment(address), address, LvImageType::Network);
+}
+
+QString addressOf(const std::shared_ptr<LvImage> &image)
+{
+    return image && image->path() ? *image->path() : QString();
+}
+
+} // namespace
+
+ButtonDelegate::ButtonDelegate()
+{
+    if (AppUtil::isFresh(RemoteList::fontGroups))
+        takeFontGroups();
+    else
+        AppUtil::loadFontGroups(this, [this] { takeFontGroups(); });
+    if (AppUtil::isFresh(RemoteList::shapes))
+        takeShapes();
+    else
+        AppUtil::loadShapes(this, [this] { takeShapes(); });
+}
+
+LabelTextFontListItemPtr ButtonDelegate::fontItem(const FontBean &font)
+{
+    LvFontFamily::Fields fields{.fontFamily = font.fontFamily(),
+                                .fileName = font.fileName(),
+                                .name = font.name(),
+                                .downloadURL = font.link(),
+                                .locale = font.locale()};
+    return std::make_shared<LabelTextFontListItem>(std::move(fields), font.id(),
+                                                   LabelTextFontListItem::Covers{cover(font.coverNormal()),
+                                                                                 cover(font.coverDownloaded()),
+                                                                                 cover(font.coverChosen())});
+}
+
+void ButtonDelegate::takeFontGroups()
+{
+    _fontGroups.clear();
+    for (const FontGroupBean &group : AppUtil::font_groups()) {
+        LabelTextFontGroup copy{.locale = group.locale};
+        for (const std::shared_ptr<FontBean> &font : group.fonts) {
+            if (font)
+                copy.fonts << fontItem(*font);
+        }
+        _fontGroups << copy;
+    }
+}
+
+LabelTemplateShapeEntity ButtonDelegate::shapeEntity(const TemplateBean &specification)
+{
+    return {.width = specification.width,
+            .height = specification.height,
+            .id = specification.id,
+            .title = specification.title,
+            .background = specification.background,
+            .backgroundColor = NewTemplateLogic::backgroundColor(specification.background_color)};
+}
+
+void ButtonDelegate::takeShapes()
+{
+    _rectangles.clear();
+    _rounds.clear();
+    for (const ShapeBean &shape : AppUtil::template_shapes()) {
+        QList<LabelTemplateShapeEntity> *list = shape.code == u"RECTANGLE" ? &_rectangles
+                                                : shape.code == u"CIRCLE"  ? &_rounds
+                                                                           : nullptr;
+        if (!list)
+            continue;
+        for (const TemplateBean &specification : shape.specifications)
+            *list << shapeEntity(specification);
+    }
+}
+
+// The new-template dialog and the open dialog are not part of this program yet.
+void ButtonDelegate::onPressedNewLabel(QWidget *) {}
+void ButtonDelegate::onPressedOpenLabel(QWidget *) {}
+
+void ButtonDelegate::onPressedSave(QWidget *)
+{
+    if (_logic)
+        _logic->onSave([](bool) {});
+}
+
+void ButtonDelegate::onPressedSaveAsItem(int index)
+{
+    if (_logic)
+        _logic->onSaveAs(index);
+}
+
+void ButtonDelegate::onPressedPrint(QWidget *)
+{
+    if (_logic)
+        _logic->onPrint();
+}
+
+QFuture<void> ButtonDelegate::onPressedLabelSetting(QWidget *, CorvanaController &)
+{
+    // The new-template dialog, whose edit form this is, is not part of this program yet: the
+    // settings stay as they are.
+    return QtFuture::makeReadyFuture();
+}
+
+void ButtonDelegate::onPressedOptions(QWidget *)
+{
+    auto editors = [] {
+        QList<CorvanaController *> controllers;
+        for (EditorTab *tab : MainLogic::getAllTemplates()) {
+            if (auto *page = qobject_cast<NewTemplatePage *>(tab))
+                controllers << &page->logic().controller();
+        }
+        return controllers;
+    };
+    BWDialogHelper::showCenterDialog<QVariant>(new SystemPage(editors), true, SystemUtil::dialogTag());
+}
+
+void ButtonDelegate::onPressedExit(QWidget *)
+{
+    if (!_logic)
+        return;
+    const QPointer<NewTemplateLogic> logic = _logic;
+    logic->templateClosed([logic](bool close) {
+        if (close && logic)
+            MainLogic::closedTemplate(logic->state().templateBean);
+    });
+}
+
+QFuture<QStringList> ButtonDelegate::builderRecentlyOpened()
+{
+    _recent = CacheUtil::dbQueryTemplates(0);
+    QStringList titles;
+    for (const TemplateBean &record : std::as_const(_recent))
+        titles << record.title;
+    return QtFuture::makeReadyFuture(titles);
+}
+
+void ButtonDelegate::onPressedRecentlyOpened(int index)
+{
+    if (index >= 0 && index < _recent.size())
+        MainLogic::openTemplate(_recent.at(index).copyNew());
+}
+
+void ButtonDelegate::templateSettingsChange(CorvanaController &controller)
+{
+    if (!_logic)
+        return;
+    TemplateBean &record = _logic->state().templateBean;
+    record.type = controller.circular() ? 1 : 0;
+    record.shape_id = controller.templateShapeId().value_or(QString());
+    record.width = CvUtils::toMM(controller.labelSize().width(), controller);
+    record.height = CvUtils::toMM(controller.labelSize().height(), controller);
+    record.column_count = controller.columnCount();
+    record.column_gap = controller.columnSpacing();
+    record.background_color = QString::number(controller.backgroundColor(), 16);
+    const std::shared_ptr<LvImage> &background = controller.backgroundImage();
+    record.background = background ? background->path().value_or(QString()) : QString();
+    record.backgroundData = background && background->loadedBytes() ? *background->loadedBytes() : QByteArray();
+    _logic->configPreEditJson();
+    _logic->writeNewData();
+}
+
+QFuture<bool> ButtonDelegate::onPressedChangeBackgroundImage(CorvanaController &controller)
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    const QPointer<CorvanaController> guarded(&controller);
+    PickUtil::pickImage(this, [promise, guarded](std::optional<QString> path) {
+        QFile file(path.value_or(QString()));
+        const bool picked = path && guarded && file.open(QIODevice::ReadOnly);
+        if (picked) {
+            auto image = LvImage::create(file.readAll(), QFileInfo(*path).fileName(), *path, LvImageType::Bytes);
+            guarded->updateTemplate(TemplateUpdate{.backgroundImage = image});
+        }
+        promise->addResult(picked);
+        promise->finish();
+    });
+    return promise->future();
+}
+
+void ButtonDelegate::timeFormatNoneTip()
+{
+    BWDialogHelper::showToast(translate("template_time_format_none_toast"));
+}
+
+QList<LabelTextFontGroup> ButtonDelegate::builderFontGroupList()
+{
+    const QString locale = LocaleUtil::getLocaleCode();
+    QList<LabelTextFontGroup> ordered;
+    for (const LabelTextFontGroup &group : std::as_const(_fontGroups)) {
+        if (group.locale == locale)
+            ordered << group;
+    }
+    for (const LabelTextFontGroup &group : std::as_const(_fontGroups)) {
+        if (group.locale != locale)
+            ordered << group;
+    }
+    return ordered;
+}
+
+QWidget *ButtonDelegate::builderFontMenuFlyoutImage(CorvanaController &controller, const LabelTextFontListItem &item,
+                                                    bool selected)
+{
+    std::shared_ptr<LvImage> picture = item.coverNormal();
+    if (selected) {
+        picture = item.coverChosen();
+    } else if (item.fileName()) {
+        const std::optional<QString> file = SafeFileName::join(controller.fontFolder(), *item.fileName());
+        if (file && QFileInfo::exists(*file))
+            picture = item.coverDownloaded();
+    }
+    BWNetworkImageOptions options;
+    options.url = addressOf(picture);
+    options.height = fontCoverHeight;
+    options.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    auto *image = new BWNetworkImage(options);
+    image->setFixedHeight(fontCoverHeight);
+    return image;
+}
+
+QFuture<void> ButtonDelegate::downloadFont(const LabelTextFontListItemPtr &item, DownloadProgress onProgress)
+{
+    const QString address = item ? item->downloadURL().value_or(QString()) : QString();
+    if (address.isEmpty())
+        return QtFuture::makeReadyFuture();
+    onProgress({}, LabelDownLoadState::Start);
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    // The file is renamed into place only once complete: a broken download leaves no font behind.
+    NetClient::instance().downloadSimple(QUrl(address), CacheHelper::getFontFilePath(address), this,
+                                         [promise, onProgress](std::optional<QString> written) {
+                                             if (written) {
+                                                 onProgress({}, LabelDownLoadState::Done);
+                                             } else {
+                                                 BWDialogHelper::showToast(translate("failure_download"));
+                                                 onProgress({}, LabelDownLoadState::Fail);
+                                             }
+                                             promise->finish();
+                                         });
+    return promise->future();
+}
+
+std::optional<int> ButtonDelegate::returnBottomBarPrinterSelectedIndex()
+{
+    const qsizetype index = PrinterUtil::printers().indexOf(PrinterUtil::currentPrinter());
+    if (index < 0 || PrinterUtil::currentPrinter().isEmpty())
+        return std::nullopt;
+    return int(index);
+}
+
+void ButtonDelegate::onChangeBottomBarPrinterIndex(int index)
+{
+    const QStringList &printers = PrinterUtil::printers();
+    if (index >= 0 && index < printers.size())
+        PrinterUtil::setCurrentPrinter(printers.at(index));
+}

@@ -1,0 +1,304 @@
+#include "NewTemplateLogic.h"
+
+#include "AppEvents.h"
+#include "AppTranslation.h"
+#include "CacheUtil.h"
+#include "Dialogs.h"
+#include "LocaleUtil.h"
+#include "MainLogic.h"
+#include "NetClient.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialPage.h"
+#include "TemplateSave.h"
+#include "TemplateSaveAs.h"
+#include "design/dialog/BWDialogHelper.h"
+#include "image/LvImage.h"
+#include "state/CorvanaController.h"
+#include "utils/CvUtils.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPromise>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Elements copied in one tab paste in every other, also after the first tab closed.
+NodeClipboard sharedClipboard()
+{
+    static const NodeClipboard copyNodes = [] {
+        auto nodes = std::make_shared<QList<CanvasNodePtr>>();
+        // Copied nodes are Qt objects: they go while the application still runs.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [nodes] { nodes->clear(); });
+        return nodes;
+    }();
+    return copyNodes;
+}
+
+QString lastPathPart(const QString &reference)
+{
+    return QFileInfo(QUrl(reference).path()).fileName();
+}
+
+} // namespace
+
+NewTemplateLogic::NewTemplateLogic(NewTemplateState &state, QObject *parent)
+    : QObject(parent)
+    , _state(state)
+{
+    onInit();
+}
+
+NewTemplateLogic::~NewTemplateLogic()
+{
+    for (EventSubscription &subscription : _state.subscriptions)
+        subscription.cancel();
+    _state.buttonDelegate.setLogic(nullptr);
+}
+
+QRgb NewTemplateLogic::backgroundColor(const QString &text)
+{
+    if (text.size() < 6)
+        return 0xFFFFFFFF;
+    // Stored without "#", as RRGGBB or AARRGGBB.
+    const QColor colour = QColor::fromString(text.startsWith(u'#') ? text : QLatin1Char('#') + text);
+    return colour.isValid() ? colour.rgba() : 0xFFFFFFFF;
+}
+
+std::shared_ptr<LvImage> NewTemplateLogic::templateBackgroundImage(const QByteArray &bytes, const QString &reference) const
+{
+    const QString name = lastPathPart(reference);
+    if (!bytes.isEmpty())
+        return LvImage::create(bytes, name, reference, LvImageType::Bytes);
+    if (reference.isEmpty())
+        return nullptr;
+    if (!CvUtils::isUrl(reference))
+        return LvImage::create(LvImageFile{reference}, name, reference, LvImageType::File);
+    if (!reference.contains(u".svg") && !reference.contains(u".SVG"))
+        return LvImage::create(reference, name, reference, LvImageType::Network);
+    LvImage::Options options;
+    options.svgSize = QSizeF(_state.templateBean.width, _state.templateBean.height);
+    options.scale = 3.0;
+    return LvImage::create(reference, name, reference, LvImageType::SvgNetwork, options);
+}
+
+void NewTemplateLogic::onInit()
+{
+    const TemplateBean &record = _state.templateBean;
+    CorvanaSettings settings;
+    settings.backgroundColor = backgroundColor(record.background_color);
+    settings.backgroundImage = templateBackgroundImage(record.backgroundData, record.background);
+    settings.columnCount = record.column_count;
+    settings.columnSpacing = record.column_gap;
+    settings.copyNodes = sharedClipboard();
+    settings.fontDirPath = CacheUtil::getFontDriPath();
+    settings.locale = LocaleUtil::currentLocale();
+    settings.circular = record.type == 1;
+    if (!record.shape_id.isEmpty())
+        settings.templateShapeId = record.shape_id;
+    settings.size = QSizeF(record.width, record.height);
+    settings.title = record.title;
+    _state.controller = std::make_unique<CorvanaController>(settings);
+    loadDocument();
+
+    _state.buttonDelegate.setLogic(this);
+    checkLocal();
+    EventBus &bus = eventBus();
+    _state.subscriptions = {
+        bus.on<TemplateUtilLocalRefreshEvent>(this,
+                                              [this](const TemplateUtilLocalRefreshEvent &event) {
+                                                  const TemplateBean &uploaded = event.templateRecord;
+                                                  if (!uploaded.db_id.isEmpty()
+                                                      && uploaded.db_id == _state.templateBean.db_id)
+                                                      _state.templateBean.id = uploaded.id;
+                                              }),
+        bus.on<CurrentPrinterChange>(this,
+                                     [this](const CurrentPrinterChange &) { _state.controller->updateTemplate(false); }),
+        bus.on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { _state.nodeDelegate.loadData(); }),
+    };
+    _state.visibility = record.visibility;
+}
+
+void NewTemplateLogic::loadDocument()
+{
+    const TemplateBean &record = _state.templateBean;
+    if (record.editJsonString && !record.editJsonString->isEmpty()) {
+        importDocument(*record.editJsonString);
+        finishLoading();
+        return;
+    }
+    if (record.link.isEmpty()) {
+        finishLoading();
+        return;
+    }
+    const QUrl address(record.link);
+    std::function<QFuture<std::optional<QString>>()> fetch = [this, address] {
+        auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+        promise->start();
+        NetClient::instance().getSimple(address, this, [promise](std::optional<QString> body) {
+            promise->addResult(std::move(body));
+            promise->finish();
+        });
+        return promise->future();
+    };
+    showLoading(fetch).then(this, [this](const BWLoadingResult<std::optional<QString>> &result) {
+        const std::optional<QString> body = result.value.value_or(std::nullopt);
+        if (body)
+            importDocument(*body);
+        else
+            _loadFailed = true;
+        finishLoading();
+    });
+}
+
+void NewTemplateLogic::importDocument(const QString &json)
+{
+    const auto onAppTemplate = [] {
+        BWMessageAlertOptions options;
+        options.hideNegative = true;
+        BWDialogHelper::showMessageAlertDialog(translate("dialog_template_open_app"), translate("generic_sure"),
+                                               translate("generic_tip"), options);
+    };
+    // The missing-font dialog is not part of this program yet: the label shows with the fonts at
+    // hand, as it does when the user declines the downloads.
+    const auto onMissingFonts = [](const QList<LvFontFamilyPtr> &) {};
+    if (_state.controller->importJson(onAppTemplate, onMissingFonts, json))
+        _loadFailed = true;
+}
+
+void NewTemplateLogic::finishLoading()
+{
+    _loaded = true;
+    configPreEditJson();
+}
+
+void NewTemplateLogic::configPreEditJson()
+{
+    QTimer::singleShot(baselineDelayMs, this, [this] { _state.baselineJson = _state.controller->exportJson(); });
+}
+
+QVariantMap NewTemplateLogic::settingsOfRecord() const
+{
+    const TemplateBean &record = _state.templateBean;
+    return {{QStringLiteral("title"), record.title},
+            {QStringLiteral("column"), record.column_count},
+            {QStringLiteral("column_space"), record.column_gap}};
+}
+
+void NewTemplateLogic::writeOldData()
+{
+    _state.savedSettings = settingsOfRecord();
+}
+
+void NewTemplateLogic::writeNewData()
+{
+    _state.currentSettings = settingsOfRecord();
+}
+
+bool NewTemplateLogic::isOld() const
+{
+    if (_state.savedSettings != _state.currentSettings)
+        return false;
+    if (_state.baselineJson.isEmpty())
+        return true;
+    return _state.controller->isEqualTemplate(_state.baselineJson) != -1;
+}
+
+void NewTemplateLogic::checkLocal()
+{
+    TemplateBean &record = _state.templateBean;
+    if (record.id.isEmpty() || !record.db_id.isEmpty() || record.visibility == u"PUBLIC")
+        return;
+    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(record.id))
+        record.db_id = row->db_id;
+}
+
+bool NewTemplateLogic::refusesSave() const
+{
+    if (_loadFailed)
+        BWDialogHelper::showToast(translate("failure_save_unread"));
+    return _loadFailed;
+}
+
+void NewTemplateLogic::onSave(std::function<void(bool)> answer)
+{
+    if (refusesSave()) {
+        answer(false);
+        return;
+    }
+    TemplateSave::onSave(*this, std::move(answer));
+}
+
+void NewTemplateLogic::onSaveAs(int index)
+{
+    if (!refusesSave())
+        TemplateSaveAs::onPressedSaveAsItem(*this, index);
+}
+
+void NewTemplateLogic::markSaved(const QString &json)
+{
+    _state.baselineJson = json;
+    writeOldData();
+    writeNewData();
+}
+
+void NewTemplateLogic::titleChanged()
+{
+    if (MainLogic *main = MainLogic::of())
+        emit main->changed();
+}
+
+void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
+{
+    _state.controller->deselectAll();
+    if (isOld()) {
+        done(true);
+        return;
+    }
+    checkLocal();
+    BWMessageAlertOptions options;
+    options.negativeText = translate("generic_cancel");
+    BWDialogHelper::showMessageAlertDialog(translate("dialog_template_save"), translate("generic_save"),
+                                           translate("generic_tip"), options)
+        .then(this, [this, done](std::optional<BWDialogButtonType> button) {
+            if (!button) {
+                done(false);
+                return;
+            }
+            if (*button == BWDialogButtonType::negative) {
+                done(true);
+                return;
+            }
+            onSave(done);
+        });
+}
+
+TemplateCropBean NewTemplateLogic::getTemplateImage()
+{
+    const QHash<QString, QByteArray> images = _state.controller->screenshotToImage();
+    QMap<QString, QByteArray> map;
+    for (auto it = images.cbegin(); it != images.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return TemplateCropBean::fromJson(map);
+}
+
+void NewTemplateLogic::onPrint()
+{
+    TemplateBean copy = _state.templateBean.copyNew();
+    copy.editJsonString = _state.controller->exportJson();
+    copy.quarterTurns = 0;
+    if (_state.controller->isIncludeSerialNumber()) {
+        showPreviewTemplateSerialDialog(copy);
+        return;
+    }
+    std::function<QFuture<TemplateCropBean>()> render = [this] { return QtFuture::makeReadyFuture(getTemplateImage()); };
+    showLoading(render).then(this, [copy](const BWLoadingResult<TemplateCropBean> &result) mutable {
+        if (!result.value || result.value->bg_image.isEmpty())
+            return;
+        copy.editCoverData = result.value->bg_image;
+        copy.printData = result.value->bg_white;
+        showPreviewTemplateDialog(copy);
+    });
+}

@@ -1,0 +1,673 @@
+// The editor tab in the application window: the label editor on a template record, its document
+// carried or fetched, the baseline that tells a changed label, the close question, and the hosts'
+// answers the user reaches through the editor's bars and panels.
+
+#include "AppEvents.h"
+#include "CacheDBUtil.h"
+#include "CacheHelper.h"
+#include "CacheUtil.h"
+#include "EventBus.h"
+#include "FakeService.h"
+#include "ImageEditMenuBar.h"
+#include "ImageEditPage.h"
+#include "MainPage.h"
+#include "NewTemplatePage.h"
+#include "PickUtil.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialPage.h"
+#include "ShellFixture.h"
+#include "TemplateFile.h"
+#include "WaitFor.h"
+#include "bars/NewNodeBar.h"
+#include "components/LabelButton.h"
+#include "design/BWButton.h"
+#include "design/dialog/BWOverlayService.h"
+#include "label/LabelNumberBox.h"
+#include "utils/CvUtils.h"
+#include "views/nodes/CvImageNode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class ScriptedPicker : public FilePicker
+{
+public:
+    void pickImage(PickedPath done) override { done(answers.isEmpty() ? std::nullopt : answers.takeFirst()); }
+    void saveFile(const SaveDialogRequest &, PickedPath done) override { done(std::nullopt); }
+
+    QList<std::optional<QString>> answers;
+};
+
+QString demoDocument()
+{
+    QFile file(QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels/frames.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The number of undo steps, the history left as it was.
+int undoDepth(CorvanaController &controller)
+{
+    int steps = 0;
+    while (controller.undo())
+        ++steps;
+    for (int step = 0; step < steps; ++step)
+        controller.redo();
+    return steps;
+}
+
+// Answers every request with the start of a long file, then hangs up: a download cut off midway.
+class CutOffServer : public QTcpServer
+{
+public:
+    CutOffServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: font/ttf\r\nContent-Length: 100000\r\n\r\n");
+                    socket->write(QByteArray(1000, 'f'));
+                    socket->flush();
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString address(const QString &file) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(file);
+    }
+};
+
+} // namespace
+
+class EditorTabTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDataTest::SetUp();
+        ASSERT_TRUE(service.listen());
+        CacheUtil::setHost(service.baseUrl());
+        PickUtil::setPicker(&picker);
+        window = std::make_unique<WindowApp>();
+        window->resize(1280, 800);
+        window->show();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        PickUtil::setPicker(nullptr);
+        ShellTest::TearDown();
+    }
+
+    NewTemplatePage *page(int index = 1) const
+    {
+        return qobject_cast<NewTemplatePage *>(logic().state().pages.value(index).data());
+    }
+    // Opens the record in a tab and waits until its document loaded and its baseline was taken.
+    NewTemplatePage *open(const TemplateBean &record)
+    {
+        MainLogic::openTemplate(record);
+        NewTemplatePage *opened = page(int(logic().state().pages.size()) - 1);
+        if (!opened || !waitFor([&] { return opened->logic().isLoaded() && !opened->state().baselineJson.isEmpty(); }))
+            return nullptr;
+        return opened;
+    }
+    static TemplateBean label(double width, double height)
+    {
+        TemplateBean record = templateRecord(QStringLiteral("Shelf"));
+        record.width = width;
+        record.height = height;
+        return record;
+    }
+    // Select all and delete on the label's canvas.
+    static void clearLabel(NewTemplatePage &tab)
+    {
+        QWidget *canvas = tab.editorView()->labelCanvas()->canvas();
+        QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+    QString writePicture(const QString &name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString path = files.filePath(name);
+        image.save(path, "PNG");
+        return path;
+    }
+    static void press(QWidget *root, const QString &name)
+    {
+        auto *button = root->findChild<LabelButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button->surface(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // Inserts a picture of `pixels` at the label's centre and selects it.
+    std::shared_ptr<CvImageNode> insertPicture(NewTemplatePage &tab, QSize pixels)
+    {
+        CorvanaController &controller = tab.logic().controller();
+        picker.answers = {writePicture(QStringLiteral("inserted.png"), pixels, Qt::red)};
+        press(tab.editorView(), QStringLiteral("ic_edit_tab_img"));
+        if (!waitFor([&] { return controller.willNewNodeInfo().has_value(); }))
+            return nullptr;
+        const int before = int(controller.nodes().size());
+        InfiniteCanvas *canvas = tab.editorView()->labelCanvas()->canvas();
+        const QPointF centre = controller.transform().map(
+            QPointF(controller.labelSize().width() / 2, controller.labelSize().height() / 2));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
+        if (!waitFor([&] { return controller.nodes().size() == before + 1; }))
+            return nullptr;
+        auto image = std::dynamic_pointer_cast<CvImageNode>(controller.nodes().last());
+        if (image) {
+            controller.setSelection({image->key()});
+            QCoreApplication::processEvents();
+        }
+        return image;
+    }
+    // The template rows: "title|fileName".
+    static QStringList rows()
+    {
+        const QString text = sqliteCommand(QStringLiteral("SELECT title, fileName FROM template ORDER BY id")).trimmed();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+
+    FakeService service;
+    ScriptedPicker picker;
+    QTemporaryDir files;
+    ToastRecorder toasts;
+};
+
+TEST_F(EditorTabTest, OpeningATemplateShowsTheEditorWithItsDocument)
+{
+    const QString document = demoDocument();
+    ASSERT_FALSE(document.isEmpty());
+    service.serveFile(QStringLiteral("/files/frames.json"), document.toUtf8(), "application/json");
+
+    struct Case
+    {
+        const char *name;
+        bool carried;
+        QString link;
+        bool loads;
+    };
+    const QList<Case> cases = {
+        {"carried as text", true, {}, true},
+        {"fetched from its address", false, service.baseUrl() + QStringLiteral("/files/frames.json"), true},
+        {"address that fails", false, service.baseUrl() + QStringLiteral("/files/missing.json"), false},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        TemplateBean record = label(150, 90);
+        record.title = QString::fromLatin1(test.name);
+        if (test.carried)
+            record.editJsonString = document;
+        record.link = test.link;
+        NewTemplatePage *tab = open(record);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(logic().state().pages.at(logic().state().selectedIndex), tab) << "the new tab is selected";
+        ASSERT_NE(tab->editorView(), nullptr);
+        EXPECT_TRUE(tab->editorView()->isVisible());
+        CorvanaController &controller = tab->logic().controller();
+        EXPECT_EQ(controller.nodes().size(), test.loads ? 2 : 0);
+        EXPECT_EQ(tab->logic().loadFailed(), !test.loads);
+        if (!test.loads) {
+            EXPECT_EQ(controller.labelSize(), QSizeF(450, 270)) << "an empty label of the record's 150 by 90 mm";
+        }
+        EXPECT_TRUE(tab->logic().isOld()) << "unchanged right after loading";
+    }
+}
+
+TEST_F(EditorTabTest, AnEditMakesTheTabChanged)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().isOld());
+    clearLabel(*tab);
+    ASSERT_TRUE(tab->logic().controller().nodes().isEmpty()) << "the keys reached the editor";
+    EXPECT_FALSE(tab->logic().isOld());
+}
+
+TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *unchanged = open(record);
+    ASSERT_NE(unchanged, nullptr);
+    logic().onTabClosed(1);
+    ASSERT_TRUE(waitFor([&] { return MainLogic::getAllTemplates().isEmpty(); })) << "no question, closed";
+    EXPECT_EQ(BWOverlayService::instance()->topView(), nullptr);
+
+    QPointer<NewTemplatePage> tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    clearLabel(*tab);
+    logic().onTabClosed(1);
+    EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")))
+        << alertMessage().toStdString();
+    clickMask();
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 1) << "dismissed: the tab stays";
+
+    logic().onTabClosed(1);
+    clickNegative();
+    EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
+    EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty());
+}
+
+TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
+{
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    picker.answers = {writePicture(QStringLiteral("wide.png"), QSize(400, 200), Qt::red)};
+    press(tab->editorView(), QStringLiteral("ic_edit_tab_img"));
+    ASSERT_TRUE(waitFor([&] { return controller.willNewNodeInfo().has_value(); }));
+    InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
+    const QPointF centre = controller.transform().map(QPointF(150, 90));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(waitFor([&] { return controller.nodes().size() == 1; }));
+    const auto image = std::dynamic_pointer_cast<CvImageNode>(controller.nodes().first());
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->size());
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(image->size()->width(), controller), 30);
+    EXPECT_DOUBLE_EQ(CvUtils::toMM(image->size()->height(), controller), 15);
+
+    controller.setSelection({image->key()});
+    QCoreApplication::processEvents();
+    const int before = undoDepth(controller);
+    const QString inserted = image->content();
+    picker.answers = {std::nullopt};
+    press(tab->editorView(), QStringLiteral("replace"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undoDepth(controller), before) << "a cancelled pick changes nothing";
+    EXPECT_EQ(image->content(), inserted);
+
+    picker.answers = {writePicture(QStringLiteral("tall.png"), QSize(50, 100), Qt::blue)};
+    press(tab->editorView(), QStringLiteral("replace"));
+    ASSERT_TRUE(waitFor([&] { return image->content() != inserted; }));
+    ASSERT_TRUE(waitFor([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
+    EXPECT_EQ(*image->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
+}
+
+TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
+{
+    service.serveFile(QStringLiteral("/files/whole.ttf"), QByteArray(5000, 'w'), "font/ttf");
+    CutOffServer cutOff;
+    ASSERT_TRUE(cutOff.isListening());
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+
+    struct Case
+    {
+        const char *name;
+        QString address;
+        LabelDownLoadState last;
+    };
+    const QList<Case> cases = {
+        {"complete", service.baseUrl() + QStringLiteral("/files/whole.ttf"), LabelDownLoadState::Done},
+        {"cut off midway", cutOff.address(QStringLiteral("cut.ttf")), LabelDownLoadState::Fail},
+        {"missing", service.baseUrl() + QStringLiteral("/files/gone.ttf"), LabelDownLoadState::Fail},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        const FontBean font(
+            {.id = QString::fromLatin1(test.name), .name = QString::fromLatin1(test.name), .link = test.address});
+        QList<LabelDownLoadState> reported;
+        QFuture<void> done = tab->state().buttonDelegate.downloadFont(ButtonDelegate::fontItem(font),
+                                                                      [&](const QVariant &, LabelDownLoadState state) {
+                                                                          reported << state;
+                                                                      });
+        ASSERT_TRUE(waitFor([&] { return done.isFinished(); }));
+        ASSERT_EQ(reported.size(), 2);
+        EXPECT_EQ(reported.first(), LabelDownLoadState::Start);
+        EXPECT_EQ(reported.last(), test.last);
+        const QString file = CacheHelper::getFontFilePath(test.address);
+        EXPECT_EQ(QFileInfo::exists(file), test.last == LabelDownLoadState::Done) << file.toStdString();
+        if (test.last == LabelDownLoadState::Fail) {
+            EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).filter(QStringLiteral("cut")),
+                      QStringList())
+                << "no partial file beside it either";
+        }
+    }
+}
+
+TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab)
+{
+    for (int number = 1; number <= 10; ++number) {
+        TemplateBean saved = label(40, 30);
+        saved.title = QStringLiteral("Saved %1").arg(number);
+        saved.editJsonString = QString();
+        const QString path = CacheUtil::dbTemplateFilePath(saved.title);
+        ASSERT_TRUE(TemplateFile::write(path, saved));
+        ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = path,
+                                               .title = saved.title,
+                                               .width = 40,
+                                               .height = 30,
+                                               .timestamp = 1700000000000 + number * 1000}),
+                  0);
+    }
+    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = QStringLiteral("/nowhere/print.vqz"),
+                                           .title = QStringLiteral("Printed"),
+                                           .record = true,
+                                           .timestamp = 1800000000000}),
+              0);
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    QFuture<QStringList> recent = tab->state().buttonDelegate.builderRecentlyOpened();
+    ASSERT_TRUE(waitFor([&] { return recent.isFinished(); }));
+    const QStringList expected = {QStringLiteral("Saved 10"), QStringLiteral("Saved 9"), QStringLiteral("Saved 8"),
+                                  QStringLiteral("Saved 7"),  QStringLiteral("Saved 6"), QStringLiteral("Saved 5"),
+                                  QStringLiteral("Saved 4"),  QStringLiteral("Saved 3")};
+    EXPECT_EQ(recent.result(), expected) << "newest first, at most 8, no print record";
+
+    tab->state().buttonDelegate.onPressedRecentlyOpened(1);
+    ASSERT_EQ(MainLogic::getAllTemplates().size(), 2);
+    EXPECT_EQ(MainLogic::getAllTemplates().last()->record().title, QStringLiteral("Saved 9"));
+    tab->state().buttonDelegate.onPressedRecentlyOpened(1);
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 2) << "the tab already showing it is selected";
+    EXPECT_EQ(logic().state().selectedIndex, 2);
+    tab->state().buttonDelegate.onPressedRecentlyOpened(8);
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 2) << "outside the list: nothing";
+}
+
+TEST_F(EditorTabTest, ALabelSettingsChangeIsWrittenIntoTheRecordAndCountsAsAChange)
+{
+    TemplateBean record = label(100, 60);
+    record.db_id = QStringLiteral("7");
+    record.id = QStringLiteral("cloud-7");
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().isOld());
+    const auto type = [&](const char *name, const QString &text) {
+        auto *box = tab->editorView()->findChild<LabelNumberBox *>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QLineEdit *line = box->numberBox()->lineEdit();
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->setFocus(Qt::MouseFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        // Leaving the box commits it.
+        tab->editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    };
+    type("columnsBox", QStringLiteral("2"));
+    const TemplateBean &written = tab->record();
+    EXPECT_DOUBLE_EQ(written.width, 100);
+    EXPECT_DOUBLE_EQ(written.height, 60);
+    EXPECT_EQ(written.column_count, 2);
+    EXPECT_EQ(written.type, 0);
+    EXPECT_EQ(written.background_color, QStringLiteral("ffffffff"));
+    EXPECT_EQ(written.db_id, QStringLiteral("7")) << "the row stays the record's";
+    EXPECT_EQ(written.id, QStringLiteral("cloud-7"));
+    EXPECT_FALSE(tab->logic().isOld()) << "changed until the next save";
+}
+
+TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTemplate)
+{
+    const qint64 row = CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Mine")),
+                                                    .title = QStringLiteral("Mine"),
+                                                    .width = 40,
+                                                    .height = 30,
+                                                    .netId = QStringLiteral("cloud-mine")});
+    ASSERT_GT(row, 0);
+    TemplateBean cloud = label(40, 30);
+    cloud.id = QStringLiteral("cloud-mine");
+    cloud.visibility = QStringLiteral("PRIVATE");
+    NewTemplatePage *mine = open(cloud);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->record().db_id, QString::number(row)) << "a save updates that row";
+
+    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Copy")),
+                                           .title = QStringLiteral("Copy"),
+                                           .width = 40,
+                                           .height = 30,
+                                           .netId = QStringLiteral("cloud-library")}),
+              0);
+    TemplateBean library = cloud;
+    library.id = QStringLiteral("cloud-library");
+    library.visibility = QStringLiteral("PUBLIC");
+    library.title = QStringLiteral("Library");
+    NewTemplatePage *shared = open(library);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->record().db_id, QString()) << "a library template is never the user's row";
+
+    TemplateBean local = label(40, 30);
+    local.db_id = QStringLiteral("42");
+    local.title = QStringLiteral("Local");
+    NewTemplatePage *waiting = open(local);
+    ASSERT_NE(waiting, nullptr);
+    TemplateBean uploaded = local;
+    uploaded.id = QStringLiteral("cloud-42");
+    TemplateBean other = local;
+    other.db_id = QStringLiteral("43");
+    other.id = QStringLiteral("cloud-43");
+    eventBus().fire(TemplateUtilLocalRefreshEvent{other});
+    eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
+    EXPECT_TRUE(waitFor([&] { return waiting->record().id == u"cloud-42"; })) << waiting->record().id.toStdString();
+    EXPECT_EQ(mine->record().id, QStringLiteral("cloud-mine"));
+}
+
+TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+    dismissPreviewTemplateDialog();
+    EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+}
+
+TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
+{
+    TemplateBean record = label(100, 60);
+    const QString named = writePicture(QStringLiteral("named.png"), QSize(20, 10), Qt::green);
+    record.background = named;
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    ASSERT_NE(controller.backgroundImage(), nullptr);
+    EXPECT_EQ(controller.backgroundImage()->type(), LvImageType::File);
+
+    auto *columns = tab->editorView()->findChild<LabelNumberBox *>(QStringLiteral("columnsBox"));
+    ASSERT_NE(columns, nullptr);
+    QLineEdit *line = columns->numberBox()->lineEdit();
+    QTest::mouseClick(line, Qt::LeftButton);
+    line->setFocus(Qt::MouseFocusReason);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("2"));
+    tab->editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tab->record().column_count, 2);
+    EXPECT_EQ(tab->record().background, named);
+    EXPECT_TRUE(tab->record().backgroundData.isEmpty()) << "a picture named by its path is not read into the record";
+
+    const QString pickedPath = writePicture(QStringLiteral("picked.png"), QSize(8, 8), Qt::blue);
+    QFile picked(pickedPath);
+    ASSERT_TRUE(picked.open(QIODevice::ReadOnly));
+    const QByteArray pickedBytes = picked.readAll();
+    picker.answers = {pickedPath};
+    press(tab->editorView(), QStringLiteral("backgroundImageButton"));
+    EXPECT_TRUE(waitFor([&] { return tab->record().backgroundData == pickedBytes; }));
+    EXPECT_EQ(tab->record().background, pickedPath);
+}
+
+TEST_F(EditorTabTest, ElementsCopiedInOneTabPasteInAnotherAfterTheFirstClosed)
+{
+    NewTemplatePage *source = open(label(150, 90));
+    ASSERT_NE(source, nullptr);
+    CorvanaController &made = source->logic().controller();
+    press(source->editorView(), QStringLiteral("ic_edit_tab_text"));
+    QWidget *canvas = source->editorView()->labelCanvas()->canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, made.transform().map(QPointF(60, 60)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return made.nodes().size() == 1; }));
+    canvas->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    logic().onTabClosed(1);
+    clickNegative();
+    ASSERT_TRUE(waitFor([] { return MainLogic::getAllTemplates().isEmpty(); }));
+
+    TemplateBean second = label(150, 90);
+    second.title = QStringLiteral("Second");
+    NewTemplatePage *target = open(second);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->logic().controller().nodes().isEmpty());
+    QTest::keyClick(target->editorView()->labelCanvas()->canvas(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return target->logic().controller().nodes().size() == 1; }))
+        << target->logic().controller().nodes().size();
+}
+
+TEST_F(EditorTabTest, SaveWritesTheTemplateAndTheTabCountsAsSaved)
+{
+    TemplateBean record = label(150, 90);
+    record.title = QStringLiteral("Crate");
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    clearLabel(*tab);
+    ASSERT_FALSE(tab->logic().isOld());
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([] { return rows() == QStringList{QStringLiteral("Crate|Crate.vqz")}; }))
+        << rows().join(u' ').toStdString();
+    EXPECT_TRUE(waitFor([&] { return tab->logic().isOld(); })) << "the saved label is the new baseline";
+    EXPECT_EQ(tab->state().filePath, CacheUtil::dbTemplateFileDir() + QStringLiteral("/Crate.vqz"));
+    EXPECT_FALSE(tab->record().db_id.isEmpty());
+    const std::optional<TemplateBean> written = TemplateFile::read(tab->state().filePath);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->editJsonString, tab->logic().controller().exportJson());
+
+    // The close question's save: the label is saved, then the tab goes.
+    QPointer<NewTemplatePage> closing = tab;
+    press(tab->editorView(), QStringLiteral("ic_edit_tab_text"));
+    CorvanaController &controller = tab->logic().controller();
+    QTest::mouseClick(tab->editorView()->labelCanvas()->canvas(), Qt::LeftButton, {},
+                      controller.transform().map(QPointF(60, 60)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return controller.nodes().size() == 1; }));
+    ASSERT_FALSE(tab->logic().isOld());
+    const QString added = controller.exportJson();
+    logic().onTabClosed(1);
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return closing.isNull(); })) << "saved, then closed";
+    EXPECT_EQ(TemplateFile::read(CacheUtil::dbTemplateFileDir() + QStringLiteral("/Crate.vqz"))->editJsonString, added);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Crate|Crate.vqz")}) << "the same row, updated";
+}
+
+TEST_F(EditorTabTest, ATabWhoseDocumentWasNotReadRefusesToSaveOverTheTemplate)
+{
+    const QString file = CacheUtil::dbTemplateFileDir() + QStringLiteral("/Lost.vqz");
+    ASSERT_TRUE(QDir().mkpath(CacheUtil::dbTemplateFileDir()));
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("the template as the user last saved it");
+    }
+    TemplateBean record = label(150, 90);
+    record.title = QStringLiteral("Lost");
+    record.db_filePath = file;
+    record.link = service.baseUrl() + QStringLiteral("/files/missing.json");
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().loadFailed());
+    const QString refusal = QStringLiteral("The template could not be read, so it is not saved: the empty label would "
+                                           "replace it");
+
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    EXPECT_TRUE(waitFor([&] { return toasts.shown.count(refusal) == 1; })) << toasts.shown.join(u'|').toStdString();
+    std::optional<bool> saved;
+    tab->onSave([&saved](bool answer) { saved = answer; });
+    EXPECT_EQ(saved, false);
+    EXPECT_EQ(toasts.shown.count(refusal), 2);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the template as the user last saved it"));
+    EXPECT_TRUE(tab->record().db_id.isEmpty()) << "no row written";
+}
+
+TEST_F(EditorTabTest, ACropIsOneUndoStepAndShowsTheCroppedPicture)
+{
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    const std::shared_ptr<CvImageNode> image = insertPicture(*tab, QSize(40, 30));
+    ASSERT_NE(image, nullptr);
+    const int before = undoDepth(controller);
+    const QString inserted = image->content();
+
+    press(tab->editorView(), QStringLiteral("crop"));
+    ImageEditPage *editor = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (editor = topPage<ImageEditPage>()) != nullptr; }));
+    QTest::mouseClick(editor->menuBar()->rotateRightButton(), Qt::LeftButton);
+    QTest::mouseClick(editor->menuBar()->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return image->clipContent().has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
+    EXPECT_EQ(image->content(), inserted) << "the picture as inserted stays for the next crop";
+    const QImage cropped = QImage::fromData(QByteArray::fromBase64(image->clipContent()->toLatin1()));
+    EXPECT_EQ(cropped.size(), QSize(30, 40)) << "the turned picture";
+    ASSERT_TRUE(image->size());
+    EXPECT_NEAR(image->size()->width() / image->size()->height(), 30.0 / 40.0, 0.01);
+
+    ASSERT_TRUE(controller.undo());
+    for (const CanvasNodePtr &node : controller.nodes()) {
+        const auto restored = std::dynamic_pointer_cast<CvImageNode>(node);
+        EXPECT_FALSE(restored && restored->clipContent().has_value()) << "one undo takes the crop back";
+    }
+}
+
+TEST_F(EditorTabTest, PrintingALabelWithASerialNumberOpensTheSerialPreview)
+{
+    NewTemplatePage *tab = open(label(60, 40));
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    press(tab->editorView(), QStringLiteral("ic_edit_tab_serial"));
+    QTest::mouseClick(tab->editorView()->labelCanvas()->canvas(), Qt::LeftButton, {},
+                      controller.transform().map(QPointF(30, 30)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return controller.nodes().size() == 1; }));
+    ASSERT_TRUE(controller.isIncludeSerialNumber());
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplateSerialPage::tag()); }));
+    EXPECT_FALSE(BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()));
+    dismissPreviewTemplateSerialDialog();
+    EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplateSerialPage::tag()); }));
+}
+
+TEST_F(EditorTabTest, TheDemoLabelCopiesAndPastesWhole)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    const int loaded = int(controller.nodes().size());
+    ASSERT_EQ(loaded, 2);
+    QWidget *canvas = tab->editorView()->labelCanvas()->canvas();
+    canvas->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    const int copied = int(controller.selection().size());
+    ASSERT_GT(copied, 0);
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return controller.nodes().size() == loaded + copied; })) << controller.nodes().size();
+    for (const CanvasNodePtr &node : controller.nodes()) {
+        const auto *element = dynamic_cast<const LabelCanvasNode *>(node.get());
+        ASSERT_NE(element, nullptr);
+        EXPECT_NE(element->code(), NodeCode::Unknown) << "no element of the demo is a placeholder";
+    }
+}
