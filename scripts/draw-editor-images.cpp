@@ -68,6 +68,17 @@ void write(const QImage &image, const QString &name)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
+// A transparent square picture `side` pixels wide, as `draw` paints it.
+QImage drawn(int side, const std::function<void(QPainter &painter)> &draw)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
 using SignBuilder = std::function<void(QPainter &painter, const QRectF &box)>;
 
 void save(const QString &name, int side, int hot, const SignBuilder &sign)
@@ -472,12 +483,8 @@ void drawAdaptWindowIcon(QPainter &painter, const QColor &ink)
 void saveIcon(const QString &name, const IconBuilder &draw, bool greyed = false)
 {
     const auto one = [&draw](const QString &file, QRgb ink) {
-        QImage image(iconSide, iconSide, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        draw(painter, QColor::fromRgba(ink));
-        painter.end();
-        write(image, file + QStringLiteral(".png"));
+        write(drawn(iconSide, [&](QPainter &painter) { draw(painter, QColor::fromRgba(ink)); }),
+              file + QStringLiteral(".png"));
     };
     one(name, iconInk);
     if (greyed)
@@ -523,13 +530,12 @@ using InkDrawing = std::function<void(QPainter &painter, const QColor &ink)>;
 
 void saveInked(const QString &name, int side, QRgb ink, const InkDrawing &draw)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, QColor::fromRgba(ink));
-    painter.end();
-    write(image, name + QStringLiteral(".png"));
+    write(drawn(side,
+                [&](QPainter &painter) {
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    draw(painter, QColor::fromRgba(ink));
+                }),
+          name + QStringLiteral(".png"));
 }
 
 // The plain picture as `name`, the blue one as `selectedName`.
@@ -928,12 +934,10 @@ IconBuilder mirrored(const IconBuilder &draw)
 void saveBarIcon(const QString &name, const IconBuilder &draw, bool disables = false)
 {
     const auto one = [&draw](const QString &file, QRgb ink) {
-        QImage image(barIconSide, barIconSide, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.scale(double(barIconSide) / iconSide, double(barIconSide) / iconSide);
-        draw(painter, QColor::fromRgba(ink));
-        painter.end();
+        const QImage image = drawn(barIconSide, [&](QPainter &painter) {
+            painter.scale(double(barIconSide) / iconSide, double(barIconSide) / iconSide);
+            draw(painter, QColor::fromRgba(ink));
+        });
         write(image, file + QStringLiteral(".png"));
     };
     one(name, iconInk);
@@ -979,17 +983,10 @@ constexpr int toolSide = 36;
 // The 32-pixel drawing in `ink`, centred on the tool bar's square.
 QImage toolImage(const IconBuilder &draw, QRgb ink)
 {
-    QImage drawing(iconSide, iconSide, QImage::Format_ARGB32_Premultiplied);
-    drawing.fill(Qt::transparent);
-    QPainter painter(&drawing);
-    draw(painter, QColor::fromRgba(ink));
-    painter.end();
-    QImage image(toolSide, toolSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter framed(&image);
-    framed.drawImage(QPoint((toolSide - iconSide) / 2, (toolSide - iconSide) / 2), drawing);
-    framed.end();
-    return image;
+    const QImage drawing = drawn(iconSide, [&](QPainter &painter) { draw(painter, QColor::fromRgba(ink)); });
+    return drawn(toolSide, [&](QPainter &framed) {
+        framed.drawImage(QPoint((toolSide - iconSide) / 2, (toolSide - iconSide) / 2), drawing);
+    });
 }
 
 // Writes `name`.png, `name`_disable.png and, for a toggle, `name`_selected.png in the accent
@@ -1229,12 +1226,7 @@ void drawTabSymbol(QPainter &painter)
 
 void saveTab(const QString &name, void (*draw)(QPainter &))
 {
-    QImage image(tabSide, tabSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    draw(painter);
-    painter.end();
-    write(image, name + QStringLiteral(".png"));
+    write(drawn(tabSide, draw), name + QStringLiteral(".png"));
 }
 
 // The mark of a button that opens a menu: a small corner triangle, shown at 8 pixels.
