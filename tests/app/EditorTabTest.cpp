@@ -6,11 +6,13 @@
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "Dialogs.h"
 #include "EventBus.h"
 #include "FakeService.h"
 #include "ImageEditMenuBar.h"
 #include "ImageEditPage.h"
 #include "MainPage.h"
+#include "MissingFontDialog.h"
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
 #include "PreviewTemplatePage.h"
@@ -21,10 +23,14 @@
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
 #include "design/BWButton.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWOverlayService.h"
 #include "label/LabelNumberBox.h"
 #include "utils/CvUtils.h"
 #include "views/nodes/CvImageNode.h"
+#include "views/nodes/CvTextNode.h"
+#include "font/FontRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -670,4 +676,33 @@ TEST_F(EditorTabTest, TheDemoLabelCopiesAndPastesWhole)
         ASSERT_NE(element, nullptr);
         EXPECT_NE(element->code(), NodeCode::Unknown) << "no element of the demo is a placeholder";
     }
+}
+
+TEST_F(EditorTabTest, AFontTheDocumentNamesAndThisComputerLacksIsOfferedAndFetched)
+{
+    FontRegistry::defaultFamily(); // brings in the font resource
+    QFile font(QStringLiteral(":/fonts/wqy-microhei.ttc"));
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+    service.serveFile(QStringLiteral("/fonts/shelf.ttf"), font.readAll(), "font/ttf");
+    const QString address = service.baseUrl() + QStringLiteral("/fonts/shelf.ttf");
+
+    // A label with one text in a font this computer lacks, which the service serves.
+    CorvanaController author(CorvanaSettings{.size = QSizeF(150, 90)});
+    auto text = std::make_shared<CvTextNode>(LvTextNode::Options{.text = QStringLiteral("Shelf 12")});
+    text->setLvFontFamily(std::make_shared<LvFontFamily>(LvFontFamily::Fields{
+        .fontFamily = QStringLiteral("Shelf Sans"), .fileName = QStringLiteral("shelf.ttf"), .downloadURL = address}));
+    author.addAll({text}, false);
+    TemplateBean record = label(150, 90);
+    record.editJsonString = author.exportJson();
+
+    MainLogic::openTemplate(record);
+    BWOverlayService &layer = *BWOverlayService::instance();
+    ASSERT_TRUE(waitFor([&] { return layer.isShowing(DialogTag::missingFont); })) << "the missing font is offered";
+    auto *dialog = layer.topView()->findChild<MissingFontDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->alert()->actionBar()->positiveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !layer.isShowing(DialogTag::missingFont); }, std::chrono::seconds(20)))
+        << "the dialog closes once the font is fetched";
+    EXPECT_EQ(service.requestsTo(QStringLiteral("/fonts/shelf.ttf")).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(CacheHelper::getFontFilePath(address))) << "the font is kept";
 }

@@ -161,9 +161,14 @@ void NewTemplateLogic::importDocument(const QString &json)
         BWDialogHelper::showMessageAlertDialog(translate("dialog_template_open_app"), translate("generic_sure"),
                                                translate("generic_tip"), options);
     };
-    // The missing-font dialog is not part of this program yet: the label shows with the fonts at
-    // hand, as it does when the user declines the downloads.
-    const auto onMissingFonts = [](const QList<LvFontFamilyPtr> &) {};
+    // Offers the fonts the document names and this computer lacks; once any were fetched the label
+    // is drawn again with them. Declined, the label shows with the fonts at hand.
+    const auto onMissingFonts = [this](const QList<LvFontFamilyPtr> &fonts) {
+        showMissingFontDialog(fonts).then(this, [this](const std::optional<MissingFontDialogResult> &result) {
+            if (result && *result != MissingFontDialogResult::cancel)
+                _state.controller->notifyListeners();
+        });
+    };
     if (_state.controller->importJson(onAppTemplate, onMissingFonts, json))
         _loadFailed = true;
 }
