@@ -5,8 +5,12 @@
 // alerts, inputs and pickers directly through BWDialogHelper.
 
 #include "DateDialogResult.h"
+#include "DealImagesDialog.h"
 #include "ImageEditBeans.h"
 #include "MissingFontDialogResult.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialPage.h"
+#include "PrintingDialog.h"
 #include "TemplateBean.h"
 #include "TemplateMoreDialog.h"
 #include "design/BWLoadingResult.h"
@@ -38,10 +42,11 @@ inline const QString templateTitle = QStringLiteral("TemplateTitle");
 inline const QString templateCustom = QStringLiteral("TemplateCustom");
 inline const QString templateOpen = QStringLiteral("TemplateOpen");
 inline const QString system = QStringLiteral("System");
-inline const QString previewTemplate = QStringLiteral("PreviewTemplate");
-inline const QString previewTemplateSerial = QStringLiteral("PreviewTemplateSerial");
-inline const QString dealImages = QStringLiteral("DealImages");
-inline const QString printing = QStringLiteral("Printing");
+// The print previews' screens name their own tags.
+inline const QString previewTemplate = PreviewTemplatePage::tag();
+inline const QString previewTemplateSerial = PreviewTemplateSerialPage::tag();
+inline const QString dealImages = DealImagesDialog::tag();
+inline const QString printing = PrintingDialog::tag();
 inline const QString login = QStringLiteral("Login");
 inline const QString mine = QStringLiteral("Mine");
 inline const QString mineInfo = QStringLiteral("MineInfo");
