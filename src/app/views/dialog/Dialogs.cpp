@@ -11,10 +11,12 @@
 #include "MissingFontDialog.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
+#include "TemplateCustomPage.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWOverlayService.h"
+#include "pickers/LabelColorPicker.h"
 
 QStringList DialogTag::all()
 {
@@ -168,4 +170,24 @@ void dismissImageEditDialog(const ImageEditInfo &info)
 void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 {
     BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
+}
+
+QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean)
+{
+    return BWDialogHelper::showCenterDialog<TemplateBean>(new TemplateCustomPage(templateBean), false,
+                                                          DialogTag::templateCustom);
+}
+
+void dismissTemplateAddDialog(const TemplateBean &record)
+{
+    BWDialogHelper::dismissWith(record, DialogTag::templateCustom);
+}
+
+void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::templateMore;
+    auto *picker = new LabelColorPicker(color, BWTextStyle{12, QFont::Normal, QColor::fromRgba(0xFF919191)},
+                                        BWTextStyle{12}, std::move(onChanged));
+    BWDialogHelper::showAttach<QVariant>(target, picker, Qt::AlignTop | Qt::AlignHCenter, std::move(options));
 }
