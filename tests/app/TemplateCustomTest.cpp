@@ -4,11 +4,12 @@
 #include "DialogServiceFixture.h"
 
 #include "AppUtil.h"
-#include "CacheKeys.h"
 #include "CacheHelper.h"
+#include "CacheKeys.h"
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "MainLogic.h"
+#include "MainPage.h"
 #include "PickUtil.h"
 #include "PictureSamples.h"
 #include "ScriptedPlatform.h"
@@ -19,6 +20,7 @@
 #include "TemplateCustomRightBar.h"
 #include "TemplateCustomUtil.h"
 #include "TimeUtil.h"
+#include "custom/CustomTabView.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
@@ -26,6 +28,7 @@
 #include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWSinglePickerWidget.h"
+#include "fluent/TabStripButton.h"
 #include "pickers/LabelColorPicker.h"
 
 #include <QFile>
@@ -56,14 +59,24 @@ protected:
     void SetUp() override
     {
         DialogServiceTest::SetUp();
+        // Without a stored unit an English system would show inches.
         CacheUtil::setUnit(UnitType::mm);
         PickUtil::setPicker(&picker);
         service.serveFile(u"/bg/card.png"_s, png(Qt::red), "image/png");
-        const Json rectangles = Json::array(
-            {Json{{"id", "r40"}, {"width", 40.5}, {"height", 30}, {"type", 0}, {"column_count", 1}, {"column_gap", 2},
-                  {"background_color", "FFEEDDCC"}},
-             Json{{"id", "r50"}, {"width", 50}, {"height", 30}, {"type", 0}, {"column_count", 2}, {"column_gap", 2.5},
-                  {"background", (service.baseUrl() + u"/bg/card.png"_s).toStdString()}}});
+        const Json rectangles = Json::array({Json{{"id", "r40"},
+                                                  {"width", 40.5},
+                                                  {"height", 30},
+                                                  {"type", 0},
+                                                  {"column_count", 1},
+                                                  {"column_gap", 2},
+                                                  {"background_color", "FFEEDDCC"}},
+                                             Json{{"id", "r50"},
+                                                  {"width", 50},
+                                                  {"height", 30},
+                                                  {"type", 0},
+                                                  {"column_count", 2},
+                                                  {"column_gap", 2.5},
+                                                  {"background", (service.baseUrl() + u"/bg/card.png"_s).toStdString()}}});
         const Json circles = Json::array(
             {Json{{"id", "c30"}, {"width", 30}, {"height", 30}, {"type", 1}, {"column_count", 1}, {"column_gap", 2}}});
         service.reply(u"GET"_s, u"/api/v1/specification/shapes"_s,
@@ -78,8 +91,6 @@ protected:
     void TearDown() override
     {
         PickUtil::setPicker(nullptr);
-        // The unit outlives the test's storage.
-        CacheUtil::setUnit(UnitType::mm);
         DialogServiceTest::TearDown();
     }
 
@@ -577,10 +588,12 @@ TEST_F(TemplateCustomTest, ThePreviewPaintsTheColourAndTheSpecificationsPicture)
         EXPECT_EQ(shot.pixelColor((cell.center() * shot.devicePixelRatio()).toPoint()), QColor(Qt::red));
 }
 
-TEST_F(TemplateCustomTest, TheNewCommandOpensTheCreatedLabelInANewTab)
+TEST_F(TemplateCustomTest, TheNewTabButtonOpensTheCreatedLabelInANewTab)
 {
     const int before = int(logic().state().pages.size());
-    MainLogic::onTabNewPressed();
+    TabStripButton *newTab = window->mainPage()->tabView()->newTabButton();
+    ASSERT_TRUE(newTab->isVisible());
+    tap(newTab);
     ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
     page = topPage<TemplateCustomPage>();
     util()->title()->setText(u"Jars"_s);
@@ -589,7 +602,7 @@ TEST_F(TemplateCustomTest, TheNewCommandOpensTheCreatedLabelInANewTab)
     EXPECT_EQ(tabAt(before)->record().title, u"Jars"_s);
     EXPECT_EQ(logic().state().selectedIndex, before);
 
-    // Closed without a label: no tab.
+    // Closed without a label: no tab. The home tab's New opens the same dialog.
     MainLogic::onTabNewPressed();
     ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
     tap(topPage<TemplateCustomPage>()->titleBar()->closeButton());

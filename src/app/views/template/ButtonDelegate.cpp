@@ -137,10 +137,11 @@ QFuture<void> ButtonDelegate::onPressedLabelSetting(QWidget *, CorvanaController
         return QtFuture::makeReadyFuture();
     const QPointer<NewTemplateLogic> logic = _logic;
     const QPointer<CorvanaController> editor(&controller);
-    return showTemplateAddDialog(logic->record()).then(QtFuture::Launch::Sync, [logic, editor](std::optional<TemplateBean> edited) {
-        if (edited && logic && editor)
-            takeLabelSettings(*logic, *editor, *edited);
-    });
+    return showTemplateAddDialog(logic->record())
+        .then(QtFuture::Launch::Sync, [logic, editor](std::optional<TemplateBean> edited) {
+            if (edited && logic && editor)
+                takeLabelSettings(*logic, *editor, *edited);
+        });
 }
 
 void ButtonDelegate::takeLabelSettings(NewTemplateLogic &logic, CorvanaController &controller, const TemplateBean &edited)

@@ -7,9 +7,9 @@
 #include "TemplateCustomUtil.h"
 #include "UnitUtil.h"
 #include "design/BWButton.h"
-#include "design/BWPalette.h"
 #include "design/BWClick.h"
 #include "design/BWFocusNode.h"
+#include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 #include "design/BWTextStyle.h"
@@ -63,8 +63,7 @@ BWClickOptions boxLook()
 }
 
 // The length limits and hint of the size inputs: 10 to 190 mm in the current unit.
-TemplateCustomInputOptions sizeOptions(TemplateCustomUtil *util, const char *captionKey,
-                                       BWTextEditingController *field)
+TemplateCustomInputOptions sizeOptions(TemplateCustomUtil *util, const char *captionKey, BWTextEditingController *field)
 {
     TemplateCustomInputOptions options;
     options.lower = util->inch() ? UnitUtil::inch(10) : 10;
@@ -109,8 +108,8 @@ void TemplateCustomDropButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    BWBoxDecoration{QColor::fromRgba(_hovered ? 0xFFF2F3F5 : 0xFFF7F7F9), QColor::fromRgba(BWPalette::fieldBorder), 1, 4}.paint(
-        painter, rect());
+    BWBoxDecoration{QColor::fromRgba(_hovered ? 0xFFF2F3F5 : 0xFFF7F7F9), QColor::fromRgba(BWPalette::fieldBorder), 1, 4}
+        .paint(painter, rect());
     const BWTextStyle style{14};
     painter.setFont(style.font());
     painter.setPen(style.color);
@@ -159,14 +158,13 @@ TemplateCustomTypeCell::TemplateCustomTypeCell(TemplateCustomUtil *util, QWidget
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    auto *label = caption(translate("template_size"));
-    row->addWidget(label);
     row->setSpacing(0);
+    row->addWidget(caption(translate("template_size")));
     _kind->setFixedWidth(120);
     row->addWidget(_kind);
     row->addSpacing(10);
     row->addWidget(_size, 1);
+    // Holds the kind button at the start while the specification button is hidden.
     row->addStretch(0);
     connect(_kind, &QAbstractButton::clicked, this, [this] { _util->onCustom(_kind); });
     connect(_size, &QAbstractButton::clicked, this, [this] { _util->onCustomSize(_size); });
@@ -192,8 +190,8 @@ TemplateCustomSizeCell::TemplateCustomSizeCell(TemplateCustomUtil *util, QWidget
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
-    for (QWidget *input : {static_cast<QWidget *>(_width), static_cast<QWidget *>(_height),
-                           static_cast<QWidget *>(_diameter), _spare})
+    for (QWidget *input :
+         {static_cast<QWidget *>(_width), static_cast<QWidget *>(_height), static_cast<QWidget *>(_diameter), _spare})
         row->addWidget(input, 1);
     refresh();
 }
@@ -241,7 +239,8 @@ void TemplateCustomShapeCell::refresh()
 {
     for (int shape = 0; shape < 2; ++shape) {
         const bool chosen = _util->shape() == shape;
-        _checks[shape]->setPixmap(icon(chosen ? QStringLiteral("check_circle_s.png") : QStringLiteral("check_circle_n.png"), 16));
+        _checks[shape]->setPixmap(
+            icon(chosen ? QStringLiteral("check_circle_s.png") : QStringLiteral("check_circle_n.png"), 16));
         _checks[shape]->setProperty("chosen", chosen);
     }
 }
@@ -253,9 +252,9 @@ TemplateCustomBgCell::TemplateCustomBgCell(TemplateCustomUtil *util, QWidget *pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(new TemplateCustomCaption(translate("template_background"),
-                                                QStringLiteral(" (") + translate("hint_template_background_tip")
-                                                    + QLatin1Char(')')));
+    column->addWidget(
+        new TemplateCustomCaption(translate("template_background"),
+                                  QStringLiteral(" (") + translate("hint_template_background_tip") + QLatin1Char(')')));
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
 
@@ -269,7 +268,8 @@ TemplateCustomBgCell::TemplateCustomBgCell(TemplateCustomUtil *util, QWidget *pa
     colorLine->addWidget(_swatch);
     _colorText = plainLabel(QString(), BWTextStyle{14});
     colorLine->addWidget(_colorText, 1);
-    _color = new BWClick(colorContent, [this] { _util->onBgColor(_color); }, boxLook());
+    _color = new BWClick(
+        colorContent, [this] { _util->onBgColor(_color); }, boxLook());
     _color->setFixedHeight(rowHeight);
     _color->setCursor(Qt::PointingHandCursor);
     row->addWidget(_color, 1);
@@ -282,12 +282,14 @@ TemplateCustomBgCell::TemplateCustomBgCell(TemplateCustomUtil *util, QWidget *pa
     auto *plus = new QLabel;
     plus->setPixmap(icon(QStringLiteral("arrow_+.png"), 14));
     addLine->addWidget(plus);
-    addLine->addWidget(plainLabel(translate("hint_add_background"), BWTextStyle{14, QFont::Normal, QColor::fromRgba(BWPalette::secondaryText)}));
+    addLine->addWidget(plainLabel(translate("hint_add_background"),
+                                  BWTextStyle{14, QFont::Normal, QColor::fromRgba(BWPalette::secondaryText)}));
     addLine->addStretch(1);
     BWClickOptions dotted;
     dotted.borderRadius = 4;
     dotted.hoverColor = QColor::fromRgba(0x0A000000);
-    _addImage = new BWClick(addContent, [this] { _util->onBgImageAdd(); }, dotted);
+    _addImage = new BWClick(
+        addContent, [this] { _util->onBgImageAdd(); }, dotted);
     _addImage->installEventFilter(this);
     _addImage->setFixedHeight(rowHeight);
     _addImage->setCursor(Qt::PointingHandCursor);
@@ -303,7 +305,8 @@ TemplateCustomBgCell::TemplateCustomBgCell(TemplateCustomUtil *util, QWidget *pa
     imageLine->addWidget(_imageName, 1);
     _delete = crossButton([this] { _util->onBgImageDelete(); });
     imageLine->addWidget(_delete);
-    _image = new BWClick(imageContent, [this] { _util->onBgImageAdd(); }, boxLook());
+    _image = new BWClick(
+        imageContent, [this] { _util->onBgImageAdd(); }, boxLook());
     _image->setFixedHeight(rowHeight);
     _image->setCursor(Qt::PointingHandCursor);
     row->addWidget(_image, 1);
@@ -329,7 +332,8 @@ bool TemplateCustomBgCell::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && watched == _swatch) {
         QPainter painter(_swatch);
         painter.setRenderHint(QPainter::Antialiasing);
-        BWBoxDecoration{colorHex(_util->color()), QColor::fromRgba(BWPalette::fieldBorder), 1, 2}.paint(painter, _swatch->rect());
+        BWBoxDecoration{colorHex(_util->color()), QColor::fromRgba(BWPalette::fieldBorder), 1, 2}.paint(painter,
+                                                                                                        _swatch->rect());
         return true;
     }
     if (event->type() == QEvent::Paint && watched == _addImage) {

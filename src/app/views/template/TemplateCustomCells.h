@@ -4,7 +4,6 @@
 // follows the controller when the page redraws (refresh).
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QWidget>
 
 class BWButton;

@@ -4,8 +4,8 @@
 #include "UnitUtil.h"
 #include "design/BWBoxDecoration.h"
 #include "design/BWButton.h"
-#include "design/BWPalette.h"
 #include "design/BWFocusNode.h"
+#include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 #include "design/BWTextFilters.h"
@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
 
 QString writtenLimit(double value, bool decimal)
 {
@@ -90,7 +89,8 @@ void TemplateCustomFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    BWBoxDecoration{Qt::white, QColor::fromRgba(_highlighted ? BWPalette::primary : BWPalette::fieldBorder), 1, 4}.paint(painter, rect());
+    BWBoxDecoration{Qt::white, QColor::fromRgba(_highlighted ? BWPalette::primary : BWPalette::fieldBorder), 1, 4}.paint(
+        painter, rect());
 }
 
 QString TemplateCustomNumberInput::checkInputRange(const QString &text, double lower, double upper, bool decimal)
@@ -148,7 +148,8 @@ TemplateCustomNumberInput::TemplateCustomNumberInput(TemplateCustomInputOptions 
     _textField = new BWTextField(_options.field, _focus, fieldOptions);
     row->addWidget(_textField, 1);
     if (_options.showUnit)
-        row->addWidget(plainLabel(UnitUtil::localName(), BWTextStyle{12, QFont::Normal, QColor::fromRgba(BWPalette::secondaryText)}));
+        row->addWidget(plainLabel(UnitUtil::localName(),
+                                  BWTextStyle{12, QFont::Normal, QColor::fromRgba(BWPalette::secondaryText)}));
     auto *arrows = new QVBoxLayout;
     arrows->setContentsMargins(0, 2, 0, 2);
     arrows->setSpacing(2);
@@ -203,16 +204,16 @@ void TemplateCustomNumberInput::step(bool up)
 
 TemplateCustomInputInt::TemplateCustomInputInt(TemplateCustomInputOptions options, QWidget *parent)
     : TemplateCustomNumberInput(std::move(options), false, parent)
-{
-}
+{}
 
 TemplateCustomInputDouble::TemplateCustomInputDouble(TemplateCustomInputOptions options, QWidget *parent)
-    : TemplateCustomNumberInput([&options] {
-        options.maxLength = 4;
-        return std::move(options);
-    }(), true, parent)
-{
-}
+    : TemplateCustomNumberInput(
+        [&options] {
+            options.maxLength = 4;
+            return std::move(options);
+        }(),
+        true, parent)
+{}
 
 TemplateCustomNumberInput *TemplateCustomInput::create(TemplateCustomInputOptions options, bool inch, QWidget *parent)
 {

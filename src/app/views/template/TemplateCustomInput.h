@@ -3,7 +3,6 @@
 // and two arrow buttons. A field that loses focus is brought into its range; the arrows step by one
 // (whole numbers) or by a hundredth (decimals) without clamping.
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +12,6 @@ class BWButton;
 class BWFocusNode;
 class BWTextEditingController;
 class BWTextField;
-class QLabel;
 
 // The rounded frame around a field of the dialog, outlined in the primary colour while the field
 // has focus.

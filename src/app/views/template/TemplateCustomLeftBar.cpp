@@ -15,7 +15,6 @@
 
 namespace {
 
-
 TemplateCustomInputOptions columnsOptions(TemplateCustomUtil *util)
 {
     TemplateCustomInputOptions options;

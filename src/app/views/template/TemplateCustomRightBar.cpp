@@ -1,8 +1,8 @@
 #include "TemplateCustomRightBar.h"
 
 #include "UnitUtil.h"
-#include "design/ImageFetcher.h"
 #include "design/BWPalette.h"
+#include "design/ImageFetcher.h"
 #include "theme/AppTheme.h"
 #include "utils/CvUtils.h"
 

@@ -79,8 +79,7 @@ TemplateCustomUtil::TemplateCustomUtil(QObject *parent)
     , _diameter(new BWTextEditingController(QString(), this))
     , _columns(new BWTextEditingController(QString(), this))
     , _gap(new BWTextEditingController(QString(), this))
-{
-}
+{}
 
 TemplateCustomUtil::~TemplateCustomUtil() = default;
 
@@ -154,11 +153,10 @@ void TemplateCustomUtil::onCustom(QWidget *target)
     for (const MenuBean &kind : std::as_const(_kinds))
         names << kind.caption;
     const QPointer<TemplateCustomUtil> self(this);
-    BWDialogHelper::showSinglePickerIndex(names, pickerAt(target, _kindIndex))
-        .then(this, [self](std::optional<int> index) {
-            if (self && index)
-                self->chooseKind(*index);
-        });
+    BWDialogHelper::showSinglePickerIndex(names, pickerAt(target, _kindIndex)).then(this, [self](std::optional<int> index) {
+        if (self && index)
+            self->chooseKind(*index);
+    });
 }
 
 void TemplateCustomUtil::chooseKind(int index)
@@ -224,9 +222,9 @@ bool TemplateCustomUtil::selectionChanged(const TemplateBean &selected) const
     // The fields are compared with what choosing the specification wrote into them, so a field
     // left as it was (a width of 40.5 mm shows 41) still matches.
     const FieldTexts texts = fieldTexts(selected, _inch);
-    const bool sizeChanged = _shape == 1 ? !sameValue(_diameter->text(), texts.width)
-                                         : !sameValue(_width->text(), texts.width)
-                                               || !sameValue(_height->text(), texts.height);
+    const bool sizeChanged = _shape == 1
+                                 ? !sameValue(_diameter->text(), texts.width)
+                                 : !sameValue(_width->text(), texts.width) || !sameValue(_height->text(), texts.height);
     return sizeChanged || !sameValue(_gap->text(), texts.gap) || selected.type != _shape
            || selected.column_count != fieldInt(_columns)
            || (!selected.background.isEmpty() && selected.background != _background)
