@@ -221,6 +221,19 @@ TEST_F(TemplateCustomTest, CreatingRemembersTheLabelAndAdvancesTheDefaultNameOnl
     EXPECT_EQ(util()->title()->text(), today() + u"02"_s);
 }
 
+TEST_F(TemplateCustomTest, ConfirmingFromAFieldSendsTheValueKeptInItsRange)
+{
+    ASSERT_NE(open(), nullptr);
+    QLineEdit *line = edit(widthInput());
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, u"250"_s);
+    ASSERT_TRUE(line->hasFocus());
+    const std::optional<TemplateBean> sent = send();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->width, 190.0);
+}
+
 TEST_F(TemplateCustomTest, AnEmptyNameIsRefusedWithAToastAndTheDialogStays)
 {
     ASSERT_NE(open(), nullptr);
