@@ -183,8 +183,8 @@ TEST_F(LoginDialogTest, NewAccountGoesOnToItsFirstPassword)
     EXPECT_EQ(toastText(), translate("dialog_login_pwd"));
     EXPECT_TRUE(service.requestsTo(u"/api/v1/user/set-password"_s).isEmpty());
 
-    form->confirmationInput()->textField()->field()->lineEdit()->clear();
-    typeInto(form->confirmationInput(), u"abc123"_s);
+    QTest::keyClick(form->confirmationInput()->textField()->field()->lineEdit(), Qt::Key_Backspace);
+    typeInto(form->confirmationInput(), u"3"_s);
     QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
     ASSERT_TRUE(closedWith(true));
     EXPECT_EQ(toastText(), translate("success_set"));
