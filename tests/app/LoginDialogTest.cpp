@@ -394,9 +394,13 @@ TEST_F(LoginDialogTest, CloseIconClosesWithoutAResult)
 {
     LoginPage *page = open();
     ASSERT_NE(page, nullptr);
+    QFuture<std::optional<bool>> again = showLoginDialog();
+    EXPECT_EQ(topPage<LoginPage>(), page) << "a second request opens no second dialog";
     QTest::mouseClick(page->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished() && again.isFinished(); }));
     EXPECT_EQ(result.result(), std::nullopt);
+    EXPECT_EQ(again.result(), std::nullopt) << "and its opener hears the open one's end";
+    EXPECT_FALSE(layer().isShowing(DialogTag::login));
     EXPECT_TRUE(vault->stored.value_or(QString()).isEmpty());
     EXPECT_TRUE(events.isEmpty());
 }
