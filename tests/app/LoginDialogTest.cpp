@@ -10,6 +10,7 @@
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
+#include "LaunchUtil.h"
 #include "LocaleTextUtil.h"
 #include "LoginAgreement.h"
 #include "LoginCodeInput.h"
@@ -38,7 +39,9 @@
 #include "NetClient.h"
 #include "ServiceApi.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QUrlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -438,6 +441,36 @@ TEST_F(LoginDialogTest, TabCaptionsSpeakTheInterfaceLanguageFromTheStart)
         EXPECT_NE(LocaleTextUtil::codeLoginCaption(), u"login_code_login"_s);
     }
     AppHost::install(&windowHost);
+}
+
+TEST_F(LoginDialogTest, AgreementLinksOpenTheServicesPagesInTheBrowser)
+{
+    class Recorder : public UrlLauncher
+    {
+    public:
+        bool canLaunch(const QUrl &) const override { return true; }
+        bool launch(const QUrl &address) override
+        {
+            opened << address;
+            return true;
+        }
+        void showInFolder(const QString &) override {}
+        QList<QUrl> opened;
+    } browser;
+    LaunchUtil::setLauncher(&browser);
+    ASSERT_TRUE(CacheUtil::setHost(u"https://service.example.com"_s));
+    LoginPage *page = open();
+    ASSERT_NE(page, nullptr);
+    QLabel *sentence = page->content()->agreement()->sentence();
+    EXPECT_TRUE(sentence->text().contains(translate("hint_login_agree2").toHtmlEscaped()));
+    emit sentence->linkActivated(u"privacy"_s);
+    emit sentence->linkActivated(u"agreement"_s);
+    LaunchUtil::setLauncher(nullptr);
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0].toString(QUrl::RemoveQuery), u"https://service.example.com/api/v1/agreement/preview"_s);
+    EXPECT_EQ(QUrlQuery(browser.opened[0]).queryItemValue(u"type"_s), u"PRIVACY_POLICE"_s);
+    EXPECT_EQ(QUrlQuery(browser.opened[1]).queryItemValue(u"type"_s), u"TERMS_OF_SERVICE"_s);
+    EXPECT_FALSE(page->util()->agreed) << "reading the pages ticks nothing";
 }
 
 } // namespace
