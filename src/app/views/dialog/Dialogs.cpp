@@ -193,6 +193,8 @@ void showColorDialog(QWidget *target, const QColor &color, std::function<void(QC
     auto *picker = new LabelColorPicker(color, BWTextStyle{12, QFont::Normal, QColor::fromRgba(0xFF919191)},
                                         BWTextStyle{12}, std::move(onChanged));
     BWDialogHelper::showAttach<QVariant>(target, picker, Qt::AlignTop | Qt::AlignHCenter, std::move(options));
+}
+
 QFuture<std::optional<bool>> showLoginDialog()
 {
     static QFuture<std::optional<bool>> open;
