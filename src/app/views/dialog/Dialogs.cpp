@@ -3,11 +3,14 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
+#include "AreaCheckPage.h"
 #include "CacheUtil.h"
 #include "DateDialog.h"
 #include "EventBus.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
+#include "MineInfoDialog.h"
+#include "MineInfoPage.h"
 #include "MissingFontDialog.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
@@ -15,6 +18,9 @@
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWOverlayService.h"
+
+#include <QPointer>
+#include <QPromise>
 
 QStringList DialogTag::all()
 {
@@ -168,4 +174,57 @@ void dismissImageEditDialog(const ImageEditInfo &info)
 void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 {
     BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
+}
+
+void showLoadingAnswer(std::function<void(std::function<void(bool)>)> operation, const QObject *context,
+                       std::function<void(bool)> done)
+{
+    showLoading<bool>([operation = std::move(operation)] {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        operation([promise](bool answer) {
+            promise->addResult(answer);
+            promise->finish();
+        });
+        return promise->future();
+    }).then(QtFuture::Launch::Sync, [context = QPointer<const QObject>(context), hasContext = context != nullptr,
+                                     done = std::move(done)](const BWLoadingResult<bool> &result) {
+        if (done && (!hasContext || context))
+            done(result.value.value_or(false));
+    });
+}
+
+void showMineDialog(QWidget *card)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::mine;
+    BWDialogHelper::showAttach<QVariant>(card, new MineInfoDialog, Qt::AlignLeft | Qt::AlignVCenter, std::move(options));
+}
+
+void dismissMineDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mine);
+}
+
+void showMineInfoDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new MineInfoPage, true, DialogTag::mineInfo);
+}
+
+void dismissMineInfoDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mineInfo);
+}
+
+QFuture<std::optional<bool>> showAreaCheckDialog()
+{
+    return BWDialogHelper::showCenterDialog<bool>(new AreaCheckPage, false, DialogTag::areaCheck);
+}
+
+void dismissAreaCheckDialog(std::optional<bool> result)
+{
+    if (result)
+        BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
+    else
+        BWDialogHelper::dismiss({}, DialogTag::areaCheck);
 }

@@ -146,3 +146,19 @@ struct DateDialogOptions
 };
 QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions options);
 void dismissDateDialog(const DateDialogResult &value);
+
+// Runs an operation that answers true or false under the loading view; `done` hears the answer
+// (false when it gave none) while `context` lives.
+void showLoadingAnswer(std::function<void(std::function<void(bool)>)> operation, const QObject *context,
+                       std::function<void(bool)> done);
+
+// The account pop-up, at the left of the user card `card`.
+void showMineDialog(QWidget *card);
+void dismissMineDialog();
+// The profile, centred; a click on the mask closes it.
+void showMineInfoDialog();
+void dismissMineInfoDialog();
+// The area chooser: true after a saved choice, nothing when it closed otherwise. The mask does not
+// close it.
+QFuture<std::optional<bool>> showAreaCheckDialog();
+void dismissAreaCheckDialog(std::optional<bool> result = std::nullopt);
