@@ -204,11 +204,12 @@ TEST_F(MineInfoTest, ShowsTheUserAndTheAccountSettings)
         Json settings;
         QString phone, email, password;
         const char *link;
+        QString opens; // the dialog the link opens
     } rows[] = {
         {"with password", Json{{"pnumber", "13800000000"}, {"email", ""}, {"has_password", true}}, u"13800000000"_s,
-         translate("generic_bound_not"), translate("login_pwd_change"), "generic_modify"},
+         translate("generic_bound_not"), translate("login_pwd_change"), "generic_modify", DialogTag::setPwd},
         {"without password", Json{{"pnumber", ""}, {"email", "ann@example.com"}, {"has_password", false}},
-         translate("generic_bound_not"), u"ann@example.com"_s, translate("generic_no_set"), "generic_setting"},
+         translate("generic_bound_not"), u"ann@example.com"_s, translate("generic_no_set"), "generic_setting", DialogTag::setPwdSet},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -231,6 +232,12 @@ TEST_F(MineInfoTest, ShowsTheUserAndTheAccountSettings)
             << "not set shows in grey";
         click(left->copyButton());
         EXPECT_EQ(QGuiApplication::clipboard()->text(), u"u1"_s);
+        EXPECT_TRUE(toasts().contains(translate("success_copy")));
+
+        click(right->passwordLink());
+        ASSERT_TRUE(waitFor([&] { return layer().isShowing(row.opens); }));
+        layer().dismiss(row.opens);
+        ASSERT_TRUE(waitFor([] { return topPage<MineInfoPage>() != nullptr; }));
         dismissMineInfoDialog();
         ASSERT_TRUE(waitFor([] { return topPage<MineInfoPage>() == nullptr; }));
     }

@@ -9,18 +9,18 @@
 #include "EventBus.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
+#include "LoginPage.h"
 #include "MineInfoDialog.h"
 #include "MineInfoPage.h"
 #include "MissingFontDialog.h"
+#include "SetPwdPage.h"
+#include "SetPwdSetPage.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWOverlayService.h"
-
-#include <QPointer>
-#include <QPromise>
 
 QStringList DialogTag::all()
 {
@@ -176,22 +176,39 @@ void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
     BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
 }
 
-void showLoadingAnswer(std::function<void(std::function<void(bool)>)> operation, const QObject *context,
-                       std::function<void(bool)> done)
+QFuture<std::optional<bool>> showLoginDialog()
 {
-    showLoading<bool>([operation = std::move(operation)] {
-        auto promise = std::make_shared<QPromise<bool>>();
-        promise->start();
-        operation([promise](bool answer) {
-            promise->addResult(answer);
-            promise->finish();
-        });
-        return promise->future();
-    }).then(QtFuture::Launch::Sync, [context = QPointer<const QObject>(context), hasContext = context != nullptr,
-                                     done = std::move(done)](const BWLoadingResult<bool> &result) {
-        if (done && (!hasContext || context))
-            done(result.value.value_or(false));
-    });
+    static QFuture<std::optional<bool>> open;
+    BWOverlayService *overlay = BWOverlayService::instance();
+    if (overlay && overlay->isShowing(DialogTag::login))
+        return open;
+    open = BWDialogHelper::showCenterDialog<bool>(new LoginPage, false, DialogTag::login);
+    return open;
+}
+
+void dismissLoginDialog()
+{
+    BWDialogHelper::dismissWith(true, DialogTag::login);
+}
+
+QFuture<std::optional<bool>> showSetPwdDialog(const UserSetBean &settings)
+{
+    return BWDialogHelper::showCenterDialog<bool>(new SetPwdPage(settings), true, DialogTag::setPwd);
+}
+
+void dismissSetPwdDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::setPwd);
+}
+
+QFuture<std::optional<bool>> showSetPwdSetDialog()
+{
+    return BWDialogHelper::showCenterDialog<bool>(new SetPwdSetPage, true, DialogTag::setPwdSet);
+}
+
+void dismissSetPwdSetDialog()
+{
+    BWDialogHelper::dismissWith(true, DialogTag::setPwdSet);
 }
 
 void showMineDialog(QWidget *card)

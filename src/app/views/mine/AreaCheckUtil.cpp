@@ -3,6 +3,7 @@
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "Dialogs.h"
+#include "LoadingAnswer.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QWidget>
@@ -131,8 +132,8 @@ void AreaCheckUtil::onSend()
         return;
     }
     const ProfileChange sent = change();
-    showLoadingAnswer([sent](std::function<void(bool)> done) { UserUtil::modifyUserProfile(sent, nullptr, std::move(done)); },
-                      this, [](bool saved) {
+    underLoadingView([sent](std::function<void(bool)> done) { UserUtil::modifyUserProfile(sent, nullptr, std::move(done)); },
+                      [](bool saved) {
                           if (!saved)
                               return;
                           BWDialogHelper::showToast(translate("success_set"));

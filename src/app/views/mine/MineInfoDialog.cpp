@@ -67,6 +67,7 @@ void confirmSignOut()
                 if (!signedOut)
                     return;
                 eventBus().fire(UserChangeEvent{});
+                showLoginDialog();
             });
         });
 }

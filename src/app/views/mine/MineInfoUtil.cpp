@@ -3,7 +3,9 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
+#include "ContextGuard.h"
 #include "Dialogs.h"
+#include "LoadingAnswer.h"
 #include "EventBus.h"
 #include "NetClient.h"
 #include "PickUtil.h"
@@ -74,14 +76,14 @@ void MineInfoUtil::onAvatar()
         showImageEditDialog(bean).then(this, [this](std::optional<ImageEditInfo> edited) {
             if (!edited)
                 return;
-            showLoadingAnswer([this, picture = edited->bytes](std::function<void(bool)> done) { uploadAvatar(picture, std::move(done)); },
-                              this, [this](bool changed) {
+            underLoadingView([this, picture = edited->bytes](std::function<void(bool)> done) { uploadAvatar(picture, std::move(done)); },
+                              whileOpen([this](bool changed) {
                                   if (!changed)
                                       return;
                                   eventBus().fire(UserProfileRefreshEvent{});
                                   BWDialogHelper::showToast(translate("success_upload"));
                                   rebuild();
-                              });
+                              }));
         });
     });
 }
@@ -108,14 +110,14 @@ void MineInfoUtil::onNick()
                 return;
             ProfileChange change;
             change.nickname = *text;
-            showLoadingAnswer([change](std::function<void(bool)> done) { UserUtil::modifyUserProfile(change, nullptr, std::move(done)); },
-                              this, [this](bool changed) {
+            underLoadingView([change](std::function<void(bool)> done) { UserUtil::modifyUserProfile(change, nullptr, std::move(done)); },
+                              whileOpen([this](bool changed) {
                                   if (!changed)
                                       return;
                                   BWDialogHelper::showToast(translate("success_change"));
                                   eventBus().fire(UserProfileRefreshEvent{});
                                   rebuild();
-                              });
+                              }));
         });
 }
 
@@ -155,8 +157,8 @@ void MineInfoUtil::whenLoaded(bool fresh, std::function<void(std::function<void(
         then();
         return;
     }
-    showLoadingAnswer([load = std::move(load)](std::function<void(bool)> done) { load([done] { done(true); }); }, this,
-                      [then = std::move(then)](bool) { then(); });
+    underLoadingView([load = std::move(load)](std::function<void(bool)> done) { load([done] { done(true); }); },
+                     whileOpen([then = std::move(then)](bool) { then(); }));
 }
 
 void MineInfoUtil::onArea()
@@ -199,27 +201,36 @@ void MineInfoUtil::onTrade()
                            ProfileChange change;
                            change.industry_id = chosen->id;
                            change.industry_name = chosen->name;
-                           showLoadingAnswer(
+                           underLoadingView(
                                [change](std::function<void(bool)> done) { UserUtil::modifyUserProfile(change, nullptr, std::move(done)); },
-                               this, [this](bool changed) {
+                               whileOpen([this](bool changed) {
                                    if (!changed)
                                        return;
                                    BWDialogHelper::showToast(translate("success_change"));
                                    rebuild();
-                               });
+                               }));
                        });
                });
 }
 
 void MineInfoUtil::onPwd()
 {
-    // Filled in with the password dialogs.
+    QFuture<std::optional<bool>> answer = _settings.has_password ? showSetPwdDialog(_settings) : showSetPwdSetDialog();
+    answer.then(this, [this](std::optional<bool> result) {
+        if (result)
+            loadSettingData();
+    });
 }
 
 void MineInfoUtil::onCopyId()
 {
     copyClipboard(currentUser().id);
     BWDialogHelper::showToast(translate("success_copy"));
+}
+
+std::function<void(bool)> MineInfoUtil::whileOpen(std::function<void(bool)> done) const
+{
+    return guardedBy(this, std::move(done));
 }
 
 void MineInfoUtil::rebuild()

@@ -43,6 +43,8 @@ public:
 private:
     // Runs `then` once the list is fresh from the service, loading it under the loading view first.
     void whenLoaded(bool fresh, std::function<void(std::function<void()>)> load, std::function<void()> then);
+    // `done` runs only while the dialog is open.
+    std::function<void(bool)> whileOpen(std::function<void(bool)> done) const;
     void rebuild();
 
     QList<MenuBean> _genders;
