@@ -189,3 +189,20 @@ TEST_F(AreaCheckTest, CancelAndTheCloseButtonSaveNothing)
         EXPECT_EQ(currentUser().profile.country_code, u"CN"_s);
     }
 }
+
+TEST_F(AreaCheckTest, ARefusedSaveKeepsTheDialogAndTheProfile)
+{
+    Opened opened = open(area("CN", "BJ", ""));
+    ASSERT_NE(opened.page, nullptr);
+    service.reply(u"POST"_s, u"/api/v1/profile/modify"_s, FakeReply::envelope(nullptr, 3, u"refused"_s));
+    chooseFrom(opened.page->cells()[0]->field(), 1);
+    pressSure(opened.page);
+    ASSERT_TRUE(waitFor([&] { return profileChanges().size() == 1; }));
+    QTest::qWait(200);
+    EXPECT_FALSE(opened.result.isFinished()) << "the dialog stays open with its choices";
+    EXPECT_EQ(topPage<AreaCheckPage>(), opened.page);
+    EXPECT_EQ(shownTexts(opened.page), QStringList{u"Country=Singapore"_s});
+    EXPECT_FALSE(toasts().contains(translate("success_set")));
+    EXPECT_EQ(currentUser().profile.country_code, u"CN"_s);
+    dismissAreaCheckDialog();
+}

@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -179,6 +180,8 @@ TEST_F(MineInfoTest, EveryChangeSendsAllTwelveKeysInOrderAndKeepsTheOthers)
     ASSERT_TRUE(waitFor([] { return topPage<ImageEditPage>() != nullptr; }));
     auto *crop = topPage<ImageEditPage>();
     ASSERT_TRUE(waitFor([&] { return crop->cropView()->isVisible() && crop->cropView()->width() > 100; }));
+    const QRectF frame = crop->cropView()->cropRect();
+    EXPECT_NEAR(frame.width(), frame.height(), 1.0) << "a square crop for the round avatar";
     click(crop->menuBar()->finishButton());
     ASSERT_TRUE(changed(1, [] { return !currentUser().profile.avatar.isEmpty(); }));
     const QList<RecordedRequest> presigned = service.requestsTo(u"/api/v1/oss/presigned"_s);
@@ -188,7 +191,9 @@ TEST_F(MineInfoTest, EveryChangeSendsAllTwelveKeysInOrderAndKeepsTheOthers)
     ASSERT_EQ(stored.size(), 1);
     const QList<FormPart> parts = multipartParts(stored[0]);
     ASSERT_FALSE(parts.isEmpty());
-    EXPECT_TRUE(parts.last().body.startsWith("\x89PNG")) << "the cropped picture";
+    const QImage uploaded = QImage::fromData(parts.last().body, "PNG");
+    ASSERT_FALSE(uploaded.isNull()) << "the cropped picture as PNG";
+    EXPECT_EQ(uploaded.width(), uploaded.height());
     const Json last = profileChanges().last();
     EXPECT_EQ(last["avatar"], currentUser().profile.avatar.toStdString());
     EXPECT_EQ(last["industry_id"], "A1");
