@@ -1,7 +1,7 @@
 // The password pages of the sign-in dialog and the password change dialogs through their widgets
 // against the fake service: the password rule, the order of the checks, a reset that signs the
 // user in, and a change bound to the signed-in account's own phone number or e-mail address.
-#include "DialogServiceFixture.h"
+#include "AccountDialogFixture.h"
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
@@ -53,17 +53,12 @@ void retype(LoginInput *input, const QString &text)
     QTest::keyClicks(edit(input), text);
 }
 
-class PasswordDialogsTest : public DialogServiceTest
+class PasswordDialogsTest : public AccountDialogTest
 {
 protected:
     void SetUp() override
     {
-        DialogServiceTest::SetUp();
-        eventBus().on<UserChangeEvent>(&listener, [this](const UserChangeEvent &) { events << u"UserChangeEvent"_s; });
-        eventBus().on<TemplateUtilLoginEvent>(&listener, [this](const TemplateUtilLoginEvent &) {
-            events << u"TemplateUtilLoginEvent"_s;
-        });
-        eventBus().on<UserSetUpdateEvent>(&listener, [this](const UserSetUpdateEvent &) { events << u"UserSetUpdateEvent"_s; });
+        AccountDialogTest::SetUp();
         service.reply(u"POST"_s, sendCode, FakeReply::envelope(nullptr));
     }
 
@@ -77,12 +72,6 @@ protected:
         QTest::mouseClick(page->content()->titleBar()->caption(1), Qt::LeftButton);
         QTest::mouseClick(page->content()->forgetButton(), Qt::LeftButton);
         return page->currentPage() == page->pwdPage() ? page->pwdPage() : nullptr;
-    }
-
-    Json lastBody(const QString &path) const
-    {
-        const QList<RecordedRequest> sent = service.requestsTo(path);
-        return sent.isEmpty() ? Json() : Json::parse(sent.last().body.toStdString());
     }
 
     // Fills the new password and its confirmation and presses the form's button: the toast it
@@ -99,8 +88,6 @@ protected:
         return toastText();
     }
 
-    QObject listener;
-    QStringList events;
     QFuture<std::optional<bool>> loginResult;
 };
 

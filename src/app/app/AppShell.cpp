@@ -1,11 +1,14 @@
 #include "AppShell.h"
 
+#include "LocaleTextUtil.h"
 #include "SingleInstance.h"
 
 AppShell::AppShell(SingleInstance *instance, QObject *parent)
     : QObject(parent)
 {
     AppHost::install(&m_host);
+    // The window, made first, read the sign-in tabs' captions before the host could translate them.
+    LocaleTextUtil::loadData();
     if (instance) {
         connect(instance, &SingleInstance::received, this, [this](const QStringList &arguments) {
             m_pending.handOver(arguments);
