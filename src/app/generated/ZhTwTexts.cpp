@@ -489,6 +489,7 @@ const AppText entries[] = {
     {"shortcut_key_italic", "斜體"},
     {"shortcut_key_underline", "下劃線"},
     {"shortcut_key_rotate_clockwise_90", "順時針旋轉90°"},
+    {"dialog_sign_out_unsent", "本機還有%s個範本尚未上傳到雲端，登出將把它們與其他本機資料一起清除，確定登出嗎？"},
 };
 } // namespace
 

@@ -3,12 +3,15 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
+#include "AreaCheckPage.h"
 #include "CacheUtil.h"
 #include "DateDialog.h"
 #include "EventBus.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
 #include "LoginPage.h"
+#include "MineInfoDialog.h"
+#include "MineInfoPage.h"
 #include "MissingFontDialog.h"
 #include "SetPwdPage.h"
 #include "SetPwdSetPage.h"
@@ -228,4 +231,39 @@ QFuture<std::optional<bool>> showSetPwdSetDialog()
 void dismissSetPwdSetDialog()
 {
     BWDialogHelper::dismissWith(true, DialogTag::setPwdSet);
+}
+
+void showMineDialog(QWidget *card)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::mine;
+    BWDialogHelper::showAttach<QVariant>(card, new MineInfoDialog, Qt::AlignLeft | Qt::AlignVCenter, std::move(options));
+}
+
+void dismissMineDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mine);
+}
+
+void showMineInfoDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new MineInfoPage, true, DialogTag::mineInfo);
+}
+
+void dismissMineInfoDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mineInfo);
+}
+
+QFuture<std::optional<bool>> showAreaCheckDialog()
+{
+    return BWDialogHelper::showCenterDialog<bool>(new AreaCheckPage, false, DialogTag::areaCheck);
+}
+
+void dismissAreaCheckDialog(std::optional<bool> result)
+{
+    if (result)
+        BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
+    else
+        BWDialogHelper::dismiss({}, DialogTag::areaCheck);
 }

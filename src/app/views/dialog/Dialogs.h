@@ -169,3 +169,14 @@ void dismissSetPwdDialog();
 // The first password of the signed-in account without one: true once it is set, else nothing.
 QFuture<std::optional<bool>> showSetPwdSetDialog();
 void dismissSetPwdSetDialog();
+
+// The account pop-up, at the left of the user card `card`.
+void showMineDialog(QWidget *card);
+void dismissMineDialog();
+// The profile, centred; a click on the mask closes it.
+void showMineInfoDialog();
+void dismissMineInfoDialog();
+// The area chooser: true after a saved choice, nothing when it closed otherwise. The mask does not
+// close it.
+QFuture<std::optional<bool>> showAreaCheckDialog();
+void dismissAreaCheckDialog(std::optional<bool> result = std::nullopt);
