@@ -1,31 +1,15 @@
 #include "TemplateRecordNavBar.h"
 
-#include "AppTranslation.h"
-#include "Dialogs.h"
-#include "PreviewIcons.h"
+#include "NavBarButtons.h"
 #include "design/BWClick.h"
-#include "design/BWPalette.h"
-#include "design/BWTextStyle.h"
 #include "design/RotationAnimationTap.h"
 #include "fluent/FluentTooltip.h"
+#include "design/BWPalette.h"
+#include "design/BWTextStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-
-namespace {
-
-constexpr int buttonSide = 32;
-constexpr int iconSide = 20;
-
-FluentTooltip *withTooltip(const char *key, QWidget *button, QWidget *parent)
-{
-    FluentTooltipSettings settings;
-    settings.waitDurationMs = TemplateRecordNavBar::tooltipWaitMs;
-    return new FluentTooltip(translate(key), button, settings, parent);
-}
-
-} // namespace
 
 TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<void()> refresh, QWidget *parent)
     : QWidget(parent)
@@ -39,17 +23,12 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
     row->addWidget(heading);
     row->addStretch(1);
 
-    _refresh = new RotationAnimationTap(previewIcon(QStringLiteral("nav/nav_refresh.png"), iconSide), std::move(refresh));
-    _refresh->setFixedSize(buttonSide, buttonSide);
-    row->addWidget(withTooltip("generic_refresh", _refresh, this));
+    _refresh = navbar::refreshButton(std::move(refresh));
+    row->addWidget(navbar::withTooltip("generic_refresh", _refresh, this));
     row->addSpacing(5);
 
-    auto *call = new QLabel;
-    call->setPixmap(previewIcon(QStringLiteral("nav/nav_call.png"), iconSide));
-    call->setAlignment(Qt::AlignCenter);
-    _service = new BWClick(call, [] { showCustomerServiceDialog(); }, BWClick::Options{8, {}, {}});
-    _service->setFixedSize(buttonSide, buttonSide);
-    row->addWidget(withTooltip("mine_customer_service", _service, this));
+    _service = navbar::serviceButton(8);
+    row->addWidget(navbar::withTooltip("mine_customer_service", _service, this));
 }
 
 void TemplateRecordNavBar::paintEvent(QPaintEvent *)

@@ -2,6 +2,8 @@
 // The title bar of a home tab page without a search (print records, help): the page's title, a
 // refresh button whose picture turns once per accepted click, and the customer-service button.
 
+#include "NavBarButtons.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +17,7 @@ class TemplateRecordNavBar : public QWidget
 
 public:
     static constexpr int barHeight = 64;
-    static constexpr int tooltipWaitMs = 800;
+    static constexpr int tooltipWaitMs = navbar::tooltipWaitMs;
 
     // `title` is shown as given (already translated).
     TemplateRecordNavBar(const QString &title, std::function<void()> refresh, QWidget *parent = nullptr);
