@@ -12,6 +12,7 @@
 #include "MissingFontDialog.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
+#include "TemplateOpenPage.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -174,4 +175,14 @@ void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 void showCustomerServiceDialog()
 {
     BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
+}
+
+void showTemplateOpenDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new TemplateOpenPage, false, DialogTag::templateOpen);
+}
+
+void dismissTemplateOpenDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::templateOpen);
 }

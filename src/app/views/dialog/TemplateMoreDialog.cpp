@@ -136,7 +136,7 @@ void TemplateMoreDialog::onOpen()
 {
     afterMenu([record = m_record, fromOpenDialog = m_fromOpenDialog] {
         if (fromOpenDialog)
-            BWDialogHelper::dismiss({}, DialogTag::templateOpen);
+            dismissTemplateOpenDialog();
         MainLogic::openTemplate(*record);
     });
 }

@@ -4,6 +4,7 @@
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "Dialogs.h"
 #include "LocaleUtil.h"
 #include "MainLogic.h"
 #include "NetClient.h"
@@ -104,9 +105,13 @@ void ButtonDelegate::takeShapes()
     }
 }
 
-// The new-template dialog and the open dialog are not part of this program yet.
+// The new-template dialog is not part of this program yet.
 void ButtonDelegate::onPressedNewLabel(QWidget *) {}
-void ButtonDelegate::onPressedOpenLabel(QWidget *) {}
+
+void ButtonDelegate::onPressedOpenLabel(QWidget *)
+{
+    showTemplateOpenDialog();
+}
 
 void ButtonDelegate::onPressedSave(QWidget *)
 {
