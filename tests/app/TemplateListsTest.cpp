@@ -17,6 +17,7 @@
 #include "SceneEmptyPage.h"
 #include "SceneGridCell.h"
 #include "SceneListCell.h"
+#include "SceneNavBar.h"
 #include "SceneNavSwitch.h"
 #include "TemplateFile.h"
 #include "TemplateListSearchUtil.h"
@@ -29,6 +30,7 @@
 #include "TemplateOpenPage.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
+#include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/pagination/BWNumberPagination.h"
 #include "design/pagination/NumberPaginator.h"
@@ -36,6 +38,7 @@
 #include "fluent/FluentOneLineText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -360,6 +363,45 @@ TEST_F(TemplateListsTest, ATemplateWhoseFileIsMissingOffersToDeleteItsRow)
     clickPositive();
     ASSERT_TRUE(waitFor([&] { return shownTitles(local) == QStringList{u"T01"_s}; }));
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
+}
+
+// The bar's delete-all button: refused while an editor tab shows a template of the table, else it
+// deletes what the application's folder holds and keeps the templates saved elsewhere.
+TEST_F(TemplateListsTest, DeleteAllKeepsTemplatesSavedElsewhereAndWaitsForOpenOnesToClose)
+{
+    for (const bool oneOpen : {true, false}) {
+        SCOPED_TRACE(oneOpen);
+        CacheUtil::dbDeleteTemplates();
+        sqliteCommand(u"DELETE FROM template"_s);
+        addLocalRows(2);
+        QDir().mkpath(home() + u"/Documents"_s);
+        const QString outside = home() + u"/Documents/Outside.vqz"_s;
+        TemplateBean elsewhere;
+        elsewhere.title = u"Outside"_s;
+        ASSERT_TRUE(TemplateFile::write(outside, elsewhere));
+        ASSERT_GE(CacheDBUtil::insertTemplate({.filePath = outside, .title = u"Outside"_s, .saveNet = 2}), 0);
+        delete page;
+        auto *local = showPage<TemplateLocalPage>();
+        if (oneOpen)
+            MainLogic::openTemplate(CacheDBUtil::queryTemplates(0).constLast());
+        toasts.shown.clear();
+
+        QTest::mouseClick(local->navBar()->clearButton(), Qt::LeftButton);
+
+        if (oneOpen) {
+            ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(translate("hint_template_open_close")); }));
+            EXPECT_EQ(topPage<BWAlertDialog>(), nullptr);
+            EXPECT_EQ(shownTitles(local).size(), 3);
+            MainLogic::closedAllTemplate();
+            continue;
+        }
+        EXPECT_EQ(alertMessage(), translate("dialog_template_clear_tip"));
+        clickPositive();
+        ASSERT_TRUE(waitFor([&] { return shownTitles(local) == QStringList{u"Outside"_s}; }));
+        EXPECT_TRUE(toasts.shown.contains(translate("success_clear")));
+        EXPECT_TRUE(QFile::exists(outside));
+        EXPECT_FALSE(QFile::exists(CacheDBUtil::templateFilePath(u"T01"_s)));
+    }
 }
 
 TEST_F(TemplateListsTest, AClickOnALocalTemplateOpensItOnceInATab)

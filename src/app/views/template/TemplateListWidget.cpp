@@ -16,6 +16,11 @@ TemplateListWidget::TemplateListWidget(TemplateListPageUtil *list, QWidget *pare
     , m_list(list)
     , m_look(list->inOpenDialog() ? openLook : homeLook)
 {
+    // The white of the pages, also behind the cells of the open dialog.
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -81,6 +86,7 @@ QWidget *TemplateListWidget::makeCells()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("templateListCells"));
     const auto makeInputs = [this](const std::shared_ptr<TemplateBean> &record) {

@@ -88,8 +88,9 @@ void TemplateOpenPage::showEntries()
         row->setSpacing(8);
         auto *icon = new QLabel;
         icon->setFixedSize(iconSize, iconSize);
-        icon->setPixmap(assetPixmap(mipmap(QString::fromLatin1(selected ? look.selectedIcon : look.icon)))
-                            .scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QPixmap picture = assetPixmap(mipmap(QString::fromLatin1(selected ? look.selectedIcon : look.icon)));
+        if (!picture.isNull())
+            icon->setPixmap(picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         auto *title = new QLabel(translate(look.title));
         title->setTextFormat(Qt::PlainText);
         QFont font = title->font();
