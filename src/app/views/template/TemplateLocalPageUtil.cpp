@@ -32,6 +32,8 @@ TemplateLocalPageUtil::TemplateLocalPageUtil(TemplateLocalPageType type, bool se
 
 QFuture<bool> TemplateLocalPageUtil::loadData()
 {
+    if (waitsForKeyword())
+        return QtFuture::makeReadyFuture(false);
     return QtFuture::makeReadyFuture(loadTemplateData());
 }
 
@@ -55,7 +57,7 @@ QList<TemplateBean> TemplateLocalPageUtil::loadLocalTemplateData() const
 
 bool TemplateLocalPageUtil::onSearchBarRefresh()
 {
-    return loadTemplateData();
+    return loadData().result();
 }
 
 void TemplateLocalPageUtil::onTapScene(std::shared_ptr<TemplateBean> record)

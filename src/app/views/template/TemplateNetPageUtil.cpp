@@ -36,6 +36,8 @@ TemplateNetPageUtil::TemplateNetPageUtil(TemplateNetPageType type, bool search, 
 
 QFuture<bool> TemplateNetPageUtil::loadData()
 {
+    if (waitsForKeyword())
+        return QtFuture::makeReadyFuture(false);
     return loadTemplateData();
 }
 
