@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPromise>
 
+#include <algorithm>
+
 namespace {
 
 QFuture<bool> underLoading(const QPointer<TemplateNetPageUtil> &list)
