@@ -504,6 +504,7 @@ const AppText entries[] = {
     {"shortcut_key_underline", "Underline"},
     {"shortcut_key_rotate_clockwise_90", "Rotate clockwise 90°"},
     {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
+    {"failure_delete_records", "%s records could not be deleted"},
 };
 } // namespace
 

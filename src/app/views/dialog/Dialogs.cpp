@@ -5,6 +5,7 @@
 #include "AppUtil.h"
 #include "AreaCheckPage.h"
 #include "CacheUtil.h"
+#include "CustomerServiceDialog.h"
 #include "DateDialog.h"
 #include "EventBus.h"
 #include "ImageEditPage.h"
@@ -18,6 +19,7 @@
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
 #include "TemplateCustomPage.h"
+#include "TemplateOpenPage.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -266,4 +268,17 @@ void dismissAreaCheckDialog(std::optional<bool> result)
         BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
     else
         BWDialogHelper::dismiss({}, DialogTag::areaCheck);
+void showCustomerServiceDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
+}
+
+void showTemplateOpenDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new TemplateOpenPage, false, DialogTag::templateOpen);
+}
+
+void dismissTemplateOpenDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::templateOpen);
 }

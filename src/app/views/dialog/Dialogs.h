@@ -180,3 +180,9 @@ void dismissMineInfoDialog();
 // close it.
 QFuture<std::optional<bool>> showAreaCheckDialog();
 void dismissAreaCheckDialog(std::optional<bool> result = std::nullopt);
+// The support contacts, centred without a tag; a click on the mask closes it.
+void showCustomerServiceDialog();
+
+// The open-template dialog: the cloud and the local lists; a click on the mask leaves it open.
+void showTemplateOpenDialog();
+void dismissTemplateOpenDialog();
