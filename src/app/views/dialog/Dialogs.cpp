@@ -268,6 +268,8 @@ void dismissAreaCheckDialog(std::optional<bool> result)
         BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
     else
         BWDialogHelper::dismiss({}, DialogTag::areaCheck);
+}
+
 void showCustomerServiceDialog()
 {
     BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
