@@ -9,6 +9,8 @@
 #include "EventBus.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
+#include "MineAboutPage.h"
+#include "MineHostChoice.h"
 #include "MissingFontDialog.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
@@ -174,4 +176,18 @@ void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 void showCustomerServiceDialog()
 {
     BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
+}
+
+void showMineAboutDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new MineAboutPage, true, DialogTag::mineAbout);
+}
+
+void showHostDialog()
+{
+    BWDialogHelper::showSinglePickerIndex(MineHostChoice::addresses(), {})
+        .then(QtFuture::Launch::Sync, [](std::optional<int> chosen) {
+            if (chosen)
+                MineHostChoice::choose(MineHostChoice::addresses().value(*chosen));
+        });
 }

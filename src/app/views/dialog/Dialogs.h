@@ -149,3 +149,8 @@ void dismissDateDialog(const DateDialogResult &value);
 
 // The support contacts, centred without a tag; a click on the mask closes it.
 void showCustomerServiceDialog();
+
+// The about page, centred, tag "MineAbout"; a click on the mask closes it.
+void showMineAboutDialog();
+// The hidden choice of the service address (see MineHostChoice); closing it chooses nothing.
+void showHostDialog();
