@@ -34,9 +34,9 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(32, 0, 24, 0);
     row->setSpacing(0);
-    auto *heading = plainLabel(title, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::titleText)}, this);
-    heading->setObjectName(QStringLiteral("navTitle"));
-    row->addWidget(heading);
+    _title = plainLabel(title, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::titleText)}, this);
+    _title->setObjectName(QStringLiteral("navTitle"));
+    row->addWidget(_title);
     row->addStretch(1);
 
     _refresh = new RotationAnimationTap(previewIcon(QStringLiteral("nav/nav_refresh.png"), iconSide), std::move(refresh));
@@ -50,6 +50,11 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
     _service = new BWClick(call, [] { showCustomerServiceDialog(); }, BWClick::Options{8, {}, {}});
     _service->setFixedSize(buttonSide, buttonSide);
     row->addWidget(withTooltip("mine_customer_service", _service, this));
+}
+
+void TemplateRecordNavBar::setTitle(const QString &title)
+{
+    _title->setText(title);
 }
 
 void TemplateRecordNavBar::paintEvent(QPaintEvent *)
