@@ -7,9 +7,9 @@
 #include "MineHelpUtil.h"
 #include "SceneEmptyPage.h"
 #include "TemplateRecordNavBar.h"
+#include "design/BWPageContent.h"
 #include "design/BWTextStyle.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 MineHelpPage::MineHelpPage(QWidget *parent)
@@ -44,18 +44,7 @@ void MineHelpPage::rebuild()
         for (const HelpBean &entry : _util->list())
             sections->addWidget(new MineHelpSection(entry));
         sections->addStretch(1);
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(list);
-        shown = scroll;
+        shown = verticalScroll(list);
     }
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
-    _content = shown;
-    _column->addWidget(_content, 1);
+    swapPageContent(_column, 1, _content, shown);
 }
