@@ -100,7 +100,8 @@ TEST_F(MineAboutTest, TheMenuEntryOpensTheAboutPageWithItsVersionAndBareAgreemen
     ASSERT_TRUE(CacheUtil::setHost(u"https://api.vellora.com"_s));
     QTest::mouseClick(about->privacyLink(), Qt::LeftButton);
     QTest::mouseClick(about->agreementLink(), Qt::LeftButton);
-    EXPECT_EQ(launcher.launched, QList<QUrl>({QUrl(LaunchUtil::url_privacy_policy()), QUrl(LaunchUtil::url_user_agreement())}));
+    EXPECT_EQ(launcher.launched,
+              QList<QUrl>({QUrl(LaunchUtil::url_privacy_policy()), QUrl(LaunchUtil::url_user_agreement())}));
 }
 
 TEST_F(MineAboutTest, ATapOnAContactCopiesItAndSaysSo)

@@ -47,7 +47,8 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
     auto *call = new QLabel;
     call->setPixmap(previewIcon(QStringLiteral("nav/nav_call.png"), iconSide));
     call->setAlignment(Qt::AlignCenter);
-    _service = new BWClick(call, [] { showCustomerServiceDialog(); }, BWClick::Options{8, {}, {}});
+    _service = new BWClick(
+        call, [] { showCustomerServiceDialog(); }, BWClick::Options{8, {}, {}});
     _service->setFixedSize(buttonSide, buttonSide);
     row->addWidget(withTooltip("mine_customer_service", _service, this));
 }
