@@ -8,6 +8,7 @@
 #include "SceneListWidget.h"
 #include "SceneNavBar.h"
 #include "SceneTabBar.h"
+#include "design/BWTextStyle.h"
 #include "design/RetireWidget.h"
 
 #include <QPromise>
@@ -19,6 +20,7 @@ ScenePage::ScenePage(QWidget *parent)
     , m_search(std::make_unique<SceneSearchUtil>())
     , m_body(new QStackedWidget(this))
 {
+    fillBackground(this, Qt::white);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -23,7 +23,7 @@ SceneTabBar2::SceneTabBar2(const QStringList &titles, int selected, std::functio
                                                                  : BWPalette::color(BWPalette::bodyText)};
         options.color = chosen ? chosenFill : plainFill;
         options.radius = 6;
-        options.padding = QMargins(16, 0, 16, 0);
+        options.contentPadding = QMargins(16, 0, 16, 0);
         options.height = 32;
         if (chosen)
             options.border = BWButtonBorder{BWPalette::color(BWPalette::primary), 1};
