@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "LaunchUtil.h"
+#include "LoadingAnswer.h"
 #include "MainLogic.h"
 #include "NetClient.h"
 #include "PickUtil.h"
@@ -20,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPromise>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,19 +29,6 @@ namespace {
 void toast(const char *key)
 {
     BWDialogHelper::showToast(translate(key));
-}
-
-// A future that `start` answers once, through the callback it is given.
-QFuture<bool> answered(const std::function<void(std::function<void(bool)>)> &start)
-{
-    auto promise = std::make_shared<QPromise<bool>>();
-    promise->start();
-    QFuture<bool> future = promise->future();
-    start([promise](bool result) {
-        promise->addResult(result);
-        promise->finish();
-    });
-    return future;
 }
 
 // Runs `then` once the menu has closed: the menu is gone before the next dialog opens.
