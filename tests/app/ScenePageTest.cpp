@@ -21,6 +21,10 @@
 #include "SceneTabBar2.h"
 #include "WaitFor.h"
 #include "WindowApp.h"
+#include "AppEvents.h"
+#include "EventBus.h"
+#include "design/pagination/NumberPaginator.h"
+#include "design/pagination/PaginatorButton.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWEmptyPage.h"
@@ -291,6 +295,79 @@ TEST_F(ScenePageTest, TheSwitchTurnsEveryListIntoRowsAndBack)
             EXPECT_FALSE(child->loader()->grid());
     }
     EXPECT_FALSE(library.search().searchLoader()->grid());
+}
+
+TEST_F(ScenePageTest, PagesFromTwoOnAndARefreshAsksForAFailedPageAgain)
+{
+    service.reply(QStringLiteral("GET"), query,
+                  FakeReply::envelope(libraryPage(service, {QStringLiteral("One"), QStringLiteral("Two")}, 3)));
+    ScenePage &library = showPage();
+    NumberPaginator *paginator = nullptr;
+    int third = -1;
+    // The bar lays its buttons out once it has its width.
+    waitFor([&] {
+        paginator = shownList()->pagination() ? shownList()->pagination()->paginator() : nullptr;
+        for (int index = 0; paginator && index < paginator->items().size(); ++index)
+            if (paginator->items()[index].kind == PaginationItem::Kind::page && paginator->items()[index].page == 2)
+                third = index;
+        return third >= 0;
+    });
+
+    service.reply(QStringLiteral("GET"), query, FakeReply::json(500, Json{{"err", 500}, {"msg", "down"}}));
+    const qsizetype before = service.requestsTo(query).size();
+    tap(paginator->buttons().at(third));
+    waitFor([&] { return service.requestsTo(query).size() == before + 1 && !shownList()->loader()->loading(); });
+    EXPECT_EQ(shownList()->pagination(), nullptr);
+    EXPECT_TRUE(shownList()->loader()->templates().isEmpty());
+
+    service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Three")}, 3)));
+    QTest::qWait(1100); // the refresh button turns once a second at most
+    tap(library.navBar()->refreshButton());
+    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Three")}; });
+    const QList<QPair<QString, QString>> asked = service.requestsTo(query).last().query;
+    EXPECT_TRUE(asked.contains({QStringLiteral("pn"), QStringLiteral("3")}));
+}
+
+TEST_F(ScenePageTest, AUnitChangeRewritesTheSizesWithoutARequest)
+{
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    showPage();
+    SceneGridCell *cell = nullptr;
+    waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) != nullptr; });
+    auto sizes = [&] {
+        QStringList shown;
+        for (const QLabel *label : shownList()->findChildren<QLabel *>())
+            if (label->text().contains(QLatin1Char('*')))
+                shown << label->text();
+        return shown;
+    };
+    EXPECT_EQ(sizes(), QStringList{QStringLiteral("50*30mm")});
+    const qsizetype requests = service.requests().size();
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
+    eventBus().fire(UnitChangeEvent{});
+    waitFor([&] { return sizes() == QStringList{QStringLiteral("1.97*1.18inch")}; });
+    EXPECT_EQ(service.requests().size(), requests);
+}
+
+TEST_F(ScenePageTest, ALanguageChangeMakesTheTabsAnewAndOnlyTheNewListsHearRefreshes)
+{
+    ScenePage &library = showPage();
+    tap(library.tabBar()->tabs().at(2));
+    waitFor([&] { return requestedScenes().size() == 2; });
+
+    AppUtil::resetDataNet();
+    eventBus().fire(LanguageChangeEvent{});
+    waitFor([&] { return service.requestsTo(QStringLiteral("/api/v1/classification/structures")).size() == 2; });
+    waitFor([&] { return requestedScenes().size() == 3; });
+    EXPECT_EQ(library.selectedTab(), 0);
+    EXPECT_EQ(requestedScenes().last(), QStringLiteral("retail-price"));
+
+    // One list of the new tabs answers, none of the old ones.
+    QTest::qWait(100);
+    eventBus().fire(SearchBarRefreshSceneEvent{QStringLiteral("logistics")});
+    waitFor([&] { return requestedScenes().size() == 4; });
+    QTest::qWait(300);
+    EXPECT_EQ(requestedScenes().size(), 4);
 }
 
 TEST(SceneLayoutTest, GridCellsAndChildButtonsFitTheirRows)
