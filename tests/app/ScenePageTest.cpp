@@ -1,10 +1,13 @@
 // The public library page against the fake service: tabs from the classification tree, each list
 // requested the first time it is shown, the stored first page, search, the view mode, and a tap
 // that opens a stamped copy of a template in a new editor tab.
+#include "ScenePage.h"
 #include "AppDataFixture.h"
+#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
+#include "EventBus.h"
 #include "FakeService.h"
 #include "MainPage.h"
 #include "NewTemplatePage.h"
@@ -16,20 +19,17 @@
 #include "SceneNavBar.h"
 #include "SceneNavInput.h"
 #include "SceneNavSwitch.h"
-#include "ScenePage.h"
 #include "SceneTabBar.h"
 #include "SceneTabBar2.h"
 #include "WaitFor.h"
 #include "WindowApp.h"
-#include "AppEvents.h"
-#include "EventBus.h"
-#include "design/pagination/NumberPaginator.h"
-#include "design/pagination/PaginatorButton.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWEmptyPage.h"
 #include "design/BWTextField.h"
 #include "design/RotationAnimationTap.h"
+#include "design/pagination/NumberPaginator.h"
+#include "design/pagination/PaginatorButton.h"
 #include "fluent/FluentOneLineText.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,8 @@ protected:
         AppUtil::clear();
         ASSERT_TRUE(service.listen());
         ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
-        service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/classification/structures"), FakeReply::envelope(tree()));
+        service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/classification/structures"),
+                      FakeReply::envelope(tree()));
         service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Shelf")})));
         QFile document(QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels/frames.json"));
         ASSERT_TRUE(document.open(QIODevice::ReadOnly));
@@ -182,7 +183,8 @@ TEST_F(ScenePageTest, OnlyListsThatAreShownAreRequestedEachOnce)
     EXPECT_EQ(library.nowClassification(), QStringLiteral("logistics"));
     tap(library.tabBar()->tabs().at(0));
     QTest::qWait(200);
-    EXPECT_EQ(requestedScenes(), (QStringList{QStringLiteral("retail-price"), QStringLiteral("retail-food"), QStringLiteral("logistics")}));
+    EXPECT_EQ(requestedScenes(),
+              (QStringList{QStringLiteral("retail-price"), QStringLiteral("retail-food"), QStringLiteral("logistics")}));
     EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
 
     // The refresh button reloads the visible list only.
@@ -209,7 +211,8 @@ TEST_F(ScenePageTest, TheStoredFirstPageShowsBeforeTheDelayedReplyReplacesIt)
     // The reply is still on its way: the stored page is what the list shows.
     EXPECT_EQ(shownTitles(shownList()), QStringList{QStringLiteral("Stored price tag")});
 
-    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; }, std::chrono::milliseconds(5000));
+    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; },
+            std::chrono::milliseconds(5000));
     const QList<TemplateBean> kept = CacheUtil::getSceneFirstTemplates();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().title, QStringLiteral("Fresh price tag"));

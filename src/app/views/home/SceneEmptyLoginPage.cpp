@@ -31,5 +31,4 @@ QWidget *loginButtonBox()
 SceneEmptyLoginPage::SceneEmptyLoginPage(QWidget *parent)
     : BWEmptyPage(mipmap(QStringLiteral("empty/empty_data.png")), translate("hint_to_login_tip"), loginButtonBox(), parent)
     , _login(findChild<BWButton *>())
-{
-}
+{}
