@@ -8,6 +8,7 @@
 #include "SceneListWidget.h"
 #include "SceneNavBar.h"
 #include "SceneTabBar.h"
+#include "design/BWTextStyle.h"
 #include "design/RetireWidget.h"
 
 #include <QPromise>
@@ -19,6 +20,7 @@ ScenePage::ScenePage(QWidget *parent)
     , m_search(std::make_unique<SceneSearchUtil>())
     , m_body(new QStackedWidget(this))
 {
+    fillBackground(this, Qt::white);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -142,7 +144,8 @@ void ScenePage::createScenes()
         m_tabs.push_back(std::move(tab));
     }
     if (!m_tabs.empty()) {
-        m_tabBar = new SceneTabBar(titles, 0, [this](int index) { selectTab(index); }, m_tabsArea);
+        m_tabBar = new SceneTabBar(
+            titles, 0, [this](int index) { selectTab(index); }, m_tabsArea);
         static_cast<QVBoxLayout *>(m_tabsArea->layout())->insertWidget(0, m_tabBar);
         m_tabs.front()->visibleLoader()->firstLoad();
     }

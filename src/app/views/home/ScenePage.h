@@ -5,8 +5,10 @@
 // hidden.
 
 #include "EventBus.h"
+#include "SceneNavBar.h"
 #include "ScenePageBean.h"
 #include "SceneSearchUtil.h"
+#include "SceneTabBar.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,8 +18,6 @@
 
 class QStackedWidget;
 class SceneListWidget;
-class SceneNavBar;
-class SceneTabBar;
 
 class ScenePage : public QWidget
 {

@@ -19,11 +19,12 @@ SceneTabBar2::SceneTabBar2(const QStringList &titles, int selected, std::functio
         const bool chosen = index == selected;
         BWButtonOptions options;
         options.text = titles[index];
-        options.textStyle = BWTextStyle{14, QFont::Normal, chosen ? BWPalette::color(BWPalette::primary)
-                                                                 : BWPalette::color(BWPalette::bodyText)};
+        options.textStyle = BWTextStyle{14, QFont::Normal,
+                                        chosen ? BWPalette::color(BWPalette::primary)
+                                               : BWPalette::color(BWPalette::bodyText)};
         options.color = chosen ? chosenFill : plainFill;
         options.radius = 6;
-        options.padding = QMargins(16, 0, 16, 0);
+        options.contentPadding = QMargins(16, 0, 16, 0);
         options.height = 32;
         if (chosen)
             options.border = BWButtonBorder{BWPalette::color(BWPalette::primary), 1};
