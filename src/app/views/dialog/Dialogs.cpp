@@ -4,6 +4,7 @@
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
+#include "CustomerServiceDialog.h"
 #include "DateDialog.h"
 #include "EventBus.h"
 #include "ImageEditPage.h"
@@ -168,4 +169,9 @@ void dismissImageEditDialog(const ImageEditInfo &info)
 void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 {
     BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
+}
+
+void showCustomerServiceDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
 }

@@ -146,3 +146,6 @@ struct DateDialogOptions
 };
 QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions options);
 void dismissDateDialog(const DateDialogResult &value);
+
+// The support contacts, centred without a tag; a click on the mask closes it.
+void showCustomerServiceDialog();
