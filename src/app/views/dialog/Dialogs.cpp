@@ -6,7 +6,9 @@
 #include "CacheUtil.h"
 #include "CustomerServiceDialog.h"
 #include "DateDialog.h"
+#include "EmojiPicker.h"
 #include "EventBus.h"
+#include "FeedbackMoreDialog.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
 #include "MissingFontDialog.h"
@@ -174,4 +176,25 @@ void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 void showCustomerServiceDialog()
 {
     BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
+}
+
+void showEmojiDialog(QWidget *target, BWTextField *field, std::function<void()> onEmoji, std::function<void()> onDismiss)
+{
+    BWAttachOptions attach;
+    attach.onDismiss = std::move(onDismiss);
+    BWDialogHelper::showAttach<QVariant>(target, new EmojiPicker(field, std::move(onEmoji)), Qt::AlignBottom | Qt::AlignLeft,
+                                         std::move(attach));
+}
+
+void showFeedbackMoreDialog(QWidget *target, const ChatBean &message)
+{
+    BWAttachOptions attach;
+    attach.tag = DialogTag::feedbackMore;
+    BWDialogHelper::showAttach<QVariant>(target, new FeedbackMoreDialog(message), Qt::AlignBottom | Qt::AlignRight,
+                                         std::move(attach));
+}
+
+void dismissFeedbackMoreDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::feedbackMore);
 }

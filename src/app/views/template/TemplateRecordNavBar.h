@@ -7,6 +7,7 @@
 #include <functional>
 
 class BWClick;
+class NavBarButtons;
 class RotationAnimationTap;
 
 class TemplateRecordNavBar : public QWidget
@@ -15,18 +16,16 @@ class TemplateRecordNavBar : public QWidget
 
 public:
     static constexpr int barHeight = 64;
-    static constexpr int tooltipWaitMs = 800;
 
     // `title` is shown as given (already translated).
     TemplateRecordNavBar(const QString &title, std::function<void()> refresh, QWidget *parent = nullptr);
 
-    RotationAnimationTap *refreshButton() const { return _refresh; }
-    BWClick *serviceButton() const { return _service; }
+    RotationAnimationTap *refreshButton() const;
+    BWClick *serviceButton() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    RotationAnimationTap *_refresh;
-    BWClick *_service;
+    NavBarButtons *_buttons;
 };
