@@ -26,7 +26,8 @@ BWEmptyPage::BWEmptyPage(const QString &image, const QString &text, QWidget *ext
     _text = plainLabel(text, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::secondaryText)}, this);
     _text->setAlignment(Qt::AlignCenter);
     _text->setWordWrap(true);
-    column->addWidget(_text, 0, Qt::AlignHCenter);
+    // The whole width, so that a text that wraps gets the height of all its lines.
+    column->addWidget(_text);
     if (extra)
         column->addWidget(extra, 0, Qt::AlignHCenter);
     column->addStretch();
