@@ -1,6 +1,9 @@
 #include "TemplateRecordNavBar.h"
 
 #include "NavBarButtons.h"
+#include "design/BWClick.h"
+#include "design/RotationAnimationTap.h"
+#include "fluent/FluentTooltip.h"
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
 
@@ -20,18 +23,12 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
     row->addWidget(heading);
     row->addStretch(1);
 
-    _buttons = new NavBarButtons(std::move(refresh), this);
-    row->addWidget(_buttons);
-}
+    _refresh = navbar::refreshButton(std::move(refresh));
+    row->addWidget(navbar::withTooltip("generic_refresh", _refresh, this));
+    row->addSpacing(5);
 
-RotationAnimationTap *TemplateRecordNavBar::refreshButton() const
-{
-    return _buttons->refreshButton();
-}
-
-BWClick *TemplateRecordNavBar::serviceButton() const
-{
-    return _buttons->serviceButton();
+    _service = navbar::serviceButton(8);
+    row->addWidget(navbar::withTooltip("mine_customer_service", _service, this));
 }
 
 void TemplateRecordNavBar::paintEvent(QPaintEvent *)
