@@ -5,6 +5,7 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
+#include "CacheUtil.h"
 #include "EmojiCatalog.h"
 #include "EmojiGrid.h"
 #include "EmojiPicker.h"
@@ -15,6 +16,8 @@
 #include "FeedbackSendPage.h"
 #include "FeedbackSendUtil.h"
 #include "FeedbackSendWidgets.h"
+#include "FeedbackTabBar.h"
+#include "LocaleUtil.h"
 #include "PrinterUtil.h"
 #include "UserUtil.h"
 #include "WaitFor.h"
@@ -22,11 +25,16 @@
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -310,6 +318,22 @@ TEST_F(FeedbackFormTest, EmojiGoesInAtTheCaretAndRecentsKeepThirtySixNewestFirst
     EXPECT_EQ(emoji->grid(0)->emoji(), EmojiRecents::list());
     EXPECT_FALSE(emoji->noRecentsLabel()->isVisible());
 
+    // An emoji with skin tones offers its five toned forms on a right click.
+    const int thumbs = int(smileys.indexOf(QString::fromUtf8("\xF0\x9F\x91\x8D")));
+    ASSERT_GE(thumbs, 0);
+    click(emoji->tabButton(1));
+    EmojiGrid *grid = emoji->grid(1);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, grid->cellRect(thumbs).center(),
+                                 grid->mapToGlobal(grid->cellRect(thumbs).center()));
+    QApplication::sendEvent(grid, &rightClick);
+    QMenu *tones = grid->findChild<QMenu *>();
+    ASSERT_NE(tones, nullptr);
+    ASSERT_EQ(tones->actions().size(), 5);
+    tones->actions()[2]->trigger();
+    EXPECT_EQ(EmojiRecents::list().first(), QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")) << "the medium tone";
+    EXPECT_TRUE(util()->content()->text().endsWith(EmojiRecents::list().first()));
+    tones->close();
+
     // A click outside closes the picker; the text stays.
     const QString text = util()->content()->text();
     clickOutsidePopup();
@@ -326,6 +350,27 @@ TEST_F(FeedbackFormTest, SignedOutShowsTheSignInPageAndSigningInFillsTheContact)
     ASSERT_TRUE(waitFor([&] { return contact()->text() == QStringLiteral("bo@example.com"); }));
     EXPECT_TRUE(description()->toPlainText().isEmpty()) << "a change of user clears the form";
     EXPECT_NE(form()->shownPage(), form()->signedOutPage());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeedbackFormTest, ALanguageChangeRedrawsTheTextsAtOnce)
+{
+    signIn();
+    openPage();
+    EXPECT_EQ(form()->typeWidget()->tile(1)->titleLabel()->text(), u"Found bugs"_s);
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    LocaleUtil::updateLocal();
+    eventBus().fire(LanguageChangeEvent{});
+    ASSERT_TRUE(waitFor([&] { return form()->typeWidget()->tile(1)->titleLabel()->text() == translate("hint_found_bugs"); }));
+    EXPECT_NE(translate("hint_found_bugs"), u"Found bugs"_s);
+    EXPECT_EQ(page->tabBar()->tab(0)->text(), translate("mine_feedback"));
+    EXPECT_EQ(description()->placeholderText(), translate("hint_feedback"));
+    EXPECT_EQ(form()->submitButton()->options().text, translate("generic_submit"));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"en_US"_s));
+    LocaleUtil::updateLocal();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "EmojiRecents.h"
 #include "design/BWPalette.h"
 #include "design/BWTextField.h"
+#include "design/BWTextStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ EmojiPicker::EmojiPicker(BWTextField *field, std::function<void()> onChosen, QWi
     , _onChosen(std::move(onChosen))
 {
     setFixedSize(pickerWidth, pickerHeight);
-    fillBackground();
+    ::fillBackground(this, Qt::white);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -122,14 +123,6 @@ EmojiPicker::EmojiPicker(BWTextField *field, std::function<void()> onChosen, QWi
 
     showRecents();
     selectTab(0);
-}
-
-void EmojiPicker::fillBackground()
-{
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 }
 
 QWidget *EmojiPicker::scrolled(EmojiGrid *grid)

@@ -45,7 +45,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void fillBackground();
     QWidget *scrolled(EmojiGrid *grid);
     void showRecents();
     void placeIndicator(double tab);

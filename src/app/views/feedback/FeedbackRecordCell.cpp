@@ -9,6 +9,7 @@
 #include "design/BWButton.h"
 #include "design/BWLinkText.h"
 #include "design/BWPalette.h"
+#include "design/RetireWidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -85,8 +86,7 @@ void FeedbackRecordCell::refresh()
 
     if (_content && _contentExpanded != shown.showAllReplies) {
         _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
+        retireWidget(_content);
         _content = nullptr;
     }
     if (!_content && !shown.chats.isEmpty()) {
@@ -98,8 +98,7 @@ void FeedbackRecordCell::refresh()
 
     if (_reply && !shown.replyOpen) {
         _column->removeWidget(_reply);
-        _reply->hide();
-        _reply->deleteLater();
+        retireWidget(_reply);
         _reply = nullptr;
     }
     if (_reply) {

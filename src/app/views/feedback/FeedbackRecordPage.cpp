@@ -8,6 +8,7 @@
 #include "SceneEmptyPage.h"
 #include "UserUtil.h"
 #include "design/BWTextStyle.h"
+#include "design/RetireWidget.h"
 #include "design/pagination/BWNumberPagination.h"
 
 #include <QLabel>
@@ -82,8 +83,7 @@ void FeedbackRecordPage::rebuildCells()
 {
     for (FeedbackRecordCell *cell : std::as_const(_cells)) {
         _cellColumn->removeWidget(cell);
-        cell->hide();
-        cell->deleteLater();
+        retireWidget(cell);
     }
     _cells.clear();
     for (int i = 0; i < _util->messages().size(); ++i) {

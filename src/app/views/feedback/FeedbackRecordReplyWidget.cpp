@@ -7,6 +7,7 @@
 #include "design/BWFocusNode.h"
 #include "design/BWPalette.h"
 #include "design/BWTextField.h"
+#include "design/RetireWidget.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -113,8 +114,7 @@ void FeedbackRecordReplyWidget::setImages(const QList<QByteArray> &images)
         return;
     _shownImages = images;
     if (_images) {
-        _images->hide();
-        _images->deleteLater();
+        retireWidget(_images);
         _images = nullptr;
     }
     if (images.isEmpty())

@@ -8,6 +8,7 @@
 #include "UserUtil.h"
 #include "design/BWButton.h"
 #include "design/BWPalette.h"
+#include "design/RetireWidget.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -81,7 +82,7 @@ void FeedbackSendPage::refresh()
     // The button's text is part of its look: a new language gets a new button.
     if (!_submit || _submit->options().text != translate("generic_submit")) {
         if (_submit)
-            _submit->deleteLater();
+            retireWidget(_submit);
         _submit = makeSubmit();
         _submitRow->insertWidget(0, _submit);
     }

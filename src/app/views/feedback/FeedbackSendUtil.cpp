@@ -135,11 +135,6 @@ void FeedbackSendUtil::onSend()
         });
 }
 
-QString FeedbackSendUtil::printerName() const
-{
-    return PrinterUtil::currentPrinter();
-}
-
 QFuture<bool> FeedbackSendUtil::sendData()
 {
     const auto promise = feedbackPromise();
@@ -154,7 +149,7 @@ QFuture<bool> FeedbackSendUtil::sendData()
             return;
         }
         const ServiceRequest request = ServiceApi::feedbackSubmit(type, AppUtil::appVersion(), AppUtil::deviceInfo(), content,
-                                                                  contact, *addresses, printerName());
+                                                                  contact, *addresses, PrinterUtil::currentPrinter());
         netClient().sendEnvelope(request, this, [finish](std::optional<NetResponse> response) {
             finish(response && response->err == 0);
         });

@@ -56,7 +56,6 @@ public:
 
 private:
     void fillContact();
-    QString printerName() const;
 
     QList<MenuBean> _types;
     int _selectedIndex = 0;

@@ -7,6 +7,7 @@
 #include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
+#include "design/RetireWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -242,7 +243,7 @@ void FeedbackSendImagesWidget::refresh()
     const QList<QByteArray> &images = _util->images();
     if (images != _shown) {
         for (FeedbackSendImageCell *cell : std::as_const(_cells))
-            cell->deleteLater();
+            retireWidget(cell);
         _cells.clear();
         for (int i = 0; i < images.size(); ++i) {
             auto *cell = new FeedbackSendImageCell(

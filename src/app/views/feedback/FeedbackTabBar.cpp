@@ -5,8 +5,11 @@
 #include "EventBus.h"
 #include "FeedbackViews.h"
 #include "NavBarButtons.h"
+#include "design/BWClick.h"
 #include "design/BWPalette.h"
 #include "design/RetireWidget.h"
+#include "design/RotationAnimationTap.h"
+#include "fluent/FluentTooltip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -44,23 +47,20 @@ FeedbackTabBar::FeedbackTabBar(QList<const char *> titleKeys, std::function<void
     setCurrent(0);
 }
 
-RotationAnimationTap *FeedbackTabBar::refreshButton() const
-{
-    return _buttons->refreshButton();
-}
-
-BWClick *FeedbackTabBar::serviceButton() const
-{
-    return _buttons->serviceButton();
-}
-
 void FeedbackTabBar::retranslate()
 {
     for (int i = 0; i < _tabs.size(); ++i)
         _tabs[i]->setText(translate(_titleKeys[i]));
     // The buttons' tooltips are fixed when they are made: new buttons for a new language.
-    NavBarButtons *old = _buttons;
-    _buttons = new NavBarButtons([this] { onRefresh(); }, this);
+    QWidget *old = _buttons;
+    _buttons = new QWidget(this);
+    auto *row = new QHBoxLayout(_buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    _refresh = navbar::refreshButton([this] { onRefresh(); });
+    row->addWidget(navbar::withTooltip("generic_refresh", _refresh, _buttons));
+    _service = navbar::serviceButton(8);
+    row->addWidget(navbar::withTooltip("mine_customer_service", _service, _buttons));
     if (old) {
         delete _row->replaceWidget(old, _buttons); // the old layout item is ours
         retireWidget(old);

@@ -8,7 +8,6 @@
 #include <functional>
 
 class BWClick;
-class NavBarButtons;
 class QHBoxLayout;
 class QLabel;
 class RotationAnimationTap;
@@ -29,8 +28,8 @@ public:
     void retranslate();
 
     QLabel *tab(int index) const { return _tabs.value(index); }
-    RotationAnimationTap *refreshButton() const;
-    BWClick *serviceButton() const;
+    RotationAnimationTap *refreshButton() const { return _refresh; }
+    BWClick *serviceButton() const { return _service; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,6 +42,9 @@ private:
     std::function<void(int)> _onSelect;
     QList<QLabel *> _tabs;
     QHBoxLayout *_row;
-    NavBarButtons *_buttons = nullptr;
+    // The two buttons in their tooltips, made again for a new language.
+    QWidget *_buttons = nullptr;
+    RotationAnimationTap *_refresh = nullptr;
+    BWClick *_service = nullptr;
     int _current = 0;
 };
