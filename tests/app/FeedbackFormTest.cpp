@@ -28,8 +28,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -141,14 +141,16 @@ TEST_F(FeedbackFormTest, EachPictureUploadsThenTheSubmissionCarriesItsKeysInOrde
     }
 
     const RecordedRequest submitted = requestsTo("/api/v1/feedback/submit").first();
-    EXPECT_EQ(keysOf(submitted.body), (QStringList{QStringLiteral("type"), QStringLiteral("app_version"), QStringLiteral("device_info"),
-                                                   QStringLiteral("content"), QStringLiteral("contact"), QStringLiteral("artifacts"),
-                                                   QStringLiteral("additional")}));
+    EXPECT_EQ(keysOf(submitted.body),
+              (QStringList{QStringLiteral("type"), QStringLiteral("app_version"), QStringLiteral("device_info"),
+                           QStringLiteral("content"), QStringLiteral("contact"), QStringLiteral("artifacts"),
+                           QStringLiteral("additional")}));
     const Json body = Json::parse(submitted.body.toStdString());
     EXPECT_EQ(body.at("type"), "BUG");
     EXPECT_EQ(body.at("content"), "  The label is cut off at the left  ") << "sent as typed, blanks kept";
     EXPECT_EQ(body.at("contact"), "ann@example.com");
-    const std::string storage = (service.baseUrl() + QLatin1String(fakeStoragePath) + QStringLiteral("/uploads/fake-object")).toStdString();
+    const std::string storage =
+        (service.baseUrl() + QLatin1String(fakeStoragePath) + QStringLiteral("/uploads/fake-object")).toStdString();
     EXPECT_EQ(body.at("artifacts"), Json::parse("[{\"link\":\"" + storage + "\"},{\"link\":\"" + storage + "\"}]"));
     EXPECT_EQ(body.at("additional"), R"({"version":1,"payload":"Label P1 \"desk\""})") << "compact JSON text";
     EXPECT_TRUE(body.at("device_info").is_string());
@@ -364,7 +366,8 @@ TEST_F(FeedbackFormTest, ALanguageChangeRedrawsTheTextsAtOnce)
     ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     LocaleUtil::updateLocal();
     eventBus().fire(LanguageChangeEvent{});
-    ASSERT_TRUE(waitFor([&] { return form()->typeWidget()->tile(1)->titleLabel()->text() == translate("hint_found_bugs"); }));
+    ASSERT_TRUE(
+        waitFor([&] { return form()->typeWidget()->tile(1)->titleLabel()->text() == translate("hint_found_bugs"); }));
     EXPECT_NE(translate("hint_found_bugs"), u"Found bugs"_s);
     EXPECT_EQ(page->tabBar()->tab(0)->text(), translate("mine_feedback"));
     EXPECT_EQ(description()->placeholderText(), translate("hint_feedback"));

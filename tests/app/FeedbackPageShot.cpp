@@ -26,10 +26,10 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QMouseEvent>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -45,9 +45,11 @@ QString picture(const QTemporaryDir &folder, const QString &name, QColor color, 
     return path;
 }
 
-Json chat(const std::string &id, const std::string &time, const std::string &content, const std::string &sender, Json artifacts = Json::array())
+Json chat(const std::string &id, const std::string &time, const std::string &content, const std::string &sender,
+          Json artifacts = Json::array())
 {
-    return Json{{"id", id}, {"ctime", time}, {"content", content}, {"sender_id", sender}, {"artifacts", artifacts}, {"type", "BUG"}};
+    return Json{{"id", id},     {"ctime", time}, {"content", content}, {"sender_id", sender}, {"artifacts", artifacts},
+                {"type", "BUG"}};
 }
 
 } // namespace
@@ -78,17 +80,23 @@ int main(int argc, char **argv)
     }
     service.serveFile(QStringLiteral("/files/photo.png"), photoBytes, "image/png");
     const std::string photoAddress = (service.baseUrl() + QStringLiteral("/files/photo.png")).toStdString();
-    Json chats = Json::array({chat("r1", "2026-03-02 10:00:00", "Thanks for telling us. Could you send a picture of the label?", "support"),
-                              chat("r2", "2026-03-02 11:20:00", "Here it is.", "u-1", Json::array({Json{{"link", photoAddress}}})),
-                              chat("r3", "2026-03-03 09:00:00", "A fix is in version 1.0.4, see https://www.example.com/notes", "support"),
-                              chat("r4", "2026-03-03 09:30:00", "It works now, thank you!", "u-1")});
-    Json first = chat("m1", "2026-03-01 18:05:00", "The barcode prints too light on 40 x 30 labels <b>since</b> the update.", "u-1",
+    Json chats = Json::array(
+        {chat("r1", "2026-03-02 10:00:00", "Thanks for telling us. Could you send a picture of the label?", "support"),
+         chat("r2", "2026-03-02 11:20:00", "Here it is.", "u-1", Json::array({Json{{"link", photoAddress}}})),
+         chat("r3", "2026-03-03 09:00:00", "A fix is in version 1.0.4, see https://www.example.com/notes", "support"),
+         chat("r4", "2026-03-03 09:30:00", "It works now, thank you!", "u-1")});
+    Json first = chat("m1", "2026-03-01 18:05:00",
+                      "The barcode prints too light on 40 x 30 labels <b>since</b> the update.", "u-1",
                       Json::array({Json{{"link", photoAddress}}, Json{{"link", photoAddress}}}));
     first["chats"] = chats;
     Json second = chat("m2", "2026-02-20 08:00:00", "Please add a dark mode.", "u-1");
     second["type"] = "FEATURE";
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/feedback/feedback-chat-page"),
-                  FakeReply::envelope(Json{{"page", 1}, {"page_size", 8}, {"total_row", 20}, {"total_page", 3}, {"list", Json::array({first, second})}}));
+                  FakeReply::envelope(Json{{"page", 1},
+                                           {"page_size", 8},
+                                           {"total_row", 20},
+                                           {"total_page", 3},
+                                           {"list", Json::array({first, second})}}));
 
     if (mode != QLatin1String("signedout")) {
         LoginBean login;
@@ -128,7 +136,8 @@ int main(int argc, char **argv)
             });
     } else if (mode == QLatin1String("records")) {
         QTimer::singleShot(150, page, [page] {
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, {});
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                                {});
             QApplication::sendEvent(page->tabBar()->tab(1), &release);
         });
         QTimer::singleShot(1200, page, [page] {

@@ -47,8 +47,8 @@ Json message(const QString &id, int replies = 0, const std::string &content = "T
     Json chats = Json::array();
     for (int i = 1; i <= replies; ++i)
         chats.push_back(reply(i));
-    return Json{{"id", id.toStdString()}, {"ctime", "2026-02-01 09:30:00"}, {"type", "BUG"},     {"content", content},
-                {"sender_id", "u-1"},     {"artifacts", Json::array()},      {"chats", chats}};
+    return Json{{"id", id.toStdString()}, {"ctime", "2026-02-01 09:30:00"}, {"type", "BUG"}, {"content", content},
+                {"sender_id", "u-1"},     {"artifacts", Json::array()},     {"chats", chats}};
 }
 
 FakeReply pageReply(int number, int totalPages, const Json &messages)
@@ -95,10 +95,7 @@ protected:
             << "page request " << count;
         QTest::qWait(50);
     }
-    FeedbackRecordCell *cell(int index) const
-    {
-        return records()->cells().value(index);
-    }
+    FeedbackRecordCell *cell(int index) const { return records()->cells().value(index); }
     void goToPage(int number)
     {
         const qsizetype before = service.requestsTo(pagePath).size();
@@ -128,7 +125,8 @@ protected:
 
 TEST_F(FeedbackRecordsTest, ThreeRepliesShownAndSeeAllForFour)
 {
-    service.reply(QStringLiteral("GET"), pagePath, pageReply(1, 1, Json::array({message(QStringLiteral("m3"), 3), message(QStringLiteral("m4"), 4)})));
+    service.reply(QStringLiteral("GET"), pagePath,
+                  pageReply(1, 1, Json::array({message(QStringLiteral("m3"), 3), message(QStringLiteral("m4"), 4)})));
     openRecords();
     ASSERT_EQ(records()->cells().size(), 2);
     EXPECT_FALSE(records()->pagination()->isVisible()) << "one page has no page bar";
@@ -142,7 +140,8 @@ TEST_F(FeedbackRecordsTest, ThreeRepliesShownAndSeeAllForFour)
     ASSERT_NE(four, nullptr);
     EXPECT_EQ(four->shownReplies(), 3);
     ASSERT_NE(four->toggleLink(), nullptr);
-    EXPECT_EQ(four->toggleLink()->text(), translate("hint_feedback_see_all0") + QStringLiteral("4") + translate("hint_feedback_see_all1"));
+    EXPECT_EQ(four->toggleLink()->text(),
+              translate("hint_feedback_see_all0") + QStringLiteral("4") + translate("hint_feedback_see_all1"));
     click(four->toggleLink());
     ASSERT_TRUE(waitFor([&] { return cell(1)->content() && cell(1)->content()->shownReplies() == 4; }));
     EXPECT_EQ(cell(1)->content()->toggleLink()->text(), translate("generic_pack_up"));
@@ -190,8 +189,8 @@ TEST_F(FeedbackRecordsTest, ReplyWithPicturesUploadsThemThenPostsTheReply)
     ASSERT_TRUE(waitFor([&] { return requestsTo("/api/v1/chat/modify").size() == 1; }));
     EXPECT_EQ(requestsTo(fakeStoragePath).size(), 2) << "each reply picture is uploaded first";
     const RecordedRequest posted = requestsTo("/api/v1/chat/modify").first();
-    EXPECT_EQ(keysOf(posted.body), (QStringList{QStringLiteral("belong"), QStringLiteral("target"), QStringLiteral("content"),
-                                                QStringLiteral("artifacts")}));
+    EXPECT_EQ(keysOf(posted.body), (QStringList{QStringLiteral("belong"), QStringLiteral("target"),
+                                                QStringLiteral("content"), QStringLiteral("artifacts")}));
     const Json body = Json::parse(posted.body.toStdString());
     EXPECT_EQ(body.at("belong"), "FEEDBACK");
     EXPECT_EQ(body.at("target"), "m1");
@@ -274,7 +273,8 @@ TEST_F(FeedbackRecordsTest, ALateAnswerOfAnOlderRequestIsDropped)
     service.reply(QStringLiteral("GET"), pagePath, pageReply(1, 2, Json::array({message(QStringLiteral("first"))})));
     openRecords();
     // Page 2 answers late; the refresh of page 1 asked after it answers at once.
-    service.replyOnce(QStringLiteral("GET"), pagePath, pageReply(2, 2, Json::array({message(QStringLiteral("stale"))})).delayed(600));
+    service.replyOnce(QStringLiteral("GET"), pagePath,
+                      pageReply(2, 2, Json::array({message(QStringLiteral("stale"))})).delayed(600));
     service.replyOnce(QStringLiteral("GET"), pagePath, pageReply(1, 2, Json::array({message(QStringLiteral("fresh"))})));
     util()->onPageChange(1);
     util()->onRefresh();
@@ -289,9 +289,10 @@ TEST_F(FeedbackRecordsTest, ALateAnswerOfAnOlderRequestIsDropped)
 TEST_F(FeedbackRecordsTest, MessageTextIsPlainAndOnlyWebLinksOpen)
 {
     service.reply(QStringLiteral("GET"), pagePath,
-                  pageReply(1, 1, Json::array({message(QStringLiteral("m1"), 0,
-                                                  "<b>bold</b> <a href=\"file:///etc/passwd\">x</a> mail ann@example.com or "
-                                                  "https://help.example.com/a?b=1")})));
+                  pageReply(1, 1,
+                            Json::array({message(QStringLiteral("m1"), 0,
+                                                 "<b>bold</b> <a href=\"file:///etc/passwd\">x</a> mail ann@example.com or "
+                                                 "https://help.example.com/a?b=1")})));
     openRecords();
     ASSERT_EQ(records()->cells().size(), 1);
     BWLinkText *text = cell(0)->findChild<BWLinkText *>();

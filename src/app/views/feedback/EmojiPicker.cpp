@@ -28,7 +28,8 @@ void tint(QToolButton *button, const QColor &color)
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }").arg(color.name()));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }").arg(color.name()));
 }
 
 QToolButton *iconButton(const QString &icon, QWidget *parent)
@@ -119,7 +120,8 @@ EmojiPicker::EmojiPicker(BWTextField *field, std::function<void()> onChosen, QWi
     _slide = new QVariantAnimation(this);
     _slide->setDuration(indicatorMs);
     _slide->setEasingCurve(QEasingCurve::OutCubic);
-    connect(_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { placeIndicator(value.toDouble()); });
+    connect(_slide, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { placeIndicator(value.toDouble()); });
 
     showRecents();
     selectTab(0);
@@ -172,7 +174,8 @@ void EmojiPicker::placeIndicator(double tab)
         return;
     const QRect first = _tabs.first()->geometry();
     const double width = first.width();
-    _indicator->setGeometry(int(first.x() + tab * width), first.bottom() - indicatorHeight + 1, int(width), indicatorHeight);
+    _indicator->setGeometry(int(first.x() + tab * width), first.bottom() - indicatorHeight + 1, int(width),
+                            indicatorHeight);
     _indicator->raise();
 }
 
@@ -199,8 +202,7 @@ void EmojiPicker::choose(const QString &emoji)
         QTextCursor cursor = plain->textCursor();
         cursor.insertText(emoji);
         plain->setTextCursor(cursor);
-    }
-    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor))
         line->insert(emoji);
     EmojiRecents::add(emoji);
     // The recent page shows what was chosen only when it is opened again, so that it does not

@@ -20,8 +20,9 @@ namespace {
 QFuture<bool> removeMessage(const QString &id)
 {
     const auto promise = feedbackPromise();
-    netClient().sendEnvelope(ServiceApi::feedbackRemove(id), nullptr,
-                             [promise](std::optional<NetResponse> response) { answer(promise, response && response->err == 0); });
+    netClient().sendEnvelope(ServiceApi::feedbackRemove(id), nullptr, [promise](std::optional<NetResponse> response) {
+        answer(promise, response && response->err == 0);
+    });
     return promise->future();
 }
 
@@ -35,13 +36,14 @@ void askAndDelete(const QString &id)
         .then(QCoreApplication::instance(), [id](std::optional<BWDialogButtonType> button) {
             if (button != BWDialogButtonType::positive)
                 return;
-            showLoading<bool>([id] { return removeMessage(id); })
-                .then(QCoreApplication::instance(), [](const BWLoadingResult<bool> &result) {
-                    if (!result.value.value_or(false))
-                        return;
-                    BWDialogHelper::showToast(translate("success_delete"));
-                    eventBus().fire(FeedbackDeleteEvent{});
-                });
+            showLoading<bool>([id] {
+                return removeMessage(id);
+            }).then(QCoreApplication::instance(), [](const BWLoadingResult<bool> &result) {
+                if (!result.value.value_or(false))
+                    return;
+                BWDialogHelper::showToast(translate("success_delete"));
+                eventBus().fire(FeedbackDeleteEvent{});
+            });
         });
 }
 
@@ -55,7 +57,8 @@ FeedbackMoreDialog::FeedbackMoreDialog(const ChatBean &message, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(0);
-    _delete = new DialogInfoCell(translate("generic_delete"), BWPalette::color(BWPalette::warning), [this] { onDelete(); }, this);
+    _delete = new DialogInfoCell(
+        translate("generic_delete"), BWPalette::color(BWPalette::warning), [this] { onDelete(); }, this);
     column->addWidget(_delete);
 }
 

@@ -19,8 +19,8 @@ FeedbackPage::FeedbackPage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     _tabs = new QStackedWidget(this);
-    _tabBar = new FeedbackTabBar({"mine_feedback", "mine_feedback_record"}, [this](int index) { _tabs->setCurrentIndex(index); },
-                                 this);
+    _tabBar = new FeedbackTabBar(
+        {"mine_feedback", "mine_feedback_record"}, [this](int index) { _tabs->setCurrentIndex(index); }, this);
     column->addWidget(_tabBar);
     _sendPage = new FeedbackSendPage(_sendUtil, _tabs);
     _tabs->addWidget(_sendPage);

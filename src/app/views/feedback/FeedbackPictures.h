@@ -21,6 +21,7 @@ void pick(const QObject *context, std::function<void(QByteArray)> done);
 
 // Uploads the pictures in their order, each under the current time in milliseconds, and hands
 // over their addresses; nothing at the first failed upload (the uploads before it stay stored).
-void upload(const QList<QByteArray> &pictures, const QObject *context, std::function<void(std::optional<QStringList>)> done);
+void upload(const QList<QByteArray> &pictures, const QObject *context,
+            std::function<void(std::optional<QStringList>)> done);
 
 } // namespace FeedbackPictures

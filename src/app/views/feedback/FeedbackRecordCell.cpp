@@ -63,7 +63,8 @@ FeedbackRecordCell::FeedbackRecordCell(FeedbackRecordUtil *util, int index, QWid
     BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::primary)}.applyTo(_replyToggle);
     _replyToggle->installEventFilter(this);
     header->addWidget(_replyToggle);
-    _more = pictureButton(QStringLiteral("more_menu.png"), 30, 24, [this] { _util->onMore(_more, _index); }, this);
+    _more = pictureButton(
+        QStringLiteral("more_menu.png"), 30, 24, [this] { _util->onMore(_more, _index); }, this);
     header->addWidget(_more);
     _column->addLayout(header);
 
@@ -90,7 +91,8 @@ void FeedbackRecordCell::refresh()
         _content = nullptr;
     }
     if (!_content && !shown.chats.isEmpty()) {
-        _content = new FeedbackRecordContent(shown, [this] { _util->onToggleReplies(_index); }, this);
+        _content = new FeedbackRecordContent(
+            shown, [this] { _util->onToggleReplies(_index); }, this);
         _contentExpanded = shown.showAllReplies;
         // The conversation goes before the reply box.
         _column->insertWidget(_reply ? _column->indexOf(_reply) : _column->count(), _content);

@@ -89,7 +89,8 @@ FeedbackRecordNetImages::FeedbackRecordNetImages(const QStringList &addresses, Q
     , _addresses(addresses)
 {
     for (int i = 0; i < addresses.size(); ++i)
-        addTile(new NetImageTile(addresses[i], [this, i] { open(i); }, this));
+        addTile(new NetImageTile(
+            addresses[i], [this, i] { open(i); }, this));
 }
 
 void FeedbackRecordNetImages::open(int index)
@@ -113,9 +114,9 @@ FeedbackRecordContent::FeedbackRecordContent(const ChatBean &message, std::funct
     for (int i = 0; i < _shown; ++i)
         column->addWidget(reply(message.chats[i]));
     if (count > collapsedReplies) {
-        const QString text = message.showAllReplies
-                                 ? translate("generic_pack_up")
-                                 : translate("hint_feedback_see_all0") + QString::number(count) + translate("hint_feedback_see_all1");
+        const QString text = message.showAllReplies ? translate("generic_pack_up")
+                                                    : translate("hint_feedback_see_all0") + QString::number(count)
+                                                          + translate("hint_feedback_see_all1");
         _toggle = new QLabel(text, this);
         _toggle->setTextFormat(Qt::PlainText);
         _toggle->setCursor(Qt::PointingHandCursor);
@@ -141,7 +142,8 @@ QWidget *FeedbackRecordContent::reply(const ChatBean &reply)
                                  : translate("app_name") + QLatin1Char(' ') + translate("generic_assistant"),
                             box);
     name->setTextFormat(Qt::PlainText);
-    BWTextStyle{13, mine ? QFont::DemiBold : QFont::Normal, mine ? QColor::fromRgba(0xFF111111) : assistantOrange}.applyTo(name);
+    BWTextStyle{13, mine ? QFont::DemiBold : QFont::Normal, mine ? QColor::fromRgba(0xFF111111) : assistantOrange}.applyTo(
+        name);
     header->addWidget(name);
     header->addSpacing(8);
     auto *time = new QLabel(TimeUtil::changeUtcStrToLocalStr(reply.ctime), box);

@@ -37,7 +37,8 @@ FeedbackRecordPage::FeedbackRecordPage(FeedbackRecordUtil *util, QWidget *parent
     _cellColumn->setSpacing(0);
     column->addWidget(cells);
     column->addSpacing(10);
-    _pagination = new BWNumberPagination(1, 0, [this](int page) { _util->onPageChange(page); }, content);
+    _pagination = new BWNumberPagination(
+        1, 0, [this](int page) { _util->onPageChange(page); }, content);
     column->addWidget(_pagination);
     column->addSpacing(10);
     column->addSpacing(200);

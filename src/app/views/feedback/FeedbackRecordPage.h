@@ -2,9 +2,9 @@
 // The feedback records tab: one card per message of the current page with the page bar under
 // them; signed out, the sign-in page; without messages, the empty page (saying so while loading).
 
+#include "SceneEmptyPage.h"
 #include <QList>
 #include <QScrollArea>
-#include "SceneEmptyPage.h"
 #include <QWidget>
 
 class BWNumberPagination;

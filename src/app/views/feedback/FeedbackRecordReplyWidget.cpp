@@ -91,7 +91,8 @@ FeedbackRecordReplyWidget::FeedbackRecordReplyWidget(BWTextEditingController *te
     _emoji = FeedbackViews::emojiButton([this] { _actions.onEmoji(_emoji, _field); }, this);
     setEmojiOpen(emojiOpen);
     row->addWidget(_emoji);
-    _addImage = pictureButton(QStringLiteral("feedback_img_add.png"), 30, 24, [this] { _actions.onAddImage(); }, this);
+    _addImage = pictureButton(
+        QStringLiteral("feedback_img_add.png"), 30, 24, [this] { _actions.onAddImage(); }, this);
     row->addWidget(_addImage);
     row->addStretch(1);
     BWButtonOptions send;

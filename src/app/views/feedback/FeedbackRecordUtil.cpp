@@ -13,8 +13,7 @@
 
 FeedbackRecordUtil::FeedbackRecordUtil(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void FeedbackRecordUtil::loadConfig()
 {
@@ -191,18 +190,19 @@ void FeedbackRecordUtil::onSend(int index)
     }
     const QString id = _messages[index].id;
     const int generation = _generation;
-    showLoading<bool>([this, index] { return sendData(index); })
-        .then(this, [this, id, generation](const BWLoadingResult<bool> &result) {
-            if (!result.value.value_or(false))
-                return;
-            const int at = generation == _generation ? indexOf(id) : -1;
-            if (at >= 0) {
-                resetReply(at);
-                _messages[at].replyOpen = false;
-                updateUI();
-            }
-            loadData();
-        });
+    showLoading<bool>([this, index] {
+        return sendData(index);
+    }).then(this, [this, id, generation](const BWLoadingResult<bool> &result) {
+        if (!result.value.value_or(false))
+            return;
+        const int at = generation == _generation ? indexOf(id) : -1;
+        if (at >= 0) {
+            resetReply(at);
+            _messages[at].replyOpen = false;
+            updateUI();
+        }
+        loadData();
+    });
 }
 
 QFuture<bool> FeedbackRecordUtil::sendData(int index)
@@ -214,14 +214,17 @@ QFuture<bool> FeedbackRecordUtil::sendData(int index)
     }
     const QString target = _messages[index].id;
     const QString content = _replyFields[index]->text();
-    FeedbackPictures::upload(_messages[index].replyImages, this, [this, promise, target, content](std::optional<QStringList> addresses) {
-        if (!addresses) {
-            answer(promise, false);
-            return;
-        }
-        netClient().sendEnvelope(ServiceApi::chatReply(target, content, *addresses), this,
-                                 [promise](std::optional<NetResponse> response) { answer(promise, response && response->err == 0); });
-    });
+    FeedbackPictures::upload(_messages[index].replyImages, this,
+                             [this, promise, target, content](std::optional<QStringList> addresses) {
+                                 if (!addresses) {
+                                     answer(promise, false);
+                                     return;
+                                 }
+                                 netClient().sendEnvelope(ServiceApi::chatReply(target, content, *addresses), this,
+                                                          [promise](std::optional<NetResponse> response) {
+                                                              answer(promise, response && response->err == 0);
+                                                          });
+                             });
     return promise->future();
 }
 

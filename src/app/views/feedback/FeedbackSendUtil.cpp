@@ -13,13 +13,11 @@
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
 
-
 FeedbackSendUtil::FeedbackSendUtil(QObject *parent)
     : QObject(parent)
     , _content(new BWTextEditingController({}, this))
     , _contact(new BWTextEditingController({}, this))
-{
-}
+{}
 
 void FeedbackSendUtil::loadConfig()
 {
@@ -125,14 +123,13 @@ void FeedbackSendUtil::onSend()
         BWDialogHelper::showToast(translate("hint_contact"));
         return;
     }
-    showLoading<bool>([this] { return sendData(); })
-        .then(this, [this](const BWLoadingResult<bool> &result) {
-            if (!result.value.value_or(false))
-                return;
-            BWDialogHelper::showToast(translate("success_feedback"));
-            eventBus().fire(FeedbackRefreshEvent{});
-            clearData();
-        });
+    showLoading<bool>([this] { return sendData(); }).then(this, [this](const BWLoadingResult<bool> &result) {
+        if (!result.value.value_or(false))
+            return;
+        BWDialogHelper::showToast(translate("success_feedback"));
+        eventBus().fire(FeedbackRefreshEvent{});
+        clearData();
+    });
 }
 
 QFuture<bool> FeedbackSendUtil::sendData()
@@ -148,8 +145,9 @@ QFuture<bool> FeedbackSendUtil::sendData()
             finish(false);
             return;
         }
-        const ServiceRequest request = ServiceApi::feedbackSubmit(type, AppUtil::appVersion(), AppUtil::deviceInfo(), content,
-                                                                  contact, *addresses, PrinterUtil::currentPrinter());
+        const ServiceRequest request = ServiceApi::feedbackSubmit(type, AppUtil::appVersion(), AppUtil::deviceInfo(),
+                                                                  content, contact, *addresses,
+                                                                  PrinterUtil::currentPrinter());
         netClient().sendEnvelope(request, this, [finish](std::optional<NetResponse> response) {
             finish(response && response->err == 0);
         });

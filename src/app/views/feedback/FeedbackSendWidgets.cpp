@@ -223,8 +223,9 @@ FeedbackSendImagesWidget::FeedbackSendImagesWidget(FeedbackSendUtil *util, QWidg
     _row = new QHBoxLayout;
     _row->setContentsMargins(0, 0, 0, 0);
     _row->setSpacing(8);
-    _add = pictureButton(QStringLiteral("feedback_add.png"), FeedbackSendImageCell::side, FeedbackSendImageCell::side,
-                         [this] { _util->onAddImage(); }, this);
+    _add = pictureButton(
+        QStringLiteral("feedback_add.png"), FeedbackSendImageCell::side, FeedbackSendImageCell::side,
+        [this] { _util->onAddImage(); }, this);
     _row->addWidget(_add);
     _row->addStretch(1);
     column->addLayout(_row);
@@ -233,8 +234,8 @@ FeedbackSendImagesWidget::FeedbackSendImagesWidget(FeedbackSendUtil *util, QWidg
 void FeedbackSendImagesWidget::refresh()
 {
     const QString tip = QStringLiteral("（") + translate("hint_feedback_img_tip0") + QLatin1Char(' ')
-                        + QString::number(FeedbackSendUtil::maxImages) + QLatin1Char(' ') + translate("hint_feedback_img_tip1")
-                        + QStringLiteral("）");
+                        + QString::number(FeedbackSendUtil::maxImages) + QLatin1Char(' ')
+                        + translate("hint_feedback_img_tip1") + QStringLiteral("）");
     _label->setText(QStringLiteral("<span style=\"font-size:14px; font-weight:500; color:#111111\">%1</span>"
                                    "<span style=\"font-size:12px; color:%2\">%3</span>"
                                    "<span style=\"font-size:14px; color:#111111\">：</span>")

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 QPixmap FeedbackViews::picture(const QString &name, int side)
 {
@@ -53,7 +53,8 @@ QToolButton *FeedbackViews::emojiButton(std::function<void()> onPressed, QWidget
 
 void FeedbackViews::setEmojiPicture(QToolButton *button, bool open)
 {
-    button->setIcon(QIcon(picture(open ? QStringLiteral("feedback_emo_s.png") : QStringLiteral("feedback_emo_n.png"), 24)));
+    button->setIcon(
+        QIcon(picture(open ? QStringLiteral("feedback_emo_s.png") : QStringLiteral("feedback_emo_n.png"), 24)));
 }
 
 QString FeedbackViews::labelText(const char *key)
@@ -77,8 +78,9 @@ QPixmap FeedbackViews::coverPicture(const QByteArray &bytes, int side)
     const int pixels = side * 2;
     // The shorter side fills the square, the rest is cut off evenly.
     const QSize covered = image.size().scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding);
-    QPixmap cover = QPixmap::fromImage(image.scaled(covered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                           .copy((covered.width() - pixels) / 2, (covered.height() - pixels) / 2, pixels, pixels));
+    QPixmap cover = QPixmap::fromImage(
+        image.scaled(covered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy((covered.width() - pixels) / 2, (covered.height() - pixels) / 2, pixels, pixels));
     cover.setDevicePixelRatio(2);
     return cover;
 }
@@ -112,8 +114,7 @@ void FeedbackViews::openMessageLink(const QUrl &url)
 
 FeedbackBox::FeedbackBox(QWidget *parent)
     : QWidget(parent)
-{
-}
+{}
 
 void FeedbackBox::setLook(const QColor &fill, const QColor &border, double radius)
 {
