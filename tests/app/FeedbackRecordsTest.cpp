@@ -15,6 +15,7 @@
 #include "FeedbackRecordReplyWidget.h"
 #include "FeedbackRecordUtil.h"
 #include "FeedbackTabBar.h"
+#include "ImagePreviewPage.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWLinkText.h"
@@ -340,6 +341,32 @@ TEST_F(FeedbackRecordsTest, AFailedPageShowsTheEmptyPage)
     openRecords();
     EXPECT_EQ(records()->shownPage(), records()->emptyPage());
     EXPECT_EQ(util()->totalPages(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeedbackRecordsTest, AMessagePictureOpensThePreviewAtThatPicture)
+{
+    service.serveFile(QStringLiteral("/files/a.png"), QByteArray(), "image/png");
+    Json shown = message(QStringLiteral("m1"));
+    const std::string base = service.baseUrl().toStdString();
+    shown["artifacts"] = Json::array({Json{{"link", base + "/files/a.png"}}, Json{{"link", base + "/files/b.png"}}});
+    service.reply(QStringLiteral("GET"), pagePath, pageReply(1, 1, Json::array({shown})));
+    openRecords();
+    ASSERT_EQ(records()->cells().size(), 1);
+    auto *pictures = cell(0)->findChild<FeedbackRecordNetImages *>();
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_EQ(pictures->tiles().size(), 2);
+    click(pictures->tiles()[1]);
+    ImagePreviewPage *preview = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        preview = topPage<ImagePreviewPage>();
+        return preview != nullptr;
+    }));
+    EXPECT_EQ(preview->index(), 1);
+    EXPECT_EQ(preview->pictures().size(), 2);
 }
 
 } // namespace
