@@ -2,6 +2,8 @@
 
 #include "AppEvents.h"
 #include "CacheUtil.h"
+#include "EmojiGrid.h"
+#include "EmojiPicker.h"
 #include "EmojiRecents.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 
 void FeedbackTest::SetUp()
 {
@@ -97,6 +100,26 @@ QStringList FeedbackTest::keysOf(const QByteArray &body)
     for (auto it = json.begin(); it != json.end(); ++it)
         keys << QString::fromStdString(it.key());
     return keys;
+}
+
+EmojiPicker *FeedbackTest::openEmoji(QWidget *button)
+{
+    click(button);
+    EmojiPicker *picker = nullptr;
+    EXPECT_TRUE(waitFor([&] {
+        QWidget *top = layer().topView();
+        picker = top ? top->findChild<EmojiPicker *>() : nullptr;
+        return picker && picker->isVisible();
+    })) << "the emoji picker opened";
+    return picker;
+}
+
+void FeedbackTest::chooseIn(EmojiPicker *picker, int tab, int index)
+{
+    click(picker->tabButton(tab));
+    EmojiGrid *grid = picker->grid(tab);
+    ASSERT_TRUE(waitFor([&] { return grid->isVisible() && grid->width() > 0; }));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(index).center());
 }
 
 void FeedbackTest::clickOutsidePopup()

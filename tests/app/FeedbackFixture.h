@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+class EmojiPicker;
+
 class FeedbackTest : public DialogServiceTest
 {
 protected:
@@ -28,6 +30,10 @@ protected:
     // The keys of a JSON body in their order.
     static QStringList keysOf(const QByteArray &body);
     static void click(QWidget *widget);
+    // Clicks the emoji button and gives the picker that opens (null when none did).
+    static EmojiPicker *openEmoji(QWidget *button);
+    // Chooses the emoji at `index` of the tab's grid by a click.
+    static void chooseIn(EmojiPicker *picker, int tab, int index);
     // A click on the mask of the pop-up on top, away from it.
     static void clickOutsidePopup();
 

@@ -77,25 +77,6 @@ protected:
             << "the loading view closed";
     }
 
-    EmojiPicker *openEmoji()
-    {
-        click(form()->contentWidget()->emojiButton());
-        EmojiPicker *picker = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            QWidget *top = layer().topView();
-            picker = top ? top->findChild<EmojiPicker *>() : nullptr;
-            return picker && picker->isVisible();
-        })) << "the emoji picker opened";
-        return picker;
-    }
-    static void chooseIn(EmojiPicker *picker, int tab, int index)
-    {
-        click(picker->tabButton(tab));
-        EmojiGrid *grid = picker->grid(tab);
-        ASSERT_TRUE(waitFor([&] { return grid->isVisible() && grid->width() > 0; }));
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(index).center());
-    }
-
     QObject listener;
     int refreshEvents = 0;
 };
@@ -279,7 +260,7 @@ TEST_F(FeedbackFormTest, EmojiGoesInAtTheCaretAndRecentsKeepThirtySixNewestFirst
     caret.setPosition(3);
     description()->setTextCursor(caret);
 
-    EmojiPicker *emoji = openEmoji();
+    EmojiPicker *emoji = openEmoji(form()->contentWidget()->emojiButton());
     ASSERT_NE(emoji, nullptr);
     EXPECT_EQ(emoji->currentTab(), 0) << "the recent emoji come first";
     EXPECT_TRUE(emoji->noRecentsLabel()->isVisible());

@@ -6,6 +6,8 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "DialogInfoCell.h"
+#include "EmojiGrid.h"
+#include "EmojiPicker.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
 #include "FeedbackMoreDialog.h"
@@ -19,6 +21,7 @@
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWLinkText.h"
+#include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 #include "design/RotationAnimationTap.h"
 #include "design/pagination/BWNumberPagination.h"
@@ -367,6 +370,34 @@ TEST_F(FeedbackRecordsTest, AMessagePictureOpensThePreviewAtThatPicture)
     }));
     EXPECT_EQ(preview->index(), 1);
     EXPECT_EQ(preview->pictures().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeedbackRecordsTest, TheReplyEmojiPickerKeepsTheFieldAndMarksItsButtonWhileOpen)
+{
+    service.reply(QStringLiteral("GET"), pagePath, pageReply(1, 1, Json::array({message(QStringLiteral("m1"))})));
+    openRecords();
+    click(cell(0)->replyToggle());
+    ASSERT_TRUE(waitFor([&] { return cell(0)->replyWidget() != nullptr; }));
+    FeedbackRecordReplyWidget *box = cell(0)->replyWidget();
+    const qint64 closedIcon = box->emojiButton()->icon().cacheKey();
+    EmojiPicker *picker = openEmoji(box->emojiButton());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(util()->emojiOpen(0));
+    EXPECT_NE(box->emojiButton()->icon().cacheKey(), closedIcon) << "the button shows the open picture";
+
+    chooseIn(picker, 1, 0);
+    chooseIn(picker, 1, 1);
+    const QStringList smileys = picker->grid(1)->emoji();
+    EXPECT_EQ(util()->replyField(0)->text(), smileys[0] + smileys[1]) << "both go into the same field";
+    EXPECT_EQ(cell(0)->replyWidget(), box);
+
+    clickOutsidePopup();
+    ASSERT_TRUE(waitFor([&] { return !util()->emojiOpen(0); }));
+    EXPECT_EQ(cell(0)->replyWidget(), box);
 }
 
 } // namespace
