@@ -1,11 +1,15 @@
 #include "AppShell.h"
 
+#include "HomePage.h"
+#include "MainPage.h"
 #include "SingleInstance.h"
 
 AppShell::AppShell(SingleInstance *instance, QObject *parent)
     : QObject(parent)
 {
     AppHost::install(&m_host);
+    if (HomePage *home = m_window.mainPage()->homePage())
+        connect(home->util(), &HomePageUtil::pendingFilesDue, &m_pending, &PendingFiles::open);
     if (instance) {
         connect(instance, &SingleInstance::received, this, [this](const QStringList &arguments) {
             m_pending.handOver(arguments);
@@ -25,5 +29,4 @@ void AppShell::start()
     m_window.place();
     m_window.show();
     m_window.activateWindow();
-    m_pending.start();
 }

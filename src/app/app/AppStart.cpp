@@ -13,8 +13,6 @@
 #include "PrinterUtil.h"
 #include "ShareUtil.h"
 #include "SingleInstance.h"
-#include "SystemReachability.h"
-#include "TemplateUtil.h"
 #include "TokenVault.h"
 #include "UserUtil.h"
 #include "WakeLock.h"
@@ -65,7 +63,6 @@ int runApplication(QApplication &application)
     LaunchUtil::setLauncher(&launcher);
     DialogFilePicker picker;
     PickUtil::setPicker(&picker);
-    TemplateUtil::init(std::make_unique<SystemReachability>());
     // A serial print run keeps the computer from sleeping through the login manager.
     Login1WakeLock wakeLock;
     WakeLockUtil::setWakeLock(&wakeLock);
@@ -76,7 +73,6 @@ int runApplication(QApplication &application)
         shell.start();
         code = QApplication::exec();
     }
-    TemplateUtil::dispose();
     WakeLockUtil::setWakeLock(nullptr);
     PickUtil::setPicker(nullptr);
     LaunchUtil::setLauncher(nullptr);
