@@ -4,14 +4,9 @@
 // Icons are line drawings drawn at twice the 16 pixels they are shown at, so that they stay sharp
 // on a doubled screen.
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <QString>
+#include "draw-icons.h"
 
-#include <cstdio>
-#include <functional>
+#include <QGuiApplication>
 
 namespace {
 
@@ -21,24 +16,20 @@ const QColor disabled = QColor::fromRgba(0xFFC4C6CC);
 
 void write(const QImage &image, const QString &name)
 {
-    const QString path = QStringLiteral("assets/images/") + name;
-    if (!image.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    drawicons::write(image, QStringLiteral("assets/images/") + name);
 }
 
 using Drawing = std::function<void(QPainter &painter)>;
 
 void save(const QString &name, const QColor &color, const Drawing &drawing)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    drawing(painter);
-    painter.end();
-    write(image, name);
+    write(drawicons::drawn(side,
+                           [&](QPainter &painter) {
+                               painter.setPen(drawicons::linePen(color, 2.5));
+                               painter.setBrush(Qt::NoBrush);
+                               drawing(painter);
+                           }),
+          name);
 }
 
 // A chevron pointing left (direction -1) or right (+1) with its tip at x.
@@ -49,15 +40,6 @@ void chevron(QPainter &painter, double x, int direction)
     path.lineTo(x, 16);
     path.lineTo(x - direction * 7, 24);
     painter.drawPath(path);
-}
-
-void magnifier(QPainter &painter, bool plus)
-{
-    painter.drawEllipse(QPointF(14, 14), 9, 9);
-    painter.drawLine(QPointF(20.5, 20.5), QPointF(27, 27));
-    painter.drawLine(QPointF(10, 14), QPointF(18, 14));
-    if (plus)
-        painter.drawLine(QPointF(14, 10), QPointF(14, 18));
 }
 
 void fit(QPainter &painter)
@@ -72,18 +54,6 @@ void fit(QPainter &painter)
         painter.drawPath(path);
     }
     painter.drawRect(QRectF(11, 11, 10, 10));
-}
-
-void refresh(QPainter &painter)
-{
-    // Three quarters of a circle, its open end carrying an arrow head.
-    const QRectF circle(6, 6, 20, 20);
-    painter.drawArc(circle, 90 * 16, 270 * 16);
-    QPainterPath head;
-    head.moveTo(16, 1.5);
-    head.lineTo(21, 6);
-    head.lineTo(16, 10.5);
-    painter.drawPath(head);
 }
 
 void pages(const QColor &color, const QString &letter)
@@ -109,9 +79,9 @@ void pages(const QColor &color, const QString &letter)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    save(QStringLiteral("preview_refresh.png"), usable, refresh);
-    save(QStringLiteral("preview_scale_small.png"), usable, [](QPainter &painter) { magnifier(painter, false); });
-    save(QStringLiteral("preview_scale_big.png"), usable, [](QPainter &painter) { magnifier(painter, true); });
+    save(QStringLiteral("preview_refresh.png"), usable, drawicons::refresh);
+    save(QStringLiteral("preview_scale_small.png"), usable, [](QPainter &painter) { drawicons::magnifier(painter, drawicons::Lens::minus); });
+    save(QStringLiteral("preview_scale_big.png"), usable, [](QPainter &painter) { drawicons::magnifier(painter, drawicons::Lens::plus); });
     save(QStringLiteral("preview_scale_fit.png"), usable, fit);
     pages(usable, QStringLiteral("n"));
     pages(disabled, QStringLiteral("d"));

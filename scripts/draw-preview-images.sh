@@ -5,5 +5,5 @@ set -e
 cd "$(dirname "$0")/.."
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-g++ -std=c++20 -fPIC -O1 scripts/draw-preview-images.cpp -o "$out/draw-preview-images" $(pkg-config --cflags --libs Qt6Gui)
+g++ -std=c++20 -fPIC -O1 -Iscripts scripts/draw-preview-images.cpp -o "$out/draw-preview-images" $(pkg-config --cflags --libs Qt6Gui)
 QT_QPA_PLATFORM=offscreen "$out/draw-preview-images"

@@ -193,3 +193,23 @@ TEST_F(NetworkImageTest, LocalImageReadsBytesTrustedFilesOrTheNetwork)
     EXPECT_TRUE(web.picture().isNull());
     EXPECT_TRUE(settlesOn(*web.networkImage(), BWNetworkImage::Shown::emptyBox));
 }
+
+TEST(ContainedPictureTest, ContainFillsTheBoxAndScaleDownNeverEnlarges)
+{
+    struct Case
+    {
+        QSizeF picture;
+        PictureFit fit;
+        QRectF expected;
+    };
+    const QRectF box(0, 0, 100, 50);
+    const Case cases[] = {
+        {{20, 10}, PictureFit::contain, {0, 0, 100, 50}},
+        {{20, 10}, PictureFit::scaleDown, {40, 20, 20, 10}},
+        {{200, 50}, PictureFit::scaleDown, {0, 12.5, 100, 25}},
+        {{100, 100}, PictureFit::contain, {25, 0, 50, 50}},
+        {{100, 100}, PictureFit::scaleDown, {25, 0, 50, 50}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(containedRect(c.picture, box, Qt::AlignCenter, c.fit), c.expected) << c.picture.width() << "x" << c.picture.height();
+}

@@ -107,16 +107,16 @@ void BWNetworkImage::paintEvent(QPaintEvent *)
     case Shown::emptyBox:
         break;
     case Shown::placeholder:
-        paintContained(painter, _options.placeholder, box, _options.alignment);
+        paintContained(painter, _options.placeholder, box, _options.alignment, _options.fit);
         break;
     case Shown::errorImage:
-        paintContained(painter, _options.errorImage, box, _options.alignment);
+        paintContained(painter, _options.errorImage, box, _options.alignment, _options.fit);
         break;
     case Shown::picture:
-        paintContained(painter, _picture, box, _options.alignment);
+        paintContained(painter, _picture, box, _options.alignment, _options.fit);
         break;
     case Shown::drawing:
-        paintContained(painter, *_drawing, box, _options.alignment);
+        paintContained(painter, *_drawing, box, _options.alignment, _options.fit);
         break;
     }
 }

@@ -2,6 +2,8 @@
 // An image from a web address with placeholder and error pictures, fitted inside its box; an
 // address that names an SVG file is drawn as a vector drawing from the SVG source.
 
+#include "ContainedPicture.h"
+
 #include <QPixmap>
 #include <QUrl>
 #include <QWidget>
@@ -20,6 +22,7 @@ struct BWNetworkImageOptions
     QPixmap errorImage;
     QPixmap placeholder;
     Qt::Alignment alignment = Qt::AlignCenter;
+    PictureFit fit = PictureFit::contain;
 };
 
 class BWNetworkImage : public QWidget

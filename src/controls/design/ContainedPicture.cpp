@@ -3,11 +3,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QRectF containedRect(QSizeF picture, const QRectF &box, Qt::Alignment alignment)
+QRectF containedRect(QSizeF picture, const QRectF &box, Qt::Alignment alignment, PictureFit fit)
 {
     if (picture.isEmpty() || box.isEmpty())
         return {};
-    const QSizeF fitted = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    const bool fitsAlready = picture.width() <= box.width() && picture.height() <= box.height();
+    const QSizeF fitted = fit == PictureFit::scaleDown && fitsAlready ? picture : picture.scaled(box.size(), Qt::KeepAspectRatio);
     double x = box.left() + (box.width() - fitted.width()) / 2;
     double y = box.top() + (box.height() - fitted.height()) / 2;
     if (alignment & Qt::AlignLeft)
@@ -21,9 +22,9 @@ QRectF containedRect(QSizeF picture, const QRectF &box, Qt::Alignment alignment)
     return {QPointF(x, y), fitted};
 }
 
-void paintContained(QPainter &painter, const QPixmap &picture, const QRectF &box, Qt::Alignment alignment)
+void paintContained(QPainter &painter, const QPixmap &picture, const QRectF &box, Qt::Alignment alignment, PictureFit fit)
 {
-    const QRectF target = containedRect(picture.deviceIndependentSize(), box, alignment);
+    const QRectF target = containedRect(picture.deviceIndependentSize(), box, alignment, fit);
     if (target.isEmpty())
         return;
     painter.save();
@@ -32,9 +33,9 @@ void paintContained(QPainter &painter, const QPixmap &picture, const QRectF &box
     painter.restore();
 }
 
-void paintContained(QPainter &painter, QSvgRenderer &drawing, const QRectF &box, Qt::Alignment alignment)
+void paintContained(QPainter &painter, QSvgRenderer &drawing, const QRectF &box, Qt::Alignment alignment, PictureFit fit)
 {
-    const QRectF target = containedRect(drawing.defaultSize(), box, alignment);
+    const QRectF target = containedRect(drawing.defaultSize(), box, alignment, fit);
     if (target.isEmpty())
         return;
     painter.save();
