@@ -19,6 +19,9 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 // A service address for this run only (the demo service of scripts/run.sh): used while the
@@ -54,7 +57,15 @@ int runApplication(QApplication &application)
         ShareUtil::setPendingPath(arguments.first());
 
     UserUtil::init();
-    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")));
+    // The home tab asks for a sign-in when nobody is signed in, so the window shows only once the
+    // credential store has said whether it keeps a token.
+    auto tokenKnown = std::make_shared<bool>(false);
+    auto whenTokenKnown = std::make_shared<std::function<void()>>();
+    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")), [tokenKnown, whenTokenKnown] {
+        *tokenKnown = true;
+        if (*whenTokenKnown)
+            (*whenTokenKnown)();
+    });
     useServiceAddressOfThisRun();
     AppUtil::init();
     PrinterUtil::init();
@@ -70,8 +81,12 @@ int runApplication(QApplication &application)
     int code = 0;
     {
         AppShell shell(&instance);
-        shell.start();
+        if (*tokenKnown)
+            shell.start();
+        else
+            *whenTokenKnown = [&shell] { shell.start(); };
         code = QApplication::exec();
+        *whenTokenKnown = nullptr;
     }
     WakeLockUtil::setWakeLock(nullptr);
     PickUtil::setPicker(nullptr);
