@@ -6,6 +6,7 @@
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
+#include "Dialogs.h"
 #include "FakeService.h"
 #include "HomeNavBar.h"
 #include "HomePage.h"
@@ -16,10 +17,13 @@
 #include "LocaleUtil.h"
 #include "MainPage.h"
 #include "ScriptedPlatform.h"
+#include "ShareUtil.h"
 #include "ShellFixture.h"
+#include "TemplateFile.h"
 #include "TimeUtil.h"
 #include "design/dialog/BWOverlayService.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -72,10 +76,10 @@ protected:
         shell->start();
     }
 
-    HomePage &home() const { return *shell->window().mainPage()->homePage(); }
+    HomePage &homePage() const { return *shell->window().mainPage()->homePage(); }
     QList<HomeBannerView *> bannerViews() const
     {
-        HomeRightAdBar *ads = home().rightBar()->adBar();
+        HomeRightAdBar *ads = homePage().rightBar()->adBar();
         return ads ? ads->views() : QList<HomeBannerView *>();
     }
     QStringList launched() const
@@ -92,6 +96,39 @@ protected:
 };
 
 } // namespace
+
+TEST_F(HomeTest, ATemplateFileGivenAtStartOpensBehindTheSignInDialog)
+{
+    TemplateBean record;
+    record.title = u"inner title"_s;
+    record.width = 50;
+    record.height = 30;
+    const QString path = home() + u"/shelf.vqz"_s;
+    ASSERT_TRUE(TemplateFile::write(path, record));
+    ShareUtil::setPendingPath(path);
+
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    qint64 signIn = -1;
+    qint64 opened = -1;
+    EXPECT_TRUE(waitFor([&] {
+        if (signIn < 0 && BWOverlayService::instance()->isShowing(DialogTag::login))
+            signIn = clock.elapsed();
+        if (opened < 0 && !MainLogic::getAllTemplates().isEmpty())
+            opened = clock.elapsed();
+        return signIn >= 0 && opened >= 0;
+    })) << "sign-in at " << signIn << " ms, template at " << opened << " ms";
+    EXPECT_GE(signIn, HomePageUtil::loginDelayMs);
+    EXPECT_GE(opened, HomePageUtil::pendingFileDelayMs);
+    EXPECT_LT(signIn, opened) << "the sign-in dialog comes first";
+    EXPECT_TRUE(BWOverlayService::instance()->isShowing(DialogTag::login)) << "and stays open over the new tab";
+    ASSERT_EQ(MainLogic::getAllTemplates().size(), 1);
+    EXPECT_EQ(MainLogic::getAllTemplates().first()->record().title, u"shelf"_s);
+    EXPECT_EQ(MainLogic::of()->state().selectedIndex, 1);
+    EXPECT_TRUE(ShareUtil::pendingPath().isEmpty());
+    EXPECT_TRUE(service.requestsTo(u"/api/v1/user/inspect"_s).isEmpty()) << "nobody to load";
+}
 
 TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
 {
@@ -117,12 +154,12 @@ TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
     })) << QStringList(requested.cbegin(), requested.cend()).join(u", ").toStdString();
 
     // The card shows the service's nickname as it stands, never as markup.
-    EXPECT_TRUE(waitFor([&] { return home().rightBar()->userBar()->nameLabel()->text() == u"<b>Ann</b>"; }));
-    EXPECT_EQ(home().rightBar()->userBar()->nameLabel()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(home().rightBar()->userBar()->accountLabel()->text(), translate("mine_VLID") + u"：42"_s);
+    EXPECT_TRUE(waitFor([&] { return homePage().rightBar()->userBar()->nameLabel()->text() == u"<b>Ann</b>"; }));
+    EXPECT_EQ(homePage().rightBar()->userBar()->nameLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(homePage().rightBar()->userBar()->accountLabel()->text(), translate("mine_VLID") + u"：42"_s);
 
     QTest::qWait(HomePageUtil::loginDelayMs + 200);
-    EXPECT_FALSE(BWOverlayService::instance()->isShowing(u"Login"_s)) << "a signed-in user is not asked to sign in";
+    EXPECT_FALSE(BWOverlayService::instance()->isShowing(DialogTag::login)) << "a signed-in user is not asked to sign in";
 }
 
 TEST_F(HomeTest, SevenBannersBecomeFiveAndAreShownFromTheStoreAtTheNextStart)
@@ -206,7 +243,7 @@ TEST_F(HomeTest, DriverAndWebsiteOpenTheDictionarysWebAddressesOfTheLanguage)
     EXPECT_TRUE(waitFor([&] { return service.requestsTo(u"/api/v1/dictionary/picker"_s).size() == 1; }));
     QTest::qWait(50);
 
-    HomePageUtil &util = *home().util();
+    HomePageUtil &util = *homePage().util();
     util.onNavNoBodyTap(nullptr, HomePageUtil::keyDriver);
     EXPECT_TRUE(waitFor([&] { return !launcher.launched.isEmpty(); }));
     EXPECT_EQ(launched(), QStringList{u"https://drivers.vellora.com/en"_s});
@@ -240,11 +277,11 @@ TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
 {
     service.reply(u"GET"_s, u"/api/v1/tutorial/inspect"_s, FakeReply::envelope({{"link", "https://vellora.com/course"}}));
     start();
-    home().util()->onNavNoBodyTap(nullptr, HomePageUtil::keyTutorial);
+    homePage().util()->onNavNoBodyTap(nullptr, HomePageUtil::keyTutorial);
     EXPECT_TRUE(waitFor([&] { return !launcher.launched.isEmpty(); }));
     EXPECT_EQ(launched(), QStringList{u"https://vellora.com/course"_s});
     // Held for the rest of the run: the second tap asks nobody.
-    home().util()->onNavNoBodyTap(nullptr, HomePageUtil::keyTutorial);
+    homePage().util()->onNavNoBodyTap(nullptr, HomePageUtil::keyTutorial);
     EXPECT_EQ(launcher.launched.size(), 2);
     EXPECT_EQ(service.requestsTo(u"/api/v1/tutorial/inspect"_s).size(), 1);
 }
@@ -252,17 +289,17 @@ TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
 TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
 {
     start();
-    HomeNavBar &nav = *home().navBar();
+    HomeNavBar &nav = *homePage().navBar();
     ASSERT_NE(nav.item(u"template_local"_s), nullptr);
     EXPECT_TRUE(nav.item(u"template_local"_s)->options().selected);
-    QWidget *localPage = home().currentPage();
+    QWidget *localPage = homePage().currentPage();
 
     QTest::mouseClick(nav.item(u"template_scene"_s), Qt::LeftButton);
-    EXPECT_EQ(home().util()->selectedIndex(), 2);
+    EXPECT_EQ(homePage().util()->selectedIndex(), 2);
     HomeNavPaneItem *scene = nav.item(u"template_scene"_s);
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->options().selected);
-    EXPECT_NE(home().currentPage(), localPage);
+    EXPECT_NE(homePage().currentPage(), localPage);
 
     // The selected entry pressed again draws nothing anew.
     QTest::mouseClick(scene, Qt::LeftButton);
@@ -271,7 +308,7 @@ TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
     // An action entry opens its dialog and selects nothing.
     QTest::mouseClick(nav.item(u"generic_shortcut_key"_s), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->popupCount() > 0; }));
-    EXPECT_EQ(home().util()->selectedIndex(), 2);
+    EXPECT_EQ(homePage().util()->selectedIndex(), 2);
 
     LocaleUtil::updateLocal(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
     eventBus().fire(LanguageChangeEvent{});
@@ -281,5 +318,5 @@ TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
     }));
     EXPECT_NE(translate("template_scene"), u"Scene templates"_s);
     EXPECT_TRUE(nav.item(u"template_scene"_s)->options().selected);
-    EXPECT_EQ(home().util()->selectedIndex(), 2);
+    EXPECT_EQ(homePage().util()->selectedIndex(), 2);
 }

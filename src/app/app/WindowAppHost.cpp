@@ -20,6 +20,11 @@ void WindowAppHost::hideLoading()
     dialogs_detail::closeLoadingView();
 }
 
+void WindowAppHost::showLoginDialog()
+{
+    ::showLoginDialog();
+}
+
 QString WindowAppHost::translate(const QString &key) const
 {
     return ::translate(key);

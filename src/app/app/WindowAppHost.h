@@ -1,6 +1,7 @@
 #pragma once
 // What the data layer asks of the user interface, answered by the window: toasts and the loading
-// view on its pop-up layer, alerts with translated texts, and templates opened in editor tabs.
+// view on its pop-up layer, alerts with translated texts, the sign-in dialog when the service ended
+// a sign-in, and templates opened in editor tabs.
 
 #include "AppHost.h"
 
@@ -10,8 +11,7 @@ public:
     void toast(const QString &text) override;
     void showLoading() override;
     void hideLoading() override;
-    // The sign-in dialog is not part of this window yet: nothing opens.
-    void showLoginDialog() override {}
+    void showLoginDialog() override;
     QString translate(const QString &key) const override;
     void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) override;
     void openTemplate(const TemplateBean &record) override;

@@ -267,7 +267,8 @@ void NetClient::showNetError(const NetException &error, bool show)
         return;
     const qint64 now = TimeUtil::now_timestamp();
     // Errors inside the interval are dropped, not queued: one toast speaks for a burst of failures.
-    if (m_errorShownAt && now - *m_errorShownAt < errorToastIntervalMs && now >= *m_errorShownAt)
+    // An ended sign-in is no mere message: it never goes with them, or the dead token would stay.
+    if (m_errorShownAt && now - *m_errorShownAt < errorToastIntervalMs && now >= *m_errorShownAt && !error.endsSignIn())
         return;
     m_errorShownAt = now;
     NetException::showException(error);

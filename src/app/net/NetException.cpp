@@ -85,10 +85,15 @@ NetException NetException::fromClientError(const NetFailure &failure)
     return fromStatus(failure.status, failure.statusMessage);
 }
 
+bool NetException::endsSignIn() const
+{
+    return code == 1 && (serviceCode == u"KICK_OUT" || serviceCode == u"NO_LOGIN");
+}
+
 void NetException::showException(const NetException &error)
 {
     const bool signedIn = !CacheUtil::getToken().isEmpty();
-    if (error.code == 1 && signedIn && (error.serviceCode == u"KICK_OUT" || error.serviceCode == u"NO_LOGIN")) {
+    if (signedIn && error.endsSignIn()) {
         endSignIn([] { AppHost::openLoginDialog(); });
         return;
     }

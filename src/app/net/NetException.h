@@ -30,6 +30,8 @@ struct NetException
 
     // A toast, or the end of a sign-in the service reported as expired ("KICK_OUT", "NO_LOGIN").
     static void showException(const NetException &error);
+    // The service reports the sign-in over ("KICK_OUT", "NO_LOGIN").
+    bool endsSignIn() const;
 
     static QString unknownMessage();
 };

@@ -19,6 +19,12 @@ UserBean &currentRecord()
     return user;
 }
 
+bool &loadUserAtStart()
+{
+    static bool load = true;
+    return load;
+}
+
 // The common end of every sign-in: a token and no guest refusal store the sign-in.
 void finishLogin(const ServiceRequest &request, bool storeRegion, const QString &region, const QObject *context, UserUtil::Done done)
 {
@@ -148,6 +154,16 @@ bool UserUtil::isEmail(const QString &text)
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
         R"((([^<>()\[\]\\.,;:\s@"]+(\.[^<>()\[\]\\.,;:\s@"]+)*)|(".+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,})))")));
     return pattern.match(text).hasMatch();
+}
+
+bool UserUtil::loadsUserAtStart()
+{
+    return loadUserAtStart();
+}
+
+void UserUtil::markSignedInThisRun()
+{
+    loadUserAtStart() = false;
 }
 
 void UserUtil::sendCode(LoginCodeType purpose, const QString &region, LoginType kind, const QString &userName, const QObject *context,

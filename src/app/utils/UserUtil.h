@@ -64,6 +64,11 @@ public:
     static void dealLoginData(const LoginBean &reply, std::function<void()> done);
 
     static bool isEmail(const QString &text);
+
+    // True until a sign-in completes in this run: until then the home tab loads the signed-in user
+    // when it starts; a sign-in brings its user along.
+    static bool loadsUserAtStart();
+    static void markSignedInThisRun();
 };
 
 inline const UserBean &currentUser()

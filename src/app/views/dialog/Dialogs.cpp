@@ -8,7 +8,10 @@
 #include "EventBus.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
+#include "LoginPage.h"
 #include "MissingFontDialog.h"
+#include "SetPwdPage.h"
+#include "SetPwdSetPage.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
 #include "TitleBarMoreDialog.h"
@@ -168,4 +171,39 @@ void dismissImageEditDialog(const ImageEditInfo &info)
 void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
 {
     BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
+}
+
+QFuture<std::optional<bool>> showLoginDialog()
+{
+    static QFuture<std::optional<bool>> open;
+    BWOverlayService *overlay = BWOverlayService::instance();
+    if (overlay && overlay->isShowing(DialogTag::login))
+        return open;
+    open = BWDialogHelper::showCenterDialog<bool>(new LoginPage, false, DialogTag::login);
+    return open;
+}
+
+void dismissLoginDialog()
+{
+    BWDialogHelper::dismissWith(true, DialogTag::login);
+}
+
+QFuture<std::optional<bool>> showSetPwdDialog(const UserSetBean &settings)
+{
+    return BWDialogHelper::showCenterDialog<bool>(new SetPwdPage(settings), true, DialogTag::setPwd);
+}
+
+void dismissSetPwdDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::setPwd);
+}
+
+QFuture<std::optional<bool>> showSetPwdSetDialog()
+{
+    return BWDialogHelper::showCenterDialog<bool>(new SetPwdSetPage, true, DialogTag::setPwdSet);
+}
+
+void dismissSetPwdSetDialog()
+{
+    BWDialogHelper::dismissWith(true, DialogTag::setPwdSet);
 }

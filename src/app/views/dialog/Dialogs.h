@@ -146,3 +146,19 @@ struct DateDialogOptions
 };
 QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions options);
 void dismissDateDialog(const DateDialogResult &value);
+
+// The sign-in dialog: true once it closed itself after a sign-in, a password reset, or the first
+// password set or skipped; nothing when its close icon closed it. The mask does not close it. While
+// it shows, a second request opens no second dialog and is answered with the open one's result.
+QFuture<std::optional<bool>> showLoginDialog();
+void dismissLoginDialog();
+
+struct UserSetBean;
+// The password change of the signed-in account with a password, by a code sent to the account's
+// phone number or e-mail address as `settings` (the loaded account settings) give them; the
+// switch between the two shows only when the account has both. Answers nothing in every case.
+QFuture<std::optional<bool>> showSetPwdDialog(const UserSetBean &settings);
+void dismissSetPwdDialog();
+// The first password of the signed-in account without one: true once it is set, else nothing.
+QFuture<std::optional<bool>> showSetPwdSetDialog();
+void dismissSetPwdSetDialog();

@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "LaunchUtil.h"
+#include "LoadingAnswer.h"
 #include "MainLogic.h"
 #include "NetClient.h"
 #include "PickUtil.h"

@@ -1,7 +1,6 @@
 #include "HomePageUtil.h"
 
 #include "AppEvents.h"
-#include "AppHost.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
@@ -20,12 +19,6 @@
 
 #include <memory>
 
-namespace {
-
-bool userLoadPending = true;
-
-} // namespace
-
 HomePageUtil::HomePageUtil(QObject *parent)
     : QObject(parent)
 {
@@ -36,23 +29,13 @@ HomePageUtil::~HomePageUtil()
     onClose();
 }
 
-bool HomePageUtil::loadsUserAtStart()
-{
-    return userLoadPending;
-}
-
-void HomePageUtil::signInCompleted()
-{
-    userLoadPending = false;
-}
-
 void HomePageUtil::onInit()
 {
     if (m_started)
         return;
     m_started = true;
     TemplateUtil::init();
-    if (userLoadPending)
+    if (UserUtil::loadsUserAtStart())
         UserUtil::loadUser(nullptr, {});
     firstConfig();
     m_subscription = eventBus().on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) {
@@ -64,7 +47,7 @@ void HomePageUtil::onInit()
     QTimer::singleShot(pendingFileDelayMs, this, [this] { emit pendingFilesDue(); });
     // Whether to ask for a sign-in is decided now, not when the delay ends.
     if (!UserUtil::isLogin())
-        QTimer::singleShot(loginDelayMs, this, [] { AppHost::openLoginDialog(); });
+        QTimer::singleShot(loginDelayMs, this, [] { showLoginDialog(); });
     QTimer::singleShot(printerDelayMs, this, [] { PrinterUtil::loadData(); });
 }
 

@@ -36,11 +36,6 @@ public:
     explicit HomePageUtil(QObject *parent = nullptr);
     ~HomePageUtil() override;
 
-    // Whether the home tab's start loads the signed-in user: true from the process's start until
-    // the first completed sign-in of this run, which loaded the user itself.
-    static bool loadsUserAtStart();
-    static void signInCompleted();
-
     int selectedIndex() const { return m_selectedIndex; }
     // Set by the view: rebuilds it.
     std::function<void()> rebuild;

@@ -1,8 +1,8 @@
 #include "HomeRightBarUtil.h"
 
 #include "AppEvents.h"
-#include "AppHost.h"
 #include "CacheUtil.h"
+#include "Dialogs.h"
 #include "LaunchUtil.h"
 #include "NetClient.h"
 #include "RemoteListLoader.h"
@@ -51,7 +51,7 @@ void HomeRightBarUtil::loadBannerData()
 
 void HomeRightBarUtil::onInfo(QWidget *)
 {
-    AppHost::openLoginDialog();
+    showLoginDialog();
 }
 
 void HomeRightBarUtil::onBanner(const BannerBean &banner)
