@@ -5,6 +5,7 @@
 #include "AppEvents.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
+#include "CacheKeys.h"
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -18,13 +19,22 @@
 #include "PreviewTemplatePage.h"
 #include "PreviewTemplateSerialPage.h"
 #include "ShellFixture.h"
+#include "TemplateCustomCells.h"
+#include "TemplateCustomInput.h"
+#include "TemplateCustomLeftBar.h"
+#include "TemplateCustomPage.h"
+#include "TemplateCustomUtil.h"
 #include "TemplateFile.h"
 #include "WaitFor.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
 #include "design/BWButton.h"
+#include "design/BWClick.h"
+#include "design/BWTextEditingController.h"
+#include "design/BWTextField.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
+#include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
 #include "label/LabelNumberBox.h"
 #include "utils/CvUtils.h"
@@ -705,4 +715,89 @@ TEST_F(EditorTabTest, AFontTheDocumentNamesAndThisComputerLacksIsOfferedAndFetch
         << "the dialog closes once the font is fetched";
     EXPECT_EQ(service.requestsTo(QStringLiteral("/fonts/shelf.ttf")).size(), 1);
     EXPECT_TRUE(QFileInfo::exists(CacheHelper::getFontFilePath(address))) << "the font is kept";
+}
+
+TEST_F(EditorTabTest, TheNewCommandOpensTheLabelMadeInTheNewTemplateDialogInANewTab)
+{
+    CacheUtil::setUnit(UnitType::mm);
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    const int before = int(logic().state().pages.size());
+    press(tab->editorView(), QStringLiteral("tbar_new"));
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
+    TemplateCustomPage *dialog = topPage<TemplateCustomPage>();
+    dialog->util()->title()->setText(QStringLiteral("Crates"));
+    QLineEdit *width = dialog->leftBar()->sizeCell()->widthInput()->textField()->lineEdit();
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("80"));
+    width->clearFocus();
+    QTest::mouseClick(dialog->leftBar()->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return int(logic().state().pages.size()) == before + 1; }));
+    NewTemplatePage *created = page(before);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(logic().state().selectedIndex, before);
+    EXPECT_EQ(created->record().title, QStringLiteral("Crates"));
+    EXPECT_DOUBLE_EQ(created->record().width, 80);
+    EXPECT_TRUE(created->record().db_id.isEmpty()) << "a new label, not yet saved";
+    EXPECT_EQ(CacheUtil::getTemplate().title, QStringLiteral("Crates")) << "remembered for the next new label";
+}
+
+TEST_F(EditorTabTest, TheLabelSettingsCommandChangesTheTabsLabelAndKeepsItsIdentity)
+{
+    CacheUtil::setUnit(UnitType::mm);
+    TemplateBean record = label(100, 60);
+    record.db_id = QStringLiteral("7");
+    record.id = QStringLiteral("cloud-7");
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    press(tab->editorView(), QStringLiteral("tbar_label_set"));
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
+    TemplateCustomPage *dialog = topPage<TemplateCustomPage>();
+    TemplateCustomLeftBar *bar = dialog->leftBar();
+    EXPECT_EQ(bar->sendButton()->options().text, QStringLiteral("Sure"));
+    EXPECT_EQ(dialog->util()->title()->text(), QStringLiteral("Shelf"));
+    EXPECT_EQ(bar->sizeCell()->widthInput()->textField()->lineEdit()->text(), QStringLiteral("100"));
+
+    // Cancelled: nothing changes.
+    QTest::mouseClick(dialog->titleBar()->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() == nullptr; }));
+    EXPECT_TRUE(tab->logic().isOld());
+
+    press(tab->editorView(), QStringLiteral("tbar_label_set"));
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
+    dialog = topPage<TemplateCustomPage>();
+    bar = dialog->leftBar();
+    dialog->util()->title()->setText(QStringLiteral("Round shelf"));
+    QTest::mouseClick(bar->shapeCell()->choice(1), Qt::LeftButton);
+    const auto type = [](TemplateCustomNumberInput *input, const QString &text) {
+        QLineEdit *line = input->textField()->lineEdit();
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        line->clearFocus();
+    };
+    type(bar->sizeCell()->diameterInput(), QStringLiteral("50"));
+    type(bar->columnsInput(), QStringLiteral("2"));
+    dialog->util()->setColor(QStringLiteral("ffffe8a8"));
+    QTest::mouseClick(bar->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() == nullptr; }));
+
+    const TemplateBean &written = tab->record();
+    EXPECT_EQ(written.title, QStringLiteral("Round shelf"));
+    EXPECT_EQ(written.type, 1);
+    EXPECT_EQ(written.shape, QStringLiteral("CIRCLE"));
+    EXPECT_DOUBLE_EQ(written.width, 50);
+    EXPECT_DOUBLE_EQ(written.height, 50);
+    EXPECT_EQ(written.column_count, 2);
+    EXPECT_EQ(written.background_color, QStringLiteral("ffffe8a8"));
+    EXPECT_EQ(written.db_id, QStringLiteral("7")) << "the row stays the record's";
+    EXPECT_EQ(written.id, QStringLiteral("cloud-7"));
+    CorvanaController &controller = tab->logic().controller();
+    EXPECT_TRUE(controller.circular());
+    EXPECT_EQ(controller.columnCount(), 2);
+    EXPECT_EQ(controller.backgroundColor(), 0xffffe8a8u);
+    EXPECT_NEAR(CvUtils::toMM(controller.labelSize().width(), controller), 50, 0.01);
+    EXPECT_TRUE(titles().contains(QStringLiteral("Round shelf"))) << "the tab strip shows the new title";
+    EXPECT_FALSE(CacheHelper::getObject(CacheKeys::KEY_TEMPLATE).has_value()) << "label settings store nothing";
 }

@@ -320,3 +320,10 @@ TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
     EXPECT_TRUE(nav.item(u"template_scene"_s)->options().selected);
     EXPECT_EQ(homePage().util()->selectedIndex(), 2);
 }
+
+TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
+{
+    start();
+    QTest::mouseClick(homePage().navBar()->createButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::templateCustom); }));
+}

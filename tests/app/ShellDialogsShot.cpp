@@ -1,6 +1,6 @@
 // Shows one of the shell's small dialogs over the main window (1200 by 700), to look at under a
 // display. Arguments: the dialog ("fonts", "fonts-progress", "shortcut", "update", "update-forced",
-// "menu", "menu-units", "menu-code", "date", "date-range"), then a number of seconds after which it
+// "menu", "menu-units", "menu-code", "date", "date-range", "template", "template-settings"), then a number of seconds after which it
 // quits by itself.
 #include "Dialogs.h"
 #include "MainPage.h"
@@ -8,6 +8,7 @@
 #include "ShotWindow.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
+#include "WindowAppHost.h"
 #include "design/BWButton.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "font/LvFontFamily.h"
@@ -22,6 +23,9 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     ShotWindow window(QStringLiteral("en_US"), arguments.value(2));
+    // Texts the data layer translates (the new-template dialog's kinds) go through the window.
+    WindowAppHost host;
+    AppHost::install(&host);
     auto *page = new MainPage;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +63,18 @@ int main(int argc, char **argv)
                 else if (which == QStringLiteral("menu-code"))
                     menu->showDownloadCode();
             });
+        } else if (which == QStringLiteral("template")) {
+            showTemplateAddDialog();
+        } else if (which == QStringLiteral("template-settings")) {
+            TemplateBean record;
+            record.title = QStringLiteral("Spice jars");
+            record.type = 1;
+            record.width = 40;
+            record.height = 40;
+            record.column_count = 3;
+            record.column_gap = 2;
+            record.background_color = QStringLiteral("ffffe8a8");
+            showTemplateAddDialog(record);
         } else if (which == QStringLiteral("date")) {
             DateDialogOptions options;
             options.selectedTime = QStringLiteral("2026-03-05");

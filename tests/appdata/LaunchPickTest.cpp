@@ -185,12 +185,12 @@ TEST(ColorUtilTest, HexTextsAndColours)
         SCOPED_TRACE(row.text);
         EXPECT_EQ(tryColorHex(QString::fromUtf8(row.text)), row.color);
         if (row.color)
-            EXPECT_EQ(colorHex(QString::fromUtf8(row.text)), *row.color);
+            EXPECT_EQ(argbColorHex(QString::fromUtf8(row.text)), *row.color);
         else
-            EXPECT_THROW(colorHex(QString::fromUtf8(row.text)), std::invalid_argument);
+            EXPECT_THROW(argbColorHex(QString::fromUtf8(row.text)), std::invalid_argument);
     }
     EXPECT_EQ(colorToHex(0xFFFFFFFFu), QStringLiteral("#ffffffff"));
     EXPECT_EQ(colorToHex(0xFF3370FFu), QStringLiteral("#ff3370ff"));
     EXPECT_EQ(colorToHex(0x0F3370FFu), QStringLiteral("#f3370ff")) << "no leading zeros: seven digits";
-    EXPECT_EQ(colorHex(colorToHex(0x0F3370FFu)), 0x0F3370FFu);
+    EXPECT_EQ(argbColorHex(colorToHex(0x0F3370FFu)), 0x0F3370FFu);
 }

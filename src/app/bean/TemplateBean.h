@@ -7,6 +7,7 @@
 #include "TemplateParts.h"
 
 #include <QMap>
+#include <QMetaType>
 
 struct TemplateBean
 {
@@ -98,3 +99,5 @@ struct TemplateCropBean
 
     static TemplateCropBean fromJson(const QMap<QString, QByteArray> &images);
 };
+
+Q_DECLARE_METATYPE(TemplateBean)

@@ -27,7 +27,7 @@ std::optional<ArgbColor> tryColorHex(const QString &text)
     return ArgbColor(value);
 }
 
-ArgbColor colorHex(const QString &text)
+ArgbColor argbColorHex(const QString &text)
 {
     const std::optional<ArgbColor> color = tryColorHex(text);
     if (!color)

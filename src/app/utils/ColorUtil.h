@@ -11,8 +11,9 @@ using ArgbColor = quint32;
 
 // "#" and the ARGB value in lower-case hexadecimal without leading zeros (#ffffffff, #f3370ff).
 QString colorToHex(ArgbColor color);
-// The colour of a hexadecimal text; six digits (with or without "#") are opaque. Throws
+// The colour of a hexadecimal text; six digits (with or without "#") are opaque. Named apart from
+// the control kit's colorHex, which takes the same text: one program links both. Throws
 // std::invalid_argument for a text that is no hexadecimal colour: callers that may meet one use
 // tryColorHex.
-ArgbColor colorHex(const QString &text);
+ArgbColor argbColorHex(const QString &text);
 std::optional<ArgbColor> tryColorHex(const QString &text);

@@ -14,10 +14,12 @@
 #include "SetPwdSetPage.h"
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
+#include "TemplateCustomPage.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "design/dialog/BWOverlayService.h"
+#include "pickers/LabelColorPicker.h"
 
 QStringList DialogTag::all()
 {
@@ -206,4 +208,24 @@ QFuture<std::optional<bool>> showSetPwdSetDialog()
 void dismissSetPwdSetDialog()
 {
     BWDialogHelper::dismissWith(true, DialogTag::setPwdSet);
+}
+
+QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean)
+{
+    return BWDialogHelper::showCenterDialog<TemplateBean>(new TemplateCustomPage(templateBean), false,
+                                                          DialogTag::templateCustom);
+}
+
+void dismissTemplateAddDialog(const TemplateBean &record)
+{
+    BWDialogHelper::dismissWith(record, DialogTag::templateCustom);
+}
+
+void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::templateMore;
+    auto *picker = new LabelColorPicker(color, BWTextStyle{12, QFont::Normal, QColor::fromRgba(0xFF919191)},
+                                        BWTextStyle{12}, std::move(onChanged));
+    BWDialogHelper::showAttach<QVariant>(target, picker, Qt::AlignTop | Qt::AlignHCenter, std::move(options));
 }

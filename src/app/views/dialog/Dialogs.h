@@ -162,3 +162,11 @@ void dismissSetPwdDialog();
 // The first password of the signed-in account without one: true once it is set, else nothing.
 QFuture<std::optional<bool>> showSetPwdSetDialog();
 void dismissSetPwdSetDialog();
+
+// The new-template dialog, centred; the mask does not close it. With a record it edits that label's
+// settings; the result is the record the dialog built, or nothing when it was closed.
+QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean = {});
+void dismissTemplateAddDialog(const TemplateBean &record);
+// The colour chooser above `target`, starting from `color`; every change goes to `onChanged` at
+// once (the colour and its text "AARRGGBB"), and a click outside closes it.
+void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged);

@@ -81,6 +81,8 @@ void HomePageUtil::onNavNoBodyTap(QWidget *, const QString &key)
 
 void HomePageUtil::onCreate()
 {
+    // The same as the tab strip's new-tab button: a template made in the dialog opens in a new tab.
+    MainLogic::onTabNewPressed();
 }
 
 void HomePageUtil::onOpen()

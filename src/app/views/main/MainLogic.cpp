@@ -1,6 +1,7 @@
 #include "MainLogic.h"
 
 #include "AppTranslation.h"
+#include "Dialogs.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "design/RetireWidget.h"
 #include "TimeUtil.h"
@@ -57,6 +58,16 @@ void MainLogic::addTemplateTab(const TemplateBean &record)
     m_state.pages.append(tab);
     m_state.selectedIndex = int(m_state.pages.size()) - 1;
     emit changed();
+}
+
+void MainLogic::onTabNewPressed()
+{
+    showTemplateAddDialog().then(QtFuture::Launch::Sync, [](std::optional<TemplateBean> created) {
+        // The window may have gone while the dialog was open.
+        MainLogic *logic = of();
+        if (created && logic)
+            logic->addTemplateTab(*created);
+    });
 }
 
 QList<EditorTab *> MainLogic::getAllTemplates()

@@ -37,6 +37,9 @@ public:
     static void openTemplate(TemplateBean record);
     // Always a new tab, selected.
     void addTemplateTab(const TemplateBean &record);
+    // The new-template dialog; the label it creates opens in a new tab of the main window then
+    // registered. The new-tab button, the home tab's and the editor's New command open it.
+    static void onTabNewPressed();
     static QList<EditorTab *> getAllTemplates();
     // The first editor tab whose record matches (see matches()), or null.
     static EditorTab *getTemplateWidget(const TemplateBean &record);

@@ -30,10 +30,9 @@ MainPage::MainPage(MainLogic::TabFactory makeTab, HomeFactory makeHome, QWidget 
 
     CustomTabViewOptions options;
     options.onChanged = [this](int index) { m_logic->onTabIndexChange(index); };
+    options.onNewPressed = [] { MainLogic::onTabNewPressed(); };
     options.footer = buildFooter();
     m_tabs = new CustomTabView(options, this);
-    // New templates are made in the new-template dialog, which this window does not offer yet.
-    m_tabs->newTabButton()->hide();
 
     connect(m_logic, &MainLogic::changed, this, &MainPage::rebuild);
     eventBus().on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { rebuild(); });

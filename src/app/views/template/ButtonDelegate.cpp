@@ -4,6 +4,7 @@
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "Dialogs.h"
 #include "LocaleUtil.h"
 #include "MainLogic.h"
 #include "NetClient.h"
@@ -104,8 +105,12 @@ void ButtonDelegate::takeShapes()
     }
 }
 
-// The new-template dialog and the open dialog are not part of this program yet.
-void ButtonDelegate::onPressedNewLabel(QWidget *) {}
+void ButtonDelegate::onPressedNewLabel(QWidget *)
+{
+    MainLogic::onTabNewPressed();
+}
+
+// The open dialog is not part of this program yet.
 void ButtonDelegate::onPressedOpenLabel(QWidget *) {}
 
 void ButtonDelegate::onPressedSave(QWidget *)
@@ -126,11 +131,49 @@ void ButtonDelegate::onPressedPrint(QWidget *)
         _logic->onPrint();
 }
 
-QFuture<void> ButtonDelegate::onPressedLabelSetting(QWidget *, CorvanaController &)
+QFuture<void> ButtonDelegate::onPressedLabelSetting(QWidget *, CorvanaController &controller)
 {
-    // The new-template dialog, whose edit form this is, is not part of this program yet: the
-    // settings stay as they are.
-    return QtFuture::makeReadyFuture();
+    if (!_logic)
+        return QtFuture::makeReadyFuture();
+    const QPointer<NewTemplateLogic> logic = _logic;
+    const QPointer<CorvanaController> editor(&controller);
+    return showTemplateAddDialog(logic->record())
+        .then(QtFuture::Launch::Sync, [logic, editor](std::optional<TemplateBean> edited) {
+            if (edited && logic && editor)
+                takeLabelSettings(*logic, *editor, *edited);
+        });
+}
+
+void ButtonDelegate::takeLabelSettings(NewTemplateLogic &logic, CorvanaController &controller, const TemplateBean &edited)
+{
+    // Only the label's settings change: its row, cloud id, file, visibility, tags and opening
+    // time stay the tab's.
+    TemplateBean &record = logic.record();
+    record.title = edited.title;
+    record.type = edited.type;
+    record.typeToShape();
+    record.width = edited.width;
+    record.height = edited.height;
+    record.column_count = edited.column_count;
+    record.column_gap = edited.column_gap;
+    record.shape_id = edited.shape_id;
+    record.background_color = edited.background_color;
+    record.background = edited.background;
+    record.backgroundData = edited.backgroundData;
+    logic.titleChanged();
+
+    const std::shared_ptr<LvImage> background = logic.templateBackgroundImage(record.backgroundData, record.background);
+    controller.setTitle(record.title);
+    controller.setTemplateShapeId(record.shape_id.isEmpty() ? std::nullopt : std::optional<QString>(record.shape_id));
+    controller.setColumnCount(record.column_count);
+    controller.setColumnSpacing(record.column_gap);
+    controller.updateTemplate(TemplateUpdate{.backgroundColor = NewTemplateLogic::backgroundColor(record.background_color),
+                                             .backgroundImage = background,
+                                             .circular = record.type == 1,
+                                             .removeBackgroundImage = !background,
+                                             .size = QSizeF(record.width, record.height)});
+    logic.configPreEditJson();
+    logic.writeNewData();
 }
 
 void ButtonDelegate::onPressedOptions(QWidget *)

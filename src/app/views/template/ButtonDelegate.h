@@ -48,6 +48,8 @@ public:
 
     // A specification record of the service as the label settings panel offers it.
     static LabelTemplateShapeEntity shapeEntity(const TemplateBean &specification);
+    // The label settings dialog's record written into the tab's record and its editor.
+    static void takeLabelSettings(NewTemplateLogic &logic, CorvanaController &controller, const TemplateBean &edited);
     // A font of the service as the font menu shows it.
     static LabelTextFontListItemPtr fontItem(const FontBean &font);
 

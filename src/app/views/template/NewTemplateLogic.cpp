@@ -37,11 +37,6 @@ NodeClipboard sharedClipboard()
     return copyNodes;
 }
 
-QString lastPathPart(const QString &reference)
-{
-    return QFileInfo(QUrl(reference).path()).fileName();
-}
-
 } // namespace
 
 NewTemplateLogic::NewTemplateLogic(NewTemplateState &state, QObject *parent)
@@ -56,6 +51,11 @@ NewTemplateLogic::~NewTemplateLogic()
     for (EventSubscription &subscription : _state.subscriptions)
         subscription.cancel();
     _state.buttonDelegate.setLogic(nullptr);
+}
+
+QString NewTemplateLogic::lastPathPart(const QString &reference)
+{
+    return QFileInfo(QUrl(reference).path()).fileName();
 }
 
 QRgb NewTemplateLogic::backgroundColor(const QString &text)

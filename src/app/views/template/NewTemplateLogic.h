@@ -63,6 +63,8 @@ public:
     void onPrint();
     // The label's background picture: the bytes the record carries, else what its reference names.
     std::shared_ptr<LvImage> templateBackgroundImage(const QByteArray &bytes, const QString &reference) const;
+    // The file name a background reference (a local path or an address) shows.
+    static QString lastPathPart(const QString &reference);
     // The record's background colour; white when the text is too short or unreadable.
     static QRgb backgroundColor(const QString &text);
 
