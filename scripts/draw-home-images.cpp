@@ -1,7 +1,7 @@
 // Draws the pictures of the template lists and the library's search bar into assets/images (run
 // through draw-home-images.sh): the cloud mark, the more button, the tick box in its three looks
-// and the delete button of the list cells; the search bar's search, refresh, clear, customer
-// service and grid or list pictures ("_s" selected, "_n" not) under nav/. Drawn at twice the size
+// and the delete button of the list cells; the search bar's search, clear and grid or list
+// pictures ("_s" selected, "_n" not) under nav/. Drawn at twice the size
 // they are shown at, so that they stay sharp on a doubled screen.
 
 #include "draw-icons.h"
@@ -95,18 +95,6 @@ void broom(QPainter &painter)
     painter.drawLine(QPointF(20, 34), QPointF(23, 27));
 }
 
-void headset(QPainter &painter)
-{
-    painter.drawArc(QRectF(8, 6, 24, 24), 0, 180 * 16);
-    painter.drawRoundedRect(QRectF(6, 18, 6, 10), 2, 2);
-    painter.drawRoundedRect(QRectF(28, 18, 6, 10), 2, 2);
-    QPainterPath wire;
-    wire.moveTo(31, 28);
-    wire.quadTo(31, 34, 23, 34);
-    painter.drawPath(wire);
-    painter.drawLine(QPointF(19, 34), QPointF(23, 34));
-}
-
 // The grid or list picture, 36 pixels square (shown at 18).
 void sortGrid(QPainter &painter, const QColor &color)
 {
@@ -146,12 +134,7 @@ int main(int argc, char **argv)
         painter.setPen(linePen(QColor::fromRgba(0xFF919191), 2.5));
         drawicons::magnifier(painter, drawicons::Lens::plain);
     });
-    line(QStringLiteral("nav/nav_refresh.png"), ink, [](QPainter &painter) {
-        painter.scale(40.0 / 32, 40.0 / 32);
-        drawicons::refresh(painter);
-    });
     line(QStringLiteral("nav/nav_clear.png"), ink, broom);
-    line(QStringLiteral("nav/nav_call.png"), ink, headset);
     for (const bool selected : {true, false}) {
         const QColor color = selected ? primary : QColor::fromRgba(0xFF919191);
         const QString look = selected ? QStringLiteral("_s.png") : QStringLiteral("_n.png");

@@ -3,9 +3,8 @@
 # the pictures are committed, so this runs only when they are to change. Needs ImageMagick.
 set -e
 cd "$(dirname "$0")/.."
+. scripts/draw-images-lib.sh
 out=assets/images/title_bar
-grey='#484A4D'
-line() { convert -size 40x40 xc:none -stroke "$grey" -strokewidth 2 -fill none "$@"; }
 
 line -draw 'line 11,13 29,13' -draw 'line 11,20 29,20' -draw 'line 11,27 29,27' "$out/icon_system_options.png"
 line -draw 'line 11,20 29,20' "$out/icon_system_minimality.png"
@@ -15,14 +14,6 @@ line -draw 'polyline 15,11 29,11 29,25' -draw 'rectangle 11,15 25,29' "$out/icon
 line -draw 'roundrectangle 7,10 33,30 4,4' -draw 'circle 13,20 14.5,20' -draw 'line 19,17 28,17' -draw 'line 19,23 26,23' \
   "$out/label_template.png"
 
-# The application's mark: a white label on the primary blue.
-logo() {
-  size=$1; file=$2
-  convert -size 256x256 xc:none -fill '#3370FF' -draw 'roundrectangle 8,8 248,248 48,48' \
-    -fill white -draw 'roundrectangle 56,84 200,172 16,16' -fill '#3370FF' -draw 'circle 88,128 100,128' \
-    -fill '#3370FF' -draw 'rectangle 116,112 176,122' -draw 'rectangle 116,134 160,144' \
-    -resize "${size}x${size}" "$file"
-}
 logo 40 "$out/app_logo_small.png"
 mkdir -p assets/linux
 logo 256 assets/linux/com.vellora.Vellora.png

@@ -44,6 +44,16 @@ TEST(DemoServiceTest, ThePublicLibraryAndTheBannerReadAsTheServiceIsRead)
         EXPECT_TRUE(document->contains("schema") && document->contains("templates"));
     }
 
+    // A scene's query lists that scene's labels; a keyword searches the whole library.
+    const std::optional<Json> scene =
+        fetch(network, service.baseUrl() + QStringLiteral("/api/v1/template/query?pn=1&ps=8&classifications=scene-office-assets"));
+    ASSERT_TRUE(scene);
+    ASSERT_EQ(scene->at("data").at("list").size(), 1u);
+    EXPECT_EQ(scene->at("data").at("list").at(0).at("title"), "Asset tag");
+    const std::optional<Json> search = fetch(network, service.baseUrl() + QStringLiteral("/api/v1/template/query?pn=1&ps=8&kw=TAG"));
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->at("data").at("list").size(), 3u);
+
     const std::optional<Json> banners = fetch(network, service.baseUrl() + QStringLiteral("/api/v1/banner/show"));
     ASSERT_TRUE(banners);
     const BannerBean banner = BannerBean::fromJson(banners->at("data").at(0));

@@ -15,17 +15,26 @@ std::optional<QByteArray> readFile(const QString &path)
     return file.readAll();
 }
 
+// The labels of the public library, each under one scene of assets/beans/classification_structures.json
+// (documents and covers written by the demo_labels program, except "frames" and "blank").
 struct DemoLabel
 {
     const char *name;
     const char *title;
-    double width;
-    double height;
+    double width;  // mm
+    double height; // mm
+    const char *scene;
 };
 
 constexpr DemoLabel demoLabels[] = {
-    {"frames", "Shelf frames", 150.0, 90.0},
-    {"blank", "Blank 50 x 30", 50.0, 30.0},
+    {"price-apple", "Apple price tag", 50.0, 30.0, "scene-retail-price"},
+    {"price-sale", "Sale tag", 40.0, 30.0, "scene-retail-price"},
+    {"frames", "Shelf frames", 50.0, 30.0, "scene-retail-price"},
+    {"food-jam", "Jam jar", 50.0, 30.0, "scene-retail-food"},
+    {"folder-spine", "Folder spine", 60.0, 20.0, "scene-office-files"},
+    {"asset-laptop", "Asset tag", 50.0, 25.0, "scene-office-assets"},
+    {"ship-box", "Shipping label", 100.0, 60.0, "scene-logistics"},
+    {"blank", "Blank 50 x 30", 50.0, 30.0, "scene-logistics"},
 };
 
 struct DemoBanner
@@ -49,31 +58,50 @@ Json demoUser()
             {"access", {{"backend", Json::array()}, {"frontend", Json::array()}}}};
 }
 
-Json publicLibrary(const FakeService &service, const Json &classifications)
+QString queryValue(const RecordedRequest &request, const char *name)
 {
-    // The first scene of the classification tree, so the library's first page lists these.
-    Json scene = Json::array();
-    if (classifications.is_array() && !classifications.empty()) {
-        const Json &first = classifications.front();
-        const Json &children = first.value("children", Json::array());
-        const Json &leaf = children.is_array() && !children.empty() ? children.front() : first;
-        scene.push_back({{"id", leaf.value("id", "")}, {"name", leaf.value("name", "")}});
-    }
-    Json list = Json::array();
+    for (const auto &[key, value] : request.query)
+        if (key == QLatin1String(name))
+            return value;
+    return {};
+}
+
+// One page of the library as the service answers a query: the labels of the scene asked for (all
+// without one) whose title holds the keyword.
+Json publicLibraryPage(const FakeService &service, const RecordedRequest &request)
+{
+    const QString scene = queryValue(request, "classifications");
+    const QString keyword = queryValue(request, "kw");
+    const int page = std::max(1, queryValue(request, "pn").toInt());
+    const int askedSize = queryValue(request, "ps").toInt();
+    const int pageSize = askedSize > 0 ? askedSize : 8;
+    const std::string base = service.baseUrl().toStdString();
+    Json matching = Json::array();
     for (const DemoLabel &label : demoLabels) {
-        const std::string base = service.baseUrl().toStdString();
-        list.push_back({{"id", std::string("demo-") + label.name},
-                        {"title", label.title},
-                        {"width", label.width},
-                        {"height", label.height},
-                        {"type", 0},
-                        {"shape", "RECTANGLE"},
-                        {"visibility", "PUBLIC"},
-                        {"link", base + "/files/labels/" + label.name + ".json"},
-                        {"cover", base + "/files/covers/" + label.name + ".png"},
-                        {"classifications", scene}});
+        if (!scene.isEmpty() && scene != QLatin1String(label.scene))
+            continue;
+        if (!keyword.isEmpty() && !QString::fromUtf8(label.title).contains(keyword, Qt::CaseInsensitive))
+            continue;
+        matching.push_back({{"id", std::string("demo-") + label.name},
+                            {"title", label.title},
+                            {"width", label.width},
+                            {"height", label.height},
+                            {"type", 0},
+                            {"shape", "RECTANGLE"},
+                            {"visibility", "PUBLIC"},
+                            {"link", base + "/files/labels/" + label.name + ".json"},
+                            {"cover", base + "/files/covers/" + label.name + ".png"},
+                            {"classifications", Json::array({{{"id", label.scene}}})}});
     }
-    return Json{{"total", list.size()}, {"list", list}};
+    const int total = int(matching.size());
+    Json list = Json::array();
+    for (int index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
+        list.push_back(matching[size_t(index)]);
+    return Json{{"page", page},
+                {"page_size", pageSize},
+                {"total_row", total},
+                {"total_page", std::max(1, (total + pageSize - 1) / pageSize)},
+                {"list", list}};
 }
 
 } // namespace
@@ -96,15 +124,12 @@ bool scriptDemoData(FakeService &service, const QString &sourceFolder)
         {"/api/v1/areas/list", "area.json"},
         {"/api/v1/tutorial/inspect", "course_mine.json"},
     };
-    Json classifications;
     for (const auto &list : lists) {
         const std::optional<QByteArray> bytes = readFile(beans + QLatin1String(list.file));
         const std::optional<Json> data = bytes ? jsontext::decode(std::string_view(bytes->constData(), size_t(bytes->size())))
                                                : std::nullopt;
         if (!data)
             return false;
-        if (QLatin1String(list.file) == QLatin1String("classification_structures.json"))
-            classifications = *data;
         service.reply(QStringLiteral("GET"), QLatin1String(list.path), FakeReply::envelope(*data));
     }
 
@@ -117,8 +142,9 @@ bool scriptDemoData(FakeService &service, const QString &sourceFolder)
         service.serveFile(QStringLiteral("/files/labels/") + name + QStringLiteral(".json"), *document, "application/json");
         service.serveFile(QStringLiteral("/files/covers/") + name + QStringLiteral(".png"), *cover, "image/png");
     }
-    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/template/query"),
-                  FakeReply::envelope(publicLibrary(service, classifications)));
+    service.replyBy(QStringLiteral("GET"), QStringLiteral("/api/v1/template/query"), [&service](const RecordedRequest &request) {
+        return FakeReply::envelope(publicLibraryPage(service, request));
+    });
 
     Json banners = Json::array();
     for (const DemoBanner &banner : demoBanners) {

@@ -194,7 +194,14 @@ QString FakeService::baseUrl() const
 
 void FakeService::reply(const QString &method, const QString &path, const FakeReply &reply)
 {
+    m_computed.remove(routeKey(method, path));
     m_standing.insert(routeKey(method, path), reply);
+}
+
+void FakeService::replyBy(const QString &method, const QString &path, std::function<FakeReply(const RecordedRequest &)> answer)
+{
+    m_standing.remove(routeKey(method, path));
+    m_computed.insert(routeKey(method, path), std::move(answer));
 }
 
 void FakeService::replyOnce(const QString &method, const QString &path, const FakeReply &reply)
@@ -226,6 +233,8 @@ FakeReply FakeService::answerFor(const RecordedRequest &request)
         queued->pop_front();
         return answer;
     }
+    if (auto computed = m_computed.constFind(key); computed != m_computed.constEnd())
+        return (*computed)(request);
     auto standing = m_standing.constFind(key);
     return standing != m_standing.constEnd() ? *standing : m_fallback;
 }

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -69,6 +70,9 @@ public:
 
     // Every request to METHOD path gets this reply until replaced.
     void reply(const QString &method, const QString &path, const FakeReply &reply);
+    // Every request to METHOD path gets the reply `answer` makes of it (the demo's library, which
+    // answers by the request's query); a standing reply set later replaces it.
+    void replyBy(const QString &method, const QString &path, std::function<FakeReply(const RecordedRequest &)> answer);
     // Used once, before the standing reply; several queue up in order.
     void replyOnce(const QString &method, const QString &path, const FakeReply &reply);
     // The answer to a request nothing else answers (404 unless set).
@@ -91,6 +95,7 @@ private:
     quint16 m_port = 0;
     bool m_tls = false;
     QMap<QString, FakeReply> m_standing;
+    QMap<QString, std::function<FakeReply(const RecordedRequest &)>> m_computed;
     QMap<QString, std::deque<FakeReply>> m_once;
     FakeReply m_fallback = FakeReply::json(404, Json{{"err", 404}, {"msg", "no scripted reply"}});
     QList<RecordedRequest> m_requests;

@@ -503,6 +503,7 @@ const AppText entries[] = {
     {"shortcut_key_italic", "Italic"},
     {"shortcut_key_underline", "Underline"},
     {"shortcut_key_rotate_clockwise_90", "Rotate clockwise 90°"},
+    {"failure_delete_records", "%s records could not be deleted"},
 };
 } // namespace
 

@@ -488,6 +488,7 @@ const AppText entries[] = {
     {"shortcut_key_italic", "Курсив"},
     {"shortcut_key_underline", "Подчёркнутый"},
     {"shortcut_key_rotate_clockwise_90", "Повернуть на 90° по часовой"},
+    {"failure_delete_records", "Не удалось удалить записей: %s"},
 };
 } // namespace
 

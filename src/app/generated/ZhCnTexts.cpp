@@ -488,6 +488,7 @@ const AppText entries[] = {
     {"shortcut_key_italic", "斜体"},
     {"shortcut_key_underline", "下划线"},
     {"shortcut_key_rotate_clockwise_90", "顺时针旋转90°"},
+    {"failure_delete_records", "%s 条记录删除失败"},
 };
 } // namespace
 

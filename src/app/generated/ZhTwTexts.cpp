@@ -489,6 +489,7 @@ const AppText entries[] = {
     {"shortcut_key_italic", "斜體"},
     {"shortcut_key_underline", "下劃線"},
     {"shortcut_key_rotate_clockwise_90", "順時針旋轉90°"},
+    {"failure_delete_records", "%s 筆記錄刪除失敗"},
 };
 } // namespace
 

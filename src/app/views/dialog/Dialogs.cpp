@@ -4,6 +4,7 @@
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
+#include "CustomerServiceDialog.h"
 #include "DateDialog.h"
 #include "EventBus.h"
 #include "ImageEditPage.h"
@@ -228,4 +229,9 @@ void showColorDialog(QWidget *target, const QColor &color, std::function<void(QC
     auto *picker = new LabelColorPicker(color, BWTextStyle{12, QFont::Normal, QColor::fromRgba(0xFF919191)},
                                         BWTextStyle{12}, std::move(onChanged));
     BWDialogHelper::showAttach<QVariant>(target, picker, Qt::AlignTop | Qt::AlignHCenter, std::move(options));
+}
+
+void showCustomerServiceDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
 }

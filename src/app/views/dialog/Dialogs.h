@@ -170,3 +170,6 @@ void dismissTemplateAddDialog(const TemplateBean &record);
 // The colour chooser above `target`, starting from `color`; every change goes to `onChanged` at
 // once (the colour and its text "AARRGGBB"), and a click outside closes it.
 void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged);
+
+// The support contacts, centred without a tag; a click on the mask closes it.
+void showCustomerServiceDialog();

@@ -2,6 +2,7 @@
 
 #include "HomeNavBar.h"
 #include "HomeRightBar.h"
+#include "ScenePage.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -67,10 +68,14 @@ HomePage::HomePage(QWidget *parent)
     rebuild();
 }
 
-QWidget *HomePage::makePage(int)
+QWidget *HomePage::makePage(int index)
 {
-    auto *page = new QWidget;
-    return page;
+    switch (index) {
+    case 2:
+        return new ScenePage;
+    default:
+        return new QWidget;
+    }
 }
 
 QWidget *HomePage::currentPage() const

@@ -1,0 +1,305 @@
+// The public library page against the fake service: tabs from the classification tree, each list
+// requested the first time it is shown, the stored first page, search, the view mode, and a tap
+// that opens a stamped copy of a template in a new editor tab.
+#include "AppDataFixture.h"
+#include "AppTranslation.h"
+#include "AppUtil.h"
+#include "CacheUtil.h"
+#include "FakeService.h"
+#include "MainPage.h"
+#include "NewTemplatePage.h"
+#include "SceneCategoryPage.h"
+#include "SceneGridBox.h"
+#include "SceneGridCell.h"
+#include "SceneListCell.h"
+#include "SceneListWidget.h"
+#include "SceneNavBar.h"
+#include "SceneNavInput.h"
+#include "SceneNavSwitch.h"
+#include "ScenePage.h"
+#include "SceneTabBar.h"
+#include "SceneTabBar2.h"
+#include "WaitFor.h"
+#include "WindowApp.h"
+#include "design/BWButton.h"
+#include "design/BWClick.h"
+#include "design/BWEmptyPage.h"
+#include "design/BWTextField.h"
+#include "design/RotationAnimationTap.h"
+#include "fluent/FluentOneLineText.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString query = QStringLiteral("/api/v1/template/query");
+
+Json classification(const char *id, const char *name, Json children = Json::array())
+{
+    return {{"id", id}, {"name", name}, {"children", std::move(children)}};
+}
+
+// Retail (Price tags, Food labels), Office (File folders, Asset tags), Logistics.
+Json tree()
+{
+    return Json::array({classification("retail", "Retail",
+                                       Json::array({classification("retail-price", "Price tags"),
+                                                    classification("retail-food", "Food labels")})),
+                        classification("office", "Office",
+                                       Json::array({classification("office-files", "File folders"),
+                                                    classification("office-assets", "Asset tags")})),
+                        classification("logistics", "Logistics")});
+}
+
+Json libraryPage(const FakeService &service, const QStringList &titles, int totalPages = 1)
+{
+    Json list = Json::array();
+    for (const QString &title : titles)
+        list.push_back({{"id", "t-" + title.toStdString()},
+                        {"title", title.toStdString()},
+                        {"width", 50.0},
+                        {"height", 30.0},
+                        {"visibility", "PUBLIC"},
+                        {"link", service.baseUrl().toStdString() + "/files/frames.json"},
+                        {"cover", service.baseUrl().toStdString() + "/files/cover.png"}});
+    return {{"page", 1}, {"page_size", 8}, {"total_row", titles.size()}, {"total_page", totalPages}, {"list", list}};
+}
+
+void tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+class ScenePageTest : public AppDataTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDataTest::SetUp();
+        AppUtil::clear();
+        ASSERT_TRUE(service.listen());
+        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+        service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/classification/structures"), FakeReply::envelope(tree()));
+        service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Shelf")})));
+        QFile document(QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels/frames.json"));
+        ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+        service.serveFile(QStringLiteral("/files/frames.json"), document.readAll(), "application/json");
+        window = std::make_unique<WindowApp>();
+        window->resize(1200, 700);
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        window.reset();
+        AppUtil::clear();
+        AppDataTest::TearDown();
+    }
+
+    // The library in a window as wide as the home tab's centre column, started by being shown.
+    ScenePage &showPage()
+    {
+        page = std::make_unique<ScenePage>();
+        page->resize(720, 640);
+        page->show();
+        waitFor([&] { return !page->tabs().empty(); });
+        return *page;
+    }
+
+    // The classification ids of the library requests so far, in order ("" for none).
+    QStringList requestedScenes() const
+    {
+        QStringList scenes;
+        for (const RecordedRequest &request : service.requestsTo(query)) {
+            QString scene;
+            for (const auto &[name, value] : request.query)
+                if (name == QLatin1String("classifications"))
+                    scene = value;
+            scenes << scene;
+        }
+        return scenes;
+    }
+
+    static QStringList shownTitles(QWidget *list)
+    {
+        QStringList titles;
+        for (const FluentOneLineText *title : list->findChildren<FluentOneLineText *>())
+            if (title->isVisibleTo(list))
+                titles << title->text();
+        return titles;
+    }
+
+    SceneListWidget *shownList() const
+    {
+        QWidget *body = page->shownBody();
+        if (auto *category = qobject_cast<SceneCategoryPage *>(body))
+            return qobject_cast<SceneListWidget *>(category->shownList());
+        return qobject_cast<SceneListWidget *>(body);
+    }
+
+    SceneTabBar2 *childBar() const
+    {
+        auto *category = qobject_cast<SceneCategoryPage *>(page->shownBody());
+        return category ? category->childBar() : nullptr;
+    }
+
+    FakeService service;
+    std::unique_ptr<WindowApp> window;
+    std::unique_ptr<ScenePage> page;
+};
+
+TEST_F(ScenePageTest, OnlyListsThatAreShownAreRequestedEachOnce)
+{
+    ScenePage &library = showPage();
+    ASSERT_EQ(library.tabs().size(), 3u);
+    ASSERT_NE(library.tabBar(), nullptr);
+    EXPECT_EQ(library.tabBar()->tabs().size(), 3);
+    waitFor([&] { return requestedScenes().size() == 1; });
+    EXPECT_EQ(requestedScenes(), QStringList{QStringLiteral("retail-price")});
+    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Shelf")}; });
+
+    // The second child is requested when first chosen; the first is not asked for again.
+    ASSERT_NE(childBar(), nullptr);
+    tap(childBar()->buttons().at(1));
+    waitFor([&] { return requestedScenes().size() == 2; });
+    tap(childBar()->buttons().at(0));
+    tap(childBar()->buttons().at(1));
+    EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
+
+    // A childless tab shows its own list.
+    tap(library.tabBar()->tabs().at(2));
+    waitFor([&] { return requestedScenes().size() == 3; });
+    EXPECT_EQ(library.nowClassification(), QStringLiteral("logistics"));
+    tap(library.tabBar()->tabs().at(0));
+    QTest::qWait(200);
+    EXPECT_EQ(requestedScenes(), (QStringList{QStringLiteral("retail-price"), QStringLiteral("retail-food"), QStringLiteral("logistics")}));
+    EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
+
+    // The refresh button reloads the visible list only.
+    tap(library.navBar()->refreshButton());
+    waitFor([&] { return requestedScenes().size() == 4; });
+    QTest::qWait(200);
+    EXPECT_EQ(requestedScenes().last(), QStringLiteral("retail-food"));
+    EXPECT_EQ(requestedScenes().size(), 4);
+}
+
+TEST_F(ScenePageTest, TheStoredFirstPageShowsBeforeTheDelayedReplyReplacesIt)
+{
+    TemplateBean stored;
+    stored.title = QStringLiteral("Stored price tag");
+    stored.width = 40;
+    stored.height = 30;
+    ASSERT_TRUE(CacheUtil::setSceneFirst(QStringLiteral("retail-price")));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({stored}));
+    service.reply(QStringLiteral("GET"), query,
+                  FakeReply::envelope(libraryPage(service, {QStringLiteral("Fresh price tag")})).delayed(1500));
+
+    showPage();
+    waitFor([&] { return requestedScenes().size() == 1; });
+    // The reply is still on its way: the stored page is what the list shows.
+    EXPECT_EQ(shownTitles(shownList()), QStringList{QStringLiteral("Stored price tag")});
+
+    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; }, std::chrono::milliseconds(5000));
+    const QList<TemplateBean> kept = CacheUtil::getSceneFirstTemplates();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().title, QStringLiteral("Fresh price tag"));
+}
+
+TEST_F(ScenePageTest, AFailedRequestEmptiesTheListButKeepsTheStoredPage)
+{
+    TemplateBean stored;
+    stored.title = QStringLiteral("Stored");
+    ASSERT_TRUE(CacheUtil::setSceneFirst(QStringLiteral("retail-price")));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({stored}));
+    service.reply(QStringLiteral("GET"), query, FakeReply::json(500, Json{{"err", 500}, {"msg", "down"}}));
+
+    showPage();
+    waitFor([&] { return shownList() && qobject_cast<BWEmptyPage *>(shownList()->content()); });
+    EXPECT_EQ(static_cast<BWEmptyPage *>(shownList()->content())->textLabel()->text(), translate("empty_template"));
+    EXPECT_EQ(CacheUtil::getSceneFirstTemplates().size(), 1);
+    EXPECT_EQ(shownList()->pagination(), nullptr);
+}
+
+TEST_F(ScenePageTest, ATapOpensAStampedCopyInANewEditorTab)
+{
+    showPage();
+    SceneGridCell *cell = nullptr;
+    waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) && cell->tapArea()->width() > 100; });
+    MainLogic &logic = *window->mainPage()->logic();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    tap(cell->tapArea());
+    ASSERT_EQ(logic.state().pages.size(), 2);
+    auto *editor = qobject_cast<NewTemplatePage *>(logic.state().pages.value(1).data());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->record().title, QStringLiteral("Shelf"));
+    EXPECT_GE(editor->record().openedAt, before);
+    // The tab fetches the document from the record's address; the list's entry is left as it was.
+    waitFor([&] { return editor->logic().isLoaded(); });
+    EXPECT_EQ(shownList()->loader()->templates().first().openedAt, 0);
+}
+
+TEST_F(ScenePageTest, SearchCoversTheWholeLibraryAndEndingItBringsTheTabsBack)
+{
+    ScenePage &library = showPage();
+    waitFor([&] { return requestedScenes().size() == 1; });
+    tap(childBar()->buttons().at(1));
+    waitFor([&] { return requestedScenes().size() == 2; });
+
+    service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Tea tin")})));
+    QLineEdit *field = library.navBar()->input()->field()->lineEdit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("tea"));
+    QTest::keyClick(field, Qt::Key_Return);
+    waitFor([&] { return shownTitles(library.searchList()) == QStringList{QStringLiteral("Tea tin")}; });
+    EXPECT_EQ(library.shownBody(), library.searchList());
+    const RecordedRequest search = service.requestsTo(query).last();
+    EXPECT_EQ(search.query, (QList<QPair<QString, QString>>{{QStringLiteral("pn"), QStringLiteral("1")},
+                                                            {QStringLiteral("ps"), QStringLiteral("8")},
+                                                            {QStringLiteral("kw"), QStringLiteral("tea")}}));
+
+    // An edit not submitted is dropped when the field loses the focus.
+    QTest::keyClicks(field, QStringLiteral("pot"));
+    library.navBar()->refreshButton()->setFocus();
+    window->activateWindow();
+    field->clearFocus();
+    waitFor([&] { return field->text() == QStringLiteral("tea"); });
+
+    tap(library.navBar()->input()->clearIcon());
+    EXPECT_NE(library.shownBody(), library.searchList());
+    EXPECT_TRUE(library.search().searchLoader()->templates().isEmpty());
+    EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
+}
+
+TEST_F(ScenePageTest, TheSwitchTurnsEveryListIntoRowsAndBack)
+{
+    ScenePage &library = showPage();
+    waitFor([&] { return shownList()->findChild<SceneGridCell *>() != nullptr; });
+    tap(library.navBar()->gridSwitch()->listHalf());
+    EXPECT_FALSE(library.search().grid());
+    waitFor([&] { return shownList()->findChild<SceneListCell *>() != nullptr; });
+    for (const auto &tab : library.tabs()) {
+        if (tab->loader()) {
+            EXPECT_FALSE(tab->loader()->grid());
+        }
+        for (const auto &child : tab->children())
+            EXPECT_FALSE(child->loader()->grid());
+    }
+    EXPECT_FALSE(library.search().searchLoader()->grid());
+}
+
+TEST(SceneLayoutTest, GridCellsAndChildButtonsFitTheirRows)
+{
+    // A window 1200 wide leaves a centre of 720: four cells of 152.
+    EXPECT_EQ(SceneGridBox::cellWidth(720), 152);
+    EXPECT_EQ(SceneTabBar2::wrap({QSize(100, 32), QSize(100, 32), QSize(100, 32)}, 240),
+              (QList<QPoint>{QPoint(0, 0), QPoint(116, 0), QPoint(0, 48)}));
+    EXPECT_EQ(SceneTabBar2::wrap({QSize(300, 32), QSize(10, 32)}, 200), (QList<QPoint>{QPoint(0, 0), QPoint(0, 48)}));
+}
+
+} // namespace
