@@ -23,8 +23,11 @@
 #include "TimeUtil.h"
 #include "design/dialog/BWOverlayService.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 
@@ -326,4 +329,34 @@ TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
     start();
     QTest::mouseClick(homePage().navBar()->createButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::templateCustom); }));
+}
+
+TEST_F(HomeTest, CtrlOOpensTheOpenDialogWhileTheOpenButtonHoldsTheFocus)
+{
+    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog to take the focus
+    start();
+    QWidget *open = homePage().navBar()->openButton();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == open; }))
+        << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    BWOverlayService &layer = *BWOverlayService::instance();
+    const auto press = [](bool repeat) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, QString(), repeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    press(false);
+    EXPECT_TRUE(layer.isShowing(DialogTag::templateOpen));
+    dismissTemplateOpenDialog();
+    ASSERT_TRUE(waitFor([&] { return !layer.isShowing(DialogTag::templateOpen); }));
+
+    // Keys held down repeat: the repeats open nothing.
+    press(true);
+    EXPECT_FALSE(layer.isShowing(DialogTag::templateOpen));
+
+    // Once the user clicked into a search field, Ctrl+O is the field's.
+    auto *field = homePage().currentPage()->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == field; }));
+    press(false);
+    EXPECT_FALSE(layer.isShowing(DialogTag::templateOpen));
 }

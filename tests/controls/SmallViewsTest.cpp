@@ -34,6 +34,23 @@ TEST(SmallViewsTest, EmptyPageLeavesOutAnEmptyImage)
     EXPECT_EQ(extra->parentWidget(), &textOnly);
 }
 
+TEST(SmallViewsTest, EmptyPageGivesAWrappedTextTheHeightOfAllItsLines)
+{
+    const QString text = QStringLiteral("You are not logged in yet, please log in to view~");
+    for (int width = 200; width <= 720; width += 40) {
+        SCOPED_TRACE(width);
+        BWEmptyPage page(mipmap(QStringLiteral("empty/empty_data.png")), text, new QLabel(QStringLiteral("Sign in")));
+        page.resize(width, 600);
+        page.show();
+        page.layout()->activate();
+
+        QLabel *label = page.textLabel();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, text);
+        EXPECT_GE(label->height(), needed.height());
+        EXPECT_GE(label->width(), needed.width());
+    }
+}
+
 TEST(SmallViewsTest, ToastKeepsItsBoxAwayFromTheEdges)
 {
     BWToastWidget toast(QStringLiteral("Saved"));

@@ -26,7 +26,9 @@ BWEmptyPage::BWEmptyPage(const QString &image, const QString &text, QWidget *ext
     _text = plainLabel(text, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::secondaryText)}, this);
     _text->setAlignment(Qt::AlignCenter);
     _text->setWordWrap(true);
-    column->addWidget(_text, 0, Qt::AlignHCenter);
+    // Across the whole width: a centred cell would keep the one-line height of a wrapped text and
+    // cut its second line.
+    column->addWidget(_text);
     if (extra)
         column->addWidget(extra, 0, Qt::AlignHCenter);
     column->addStretch();

@@ -16,6 +16,7 @@
 #include "ShortcutKeyDialog.h"
 #include "SystemPage.h"
 #include "TemplateCustomPage.h"
+#include "TemplateOpenPage.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -234,4 +235,14 @@ void showColorDialog(QWidget *target, const QColor &color, std::function<void(QC
 void showCustomerServiceDialog()
 {
     BWDialogHelper::showCenterDialog<QVariant>(new CustomerServiceDialog);
+}
+
+void showTemplateOpenDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new TemplateOpenPage, false, DialogTag::templateOpen);
+}
+
+void dismissTemplateOpenDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::templateOpen);
 }

@@ -173,3 +173,7 @@ void showColorDialog(QWidget *target, const QColor &color, std::function<void(QC
 
 // The support contacts, centred without a tag; a click on the mask closes it.
 void showCustomerServiceDialog();
+
+// The open-template dialog: the cloud and the local lists; a click on the mask leaves it open.
+void showTemplateOpenDialog();
+void dismissTemplateOpenDialog();

@@ -124,7 +124,7 @@ void TemplateMoreDialog::onOpen()
 {
     afterMenu([record = m_record, fromOpenDialog = m_fromOpenDialog] {
         if (fromOpenDialog)
-            BWDialogHelper::dismiss({}, DialogTag::templateOpen);
+            dismissTemplateOpenDialog();
         MainLogic::openTemplate(*record);
     });
 }
@@ -202,20 +202,15 @@ void TemplateMoreDialog::onDelete()
     afterMenu([record = m_record] {
         if (!checkOpen(*record) || !checkSavingNet(*record))
             return;
-        BWMessageAlertOptions options;
-        options.negativeText = translate("generic_cancel");
-        options.warning = true;
-        BWDialogHelper::showMessageAlertDialog(translate("dialog_delete_template"), translate("generic_delete"),
-                                               translate("template_delete"), options)
-            .then(QCoreApplication::instance(), [record](std::optional<BWDialogButtonType> button) {
-                if (button != BWDialogButtonType::positive)
-                    return;
-                underLoading([record] { return deleteData(record); },
-                             [](bool deleted) {
-                                 if (deleted)
-                                     toast("success_delete");
-                             });
-            });
+        askDelete("template_delete", "dialog_delete_template").then(QCoreApplication::instance(), [record](bool yes) {
+            if (!yes)
+                return;
+            underLoading([record] { return deleteData(record); },
+                         [](bool deleted) {
+                             if (deleted)
+                                 toast("success_delete");
+                         });
+        });
     });
 }
 
@@ -299,4 +294,14 @@ QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> recor
             deleteLocal();
         });
     });
+}
+
+QFuture<bool> TemplateMoreDialog::askDelete(const char *title, const char *message)
+{
+    BWMessageAlertOptions options;
+    options.negativeText = translate("generic_cancel");
+    options.warning = true;
+    return BWDialogHelper::showMessageAlertDialog(translate(message), translate("generic_delete"), translate(title), options)
+        .then(QtFuture::Launch::Sync,
+              [](std::optional<BWDialogButtonType> button) { return button == BWDialogButtonType::positive; });
 }

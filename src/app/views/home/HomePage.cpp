@@ -3,11 +3,14 @@
 #include "HomeNavBar.h"
 #include "HomeRightBar.h"
 #include "ScenePage.h"
+#include "TemplateLocalPage.h"
+#include "TemplateNetPage.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -71,6 +74,10 @@ HomePage::HomePage(QWidget *parent)
 QWidget *HomePage::makePage(int index)
 {
     switch (index) {
+    case 0:
+        return new TemplateLocalPage;
+    case 1:
+        return new TemplateNetPage;
     case 2:
         return new ScenePage;
     default:
@@ -99,8 +106,12 @@ void HomePage::rebuild()
 void HomePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Whenever the home tab shows, Ctrl+O belongs to its open button.
-    m_nav->openButton()->setFocus(Qt::OtherFocusReason);
+    // Whenever the home tab shows, Ctrl+O belongs to its open button; taken once the window's own
+    // widgets have settled their focus (the tab strip takes it when it first shows, after us).
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            m_nav->openButton()->setFocus(Qt::OtherFocusReason);
+    });
     if (m_shown)
         return;
     m_shown = true;

@@ -87,6 +87,7 @@ void HomePageUtil::onCreate()
 
 void HomePageUtil::onOpen()
 {
+    showTemplateOpenDialog();
 }
 
 void HomePageUtil::onDriver()

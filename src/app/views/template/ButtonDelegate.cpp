@@ -110,8 +110,10 @@ void ButtonDelegate::onPressedNewLabel(QWidget *)
     MainLogic::onTabNewPressed();
 }
 
-// The open dialog is not part of this program yet.
-void ButtonDelegate::onPressedOpenLabel(QWidget *) {}
+void ButtonDelegate::onPressedOpenLabel(QWidget *)
+{
+    showTemplateOpenDialog();
+}
 
 void ButtonDelegate::onPressedSave(QWidget *)
 {

@@ -1,0 +1,88 @@
+#include "TemplateLocalPageUtil.h"
+
+#include "AppEvents.h"
+#include "CacheUtil.h"
+
+#include <QCoreApplication>
+
+TemplateLocalPageUtil::TemplateLocalPageUtil(TemplateLocalPageType type, bool search, QObject *parent)
+    : TemplateListPageUtil(::pageTypeName(type), search, parent)
+{
+    listen<SearchBarGridTemplateLocalEvent>([this](const auto &event) { takeGrid(event.pageType, event.grid); });
+    listen<SearchBarRefreshTemplateLocalEvent>([this](const auto &event) {
+        if (event.pageType == pageTypeName() && !isSearch())
+            onSearchBarRefresh();
+    });
+    listen<TemplateUtilLocalRefreshEvent>([this](const auto &event) {
+        bool changed = false;
+        for (const std::shared_ptr<TemplateBean> &shown : std::as_const(m_templates)) {
+            if (!shown->db_id.isEmpty() && shown->db_id == event.templateRecord.db_id) {
+                shown->id = event.templateRecord.id;
+                changed = true;
+            }
+        }
+        if (changed)
+            updateUI();
+    });
+    listen<TemplateLocalDeleteEvent>([this](const auto &) { onTemplateDeleted(); });
+    listen<TemplateLocalRefreshEvent>([this](const auto &) { onRefresh(); });
+    listen<UserChangeEvent>([this](const auto &) { onRefresh(); });
+    listen<UnitChangeEvent>([this](const auto &) { updateUI(); });
+}
+
+QFuture<bool> TemplateLocalPageUtil::loadData()
+{
+    return QtFuture::makeReadyFuture(loadTemplateData());
+}
+
+bool TemplateLocalPageUtil::loadTemplateData()
+{
+    m_loading = true;
+    m_templates.clear();
+    // A failed count answers -1: the page then shows one (empty) page.
+    m_totalPage = int(std::max<qint64>(1, CacheUtil::dbQueryTemplateTotalPage({.title = m_keyword})));
+    for (TemplateBean &record : loadLocalTemplateData())
+        m_templates.append(std::make_shared<TemplateBean>(std::move(record)));
+    m_loading = false;
+    updateUI();
+    return true;
+}
+
+QList<TemplateBean> TemplateLocalPageUtil::loadLocalTemplateData() const
+{
+    return CacheUtil::dbQueryTemplates(qint64(m_page - 1) * pageSize, {.title = m_keyword});
+}
+
+bool TemplateLocalPageUtil::onSearchBarRefresh()
+{
+    return loadTemplateData();
+}
+
+void TemplateLocalPageUtil::onTapScene(std::shared_ptr<TemplateBean> record)
+{
+    if (checkFileError(*record))
+        return;
+    openInTab(*record);
+}
+
+void TemplateLocalPageUtil::onMore(QWidget *more, std::shared_ptr<TemplateBean> record)
+{
+    if (checkFileError(*record))
+        return;
+    showMenu(more, std::move(record), {.showDownload = false, .showOpenFilePath = true});
+}
+
+bool TemplateLocalPageUtil::checkFileError(const TemplateBean &record)
+{
+    if (!record.localFileError)
+        return false;
+    TemplateMoreDialog::askDelete("dialog_template_unavailable", "dialog_template_unavailable_tip")
+        .then(QCoreApplication::instance(),
+              [rowId = record.db_id, path = record.db_filePath, cloudId = record.id](bool yes) {
+                  if (!yes)
+                      return;
+                  CacheUtil::dbDeleteTemplate(rowId, path, cloudId);
+                  eventBus().fire(TemplateLocalRefreshEvent{});
+              });
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "TemplateLocalSearchUtil.h"
+
+#include "AppEvents.h"
+#include "AppTranslation.h"
+#include "CacheUtil.h"
+#include "EditorTab.h"
+#include "MainLogic.h"
+#include "TemplateMoreDialog.h"
+#include "design/dialog/BWDialogHelper.h"
+
+#include <QCoreApplication>
+
+TemplateLocalSearchUtil::TemplateLocalSearchUtil(TemplateLocalPageType type, QObject *parent)
+    : TemplateListSearchUtil(::pageTypeName(type), new TemplateLocalPageUtil(type, true), parent)
+{}
+
+void TemplateLocalSearchUtil::onRefresh()
+{
+    if (!keyword().isEmpty()) {
+        pageUtil()->onRefresh();
+        return;
+    }
+    eventBus().fire(SearchBarRefreshTemplateLocalEvent{pageTypeName()});
+}
+
+void TemplateLocalSearchUtil::reloadResults()
+{
+    pageUtil()->onRefresh();
+}
+
+void TemplateLocalSearchUtil::fireGrid(bool grid)
+{
+    eventBus().fire(SearchBarGridTemplateLocalEvent{pageTypeName(), grid});
+}
+
+bool TemplateLocalSearchUtil::checkOpen()
+{
+    for (const EditorTab *tab : MainLogic::getAllTemplates()) {
+        const TemplateBean &record = tab->record();
+        if (!CacheUtil::dbQueryOneTemplate(record.id, record.db_id))
+            continue;
+        BWDialogHelper::showToast(translate("hint_template_open_close"));
+        return true;
+    }
+    return false;
+}
+
+void TemplateLocalSearchUtil::onClear()
+{
+    if (checkOpen())
+        return;
+    TemplateMoreDialog::askDelete("dialog_template_clear", "dialog_template_clear_tip")
+        .then(QCoreApplication::instance(), [](bool yes) {
+            if (!yes)
+                return;
+            CacheUtil::dbDeleteTemplates();
+            eventBus().fire(TemplateLocalRefreshEvent{});
+            BWDialogHelper::showToast(translate("success_clear"));
+        });
+}
