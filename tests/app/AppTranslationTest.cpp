@@ -58,14 +58,15 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
                              QStringLiteral("success_"),  QStringLiteral("failure_"),  QStringLiteral("empty_"),
                              QStringLiteral("refresh_"),  QStringLiteral("login_"),    QStringLiteral("weekday_"),
                              QStringLiteral("shortcut_key_")};
-    EXPECT_EQ(english.size(), 485);
+    EXPECT_EQ(english.size(), 486);
     for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
         const QSet<QString> keys(table->keyBegin(), table->keyEnd());
         EXPECT_EQ(keys, QSet<QString>(english.keyBegin(), english.keyEnd())) << table.key().toStdString();
         for (auto text = table->cbegin(); text != table->cend(); ++text) {
             EXPECT_EQ(text->isEmpty(), groups.contains(text.key())) << text.key().toStdString() << " in " << table.key().toStdString();
-            // Only the font download failure takes an argument.
-            EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download")
+            // Only the counts of failed font downloads and record deletions take an argument.
+            EXPECT_EQ(text->contains(QLatin1String("%s")),
+                      text.key() == u"failure_font_download" || text.key() == u"failure_delete_records")
                 << text.key().toStdString() << " in " << table.key().toStdString();
         }
     }

@@ -1,5 +1,6 @@
 #include "design/BWEmptyPage.h"
 #include "design/BWLoadingWidget.h"
+#include "design/BWSpacedText.h"
 #include "design/BWToastWidget.h"
 #include "theme/AppTheme.h"
 
@@ -61,4 +62,19 @@ TEST(SmallViewsTest, ToastKeepsItsBoxAwayFromTheEdges)
     toast.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(image.pixelColor(BWToastWidget::edgeMargin - 1, image.height() / 2).alpha(), 0);
     EXPECT_GT(image.pixelColor(BWToastWidget::edgeMargin + 2, image.height() / 2).alpha(), 0);
+}
+
+TEST(SmallViewsTest, SpacedTextStepsEachLineByItsLineHeightAndKeepsLineBreaks)
+{
+    const BWTextStyle style{10};
+    // One short line: 10 px at 1.6 is a 16 px line (the font's own height is less than that).
+    EXPECT_EQ(BWSpacedText(QStringLiteral("one"), style, 1.6).heightForWidth(400), 16);
+    // Each line break starts a line, an empty one too.
+    EXPECT_EQ(BWSpacedText(QStringLiteral("one\n\nthree"), style, 1.6).heightForWidth(400), 48);
+    // A narrower width wraps into more lines; markup is text, never read.
+    const BWSpacedText words(QStringLiteral("<b>wrapped</b> words wrap into several lines when narrow"), style, 1.6);
+    EXPECT_EQ(words.heightForWidth(2000), 16);
+    EXPECT_GT(words.heightForWidth(60), 16 * 3);
+    EXPECT_EQ(words.heightForWidth(60) % 16, 0);
+    EXPECT_EQ(words.text(), QStringLiteral("<b>wrapped</b> words wrap into several lines when narrow"));
 }

@@ -10,6 +10,8 @@
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
 #include "LoginPage.h"
+#include "MineAboutPage.h"
+#include "MineHostChoice.h"
 #include "MissingFontDialog.h"
 #include "SetPwdPage.h"
 #include "SetPwdSetPage.h"
@@ -245,4 +247,18 @@ void showTemplateOpenDialog()
 void dismissTemplateOpenDialog()
 {
     BWDialogHelper::dismiss({}, DialogTag::templateOpen);
+}
+
+void showMineAboutDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new MineAboutPage, true, DialogTag::mineAbout);
+}
+
+void showHostDialog()
+{
+    BWDialogHelper::showSinglePickerIndex(MineHostChoice::addresses(), {})
+        .then(QtFuture::Launch::Sync, [](std::optional<int> chosen) {
+            if (chosen)
+                MineHostChoice::choose(MineHostChoice::addresses().value(*chosen));
+        });
 }

@@ -177,3 +177,8 @@ void showCustomerServiceDialog();
 // The open-template dialog: the cloud and the local lists; a click on the mask leaves it open.
 void showTemplateOpenDialog();
 void dismissTemplateOpenDialog();
+
+// The about page, centred, tag "MineAbout"; a click on the mask closes it.
+void showMineAboutDialog();
+// The hidden choice of the service address (see MineHostChoice); closing it chooses nothing.
+void showHostDialog();

@@ -2,7 +2,6 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
-#include "AppUtil.h"
 #include "CacheUtil.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
@@ -174,17 +173,13 @@ void TitleBarMoreDialog::onSystem()
 void TitleBarMoreDialog::onUpdate()
 {
     dismissTitleBarMoreDialog();
-    AppUtil::updateApp(false, false, nullptr, [](UpdateCheck check) {
-        if (check == UpdateCheck::failed)
-            BWDialogHelper::showToast(translate("dialog_net_error"));
-        else if (check == UpdateCheck::none)
-            UpdateDialog::showCurrentVersionAlert();
-    });
+    UpdateDialog::checkOnRequest();
 }
 
 void TitleBarMoreDialog::onAbout()
 {
     dismissTitleBarMoreDialog();
+    showMineAboutDialog();
 }
 
 AppDownloadCodeDialog::AppDownloadCodeDialog(QWidget *parent)

@@ -35,7 +35,6 @@ public:
     void showUnits();
     static void onSystem();
     static void onUpdate();
-    // The about page comes with the account screens; until then the row only closes the menu.
     static void onAbout();
 
 protected:

@@ -76,6 +76,16 @@ void UpdateDialog::showCurrentVersionAlert()
                                            translate("generic_i_known"), translate("generic_tip"), options);
 }
 
+void UpdateDialog::checkOnRequest()
+{
+    AppUtil::updateApp(false, false, nullptr, [](UpdateCheck check) {
+        if (check == UpdateCheck::failed)
+            BWDialogHelper::showToast(translate("dialog_net_error"));
+        else if (check == UpdateCheck::none)
+            showCurrentVersionAlert();
+    });
+}
+
 void UpdateDialog::paintEvent(QPaintEvent *)
 {
     if (_background.isNull())

@@ -20,6 +20,10 @@ public:
 
     // "<app name> Currently the latest version", with a single "I know" button.
     static void showCurrentVersionAlert();
+    // The version check the user asked for (title bar menu, about page), under the loading view:
+    // a newer version is offered, no newer one is said so, and a check without an answer says it
+    // failed, never that the application is current.
+    static void checkOnRequest();
 
     BWDialogActionBar *actionBar() const { return _actionBar; }
     QScrollArea *notes() const { return _notes; }

@@ -2,9 +2,11 @@
 
 #include "HomeNavBar.h"
 #include "HomeRightBar.h"
+#include "MineHelpPage.h"
 #include "ScenePage.h"
 #include "TemplateLocalPage.h"
 #include "TemplateNetPage.h"
+#include "TemplateRecordPage.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -80,6 +82,10 @@ QWidget *HomePage::makePage(int index)
         return new TemplateNetPage;
     case 2:
         return new ScenePage;
+    case 4:
+        return new TemplateRecordPage;
+    case 5:
+        return new MineHelpPage;
     default:
         return new QWidget;
     }

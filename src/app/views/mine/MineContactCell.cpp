@@ -33,7 +33,8 @@ MineContactCell::MineContactCell(const char *nameKey, const QString &value, cons
     text->setObjectName(QStringLiteral("contactText"));
     row->addWidget(text);
     _button = new BWClick(content, [this] { copy(); }, BWClick::Options{4, {}, {}});
-    _button->setFixedHeight(look.height);
+    // Never squeezed: a cut number or address would be copied unseen.
+    _button->setFixedSize(content->sizeHint().width(), look.height);
 
     FluentTooltipSettings settings;
     settings.waitDurationMs = tooltipWaitMs;

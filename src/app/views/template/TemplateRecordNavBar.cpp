@@ -18,9 +18,9 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(32, 0, 24, 0);
     row->setSpacing(0);
-    auto *heading = plainLabel(title, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::titleText)}, this);
-    heading->setObjectName(QStringLiteral("navTitle"));
-    row->addWidget(heading);
+    _title = plainLabel(title, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::titleText)}, this);
+    _title->setObjectName(QStringLiteral("navTitle"));
+    row->addWidget(_title);
     row->addStretch(1);
 
     _refresh = navbar::refreshButton(std::move(refresh));
@@ -29,6 +29,11 @@ TemplateRecordNavBar::TemplateRecordNavBar(const QString &title, std::function<v
 
     _service = navbar::serviceButton(8);
     row->addWidget(navbar::withTooltip("mine_customer_service", _service, this));
+}
+
+void TemplateRecordNavBar::setTitle(const QString &title)
+{
+    _title->setText(title);
 }
 
 void TemplateRecordNavBar::paintEvent(QPaintEvent *)

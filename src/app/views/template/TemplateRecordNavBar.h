@@ -9,6 +9,7 @@
 #include <functional>
 
 class BWClick;
+class QLabel;
 class RotationAnimationTap;
 
 class TemplateRecordNavBar : public QWidget
@@ -22,6 +23,9 @@ public:
     // `title` is shown as given (already translated).
     TemplateRecordNavBar(const QString &title, std::function<void()> refresh, QWidget *parent = nullptr);
 
+    // The same page in another language.
+    void setTitle(const QString &title);
+
     RotationAnimationTap *refreshButton() const { return _refresh; }
     BWClick *serviceButton() const { return _service; }
 
@@ -29,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QLabel *_title;
     RotationAnimationTap *_refresh;
     BWClick *_service;
 };

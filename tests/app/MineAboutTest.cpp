@@ -1,0 +1,164 @@
+// The about page as the user reaches it from the title bar menu, against the fake service: its
+// version and agreement links, the contacts it copies, the update check (a current version said
+// once, a failed check never said to be current), and the hidden service-address choice that
+// stores the address and ends the program.
+#include "DialogServiceFixture.h"
+
+#include "AppTranslation.h"
+#include "AppUtil.h"
+#include "CacheUtil.h"
+#include "Dialogs.h"
+#include "LaunchUtil.h"
+#include "MainPage.h"
+#include "MineAboutPage.h"
+#include "MineContactCell.h"
+#include "MineHostChoice.h"
+#include "ScriptedPlatform.h"
+#include "TitleBarButtons.h"
+#include "TitleBarMoreDialog.h"
+#include "WaitFor.h"
+#include "design/BWButton.h"
+#include "design/BWCircleBorder.h"
+#include "design/BWClick.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
+#include "design/dialog/BWSinglePickerDialog.h"
+#include "design/dialog/BWSinglePickerWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MineAboutTest : public DialogServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogServiceTest::SetUp();
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(u"1.0.9"_s);
+        AppUtil::init();
+        LaunchUtil::setLauncher(&launcher);
+        MineHostChoice::setProcessEnd([this](int code) { endCodes << code; });
+    }
+    void TearDown() override
+    {
+        MineHostChoice::setProcessEnd({});
+        LaunchUtil::setLauncher(nullptr);
+        QCoreApplication::setApplicationVersion(m_savedVersion);
+        AppUtil::init();
+        AppUtil::clear();
+        DialogServiceTest::TearDown();
+    }
+
+    // The about entry of the title bar menu, as the user reaches it.
+    MineAboutPage *openAbout()
+    {
+        QTest::mouseClick(qobject_cast<TitleBarButton *>(window->mainPage()->moreButton())->button(), Qt::LeftButton);
+        EXPECT_TRUE(waitFor([] { return shown<TitleBarMoreDialog>() != nullptr; }));
+        QTest::mouseClick(shown<TitleBarMoreDialog>()->aboutRow(), Qt::LeftButton);
+        EXPECT_TRUE(waitFor([] { return topPage<MineAboutPage>() != nullptr; })) << "the about page opens";
+        return topPage<MineAboutPage>();
+    }
+
+    static int alertsShown()
+    {
+        int count = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *alert = qobject_cast<BWAlertDialog *>(widget); alert && !alert->property("answered").toBool())
+                ++count;
+        return count;
+    }
+
+    RecordingLauncher launcher;
+    QList<int> endCodes;
+
+private:
+    QString m_savedVersion;
+};
+
+} // namespace
+
+TEST_F(MineAboutTest, TheMenuEntryOpensTheAboutPageWithItsVersionAndBareAgreementLinks)
+{
+    MineAboutPage *about = openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(layer().isShowing(DialogTag::titleBarMore)) << "the menu closed first";
+    EXPECT_TRUE(layer().isShowing(DialogTag::mineAbout));
+    EXPECT_EQ(about->versionLabel()->text(), translate("mine_current_version") + u"：V1.0.9"_s);
+    EXPECT_EQ(about->privacyLink()->options().text, u"Privacy Policy"_s);
+    EXPECT_EQ(about->agreementLink()->options().text, u"User Agreement"_s);
+    EXPECT_TRUE(translate("hint_login_agree2").contains(u"《"_s)) << "the sign-in dialog keeps them";
+
+    // The agreement pages are the service's: a named host, as in use (the fake service has an IP).
+    ASSERT_TRUE(CacheUtil::setHost(u"https://api.vellora.com"_s));
+    QTest::mouseClick(about->privacyLink(), Qt::LeftButton);
+    QTest::mouseClick(about->agreementLink(), Qt::LeftButton);
+    EXPECT_EQ(launcher.launched, QList<QUrl>({QUrl(LaunchUtil::url_privacy_policy()), QUrl(LaunchUtil::url_user_agreement())}));
+}
+
+TEST_F(MineAboutTest, ATapOnAContactCopiesItAndSaysSo)
+{
+    MineAboutPage *about = openAbout();
+    ASSERT_NE(about, nullptr);
+    for (MineContactCell *cell : {about->phoneCell(), about->emailCell()}) {
+        QApplication::clipboard()->setText(u"before"_s);
+        QTest::mouseClick(cell->button(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text(), cell->value());
+        EXPECT_TRUE(waitFor([] { return toastText() == translate("success_copy"); }));
+    }
+    EXPECT_EQ(about->phoneCell()->value(), QString::fromLatin1(SupportContact::phone));
+    EXPECT_EQ(about->emailCell()->value(), QString::fromLatin1(SupportContact::email));
+}
+
+TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever)
+{
+    service.reply(u"GET"_s, u"/api/v1/version/latest"_s,
+                  FakeReply::envelope(Json{{"version", "1.0.9"}, {"mode", "TIP"}, {"content", ""}}));
+    MineAboutPage *about = openAbout();
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(about->updateButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return alertsShown() > 0; })) << "the latest-version notice";
+    QTest::qWait(200); // a second notice would come with the same answer
+    EXPECT_EQ(alertsShown(), 1);
+    BWAlertDialog *alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    clickPositive();
+    ASSERT_TRUE(waitFor([] { return alertsShown() == 0; }));
+
+    ASSERT_TRUE(CacheUtil::setHost(u"http://127.0.0.1:1"_s)) << "nobody answers there";
+    QTest::mouseClick(about->updateButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return toastText() == translate("dialog_net_error"); }));
+    EXPECT_EQ(alertsShown(), 0) << "a failed check never says the application is current";
+}
+
+TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndEndsTheProgram)
+{
+    MineAboutPage *about = openAbout();
+    ASSERT_NE(about, nullptr);
+    QWidget *logo = static_cast<BWCircleBorder *>(about->logo())->child();
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QTest::qWait(MineAboutPage::longPressMs + 100);
+    EXPECT_EQ(topPage<BWSinglePickerDialog>(), nullptr) << "a short click opens nothing";
+
+    QTest::mousePress(logo, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<BWSinglePickerDialog>() != nullptr; })) << "a long press opens the choice";
+    QTest::mouseRelease(logo, Qt::LeftButton);
+    auto *picker = topPage<BWSinglePickerDialog>();
+    QTest::mouseClick(picker->selectionField(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return shown<BWSinglePickerWidget>() != nullptr; }));
+    ASSERT_EQ(shown<BWSinglePickerWidget>()->cells().size(), 4);
+    QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(3), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return picker->selection() == 3; }));
+    EXPECT_TRUE(endCodes.isEmpty());
+    QTest::mouseClick(picker->findChild<BWDialogActionBar *>()->positiveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !endCodes.isEmpty(); })) << "the program ends";
+    EXPECT_EQ(endCodes, QList<int>{0});
+    EXPECT_EQ(CacheUtil::getHost(), MineHostChoice::addresses().at(3));
+}

@@ -1,0 +1,240 @@
+// The print record list over a temporary database, through its widgets: a day range that keeps
+// the day's last millisecond, a record opened as a new unsaved template, deleting several with one
+// failing, the page shown after a deletion, and the empty page.
+#include "DialogServiceFixture.h"
+
+#include "AppTranslation.h"
+#include "CacheUtil.h"
+#include "DateDialogResult.h"
+#include "Dialogs.h"
+#include "MainLogic.h"
+#include "PrintRecord.h"
+#include "SceneEmptyPage.h"
+#include "SceneListCheckCell.h"
+#include "TemplateRecordPage.h"
+#include "TemplateRecordTopBar.h"
+#include "TemplateRecordUtil.h"
+#include "TimeUtil.h"
+#include "WaitFor.h"
+#include "design/BWButton.h"
+#include "design/BWClick.h"
+#include "design/pagination/BWNumberPagination.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), u"yyyy-MM-dd HH:mm:ss.zzz"_s);
+}
+
+class TemplateRecordPageTest : public DialogServiceTest
+{
+protected:
+    void TearDown() override
+    {
+        delete page;
+        TimeUtil::setClock({});
+        DialogServiceTest::TearDown();
+    }
+
+    // A print record of a 40 by 30 mm label, printed at `when`.
+    static void print(const QString &title, const QDateTime &when)
+    {
+        TimeUtil::setClock([when] { return when; });
+        TemplateBean printed;
+        printed.title = title;
+        printed.width = 40;
+        printed.height = 30;
+        printed.id = u"cloud-"_s + title;
+        printed.editJsonString = u"{\"elements\":[]}"_s;
+        ASSERT_EQ(PrintRecord::store(printed), PrintRecordOutcome::stored);
+        TimeUtil::setClock({});
+    }
+    // Records "r01" to "rNN", a minute apart: the newest is listed first.
+    static void printMany(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            print(u"r%1"_s.arg(i, 2, 10, QLatin1Char('0')), at("2026-03-05 08:00:00.000").addSecs(60 * i));
+    }
+
+    TemplateRecordPage *open()
+    {
+        // Inside the window, as in the home tab: the calendar attaches to the date box there.
+        page = new TemplateRecordPage(window.get());
+        page->setGeometry(0, 40, 1000, 650);
+        page->show();
+        return page;
+    }
+    QList<SceneListCheckCell *> cells() const
+    {
+        return page->content() ? page->content()->findChildren<SceneListCheckCell *>() : QList<SceneListCheckCell *>();
+    }
+    QStringList shownTitles() const
+    {
+        QStringList titles;
+        for (const TemplateBean &record : page->util()->records())
+            titles << record.title;
+        return titles;
+    }
+    QString emptyText() const
+    {
+        auto *empty = qobject_cast<SceneEmptyPage *>(page->content());
+        return empty ? empty->textLabel()->text() : QString();
+    }
+    // The range chosen in the calendar of the date box.
+    void chooseRange(const char *start, const char *end)
+    {
+        QTest::mouseClick(page->topBar()->dateBox(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return layer().isShowing(DialogTag::date); })) << "the calendar opens";
+        EXPECT_TRUE(page->util()->dateDialogOpen());
+        dismissDateDialog(DateDialogResult{QDate::fromString(QString::fromLatin1(start), Qt::ISODate),
+                                           QDate::fromString(QString::fromLatin1(end), Qt::ISODate)});
+        ASSERT_TRUE(waitFor([this] { return !page->util()->dateDialogOpen(); }));
+    }
+
+    QPointer<TemplateRecordPage> page;
+};
+
+} // namespace
+
+TEST_F(TemplateRecordPageTest, ADayRangeKeepsTheDayFromItsFirstToItsLastMillisecond)
+{
+    print(u"day before"_s, at("2026-03-04 23:59:59.999"));
+    print(u"first moment"_s, at("2026-03-05 00:00:00.000"));
+    print(u"last moment"_s, at("2026-03-05 23:59:59.999"));
+    print(u"day after"_s, at("2026-03-06 00:00:00.000"));
+    open();
+    EXPECT_EQ(shownTitles(), QStringList({u"day after"_s, u"last moment"_s, u"first moment"_s, u"day before"_s}));
+
+    const struct
+    {
+        const char *start;
+        const char *end;
+        QStringList titles;
+    } ranges[] = {
+        {"2026-03-05", "2026-03-05", {u"last moment"_s, u"first moment"_s}},
+        {"2026-03-04", "2026-03-05", {u"last moment"_s, u"first moment"_s, u"day before"_s}},
+        {"2026-03-06", "2026-03-07", {u"day after"_s}},
+        {"2026-03-07", "2026-03-08", {}},
+    };
+    for (const auto &range : ranges) {
+        SCOPED_TRACE(range.start);
+        chooseRange(range.start, range.end);
+        EXPECT_EQ(shownTitles(), range.titles);
+        EXPECT_EQ(page->topBar()->dateBox()->startText()->text(), QString::fromLatin1(range.start));
+        EXPECT_EQ(page->topBar()->dateBox()->endText()->text(), QString::fromLatin1(range.end));
+    }
+    EXPECT_EQ(emptyText(), translate("empty_record"));
+
+    // The clear mark shows only while the calendar is open and a date is set; it lists every day.
+    EXPECT_FALSE(page->topBar()->dateBox()->clearButton()->isVisibleTo(page));
+    QTest::mouseClick(page->topBar()->dateBox(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return layer().isShowing(DialogTag::date); }));
+    ASSERT_TRUE(page->topBar()->dateBox()->clearButton()->isVisibleTo(page));
+    QTest::mouseClick(page->topBar()->dateBox()->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(shownTitles().size(), 4);
+    EXPECT_EQ(page->topBar()->dateBox()->startText()->text(), translate("hint_time_start"));
+}
+
+TEST_F(TemplateRecordPageTest, OpeningARecordOpensANewUnsavedTemplateEachTime)
+{
+    print(u"Shelf label"_s, at("2026-03-05 10:00:00.000"));
+    open();
+    ASSERT_EQ(cells().size(), 1);
+    const int tabsBefore = int(MainLogic::getAllTemplates().size());
+    QTest::mouseClick(cells().first()->tapArea(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return MainLogic::getAllTemplates().size() == tabsBefore + 1; }));
+    const TemplateBean &opened = MainLogic::getAllTemplates().last()->record();
+    EXPECT_EQ(opened.title, u"Shelf label"_s);
+    EXPECT_TRUE(opened.db_id.isEmpty()) << "no database row";
+    EXPECT_TRUE(opened.db_filePath.isEmpty()) << "no file";
+    EXPECT_TRUE(opened.id.isEmpty()) << "no cloud template";
+    EXPECT_FALSE(opened.printRecord);
+    EXPECT_EQ(opened.editJsonString, std::optional<QString>(u"{\"elements\":[]}"_s)) << "the printed design";
+
+    // The click debounce of the row is one second.
+    ASSERT_TRUE(waitFor([&] {
+        QTest::mouseClick(cells().first()->tapArea(), Qt::LeftButton);
+        return MainLogic::getAllTemplates().size() == tabsBefore + 2;
+    })) << "the same record again opens a second tab";
+    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(DbTemplateQuery{.record = true}), 1) << "the record stays";
+    EXPECT_EQ(page->util()->records().size(), 1);
+}
+
+TEST_F(TemplateRecordPageTest, DeletingSeveralWithOneFailingSaysHowManyFailed)
+{
+    printMany(3);
+    open();
+    ASSERT_EQ(cells().size(), 3);
+    EXPECT_FALSE(page->topBar()->deleteButton()->isVisibleTo(page)) << "nothing chosen yet";
+    QTest::mouseClick(page->topBar()->selectAll(), Qt::LeftButton);
+    EXPECT_TRUE(page->util()->allSelected());
+    EXPECT_EQ(page->topBar()->countText()->text(), u"Chosen 3 item"_s);
+    ASSERT_TRUE(page->topBar()->deleteButton()->isVisibleTo(page));
+
+    // One of them goes behind the list's back, so deleting it fails.
+    const TemplateBean gone = page->util()->records().at(1);
+    ASSERT_TRUE(CacheUtil::dbDeleteTemplate(gone.db_id, gone.db_filePath, {}, true));
+    QTest::mouseClick(page->topBar()->deleteButton(), Qt::LeftButton);
+    ASSERT_NE(waitForAlert(), nullptr);
+    EXPECT_EQ(alertMessage(), translate("dialog_delete_record"));
+    clickPositive();
+    EXPECT_TRUE(waitFor([] { return toastText() == u"1 records could not be deleted"_s; })) << toastText().toStdString();
+    EXPECT_TRUE(waitFor([&] { return emptyText() == translate("empty_record"); }));
+    EXPECT_EQ(CacheUtil::dbQueryTemplates(0, DbTemplateQuery{.record = true}).size(), 0);
+}
+
+TEST_F(TemplateRecordPageTest, ADeletionThatEmptiesAPageShowsThePageBefore)
+{
+    printMany(17);
+    open();
+    EXPECT_EQ(page->util()->pageCount(), 3);
+    EXPECT_TRUE(page->pagination()->isVisibleTo(page));
+    page->util()->onPageChange(2);
+    ASSERT_EQ(shownTitles(), QStringList{u"r01"_s});
+
+    QTest::mouseClick(cells().first()->deleteButton(), Qt::LeftButton);
+    ASSERT_NE(waitForAlert(), nullptr);
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return page->util()->pageNumber() == 2 && page->util()->pageCount() == 2; }));
+    EXPECT_EQ(shownTitles().first(), u"r09"_s);
+
+    // Three of page 2's eight: page 2 again, nothing chosen.
+    for (int i : {0, 1, 2})
+        QTest::mouseClick(cells().at(i)->tickBox(), Qt::LeftButton);
+    EXPECT_EQ(page->util()->selectedCount(), 3);
+    QTest::mouseClick(page->topBar()->deleteButton(), Qt::LeftButton);
+    ASSERT_NE(waitForAlert(), nullptr);
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return page->util()->records().size() == 5; }));
+    EXPECT_EQ(page->util()->pageNumber(), 2);
+    EXPECT_EQ(page->util()->selectedCount(), 0);
+    EXPECT_TRUE(waitFor([] { return toastText() == translate("success_delete"); }));
+
+    // All of page 2: page 1.
+    QTest::mouseClick(page->topBar()->selectAll(), Qt::LeftButton);
+    QTest::mouseClick(page->topBar()->deleteButton(), Qt::LeftButton);
+    ASSERT_NE(waitForAlert(), nullptr);
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return page->util()->pageNumber() == 1 && page->util()->pageCount() == 1; }));
+    EXPECT_EQ(shownTitles().size(), 8);
+    EXPECT_FALSE(page->pagination()->isVisibleTo(page));
+}
+
+TEST_F(TemplateRecordPageTest, WithoutRecordsSelectAllOnlySaysThereAreNone)
+{
+    open();
+    EXPECT_EQ(emptyText(), translate("empty_record"));
+    QTest::mouseClick(page->topBar()->selectAll(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return toastText() == translate("empty_record"); }));
+    EXPECT_FALSE(page->util()->allSelected());
+
+    // A new print reloads page 1.
+    print(u"new"_s, at("2026-03-05 10:00:00.000"));
+    EXPECT_TRUE(waitFor([&] { return shownTitles() == QStringList{u"new"_s}; }));
+}
