@@ -504,6 +504,8 @@ const AppText entries[] = {
     {"shortcut_key_underline", "Underline"},
     {"shortcut_key_rotate_clockwise_90", "Rotate clockwise 90°"},
     {"failure_delete_records", "%s records could not be deleted"},
+    {"hint_feedback_img_too_large", "The picture is larger than 10 MB"},
+    {"hint_feedback_reply_empty", "Please enter the reply content"},
 };
 } // namespace
 

@@ -489,6 +489,8 @@ const AppText entries[] = {
     {"shortcut_key_underline", "Подчёркнутый"},
     {"shortcut_key_rotate_clockwise_90", "Повернуть на 90° по часовой"},
     {"failure_delete_records", "Не удалось удалить записей: %s"},
+    {"hint_feedback_img_too_large", "Изображение больше 10 МБ"},
+    {"hint_feedback_reply_empty", "Введите текст ответа"},
 };
 } // namespace
 

@@ -489,6 +489,8 @@ const AppText entries[] = {
     {"shortcut_key_underline", "下划线"},
     {"shortcut_key_rotate_clockwise_90", "顺时针旋转90°"},
     {"failure_delete_records", "%s 条记录删除失败"},
+    {"hint_feedback_img_too_large", "图片不能超过10MB"},
+    {"hint_feedback_reply_empty", "请输入回复内容"},
 };
 } // namespace
 

@@ -490,6 +490,8 @@ const AppText entries[] = {
     {"shortcut_key_underline", "下劃線"},
     {"shortcut_key_rotate_clockwise_90", "順時針旋轉90°"},
     {"failure_delete_records", "%s 筆記錄刪除失敗"},
+    {"hint_feedback_img_too_large", "圖片不能超過10MB"},
+    {"hint_feedback_reply_empty", "請輸入回覆內容"},
 };
 } // namespace
 

@@ -44,15 +44,19 @@ void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(s
         else
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, context, [reply, progress](qint64 received, qint64 total) {
+    // A widget emits destroyed() before its QPointers and connections clear, so the abort marks the
+    // answer unwanted itself: the progress that the abort reports then reaches no half-destroyed
+    // context.
+    auto wanted = std::make_shared<bool>(true);
+    const auto onProgress = [reply, progress, wanted](qint64 received, qint64 total) {
+        if (!*wanted)
+            return;
         if (received > maxBytes)
             reply->abort();
         else if (progress)
             progress(received, total);
-    });
-    // A widget emits destroyed() before its QPointers clear, so the abort marks the answer unwanted
-    // itself.
-    auto wanted = std::make_shared<bool>(true);
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context, onProgress);
     QObject::connect(context, &QObject::destroyed, reply, [reply, wanted] {
         *wanted = false;
         reply->abort();

@@ -6,7 +6,9 @@
 #include "CacheUtil.h"
 #include "CustomerServiceDialog.h"
 #include "DateDialog.h"
+#include "EmojiPicker.h"
 #include "EventBus.h"
+#include "FeedbackMoreDialog.h"
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
 #include "LoginPage.h"
@@ -261,4 +263,25 @@ void showHostDialog()
             if (chosen)
                 MineHostChoice::choose(MineHostChoice::addresses().value(*chosen));
         });
+}
+
+void showEmojiDialog(QWidget *target, BWTextField *field, std::function<void()> onEmoji, std::function<void()> onDismiss)
+{
+    BWAttachOptions attach;
+    attach.onDismiss = std::move(onDismiss);
+    BWDialogHelper::showAttach<QVariant>(target, new EmojiPicker(field, std::move(onEmoji)), Qt::AlignBottom | Qt::AlignLeft,
+                                         std::move(attach));
+}
+
+void showFeedbackMoreDialog(QWidget *target, const ChatBean &message)
+{
+    BWAttachOptions attach;
+    attach.tag = DialogTag::feedbackMore;
+    BWDialogHelper::showAttach<QVariant>(target, new FeedbackMoreDialog(message), Qt::AlignBottom | Qt::AlignRight,
+                                         std::move(attach));
+}
+
+void dismissFeedbackMoreDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::feedbackMore);
 }

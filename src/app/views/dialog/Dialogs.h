@@ -182,3 +182,15 @@ void dismissTemplateOpenDialog();
 void showMineAboutDialog();
 // The hidden choice of the service address (see MineHostChoice); closing it chooses nothing.
 void showHostDialog();
+
+class BWTextField;
+struct ChatBean;
+
+// The emoji picker below left of `target`, bound to `field`: each chosen emoji goes in at the caret
+// and then runs `onEmoji`; it stays open until a click outside it, which runs `onDismiss`.
+void showEmojiDialog(QWidget *target, BWTextField *field, std::function<void()> onEmoji,
+                     std::function<void()> onDismiss = {});
+
+// The menu of a feedback message below right of `target`.
+void showFeedbackMoreDialog(QWidget *target, const ChatBean &message);
+void dismissFeedbackMoreDialog();

@@ -1,5 +1,6 @@
 #include "HomePage.h"
 
+#include "FeedbackPage.h"
 #include "HomeNavBar.h"
 #include "HomeRightBar.h"
 #include "MineHelpPage.h"
@@ -82,6 +83,8 @@ QWidget *HomePage::makePage(int index)
         return new TemplateNetPage;
     case 2:
         return new ScenePage;
+    case 3:
+        return new FeedbackPage;
     case 4:
         return new TemplateRecordPage;
     case 5:
