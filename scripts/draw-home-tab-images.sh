@@ -1,7 +1,7 @@
 #!/bin/sh
-# Draws the home tab's pictures once: the pane's icons, the day bar's sun and the user card's empty
-# avatar into assets/images, and the demo service's banners; the pictures are committed, so this
-# runs only when they are to change. Needs ImageMagick. Pane icons are shown at 18 pixels and drawn
+# Draws the home tab's pictures once: the pane's icons and the day bar's sun into assets/images,
+# and the demo service's banners; the pictures are committed, so this runs only when they are to
+# change. Needs ImageMagick. Pane icons are shown at 18 pixels and drawn
 # at 36, in grey (normal) and in the primary blue (selected).
 set -e
 cd "$(dirname "$0")/.."
@@ -59,14 +59,12 @@ convert -size 32x32 xc:none -stroke white -strokewidth 3 -draw 'line 16,6 16,26'
 convert -size 32x32 xc:none -stroke "$blue" -strokewidth 2.5 -fill none \
   -draw 'polyline 4,26 4,7 12,7 15,10 26,10 26,14' -draw 'polygon 4,26 9,14 30,14 25,26' "$out/home_btn_unpack.png"
 
-# The day bar's sun (36 pixels, drawn at 72) and the avatar of nobody (60, drawn at 120).
+# The day bar's sun (36 pixels, drawn at 72). (The user card's empty avatar, mine_user.png, is the
+# account screens', drawn by draw-account-images.sh.)
 convert -size 72x72 xc:none -stroke '#FFB020' -strokewidth 5 -fill none \
   -draw 'line 36,4 36,12' -draw 'line 36,60 36,68' -draw 'line 4,36 12,36' -draw 'line 60,36 68,36' \
   -draw 'line 13,13 19,19' -draw 'line 53,53 59,59' -draw 'line 13,59 19,53' -draw 'line 53,19 59,13' \
   -fill '#FFC940' -stroke none -draw 'circle 36,36 36,20' "$out/weather_sun.png"
-convert -size 120x120 xc:none -fill '#E8EBF2' -draw 'circle 60,60 60,0' -fill '#A9B4CC' \
-  -draw 'circle 60,46 60,24' -draw 'ellipse 60,104 36,30 180,360' \
-  \( -size 120x120 xc:none -fill white -draw 'circle 60,60 60,0' \) -compose DstIn -composite "$out/mine_user.png"
 
 # The demo service's home banners (tests/support/demo/banners), 432 by 216: a gradient, a title
 # and a line in the application's own font, and a label card drawn at the right.
@@ -86,6 +84,6 @@ banner cloud.png '#F08A24' '#F6B05C' 'Your cloud' 'Sign in: your templates every
 
 # Without the time stamps ImageMagick writes, an unchanged picture redraws byte for byte.
 for file in "$out"/home_btn_*.png "$out"/home_menu_*.png "$out"/menu_template_local_*.png "$out/weather_sun.png" \
-  "$out/mine_user.png" "$demo"/*.png; do
+  "$demo"/*.png; do
   convert "$file" -define png:exclude-chunks=date,time "$file"
 done

@@ -7,7 +7,6 @@
 #include "MainPage.h"
 #include "WaitFor.h"
 
-#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QTest>
 
@@ -16,23 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using DateDialogTest = DialogServiceTest;
-
-// Clicks the cell of `day` in the month the calendar shows; days 15 to 22 appear once in any grid.
-void clickDay(QCalendarWidget *calendar, int day)
-{
-    auto *view = calendar->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s);
-    ASSERT_NE(view, nullptr);
-    QAbstractItemModel *model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            if (model->data(index).toString() == QString::number(day)) {
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-                return;
-            }
-        }
-    ADD_FAILURE() << "no cell for day " << day;
-}
 
 DateDialog *dateDialog()
 {

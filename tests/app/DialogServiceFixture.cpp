@@ -2,6 +2,27 @@
 
 #include "CacheUtil.h"
 
+#include <QAbstractItemView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+void clickDay(QCalendarWidget *calendar, int day)
+{
+    auto *view = calendar->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s);
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (model->data(index).toString() == QString::number(day)) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                return;
+            }
+        }
+    ADD_FAILURE() << "no cell for day " << day;
+}
+
 void DialogServiceTest::SetUp()
 {
     ShellTest::SetUp();

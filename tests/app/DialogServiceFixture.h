@@ -7,7 +7,11 @@
 #include "WindowAppHost.h"
 #include "design/dialog/BWOverlayService.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
+
+// Clicks the cell of `day` in the month the calendar shows; days 15 to 22 appear once in any grid.
+void clickDay(QCalendarWidget *calendar, int day);
 
 class DialogServiceTest : public ShellTest
 {

@@ -21,6 +21,7 @@
 #include "ShellFixture.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
+#include "design/BWClick.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
@@ -359,4 +360,25 @@ TEST_F(HomeTest, CtrlOOpensTheOpenDialogWhileTheOpenButtonHoldsTheFocus)
     ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == field; }));
     press(false);
     EXPECT_FALSE(layer.isShowing(DialogTag::templateOpen));
+}
+
+TEST_F(HomeTest, TheUserCardOpensTheAccountPopUpOrTheSignIn)
+{
+    CacheUtil::setToken(u"token-1"_s);
+    service.reply(u"GET"_s, u"/api/v1/user/inspect"_s, FakeReply::envelope({{"id", "42"}, {"profile", {{"nickname", "Ann"}}}}));
+    start();
+    const auto card = [&] { return homePage().rightBar()->userBar(); };
+    ASSERT_TRUE(waitFor([&] { return card()->nameLabel()->text() == u"Ann"_s; }));
+    QTest::mouseClick(card()->findChild<BWClick *>(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::mine); }));
+    dismissMineDialog();
+    ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(DialogTag::mine); }));
+
+    // Signed out elsewhere: the card invites to sign in, and a tap opens the sign-in dialog.
+    CacheUtil::setToken(QString());
+    eventBus().fire(UserChangeEvent{});
+    ASSERT_TRUE(waitFor([&] { return card()->nameLabel()->text() == translate("mine_to_login"); }));
+    EXPECT_TRUE(card()->accountLabel()->text().isEmpty());
+    QTest::mouseClick(card()->findChild<BWClick *>(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); }));
 }

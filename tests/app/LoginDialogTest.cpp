@@ -2,13 +2,15 @@
 // in the credential store and announces the user; a new account goes on to its first password;
 // the checks of the form in their order; the phone number's length in the region "+86"; the
 // send-code wait.
-#include "DialogServiceFixture.h"
+#include "AccountDialogFixture.h"
 
 #include "AppEvents.h"
+#include "AppShell.h"
 #include "AppTranslation.h"
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
+#include "LocaleTextUtil.h"
 #include "LoginAgreement.h"
 #include "LoginCodeInput.h"
 #include "LoginContent.h"
@@ -63,29 +65,13 @@ void typeInto(LoginInput *input, const QString &text)
     typeInto(input->textField(), text);
 }
 
-class LoginDialogTest : public DialogServiceTest
+class LoginDialogTest : public AccountDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        DialogServiceTest::SetUp();
-        eventBus().on<UserChangeEvent>(&listener, [this](const UserChangeEvent &) { events << u"UserChangeEvent"_s; });
-        eventBus().on<TemplateUtilLoginEvent>(&listener, [this](const TemplateUtilLoginEvent &) {
-            events << u"TemplateUtilLoginEvent"_s;
-        });
-    }
-
     LoginPage *open()
     {
         result = showLoginDialog();
         return topPage<LoginPage>();
-    }
-
-    // What the request to `path` carried last, as JSON.
-    Json lastBody(const QString &path) const
-    {
-        const QList<RecordedRequest> sent = service.requestsTo(path);
-        return sent.isEmpty() ? Json() : Json::parse(sent.last().body.toStdString());
     }
 
     bool closedWith(bool value)
@@ -118,8 +104,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return stored; }));
     }
 
-    QObject listener;
-    QStringList events;
     QFuture<std::optional<bool>> result;
 };
 
@@ -183,8 +167,8 @@ TEST_F(LoginDialogTest, NewAccountGoesOnToItsFirstPassword)
     EXPECT_EQ(toastText(), translate("dialog_login_pwd"));
     EXPECT_TRUE(service.requestsTo(u"/api/v1/user/set-password"_s).isEmpty());
 
-    form->confirmationInput()->textField()->field()->lineEdit()->clear();
-    typeInto(form->confirmationInput(), u"abc123"_s);
+    QTest::keyClick(form->confirmationInput()->textField()->field()->lineEdit(), Qt::Key_Backspace);
+    typeInto(form->confirmationInput(), u"3"_s);
     QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
     ASSERT_TRUE(closedWith(true));
     EXPECT_EQ(toastText(), translate("success_set"));
@@ -437,6 +421,19 @@ TEST_F(LoginDialogTest, ServiceEndingTheSignInOpensOneDialog)
     EXPECT_NE(topPage<LoginPage>(), nullptr) << "the sign-in dialog is the one on top";
     QTest::mouseClick(topPage<LoginPage>()->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !layer().isShowing(DialogTag::login); })) << "no second sign-in dialog under it";
+}
+
+TEST_F(LoginDialogTest, TabCaptionsSpeakTheInterfaceLanguageFromTheStart)
+{
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    AppHost::install(nullptr); // as at a real start, nothing translates before the shell
+    {
+        AppShell shell(nullptr);
+        EXPECT_EQ(LocaleTextUtil::codeLoginCaption(), translate("login_code_login"));
+        EXPECT_EQ(LocaleTextUtil::passwordLoginCaption(), translate("login_pwd_login"));
+        EXPECT_NE(LocaleTextUtil::codeLoginCaption(), u"login_code_login"_s);
+    }
+    AppHost::install(&windowHost);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "MainPage.h"
 #include "ShotWindow.h"
 #include "UserBean.h"
+#include "WindowAppHost.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ int main(int argc, char **argv)
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new MainPage);
+    // As the application does: the tab captions through its translation table.
+    WindowAppHost host;
+    AppHost::install(&host);
     LocaleTextUtil::loadData();
 
     const QString which = arguments.value(1, QStringLiteral("login"));

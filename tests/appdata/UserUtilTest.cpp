@@ -195,6 +195,43 @@ TEST_F(UserUtilTest, ProfileChangeSendsTwelveFieldsAndChangesOnlyTheGiven)
     EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Anna"));
 }
 
+TEST_F(UserUtilTest, ProfileChangesGoOutOneAfterAnotherWithoutLosingEachOther)
+{
+    signIn();
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/profile/modify"), FakeReply::envelope(nullptr).delayed(200));
+    std::optional<bool> first;
+    std::optional<bool> second;
+    ProfileChange gender;
+    gender.gender = QStringLiteral("FEMALE");
+    UserUtil::modifyUserProfile(gender, nullptr, [&](bool ok) { first = ok; });
+    ProfileChange birthday;
+    birthday.birthday = QStringLiteral("1990-02-03");
+    UserUtil::modifyUserProfile(birthday, nullptr, [&](bool ok) { second = ok; });
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.has_value(); }, 10000));
+    EXPECT_TRUE(first.value_or(false));
+    EXPECT_TRUE(*second);
+    const QList<RecordedRequest> sent = service.requestsTo(QStringLiteral("/api/v1/profile/modify"));
+    ASSERT_EQ(sent.size(), 2);
+    const Json later = Json::parse(sent[1].body.toStdString());
+    EXPECT_EQ(later.value("gender", ""), "FEMALE") << "the second change carries the first, not the old gender";
+    EXPECT_EQ(later.value("birthday", ""), "1990-02-03");
+    EXPECT_EQ(currentUser().profile.gender, QStringLiteral("FEMALE"));
+    EXPECT_EQ(currentUser().profile.birthday, QStringLiteral("1990-02-03"));
+
+    // A change still waiting when the sign-in ends is never sent for the next user.
+    service.clearRequests();
+    std::optional<bool> waiting;
+    ProfileChange nick;
+    nick.nickname = QStringLiteral("Out");
+    UserUtil::modifyUserProfile(gender, nullptr, [](bool) {});
+    UserUtil::modifyUserProfile(nick, nullptr, [&](bool ok) { waiting = ok; });
+    EXPECT_TRUE(wait([](auto done) { UserUtil::signOut(done); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.has_value(); }, 10000));
+    EXPECT_FALSE(*waiting);
+    EXPECT_EQ(service.requestsTo(QStringLiteral("/api/v1/profile/modify")).size(), 1);
+}
+
 TEST_F(UserUtilTest, LoadUserFromServiceOrCache)
 {
     EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); })) << "nobody signed in";

@@ -2,6 +2,7 @@
 
 #include "HomePage.h"
 #include "MainPage.h"
+#include "LocaleTextUtil.h"
 #include "SingleInstance.h"
 
 AppShell::AppShell(SingleInstance *instance, QObject *parent)
@@ -10,6 +11,8 @@ AppShell::AppShell(SingleInstance *instance, QObject *parent)
     AppHost::install(&m_host);
     if (HomePage *home = m_window.mainPage()->homePage())
         connect(home->util(), &HomePageUtil::pendingFilesDue, &m_pending, &PendingFiles::open);
+    // The window, made first, read the sign-in tabs' captions before the host could translate them.
+    LocaleTextUtil::loadData();
     if (instance) {
         connect(instance, &SingleInstance::received, this, [this](const QStringList &arguments) {
             m_pending.handOver(arguments);

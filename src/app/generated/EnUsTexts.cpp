@@ -506,6 +506,7 @@ const AppText entries[] = {
     {"failure_delete_records", "%s records could not be deleted"},
     {"hint_feedback_img_too_large", "The picture is larger than 10 MB"},
     {"hint_feedback_reply_empty", "Please enter the reply content"},
+    {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
 };
 } // namespace
 

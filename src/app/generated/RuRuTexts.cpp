@@ -491,6 +491,7 @@ const AppText entries[] = {
     {"failure_delete_records", "Не удалось удалить записей: %s"},
     {"hint_feedback_img_too_large", "Изображение больше 10 МБ"},
     {"hint_feedback_reply_empty", "Введите текст ответа"},
+    {"dialog_sign_out_unsent", "%s шаблонов на этом компьютере ещё не загружены в облако. Выход удалит их вместе с другими локальными данными. Выйти?"},
 };
 } // namespace
 

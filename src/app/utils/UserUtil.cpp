@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <deque>
+
 namespace {
 
 UserBean &currentRecord()
@@ -66,6 +68,69 @@ void applyProfileChange(const ProfileChange &change)
     applyIfGiven(target.nickname, change.nickname);
     applyIfGiven(target.province_code, change.province_code);
     CacheUtil::setUserData(currentRecord());
+}
+
+// Profile changes go out one at a time: each sends every field, so one sent while another is
+// still out would send that other's old values back and undo it.
+struct PendingProfileChange
+{
+    ProfileChange change;
+    QString token; // the sign-in the change was asked under
+    UserUtil::Done done;
+};
+
+struct ProfileChangeQueue
+{
+    std::deque<PendingProfileChange> queue;
+    bool sending = false;
+};
+
+ProfileChangeQueue &profileChanges()
+{
+    static ProfileChangeQueue changes;
+    return changes;
+}
+
+void sendNextProfileChange()
+{
+    ProfileChangeQueue &changes = profileChanges();
+    if (changes.sending || changes.queue.empty())
+        return;
+    PendingProfileChange next = std::move(changes.queue.front());
+    changes.queue.pop_front();
+    // Asked for another user, or for nobody: never sent under this sign-in.
+    if (next.token.isEmpty() || CacheUtil::getToken() != next.token) {
+        next.done(false);
+        sendNextProfileChange();
+        return;
+    }
+    const UserProfileBean &profile = currentRecord().profile;
+    const ProfileChange &change = next.change;
+    const ProfileFields fields{orCurrent(change.avatar, profile.avatar),
+                               profile.locale,
+                               orCurrent(change.nickname, profile.nickname),
+                               orCurrent(change.industry_id, profile.industry_id),
+                               orCurrent(change.industry_name, profile.industry_name),
+                               orCurrent(change.gender, profile.gender),
+                               profile.signature,
+                               orCurrent(change.birthday, profile.birthday),
+                               orCurrent(change.country_code, profile.country_code),
+                               orCurrent(change.province_code, profile.province_code),
+                               orCurrent(change.city_code, profile.city_code),
+                               orCurrent(change.full_area_name, profile.full_area_name)};
+    changes.sending = true;
+    // The service keeps the change whether or not the calling screen is still open: only the
+    // answer to that screen depends on it.
+    netClient().sendEnvelope(ServiceApi::profileModify(fields), nullptr,
+                             [next = std::move(next)](std::optional<NetResponse> envelope) {
+                                 const bool accepted = envelope && envelope->err == 0;
+                                 // A sign-in that ended (or changed) meanwhile has another user, or none.
+                                 if (accepted && CacheUtil::getToken() == next.token)
+                                     applyProfileChange(next.change);
+                                 profileChanges().sending = false;
+                                 next.done(accepted);
+                                 sendNextProfileChange();
+                             });
 }
 
 } // namespace
@@ -201,32 +266,8 @@ void UserUtil::sendCode(LoginCodeType purpose, const QString &region, LoginType 
 
 void UserUtil::modifyUserProfile(const ProfileChange &change, const QObject *context, Done done)
 {
-    const UserProfileBean &profile = currentRecord().profile;
-    const ProfileFields fields{orCurrent(change.avatar, profile.avatar),
-                               profile.locale,
-                               orCurrent(change.nickname, profile.nickname),
-                               orCurrent(change.industry_id, profile.industry_id),
-                               orCurrent(change.industry_name, profile.industry_name),
-                               orCurrent(change.gender, profile.gender),
-                               profile.signature,
-                               orCurrent(change.birthday, profile.birthday),
-                               orCurrent(change.country_code, profile.country_code),
-                               orCurrent(change.province_code, profile.province_code),
-                               orCurrent(change.city_code, profile.city_code),
-                               orCurrent(change.full_area_name, profile.full_area_name)};
-    // The service keeps the change whether or not the calling screen is still open: only the
-    // answer to that screen depends on it.
-    netClient().sendEnvelope(ServiceApi::profileModify(fields), nullptr,
-                             [change, token = CacheUtil::getToken(), done = guardedBy(context, std::move(done))](std::optional<NetResponse> envelope) {
-                                 if (!envelope || envelope->err != 0) {
-                                     done(false);
-                                     return;
-                                 }
-                                 // A sign-in that ended (or changed) meanwhile has another user, or none.
-                                 if (CacheUtil::getToken() == token)
-                                     applyProfileChange(change);
-                                 done(true);
-                             });
+    profileChanges().queue.push_back({change, CacheUtil::getToken(), guardedBy(context, std::move(done))});
+    sendNextProfileChange();
 }
 
 void UserUtil::loadUser(const QObject *context, Done done)

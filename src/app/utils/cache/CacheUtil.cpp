@@ -530,3 +530,4 @@ bool CacheUtil::dbDeleteTemplate(const QString &db_id, const QString &filePath, 
 }
 
 void CacheUtil::dbDeleteTemplates(bool record) { CacheDBUtil::deleteTemplates(record); }
+qint64 CacheUtil::dbCountDeletablePendingUploads() { return CacheDBUtil::countDeletablePendingUploads(); }

@@ -119,6 +119,7 @@ public:
     static std::optional<TemplateBean> dbQueryOneTemplate(const QString &netId, const QString &db_id = {});
     static bool dbDeleteTemplate(const QString &db_id, const QString &filePath, const QString &id = {}, bool record = false);
     static void dbDeleteTemplates(bool record = false);
+    static qint64 dbCountDeletablePendingUploads();
 
     static constexpr int customTemplateLimit = 20;
 };

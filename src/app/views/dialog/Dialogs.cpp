@@ -3,6 +3,7 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
+#include "AreaCheckPage.h"
 #include "CacheUtil.h"
 #include "CustomerServiceDialog.h"
 #include "DateDialog.h"
@@ -14,6 +15,8 @@
 #include "LoginPage.h"
 #include "MineAboutPage.h"
 #include "MineHostChoice.h"
+#include "MineInfoDialog.h"
+#include "MineInfoPage.h"
 #include "MissingFontDialog.h"
 #include "SetPwdPage.h"
 #include "SetPwdSetPage.h"
@@ -284,4 +287,39 @@ void showFeedbackMoreDialog(QWidget *target, const ChatBean &message)
 void dismissFeedbackMoreDialog()
 {
     BWDialogHelper::dismiss({}, DialogTag::feedbackMore);
+}
+
+void showMineDialog(QWidget *card)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::mine;
+    BWDialogHelper::showAttach<QVariant>(card, new MineInfoDialog, Qt::AlignLeft | Qt::AlignVCenter, std::move(options));
+}
+
+void dismissMineDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mine);
+}
+
+void showMineInfoDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new MineInfoPage, true, DialogTag::mineInfo);
+}
+
+void dismissMineInfoDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mineInfo);
+}
+
+QFuture<std::optional<bool>> showAreaCheckDialog()
+{
+    return BWDialogHelper::showCenterDialog<bool>(new AreaCheckPage, false, DialogTag::areaCheck);
+}
+
+void dismissAreaCheckDialog(std::optional<bool> result)
+{
+    if (result)
+        BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
+    else
+        BWDialogHelper::dismiss({}, DialogTag::areaCheck);
 }

@@ -194,3 +194,14 @@ void showEmojiDialog(QWidget *target, BWTextField *field, std::function<void()> 
 // The menu of a feedback message below right of `target`.
 void showFeedbackMoreDialog(QWidget *target, const ChatBean &message);
 void dismissFeedbackMoreDialog();
+
+// The account pop-up, at the left of the user card `card`.
+void showMineDialog(QWidget *card);
+void dismissMineDialog();
+// The profile, centred; a click on the mask closes it.
+void showMineInfoDialog();
+void dismissMineInfoDialog();
+// The area chooser: true after a saved choice, nothing when it closed otherwise. The mask does not
+// close it.
+QFuture<std::optional<bool>> showAreaCheckDialog();
+void dismissAreaCheckDialog(std::optional<bool> result = std::nullopt);

@@ -49,9 +49,12 @@ void HomeRightBarUtil::loadBannerData()
                                         });
 }
 
-void HomeRightBarUtil::onInfo(QWidget *)
+void HomeRightBarUtil::onInfo(QWidget *context)
 {
-    showLoginDialog();
+    if (UserUtil::isLogin() && !UserUtil::isGuestLogin())
+        showMineDialog(context);
+    else
+        showLoginDialog();
 }
 
 void HomeRightBarUtil::onBanner(const BannerBean &banner)

@@ -183,41 +183,48 @@ void MainLogic::onExitApp()
     if (m_exiting)
         return;
     m_exiting = true;
+    settleChangedTabs([this](bool settled) {
+        if (settled) {
+            confirmExit();
+            return;
+        }
+        m_exiting = false;
+    });
+}
+
+void MainLogic::settleChangedTabs(std::function<void(bool)> done)
+{
     QList<QPointer<EditorTab>> tabs;
     for (EditorTab *tab : getAllTemplates())
         tabs << tab;
-    askNext(tabs, 0);
+    askNext(tabs, 0, std::move(done));
 }
 
-void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index)
+void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index, std::function<void(bool)> done)
 {
     while (index < tabs.size() && !tabs.at(index))
         ++index;
     if (index >= tabs.size()) {
-        confirmExit();
+        done(true);
         return;
     }
     const QPointer<EditorTab> tab = tabs.at(index);
-    tab->isOld([this, tabs, index, tab](bool old) {
-        if (!tab) {
-            askNext(tabs, index + 1);
-            return;
-        }
-        if (old) {
-            askNext(tabs, index + 1);
+    tab->isOld([this, tabs, index, tab, done](bool old) {
+        if (!tab || old) {
+            askNext(tabs, index + 1, done);
             return;
         }
         jumpToTemplateTab(tab->record());
-        QTimer::singleShot(saveQuestionDelayMs, this, [this, tab] {
+        QTimer::singleShot(saveQuestionDelayMs, this, [this, tab, done] {
             if (!tab) {
-                m_exiting = false;
-                onExitApp();
+                settleChangedTabs(done);
                 return;
             }
-            showSaveTip(tab, [this](bool again) {
-                m_exiting = false;
+            showSaveTip(tab, [this, done](bool again) {
                 if (again)
-                    onExitApp(); // the tab list is read anew
+                    settleChangedTabs(done); // the tab list is read anew
+                else
+                    done(false);
             });
         });
     });

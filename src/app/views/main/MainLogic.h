@@ -55,6 +55,10 @@ public:
     // turn, then for confirmation; only that closes the window (exitConfirmed).
     void onExitApp();
     bool isExiting() const { return m_exiting; }
+    // Asks about each unsaved tab in tab order: selects it, waits saveQuestionDelayMs and shows the
+    // save question, then looks at the tabs anew. `done` gets true once no tab is unsaved, false
+    // when a question was closed without a button.
+    void settleChangedTabs(std::function<void(bool)> done);
     // Save or close the tab's label; true when the walk should look at the tabs again.
     void showSaveTip(EditorTab *tab, std::function<void(bool)> answered);
 
@@ -73,7 +77,7 @@ signals:
 
 private:
     void removePage(QWidget *page);
-    void askNext(QList<QPointer<EditorTab>> tabs, int index);
+    void askNext(QList<QPointer<EditorTab>> tabs, int index, std::function<void(bool)> done);
     void confirmExit();
 
     MainState m_state;

@@ -1,6 +1,7 @@
 #include "LoginPage.h"
 
 #include "AppTranslation.h"
+#include "Dialogs.h"
 #include "LoginContent.h"
 #include "LoginPwdPage.h"
 #include "LoginPwdSetPage.h"
@@ -67,7 +68,8 @@ LoginPage::LoginPage(QWidget *parent)
     close.width = 20;
     close.height = 20;
     close.radius = 4;
-    close.onPressed = [] { BWDialogHelper::dismiss(); };
+    // Closes this dialog, without a result, whatever pop-up lies over it.
+    close.onPressed = [] { BWDialogHelper::dismiss({}, DialogTag::login); };
     _close = new BWButton(std::move(close));
     auto *topBar = new QWidget;
     topBar->setFixedHeight(50);
@@ -109,7 +111,6 @@ LoginPage::~LoginPage()
 {
     _util->rebuild = nullptr;
     _pwdUtil->rebuild = nullptr;
-    _util->close();
     deleteViewsFirst(this);
 }
 

@@ -54,9 +54,9 @@ LoginPhoneInput::LoginPhoneInput(std::function<QString()> region, BWTextEditingC
     regionLayout->setSpacing(2);
     _regionText = plainLabel(QString(), BWTextStyle{14});
     regionLayout->addWidget(_regionText);
-    auto *arrow = new QLabel;
-    arrow->setPixmap(previewIcon(QStringLiteral("arrow_down.png"), 20));
-    regionLayout->addWidget(arrow);
+    _arrow = new QLabel;
+    _arrow->setPixmap(previewIcon(QStringLiteral("arrow_down.png"), 20));
+    regionLayout->addWidget(_arrow);
     _regionButton = new BWClick(regionRow, [this] { pickRegion(); }, BWClickOptions{5, std::nullopt, std::nullopt});
     _regionButton->setCursor(Qt::PointingHandCursor);
 
@@ -76,6 +76,8 @@ void LoginPhoneInput::refresh()
 void LoginPhoneInput::setRegionFixed(bool fixed)
 {
     _regionButton->setEnabled(!fixed);
+    // Nothing to choose: no arrow.
+    _arrow->setVisible(!fixed);
 }
 
 void LoginPhoneInput::pickRegion()

@@ -38,5 +38,6 @@ private:
     std::function<void(const QString &)> _onRegion;
     BWClick *_regionButton;
     QLabel *_regionText;
+    QLabel *_arrow;
     LoginTextField *_number;
 };

@@ -23,7 +23,6 @@ public:
     void changeType(LoginType type);
     void onAgree();
     void onLogin();
-    void close() {}
 
 private:
     void clearFields();

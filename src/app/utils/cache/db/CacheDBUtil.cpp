@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -235,6 +236,15 @@ void CacheDBUtil::deleteTemplates(bool record)
             CacheHelper::deleteFile(path);
     }
     db->deleteInternalRows(record);
+}
+
+qint64 CacheDBUtil::countDeletablePendingUploads()
+{
+    AppDatabase *db = appDatabase();
+    if (!db)
+        return 0;
+    const QList<Template> pending = db->pendingUploads().value_or(QList<Template>());
+    return std::count_if(pending.begin(), pending.end(), [](const Template &row) { return row.fileInternal; });
 }
 
 TemplateBean CacheDBUtil::changeTemplate(const Template &row, bool record)

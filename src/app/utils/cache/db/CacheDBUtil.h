@@ -70,6 +70,8 @@ public:
     static QList<TemplateBean> querySaveNetTemplates();
     static bool deleteTemplate(const QString &db_id, const QString &filePath, bool record = false);
     static void deleteTemplates(bool record = false);
+    // The templates still to upload whose rows deleteTemplates() would remove.
+    static qint64 countDeletablePendingUploads();
 
     static TemplateBean changeTemplate(const Template &row, bool record = false);
     static QStringList stringToList(const QString &text);
