@@ -10,6 +10,7 @@
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
+#include "LaunchUtil.h"
 #include "LocaleTextUtil.h"
 #include "LoginAgreement.h"
 #include "LoginCodeInput.h"
@@ -38,7 +39,9 @@
 #include "NetClient.h"
 #include "ServiceApi.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QUrlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -394,9 +397,13 @@ TEST_F(LoginDialogTest, CloseIconClosesWithoutAResult)
 {
     LoginPage *page = open();
     ASSERT_NE(page, nullptr);
+    QFuture<std::optional<bool>> again = showLoginDialog();
+    EXPECT_EQ(topPage<LoginPage>(), page) << "a second request opens no second dialog";
     QTest::mouseClick(page->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return result.isFinished() && again.isFinished(); }));
     EXPECT_EQ(result.result(), std::nullopt);
+    EXPECT_EQ(again.result(), std::nullopt) << "and its opener hears the open one's end";
+    EXPECT_FALSE(layer().isShowing(DialogTag::login));
     EXPECT_TRUE(vault->stored.value_or(QString()).isEmpty());
     EXPECT_TRUE(events.isEmpty());
 }
@@ -434,6 +441,36 @@ TEST_F(LoginDialogTest, TabCaptionsSpeakTheInterfaceLanguageFromTheStart)
         EXPECT_NE(LocaleTextUtil::codeLoginCaption(), u"login_code_login"_s);
     }
     AppHost::install(&windowHost);
+}
+
+TEST_F(LoginDialogTest, AgreementLinksOpenTheServicesPagesInTheBrowser)
+{
+    class Recorder : public UrlLauncher
+    {
+    public:
+        bool canLaunch(const QUrl &) const override { return true; }
+        bool launch(const QUrl &address) override
+        {
+            opened << address;
+            return true;
+        }
+        void showInFolder(const QString &) override {}
+        QList<QUrl> opened;
+    } browser;
+    LaunchUtil::setLauncher(&browser);
+    ASSERT_TRUE(CacheUtil::setHost(u"https://service.example.com"_s));
+    LoginPage *page = open();
+    ASSERT_NE(page, nullptr);
+    QLabel *sentence = page->content()->agreement()->sentence();
+    EXPECT_TRUE(sentence->text().contains(translate("hint_login_agree2").toHtmlEscaped()));
+    emit sentence->linkActivated(u"privacy"_s);
+    emit sentence->linkActivated(u"agreement"_s);
+    LaunchUtil::setLauncher(nullptr);
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0].toString(QUrl::RemoveQuery), u"https://service.example.com/api/v1/agreement/preview"_s);
+    EXPECT_EQ(QUrlQuery(browser.opened[0]).queryItemValue(u"type"_s), u"PRIVACY_POLICE"_s);
+    EXPECT_EQ(QUrlQuery(browser.opened[1]).queryItemValue(u"type"_s), u"TERMS_OF_SERVICE"_s);
+    EXPECT_FALSE(page->util()->agreed) << "reading the pages ticks nothing";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Shows the sign-in dialog or a password change dialog over the main window (1200 by 700), to
-// look at under a display. Arguments: the screen ("login", "login-phone", "login-pwd", "login-wait",
-// "login-reset", "login-first", "set-pwd", "set-pwd-set"), the interface locale ("en_US", "zh_CN"),
-// then a number of seconds after which it quits by itself.
+// look at under a display. Arguments: the screen ("login", "login-phone", "login-region",
+// "login-pwd", "login-wait", "login-reset", "login-first", "set-pwd", "set-pwd-set"), the interface
+// locale ("en_US", "zh_CN"), then a number of seconds after which it quits by itself.
+#include "AppUtil.h"
 #include "Dialogs.h"
+#include "LoginPhoneInput.h"
+#include "design/BWClick.h"
 #include "LocaleTextUtil.h"
 #include "LoginContent.h"
 #include "LoginPage.h"
@@ -53,6 +56,10 @@ int main(int argc, char **argv)
             util->changeType(LoginType::phone);
             util->account.setText(QStringLiteral("13800138000"));
             util->onAgree();
+        } else if (which == QStringLiteral("login-region")) {
+            util->changeType(LoginType::phone);
+            // The regions as kept among the assets, until the service answers.
+            AppUtil::loadAllPhoneCountry(page, [page] { page->content()->phoneInput()->regionButton()->delegate().tap(); });
         } else if (which == QStringLiteral("login-pwd")) {
             page->content()->onTab(1);
             util->account.setText(QStringLiteral("ada@example.com"));

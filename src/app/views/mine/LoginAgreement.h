@@ -17,7 +17,7 @@ public:
 
     // Shows the box as agreed or not.
     void refresh();
-    QWidget *checkBox() const { return _box; }
+    QLabel *checkBox() const { return _box; }
     // The sentence; its links are "privacy" and "agreement".
     QLabel *sentence() const { return _sentence; }
 
