@@ -3,6 +3,7 @@
 // the page-number bar, the search field and the item menu clicked as a user would.
 #include "ShellFixture.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "ButtonDelegate.h"
 #include "CacheDBUtil.h"
@@ -436,12 +437,36 @@ TEST_F(TemplateListsTest, CloudListAsksForItsPagesWithTheServicesQueryKeys)
               }));
 }
 
-TEST_F(TemplateListsTest, SignedOutTheCloudListAsksNothingAndOffersTheSignIn)
+TEST_F(TemplateListsTest, SignedOutTheCloudListAsksNothingAndOffersTheSignInThenSigningInLoadsPageOne)
 {
+    service.reply(u"GET"_s, myself, cloudPage(1, {u"Mine"_s}));
     auto *cloud = showPage<TemplateNetPage>();
 
     ASSERT_TRUE(waitFor([&] { return qobject_cast<SceneEmptyLoginPage *>(cloud->shownList()->emptyView()) != nullptr; }));
     EXPECT_TRUE(cloudQueries().isEmpty());
+
+    CacheUtil::setToken(u"token-1"_s);
+    eventBus().fire(UserChangeEvent{});
+
+    ASSERT_TRUE(waitFor([&] { return shownTitles(cloud) == QStringList{u"Mine"_s}; }));
+    EXPECT_EQ(cloudQueries(), (QList<Query>{{{u"pn"_s, u"1"_s}, {u"ps"_s, u"8"_s}, {u"orderdirection"_s, u"DESC"_s}}}));
+    EXPECT_EQ(cloud->shownList()->pageBar(), nullptr);
+}
+
+TEST_F(TemplateListsTest, ATemplateTheQueueUploadedTakesItsCloudIdWithoutAReload)
+{
+    addLocalRows(2);
+    auto *local = showPage<TemplateLocalPage>();
+    std::shared_ptr<TemplateBean> shown = local->pageUtil()->templates().constLast();
+    ASSERT_EQ(shown->title, u"T01"_s);
+    TemplateBean uploaded = *shown;
+    uploaded.id = u"cloud-7"_s;
+    CacheUtil::dbUpdateTemplate(shown->db_id.toLongLong(), {.netId = u"other"_s});
+
+    eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
+
+    ASSERT_TRUE(waitFor([&] { return shown->id == u"cloud-7"_s; }));
+    EXPECT_EQ(local->pageUtil()->templates().constLast(), shown) << "the page was not loaded again";
 }
 
 TEST_F(TemplateListsTest, ALateReplyOfAnOlderRequestIsDropped)

@@ -13,7 +13,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +40,9 @@ public:
     const QList<std::shared_ptr<TemplateBean>> &templates() const { return m_templates; }
     // Empties the page without a rebuild.
     void clearTemplates() { m_templates.clear(); }
+    // The list of a search while no keyword is submitted: it has nothing to ask for (the events
+    // that reload every list would otherwise load all templates into a list nobody sees).
+    bool waitsForKeyword() const { return m_search && m_keyword.isEmpty(); }
 
     // Page 1 again.
     QFuture<bool> onRefresh();

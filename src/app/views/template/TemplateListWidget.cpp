@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TemplateListWidget::TemplateListWidget(TemplateListPageUtil *list, QWidget *parent)
     : QWidget(parent)
     , m_list(list)

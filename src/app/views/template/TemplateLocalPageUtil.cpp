@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 TemplateLocalPageUtil::TemplateLocalPageUtil(TemplateLocalPageType type, bool search, QObject *parent)
     : TemplateListPageUtil(::pageTypeName(type), search, parent)
 {
@@ -32,6 +34,8 @@ TemplateLocalPageUtil::TemplateLocalPageUtil(TemplateLocalPageType type, bool se
 
 QFuture<bool> TemplateLocalPageUtil::loadData()
 {
+    if (waitsForKeyword())
+        return QtFuture::makeReadyFuture(false);
     return QtFuture::makeReadyFuture(loadTemplateData());
 }
 
@@ -55,7 +59,7 @@ QList<TemplateBean> TemplateLocalPageUtil::loadLocalTemplateData() const
 
 bool TemplateLocalPageUtil::onSearchBarRefresh()
 {
-    return loadTemplateData();
+    return loadData().result();
 }
 
 void TemplateLocalPageUtil::onTapScene(std::shared_ptr<TemplateBean> record)

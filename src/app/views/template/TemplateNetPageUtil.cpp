@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPromise>
 
+#include <algorithm>
+
 namespace {
 
 QFuture<bool> underLoading(const QPointer<TemplateNetPageUtil> &list)
@@ -36,6 +38,8 @@ TemplateNetPageUtil::TemplateNetPageUtil(TemplateNetPageType type, bool search, 
 
 QFuture<bool> TemplateNetPageUtil::loadData()
 {
+    if (waitsForKeyword())
+        return QtFuture::makeReadyFuture(false);
     return loadTemplateData();
 }
 
