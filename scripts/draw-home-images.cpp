@@ -1,8 +1,8 @@
 // Draws the pictures of the template lists and the library's search bar into assets/images (run
-// through draw-home-images.sh): the cloud mark, the more button, the tick box in its three looks
-// and the delete button of the list cells; the search bar's search, clear and grid or list
-// pictures ("_s" selected, "_n" not) under nav/. Drawn at twice the size
-// they are shown at, so that they stay sharp on a doubled screen.
+// through draw-home-images.sh): the cloud mark, the more button and the delete button of the list
+// cells (their tick box is the sign-in dialog's, drawn by draw-mine-images.sh); the search bar's
+// search, clear and grid or list pictures ("_s" selected, "_n" not) under nav/. Drawn at twice the
+// size they are shown at, so that they stay sharp on a doubled screen.
 
 #include "draw-icons.h"
 
@@ -12,7 +12,6 @@
 namespace {
 
 const QColor ink = QColor::fromRgba(0xFF484A4D);
-const QColor grey = QColor::fromRgba(0xFFBBBBBB);
 const QColor primary = QColor::fromRgba(0xFF3370FF);
 
 using drawicons::drawn;
@@ -42,27 +41,6 @@ void cloud(QPainter &painter)
     path.addEllipse(QRectF(17, 11, 12, 12));
     path.addRoundedRect(QRectF(10, 17, 14, 8), 2, 2);
     painter.fillPath(path.simplified(), primary);
-}
-
-void tickBox(QPainter &painter, const QColor &border, bool ticked)
-{
-    const QRectF box(3, 3, 26, 26);
-    if (ticked) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(primary);
-        painter.drawRoundedRect(box, 5, 5);
-        painter.setPen(linePen(Qt::white, 3));
-        QPainterPath tick;
-        tick.moveTo(9, 16);
-        tick.lineTo(14, 21);
-        tick.lineTo(23, 11);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(tick);
-    } else {
-        painter.setPen(QPen(border, 2));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
-    }
 }
 
 void bin(QPainter &painter)
@@ -125,9 +103,6 @@ int main(int argc, char **argv)
         for (const double x : {10.0, 20.0, 30.0})
             painter.drawEllipse(QPointF(x, 20), 2.6, 2.6);
     });
-    save(QStringLiteral("check_square_n.png"), 32, [](QPainter &painter) { tickBox(painter, grey, false); });
-    save(QStringLiteral("check_square_hover.png"), 32, [](QPainter &painter) { tickBox(painter, primary, false); });
-    save(QStringLiteral("check_square_s.png"), 32, [](QPainter &painter) { tickBox(painter, primary, true); });
     line(QStringLiteral("icon_delete.png"), ink, bin);
 
     save(QStringLiteral("nav/nav_search.png"), 32, [](QPainter &painter) {

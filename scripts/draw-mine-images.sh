@@ -6,6 +6,7 @@ set -e
 cd "$(dirname "$0")/.."
 out=assets/images
 grey='#484A4D'
+light='#C4C6CC'
 blue='#3370FF'
 mkdir -p "$out/nav"
 
@@ -29,5 +30,4 @@ convert -size 32x32 xc:none -stroke "$blue" -strokewidth 2.5 -fill none \
 convert -size 40x40 xc:none -stroke "$grey" -strokewidth 3 -fill none -draw 'polyline 12,16 20,24 28,16' "$out/arrow_down.png"
 convert -size 48x48 xc:none -stroke "$grey" -strokewidth 3.5 -fill none -draw 'polyline 28,12 16,24 28,36' "$out/nav/nav_back.png"
 
-# The agreement box's pictures (check_square_*.png) are the list kit's tick box, drawn by
-# draw-home-images.sh.
+# The agreement box (check_square_*.png) is the list kit's, drawn by draw-home-images.cpp.

@@ -32,7 +32,8 @@ LabelCanvasNode::Options placed(QRectF millimetres)
     return options;
 }
 
-CanvasNodePtr text(const QString &value, QRectF box, double size, bool bold = false, TextAlignment align = TextAlignment::Left)
+CanvasNodePtr text(const QString &value, QRectF box, double size, bool bold = false,
+                   TextAlignment align = TextAlignment::Left)
 {
     TextNode::Options options;
     options.node = placed(box);
@@ -94,42 +95,58 @@ int main(int argc, char **argv)
         return 2;
     }
     const DemoLabel labels[] = {
-        {"price-apple", {50, 30}, [](QSizeF s) {
+        {"price-apple",
+         {50, 30},
+         [](QSizeF s) {
              return QList<CanvasNodePtr>{frame({1, 1, s.width() - 2, s.height() - 2}),
                                          text(QStringLiteral("Apples, Gala"), {4, 3, 42, 7}, 11, true),
                                          text(QStringLiteral("2.49 / kg"), {4, 10, 42, 8}, 14, true),
-                                         code(QStringLiteral("4006381333931"), {4, 18, 42, 10}, BarcodeSymbology::CodeEAN13)};
+                                         code(QStringLiteral("4006381333931"), {4, 18, 42, 10},
+                                              BarcodeSymbology::CodeEAN13)};
          }},
-        {"price-sale", {40, 30}, [](QSizeF s) {
+        {"price-sale",
+         {40, 30},
+         [](QSizeF s) {
              return QList<CanvasNodePtr>{frame({1, 1, s.width() - 2, s.height() - 2}, 4, 2),
                                          text(QStringLiteral("SALE"), {3, 4, 34, 10}, 20, true, TextAlignment::Center),
-                                         text(QStringLiteral("-30 % on all shoes"), {3, 16, 34, 6}, 9, false, TextAlignment::Center),
-                                         text(QStringLiteral("until Sunday"), {3, 22, 34, 5}, 8, false, TextAlignment::Center)};
+                                         text(QStringLiteral("-30 % on all shoes"), {3, 16, 34, 6}, 9, false,
+                                              TextAlignment::Center),
+                                         text(QStringLiteral("until Sunday"), {3, 22, 34, 5}, 8, false,
+                                              TextAlignment::Center)};
          }},
-        {"food-jam", {50, 30}, [](QSizeF s) {
-             return QList<CanvasNodePtr>{frame({1, 1, s.width() - 2, s.height() - 2}, 6),
-                                         text(QStringLiteral("Strawberry jam"), {4, 4, 42, 7}, 12, true, TextAlignment::Center),
-                                         text(QStringLiteral("Home made, 250 g"), {4, 12, 42, 5}, 8, false, TextAlignment::Center),
-                                         text(QStringLiteral("Best before 2027-06-30"), {4, 20, 42, 5}, 8, false, TextAlignment::Center)};
+        {"food-jam",
+         {50, 30},
+         [](QSizeF s) {
+             return QList<CanvasNodePtr>{
+                 frame({1, 1, s.width() - 2, s.height() - 2}, 6),
+                 text(QStringLiteral("Strawberry jam"), {4, 4, 42, 7}, 12, true, TextAlignment::Center),
+                 text(QStringLiteral("Home made, 250 g"), {4, 12, 42, 5}, 8, false, TextAlignment::Center),
+                 text(QStringLiteral("Best before 2027-06-30"), {4, 20, 42, 5}, 8, false, TextAlignment::Center)};
          }},
-        {"folder-spine", {60, 20}, [](QSizeF s) {
+        {"folder-spine",
+         {60, 20},
+         [](QSizeF s) {
              return QList<CanvasNodePtr>{frame({1, 1, s.width() - 2, s.height() - 2}, 1),
                                          text(QStringLiteral("Invoices 2026"), {4, 3, 52, 8}, 14, true),
                                          text(QStringLiteral("January - June"), {4, 12, 52, 5}, 9)};
          }},
-        {"asset-laptop", {50, 25}, [](QSizeF s) {
+        {"asset-laptop",
+         {50, 25},
+         [](QSizeF s) {
              return QList<CanvasNodePtr>{frame({1, 1, s.width() - 2, s.height() - 2}),
                                          text(QStringLiteral("Property of Vellora"), {4, 3, 28, 5}, 8, true),
                                          text(QStringLiteral("Asset 000123"), {4, 10, 28, 6}, 11, true),
                                          text(QStringLiteral("Laptop, room 2.14"), {4, 17, 28, 5}, 7),
                                          code(QStringLiteral("ASSET-000123"), {33, 4, 16, 16}, BarcodeSymbology::QrCode)};
          }},
-        {"ship-box", {100, 60}, [](QSizeF s) {
-             return QList<CanvasNodePtr>{frame({1, 1, s.width() - 2, s.height() - 2}, 2, 1.5),
-                                         text(QStringLiteral("TO"), {5, 4, 20, 6}, 9, true),
-                                         text(QStringLiteral("Harbour Street 12\n8001 Seaview"), {5, 10, 60, 14}, 12),
-                                         code(QStringLiteral("PKG-2026-004711"), {5, 30, 62, 24}, BarcodeSymbology::Code128),
-                                         code(QStringLiteral("PKG-2026-004711"), {72, 30, 24, 24}, BarcodeSymbology::QrCode)};
+        {"ship-box",
+         {100, 60},
+         [](QSizeF s) {
+             return QList<CanvasNodePtr>{
+                 frame({1, 1, s.width() - 2, s.height() - 2}, 2, 1.5), text(QStringLiteral("TO"), {5, 4, 20, 6}, 9, true),
+                 text(QStringLiteral("Harbour Street 12\n8001 Seaview"), {5, 10, 60, 14}, 12),
+                 code(QStringLiteral("PKG-2026-004711"), {5, 30, 62, 24}, BarcodeSymbology::Code128),
+                 code(QStringLiteral("PKG-2026-004711"), {72, 30, 24, 24}, BarcodeSymbology::QrCode)};
          }},
     };
     QDir().mkpath(folder + QStringLiteral("/labels"));
@@ -152,7 +169,9 @@ int main(int argc, char **argv)
             ok = false;
             continue;
         }
-        ok = writeFile(folder + QStringLiteral("/covers/") + name + QStringLiteral(".png"), cover.images.value(QStringLiteral("bg_image"))) && ok;
+        ok = writeFile(folder + QStringLiteral("/covers/") + name + QStringLiteral(".png"),
+                       cover.images.value(QStringLiteral("bg_image")))
+             && ok;
     }
     return ok ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 #include "AppDataFixture.h"
 #include "AppTranslation.h"
 #include "CacheUtil.h"
+#include "Dialogs.h"
 #include "FakeService.h"
+#include "MainPage.h"
 #include "PictureSamples.h"
 #include "SceneCover.h"
 #include "SceneEmptyLoginPage.h"
@@ -12,9 +14,11 @@
 #include "SceneListCheckCell.h"
 #include "UnitText.h"
 #include "WaitFor.h"
+#include "WindowApp.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWNetworkImage.h"
+#include "design/dialog/BWOverlayService.h"
 #include "fluent/FluentOneLineText.h"
 
 #include <gtest/gtest.h>
@@ -185,11 +189,16 @@ TEST_F(SceneListKitTest, EmptyPagesShowTheirTextsAndTheLoginButtonAsksForTheSign
     EXPECT_EQ(SceneEmptyPage().textLabel()->text(), translate("empty_classification"));
     EXPECT_EQ(SceneEmptyPage(QStringLiteral("<b>x</b>"), true).textLabel()->textFormat(), Qt::PlainText);
 
-    auto *login = shown(new SceneEmptyLoginPage, 600);
+    // In the window, whose pop-up layer shows the sign-in dialog.
+    WindowApp app;
+    app.show();
+    auto *login = new SceneEmptyLoginPage(app.mainPage());
+    login->setGeometry(0, 0, 600, 400);
+    login->show();
     EXPECT_EQ(login->textLabel()->text(), translate("hint_to_login_tip"));
     ASSERT_NE(login->loginButton(), nullptr);
     tap(login->loginButton());
-    EXPECT_EQ(host.loginDialogs, 1);
+    EXPECT_TRUE(BWOverlayService::instance()->isShowing(DialogTag::login));
 }
 
 } // namespace

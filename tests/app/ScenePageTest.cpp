@@ -1,10 +1,13 @@
 // The public library page against the fake service: tabs from the classification tree, each list
 // requested the first time it is shown, the stored first page, search, the view mode, and a tap
 // that opens a stamped copy of a template in a new editor tab.
+#include "ScenePage.h"
 #include "AppDataFixture.h"
+#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
+#include "EventBus.h"
 #include "FakeService.h"
 #include "MainPage.h"
 #include "NewTemplatePage.h"
@@ -16,7 +19,6 @@
 #include "SceneNavBar.h"
 #include "SceneNavInput.h"
 #include "SceneNavSwitch.h"
-#include "ScenePage.h"
 #include "SceneTabBar.h"
 #include "SceneTabBar2.h"
 #include "WaitFor.h"
@@ -26,6 +28,8 @@
 #include "design/BWEmptyPage.h"
 #include "design/BWTextField.h"
 #include "design/RotationAnimationTap.h"
+#include "design/pagination/NumberPaginator.h"
+#include "design/pagination/PaginatorButton.h"
 #include "fluent/FluentOneLineText.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +88,8 @@ protected:
         AppUtil::clear();
         ASSERT_TRUE(service.listen());
         ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
-        service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/classification/structures"), FakeReply::envelope(tree()));
+        service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/classification/structures"),
+                      FakeReply::envelope(tree()));
         service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Shelf")})));
         QFile document(QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels/frames.json"));
         ASSERT_TRUE(document.open(QIODevice::ReadOnly));
@@ -178,7 +183,8 @@ TEST_F(ScenePageTest, OnlyListsThatAreShownAreRequestedEachOnce)
     EXPECT_EQ(library.nowClassification(), QStringLiteral("logistics"));
     tap(library.tabBar()->tabs().at(0));
     QTest::qWait(200);
-    EXPECT_EQ(requestedScenes(), (QStringList{QStringLiteral("retail-price"), QStringLiteral("retail-food"), QStringLiteral("logistics")}));
+    EXPECT_EQ(requestedScenes(),
+              (QStringList{QStringLiteral("retail-price"), QStringLiteral("retail-food"), QStringLiteral("logistics")}));
     EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
 
     // The refresh button reloads the visible list only.
@@ -205,7 +211,8 @@ TEST_F(ScenePageTest, TheStoredFirstPageShowsBeforeTheDelayedReplyReplacesIt)
     // The reply is still on its way: the stored page is what the list shows.
     EXPECT_EQ(shownTitles(shownList()), QStringList{QStringLiteral("Stored price tag")});
 
-    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; }, std::chrono::milliseconds(5000));
+    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; },
+            std::chrono::milliseconds(5000));
     const QList<TemplateBean> kept = CacheUtil::getSceneFirstTemplates();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().title, QStringLiteral("Fresh price tag"));
@@ -291,6 +298,79 @@ TEST_F(ScenePageTest, TheSwitchTurnsEveryListIntoRowsAndBack)
             EXPECT_FALSE(child->loader()->grid());
     }
     EXPECT_FALSE(library.search().searchLoader()->grid());
+}
+
+TEST_F(ScenePageTest, PagesFromTwoOnAndARefreshAsksForAFailedPageAgain)
+{
+    service.reply(QStringLiteral("GET"), query,
+                  FakeReply::envelope(libraryPage(service, {QStringLiteral("One"), QStringLiteral("Two")}, 3)));
+    ScenePage &library = showPage();
+    NumberPaginator *paginator = nullptr;
+    int third = -1;
+    // The bar lays its buttons out once it has its width.
+    waitFor([&] {
+        paginator = shownList()->pagination() ? shownList()->pagination()->paginator() : nullptr;
+        for (int index = 0; paginator && index < paginator->items().size(); ++index)
+            if (paginator->items()[index].kind == PaginationItem::Kind::page && paginator->items()[index].page == 2)
+                third = index;
+        return third >= 0;
+    });
+
+    service.reply(QStringLiteral("GET"), query, FakeReply::json(500, Json{{"err", 500}, {"msg", "down"}}));
+    const qsizetype before = service.requestsTo(query).size();
+    tap(paginator->buttons().at(third));
+    waitFor([&] { return service.requestsTo(query).size() == before + 1 && !shownList()->loader()->loading(); });
+    EXPECT_EQ(shownList()->pagination(), nullptr);
+    EXPECT_TRUE(shownList()->loader()->templates().isEmpty());
+
+    service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Three")}, 3)));
+    QTest::qWait(1100); // the refresh button turns once a second at most
+    tap(library.navBar()->refreshButton());
+    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Three")}; });
+    const QList<QPair<QString, QString>> asked = service.requestsTo(query).last().query;
+    EXPECT_TRUE(asked.contains({QStringLiteral("pn"), QStringLiteral("3")}));
+}
+
+TEST_F(ScenePageTest, AUnitChangeRewritesTheSizesWithoutARequest)
+{
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    showPage();
+    SceneGridCell *cell = nullptr;
+    waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) != nullptr; });
+    auto sizes = [&] {
+        QStringList shown;
+        for (const QLabel *label : shownList()->findChildren<QLabel *>())
+            if (label->text().contains(QLatin1Char('*')))
+                shown << label->text();
+        return shown;
+    };
+    EXPECT_EQ(sizes(), QStringList{QStringLiteral("50*30mm")});
+    const qsizetype requests = service.requests().size();
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
+    eventBus().fire(UnitChangeEvent{});
+    waitFor([&] { return sizes() == QStringList{QStringLiteral("1.97*1.18inch")}; });
+    EXPECT_EQ(service.requests().size(), requests);
+}
+
+TEST_F(ScenePageTest, ALanguageChangeMakesTheTabsAnewAndOnlyTheNewListsHearRefreshes)
+{
+    ScenePage &library = showPage();
+    tap(library.tabBar()->tabs().at(2));
+    waitFor([&] { return requestedScenes().size() == 2; });
+
+    AppUtil::resetDataNet();
+    eventBus().fire(LanguageChangeEvent{});
+    waitFor([&] { return service.requestsTo(QStringLiteral("/api/v1/classification/structures")).size() == 2; });
+    waitFor([&] { return requestedScenes().size() == 3; });
+    EXPECT_EQ(library.selectedTab(), 0);
+    EXPECT_EQ(requestedScenes().last(), QStringLiteral("retail-price"));
+
+    // One list of the new tabs answers, none of the old ones.
+    QTest::qWait(100);
+    eventBus().fire(SearchBarRefreshSceneEvent{QStringLiteral("logistics")});
+    waitFor([&] { return requestedScenes().size() == 4; });
+    QTest::qWait(300);
+    EXPECT_EQ(requestedScenes().size(), 4);
 }
 
 TEST(SceneLayoutTest, GridCellsAndChildButtonsFitTheirRows)

@@ -20,7 +20,8 @@ FluentTooltip *withTooltip(const char *key, QWidget *button, QWidget *parent)
 
 RotationAnimationTap *refreshButton(std::function<void()> onTap)
 {
-    auto *button = new RotationAnimationTap(previewIcon(QStringLiteral("nav/nav_refresh.png"), iconSide), std::move(onTap));
+    auto *button = new RotationAnimationTap(previewIcon(QStringLiteral("nav/nav_refresh.png"), iconSide),
+                                            std::move(onTap));
     button->setFixedSize(buttonSide, buttonSide);
     return button;
 }
@@ -37,7 +38,8 @@ BWClick *pictureButton(const QString &name, std::function<void()> onTap, double 
 
 BWClick *serviceButton(double radius)
 {
-    return pictureButton(QStringLiteral("nav_call.png"), [] { showCustomerServiceDialog(); }, radius);
+    return pictureButton(
+        QStringLiteral("nav_call.png"), [] { showCustomerServiceDialog(); }, radius);
 }
 
 } // namespace navbar

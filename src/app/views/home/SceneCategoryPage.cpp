@@ -43,7 +43,8 @@ void SceneCategoryPage::rebuild()
         layout->removeWidget(_bar);
         retireWidget(_bar);
     }
-    _bar = new SceneTabBar2(titles, _tab->selectedChild(), [tab = _tab](int index) { tab->onChangeIndex(index); }, this);
+    _bar = new SceneTabBar2(
+        titles, _tab->selectedChild(), [tab = _tab](int index) { tab->onChangeIndex(index); }, this);
     layout->insertWidget(0, _bar);
     _lists->setCurrentIndex(_tab->selectedChild());
 }

@@ -1,7 +1,7 @@
 #include "SceneEmptyLoginPage.h"
 
-#include "AppHost.h"
 #include "AppTranslation.h"
+#include "Dialogs.h"
 #include "design/BWButton.h"
 #include "design/BWPalette.h"
 #include "theme/AppTheme.h"
@@ -16,7 +16,7 @@ QWidget *loginButtonBox()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 20, 0, 0);
     BWButtonOptions options;
-    options.onPressed = [] { AppHost::openLoginDialog(); };
+    options.onPressed = [] { showLoginDialog(); };
     options.height = 40;
     options.padding = QMargins(60, 0, 60, 0);
     options.radius = 8;
@@ -31,5 +31,4 @@ QWidget *loginButtonBox()
 SceneEmptyLoginPage::SceneEmptyLoginPage(QWidget *parent)
     : BWEmptyPage(mipmap(QStringLiteral("empty/empty_data.png")), translate("hint_to_login_tip"), loginButtonBox(), parent)
     , _login(findChild<BWButton *>())
-{
-}
+{}

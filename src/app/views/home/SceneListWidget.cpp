@@ -82,12 +82,13 @@ void SceneListWidget::rebuild()
         auto *footer = new QWidget(this);
         auto *margins = new QVBoxLayout(footer);
         margins->setContentsMargins(0, 10, 0, 10);
-        _pagination = new BWNumberPagination(loader.totalPages(), loader.pageNumber() - 1,
-                                             [loader = QPointer<ScenePageUtil>(_loader)](int index) {
-                                                 if (loader)
-                                                     loader->onPageChange(index);
-                                             },
-                                             footer);
+        _pagination = new BWNumberPagination(
+            loader.totalPages(), loader.pageNumber() - 1,
+            [loader = QPointer<ScenePageUtil>(_loader)](int index) {
+                if (loader)
+                    loader->onPageChange(index);
+            },
+            footer);
         margins->addWidget(_pagination);
         _footer = footer;
         _layout->addWidget(footer);

@@ -59,7 +59,8 @@ SceneNavInput::SceneNavInput(BWTextEditingController *text, BWFocusNode *focus,
     _clear->setFixedSize(30, boxHeight);
     row->addWidget(_clear);
     _clear->setVisible(!text->text().isEmpty());
-    connect(text, &BWTextEditingController::textChanged, this, [this](const QString &now) { _clear->setVisible(!now.isEmpty()); });
+    connect(text, &BWTextEditingController::textChanged, this,
+            [this](const QString &now) { _clear->setVisible(!now.isEmpty()); });
     connect(focus, &BWFocusNode::focusChanged, this, [this] { update(); });
 }
 

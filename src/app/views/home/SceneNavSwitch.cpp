@@ -18,7 +18,8 @@ const QColor boxFill = QColor::fromRgba(0xFFF0F1F3);
 BWClick *half(const QString &kind, bool chosen, std::function<void()> onTap)
 {
     auto *picture = new QLabel;
-    const QString name = QStringLiteral("nav/nav_sort_") + kind + (chosen ? QStringLiteral("_s.png") : QStringLiteral("_n.png"));
+    const QString name = QStringLiteral("nav/nav_sort_") + kind
+                         + (chosen ? QStringLiteral("_s.png") : QStringLiteral("_n.png"));
     picture->setPixmap(previewIcon(name, 18));
     picture->setAlignment(Qt::AlignCenter);
     BWClick::Options options{6, {}, {}};

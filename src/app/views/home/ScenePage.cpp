@@ -144,7 +144,8 @@ void ScenePage::createScenes()
         m_tabs.push_back(std::move(tab));
     }
     if (!m_tabs.empty()) {
-        m_tabBar = new SceneTabBar(titles, 0, [this](int index) { selectTab(index); }, m_tabsArea);
+        m_tabBar = new SceneTabBar(
+            titles, 0, [this](int index) { selectTab(index); }, m_tabsArea);
         static_cast<QVBoxLayout *>(m_tabsArea->layout())->insertWidget(0, m_tabBar);
         m_tabs.front()->visibleLoader()->firstLoad();
     }

@@ -101,26 +101,28 @@ void ScenePageUtil::loadTemplateData()
         promise->addResult(answered);
         promise->finish();
     };
-    netClient().send<TemplatePageBean>(
-        ServiceApi::templateQuery(page, m_classificationId, m_keyword), &TemplatePageBean::fromJson, nullptr,
-        [self = QPointer<ScenePageUtil>(this), page, finish](std::optional<TemplatePageBean> answer) {
-            if (!self) {
-                finish(answer.has_value());
-                return;
-            }
-            self->m_loading = false;
-            if (!answer) {
-                self->m_totalPages = 1;
-                self->m_templates.clear();
-            } else {
-                self->m_totalPages = std::max(1, answer->total_page);
-                self->m_templates = answer->list;
-                if (page == 1 && !self->m_classificationId.isEmpty() && self->m_classificationId == CacheUtil::getSceneFirst())
-                    CacheUtil::setSceneFirstTemplates(answer->list);
-            }
-            self->rebuild();
-            finish(answer.has_value());
-        });
+    auto answered = [self = QPointer<ScenePageUtil>(this), page, finish](std::optional<TemplatePageBean> answer) {
+        if (self)
+            self->takeReply(page, answer);
+        finish(answer.has_value());
+    };
+    netClient().send<TemplatePageBean>(ServiceApi::templateQuery(page, m_classificationId, m_keyword),
+                                       &TemplatePageBean::fromJson, nullptr, std::move(answered));
+}
+
+void ScenePageUtil::takeReply(int page, const std::optional<TemplatePageBean> &answer)
+{
+    m_loading = false;
+    if (!answer) {
+        m_totalPages = 1;
+        m_templates.clear();
+    } else {
+        m_totalPages = std::max(1, answer->total_page);
+        m_templates = answer->list;
+        if (page == 1 && !m_classificationId.isEmpty() && m_classificationId == CacheUtil::getSceneFirst())
+            CacheUtil::setSceneFirstTemplates(answer->list);
+    }
+    rebuild();
 }
 
 void ScenePageUtil::onTapScene(const TemplateBean &record)

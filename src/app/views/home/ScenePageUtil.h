@@ -6,11 +6,13 @@
 
 #include "EventBus.h"
 #include "TemplateBean.h"
+#include "TemplateListBeans.h"
 
 #include <QFuture>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class ScenePageUtil : public QObject
 {
@@ -58,6 +60,8 @@ public:
 private:
     // One request of the current page.
     void loadTemplateData();
+    // Applies the answer to a request of `page` whole (nothing when the service did not answer).
+    void takeReply(int page, const std::optional<TemplatePageBean> &answer);
     void loadUnderLoadingView();
     void rebuild() const;
 

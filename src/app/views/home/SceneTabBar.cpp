@@ -26,6 +26,7 @@ SceneTabBar::SceneTabBar(const QStringList &titles, int selected, std::function<
         options.selectedTextStyle = BWTextStyle{14, QFont::Bold, BWPalette::color(BWPalette::primary)};
         options.selected = index == selected;
         options.height = barHeight;
+        options.hoverColor = Qt::transparent;
         options.onPressed = [this, index, onSelected] {
             setSelected(index);
             onSelected(index);
@@ -42,6 +43,9 @@ SceneTabBar::SceneTabBar(const QStringList &titles, int selected, std::function<
 void SceneTabBar::setSelected(int index)
 {
     _selected = index;
-    for (int tab = 0; tab < _tabs.size(); ++tab)
+    for (int tab = 0; tab < _tabs.size(); ++tab) {
         static_cast<BWButton *>(_tabs[tab])->setSelected(tab == index);
+        // A bold title is wider.
+        _tabs[tab]->updateGeometry();
+    }
 }

@@ -19,8 +19,9 @@ SceneTabBar2::SceneTabBar2(const QStringList &titles, int selected, std::functio
         const bool chosen = index == selected;
         BWButtonOptions options;
         options.text = titles[index];
-        options.textStyle = BWTextStyle{14, QFont::Normal, chosen ? BWPalette::color(BWPalette::primary)
-                                                                 : BWPalette::color(BWPalette::bodyText)};
+        options.textStyle = BWTextStyle{14, QFont::Normal,
+                                        chosen ? BWPalette::color(BWPalette::primary)
+                                               : BWPalette::color(BWPalette::bodyText)};
         options.color = chosen ? chosenFill : plainFill;
         options.radius = 6;
         options.contentPadding = QMargins(16, 0, 16, 0);
