@@ -5,19 +5,19 @@
 // of seconds after which it quits by itself.
 #include "CacheUtil.h"
 #include "Dialogs.h"
+#include "FakeService.h"
+#include "MainPage.h"
+#include "MineHelpPage.h"
+#include "MineHelpSection.h"
+#include "NetClient.h"
 #include "PrintRecord.h"
+#include "ShotWindow.h"
+#include "TemplateRecordNavBar.h"
 #include "TemplateRecordPage.h"
 #include "TemplateRecordTopBar.h"
 #include "TemplateRecordUtil.h"
 #include "TimeUtil.h"
 #include "TokenVault.h"
-#include "FakeService.h"
-#include "MineHelpPage.h"
-#include "MineHelpSection.h"
-#include "NetClient.h"
-#include "MainPage.h"
-#include "ShotWindow.h"
-#include "TemplateRecordNavBar.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -96,11 +96,12 @@ int main(int argc, char **argv)
     NetClient::instance().setOptions(options);
     Json questions = Json::array();
     for (int i = 1; i <= 9; ++i)
-        questions.push_back({{"issue", QStringLiteral("Question %1: how do I print a label on a roll of 40 by 30 mm labels?")
-                                           .arg(i).toStdString()},
-                             {"answer", "Open the template, choose the printer in the preview and press Print. The "
-                                        "printer feeds one label a copy; serial numbers count up on each label.\n"
-                                        "Check the label size in the printer settings when the print is shifted."}});
+        questions.push_back(
+            {{"issue",
+              QStringLiteral("Question %1: how do I print a label on a roll of 40 by 30 mm labels?").arg(i).toStdString()},
+             {"answer", "Open the template, choose the printer in the preview and press Print. The "
+                        "printer feeds one label a copy; serial numbers count up on each label.\n"
+                        "Check the label size in the printer settings when the print is shifted."}});
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/issue/list"), FakeReply::envelope(questions));
     if (which.startsWith(QStringLiteral("records"))) {
         printRecords();

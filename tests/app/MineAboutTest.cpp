@@ -100,7 +100,8 @@ TEST_F(MineAboutTest, TheMenuEntryOpensTheAboutPageWithItsVersionAndBareAgreemen
     ASSERT_TRUE(CacheUtil::setHost(u"https://api.vellora.com"_s));
     QTest::mouseClick(about->privacyLink(), Qt::LeftButton);
     QTest::mouseClick(about->agreementLink(), Qt::LeftButton);
-    EXPECT_EQ(launcher.launched, QList<QUrl>({QUrl(LaunchUtil::url_privacy_policy()), QUrl(LaunchUtil::url_user_agreement())}));
+    EXPECT_EQ(launcher.launched,
+              QList<QUrl>({QUrl(LaunchUtil::url_privacy_policy()), QUrl(LaunchUtil::url_user_agreement())}));
 }
 
 TEST_F(MineAboutTest, ATapOnAContactCopiesItAndSaysSo)
@@ -138,8 +139,12 @@ TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever
     EXPECT_EQ(alertsShown(), 0) << "a failed check never says the application is current";
 }
 
-TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndEndsTheProgram)
+TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndEndsTheProgramSignedOut)
 {
+    bool stored = false;
+    CacheUtil::setToken(u"token-of-the-old-service"_s, [&stored] { stored = true; });
+    ASSERT_TRUE(waitFor([&] { return stored; }));
+    ASSERT_EQ(vault->stored, std::optional<QString>(u"token-of-the-old-service"_s));
     MineAboutPage *about = openAbout();
     ASSERT_NE(about, nullptr);
     QWidget *logo = static_cast<BWCircleBorder *>(about->logo())->child();
@@ -161,4 +166,6 @@ TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndEndsTheProgr
     ASSERT_TRUE(waitFor([&] { return !endCodes.isEmpty(); })) << "the program ends";
     EXPECT_EQ(endCodes, QList<int>{0});
     EXPECT_EQ(CacheUtil::getHost(), MineHostChoice::addresses().at(3));
+    EXPECT_FALSE(vault->stored.has_value() && !vault->stored->isEmpty()) << "the old service's token is gone";
+    EXPECT_TRUE(CacheUtil::getToken().isEmpty());
 }

@@ -26,7 +26,8 @@ protected:
     // A bar shown in the window's home page area with a counting refresh handler.
     TemplateRecordNavBar *bar(const QString &title, int *refreshes)
     {
-        auto *shown = new TemplateRecordNavBar(title, [refreshes] { ++*refreshes; }, window.get());
+        auto *shown = new TemplateRecordNavBar(
+            title, [refreshes] { ++*refreshes; }, window.get());
         shown->resize(900, TemplateRecordNavBar::barHeight);
         shown->show();
         return shown;

@@ -32,7 +32,8 @@ MineContactCell::MineContactCell(const char *nameKey, const QString &value, cons
     auto *text = plainLabel(translate(nameKey) + QStringLiteral("：") + value, BWTextStyle{14});
     text->setObjectName(QStringLiteral("contactText"));
     row->addWidget(text);
-    _button = new BWClick(content, [this] { copy(); }, BWClick::Options{4, {}, {}});
+    _button = new BWClick(
+        content, [this] { copy(); }, BWClick::Options{4, {}, {}});
     // Never squeezed: a cut number or address would be copied unseen.
     _button->setFixedSize(content->sizeHint().width(), look.height);
 

@@ -80,7 +80,8 @@ MineHelpSection::MineHelpSection(const HelpBean &entry, QWidget *parent)
     auto *box = new AnswerBox;
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(16, 16, 16, 16);
-    _answer = new BWSpacedText(entry.answer, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::secondaryText)}, 1.6);
+    _answer = new BWSpacedText(entry.answer, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::secondaryText)},
+                               1.6);
     inside->addWidget(_answer);
     margins->addWidget(box);
     _answerBox = outside;
@@ -97,7 +98,8 @@ void MineHelpSection::toggle()
 void MineHelpSection::showState()
 {
     BWTextStyle{16, _expanded ? QFont::DemiBold : QFont::Normal, BWPalette::color(BWPalette::bodyText)}.applyTo(_question);
-    _arrow->setPixmap(previewIcon(_expanded ? QStringLiteral("arrow_data_down.png") : QStringLiteral("arrow_right.png"), 20));
+    _arrow->setPixmap(
+        previewIcon(_expanded ? QStringLiteral("arrow_data_down.png") : QStringLiteral("arrow_right.png"), 20));
     _line->setVisible(!_expanded);
     _answerBox->setVisible(_expanded);
 }

@@ -8,8 +8,7 @@
 
 MineHelpUtil::MineHelpUtil(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void MineHelpUtil::loadData()
 {

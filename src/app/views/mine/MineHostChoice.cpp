@@ -27,9 +27,13 @@ void MineHostChoice::choose(const QString &address)
 {
     if (!CacheUtil::setHost(address))
         return;
-    // No exit question and no saving of open labels: the user asked for a restart at once.
-    if (processEnd())
-        processEnd()(0);
-    else
-        std::_Exit(0);
+    // The new address ended the sign-in: the credential store forgets the token before the program
+    // goes, or the next start would send it to the other service. No exit question and no saving
+    // of open labels: the user asked for a restart at once.
+    CacheUtil::setToken(QString(), [] {
+        if (processEnd())
+            processEnd()(0);
+        else
+            std::_Exit(0);
+    });
 }

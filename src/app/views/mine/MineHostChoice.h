@@ -16,6 +16,7 @@ public:
     // How the process ends after a choice (std::_Exit by default); tests put a recorder here.
     using ProcessEnd = std::function<void(int code)>;
     static void setProcessEnd(ProcessEnd end);
-    // Stores `address` and ends the process with code 0; an address the store refuses ends nothing.
+    // Stores `address`, lets the credential store forget the token, and ends the process with code
+    // 0; an address the store refuses ends nothing.
     static void choose(const QString &address);
 };

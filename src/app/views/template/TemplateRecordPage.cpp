@@ -43,8 +43,8 @@ TemplateRecordPage::TemplateRecordPage(QWidget *parent)
 
 void TemplateRecordPage::rebuild()
 {
-    _topBar->showState({_util->allSelected(), _util->selectedCount(), _util->startDate(), _util->endDate(),
-                        _util->dateDialogOpen()});
+    _topBar->showState(
+        {_util->allSelected(), _util->selectedCount(), _util->startDate(), _util->endDate(), _util->dateDialogOpen()});
     QWidget *shown = _util->records().isEmpty()
                          ? new SceneEmptyPage(translate(_util->loading() ? "refresh_header_loading" : "empty_record"))
                          : recordList();

@@ -85,8 +85,8 @@ void TemplateRecordTopBar::showState(const TemplateRecordTopBarState &state)
     _selectAll->deleteLater();
     _selectAll = replacement;
 
-    _count->setText(translate("hint_check_0") + QLatin1Char(' ') + QString::number(state.selectedCount) + QLatin1Char(' ')
-                    + translate("hint_check_1"));
+    _count->setText(translate("hint_check_0") + QLatin1Char(' ') + QString::number(state.selectedCount)
+                    + QLatin1Char(' ') + translate("hint_check_1"));
     _delete->setVisible(state.selectedCount >= 1);
     _dateBox->showState(state.startDate, state.endDate, state.dateDialogOpen);
 }

@@ -31,13 +31,14 @@ void askDelete(const char *titleKey, const char *messageKey, const QObject *cont
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
     options.warning = true;
-    std::function<void(std::optional<BWDialogButtonType>)> answered = [deleted = std::move(deleted)](
-                                                                          std::optional<BWDialogButtonType> button) {
-        if (button == BWDialogButtonType::positive)
-            deleted();
-    };
+    std::function<void(std::optional<BWDialogButtonType>)> answered =
+        [deleted = std::move(deleted)](std::optional<BWDialogButtonType> button) {
+            if (button == BWDialogButtonType::positive)
+                deleted();
+        };
     // A list gone by the time of the answer deletes nothing.
-    BWDialogHelper::showMessageAlertDialog(translate(messageKey), translate("generic_delete"), translate(titleKey), options)
+    BWDialogHelper::showMessageAlertDialog(translate(messageKey), translate("generic_delete"), translate(titleKey),
+                                           options)
         .then(QtFuture::Launch::Sync, guardedBy(context, std::move(answered)));
 }
 
@@ -111,9 +112,8 @@ void TemplateRecordUtil::updateCheckCount()
     _allSelected = false;
     if (_records.isEmpty())
         return;
-    _selectedCount = int(std::count_if(_records.cbegin(), _records.cend(), [](const TemplateBean &record) {
-        return record.selected;
-    }));
+    _selectedCount = int(
+        std::count_if(_records.cbegin(), _records.cend(), [](const TemplateBean &record) { return record.selected; }));
     _allSelected = _selectedCount == _records.size();
 }
 
