@@ -592,6 +592,18 @@ TEST_F(TemplateCustomTest, ThePreviewPaintsTheColourAndTheSpecificationsPicture)
     util()->setColor(u"ff00aa00"_s);
     EXPECT_EQ(centrePixel(), QColor(0, 0xaa, 0));
 
+    // A white disc stands apart from what lies around it.
+    util()->setColor(u"ffffffff"_s);
+    tap(left()->shapeCell()->choice(circle));
+    type(left()->columnsInput(), u"3"_s);
+    const QImage discs = preview()->grab().toImage();
+    const QRectF disc = preview()->cellRects().first();
+    EXPECT_EQ(discs.pixelColor((disc.center() * discs.devicePixelRatio()).toPoint()), QColor(Qt::white));
+    EXPECT_NE(discs.pixelColor(((disc.topLeft() + QPointF(2, 2)) * discs.devicePixelRatio()).toPoint()),
+              QColor(Qt::white));
+    tap(left()->shapeCell()->choice(rectangle));
+    type(left()->columnsInput(), u"1"_s);
+
     // A specification's picture is fetched from its address and drawn in every cell.
     choose(left()->typeCell()->kindButton(), rectangle);
     choose(left()->typeCell()->sizeButton(), 1);

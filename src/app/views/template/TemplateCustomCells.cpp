@@ -53,6 +53,24 @@ BWButton *crossButton(std::function<void()> onPressed)
     return new BWButton(options);
 }
 
+// A box of the background row: `content` as one clickable line of the row's height.
+BWClick *rowBox(QWidget *content, std::function<void()> onTap, BWClickOptions options)
+{
+    auto *box = new BWClick(content, std::move(onTap), options);
+    box->setFixedHeight(rowHeight);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+// The line inside a box: its content side by side, 10 in from the left.
+QHBoxLayout *boxLine(QWidget *content, int right, int spacing)
+{
+    auto *line = new QHBoxLayout(content);
+    line->setContentsMargins(10, 0, right, 0);
+    line->setSpacing(spacing);
+    return line;
+}
+
 BWClickOptions boxLook()
 {
     BWClickOptions options;
@@ -259,25 +277,19 @@ TemplateCustomBgCell::TemplateCustomBgCell(TemplateCustomUtil *util, QWidget *pa
     row->setSpacing(16);
 
     auto *colorContent = new QWidget;
-    auto *colorLine = new QHBoxLayout(colorContent);
-    colorLine->setContentsMargins(10, 0, 10, 0);
-    colorLine->setSpacing(8);
+    QHBoxLayout *colorLine = boxLine(colorContent, 10, 8);
     _swatch = new QWidget;
     _swatch->setFixedSize(16, 16);
     _swatch->installEventFilter(this);
     colorLine->addWidget(_swatch);
     _colorText = plainLabel(QString(), BWTextStyle{14});
     colorLine->addWidget(_colorText, 1);
-    _color = new BWClick(
+    _color = rowBox(
         colorContent, [this] { _util->onBgColor(_color); }, boxLook());
-    _color->setFixedHeight(rowHeight);
-    _color->setCursor(Qt::PointingHandCursor);
     row->addWidget(_color, 1);
 
     auto *addContent = new QWidget;
-    auto *addLine = new QHBoxLayout(addContent);
-    addLine->setContentsMargins(10, 0, 10, 0);
-    addLine->setSpacing(6);
+    QHBoxLayout *addLine = boxLine(addContent, 10, 6);
     addLine->addStretch(1);
     auto *plus = new QLabel;
     plus->setPixmap(icon(QStringLiteral("arrow_+.png"), 14));
@@ -288,27 +300,21 @@ TemplateCustomBgCell::TemplateCustomBgCell(TemplateCustomUtil *util, QWidget *pa
     BWClickOptions dotted;
     dotted.borderRadius = 4;
     dotted.hoverColor = QColor::fromRgba(0x0A000000);
-    _addImage = new BWClick(
+    _addImage = rowBox(
         addContent, [this] { _util->onBgImageAdd(); }, dotted);
     _addImage->installEventFilter(this);
-    _addImage->setFixedHeight(rowHeight);
-    _addImage->setCursor(Qt::PointingHandCursor);
     row->addWidget(_addImage, 1);
 
     auto *imageContent = new QWidget;
-    auto *imageLine = new QHBoxLayout(imageContent);
-    imageLine->setContentsMargins(10, 0, 6, 0);
-    imageLine->setSpacing(6);
+    QHBoxLayout *imageLine = boxLine(imageContent, 6, 6);
     _imageName = plainLabel(QString(), BWTextStyle{14});
     _imageName->setMinimumWidth(1);
     _imageName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     imageLine->addWidget(_imageName, 1);
     _delete = crossButton([this] { _util->onBgImageDelete(); });
     imageLine->addWidget(_delete);
-    _image = new BWClick(
+    _image = rowBox(
         imageContent, [this] { _util->onBgImageAdd(); }, boxLook());
-    _image->setFixedHeight(rowHeight);
-    _image->setCursor(Qt::PointingHandCursor);
     row->addWidget(_image, 1);
 
     column->addLayout(row);

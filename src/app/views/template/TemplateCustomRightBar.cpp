@@ -178,7 +178,8 @@ void TemplateCustomRightBar::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(frameGrey));
     painter.drawRoundedRect(frame, circle ? 4 : 8, circle ? 4 : 8);
-    painter.setBrush(Qt::white);
+    // Between the cells the panel shows, so white discs stand out.
+    painter.setBrush(QColor::fromRgba(panelGrey));
     painter.drawRect(frame.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth));
     const QColor fill = colorHex(_preview.color);
     for (const QRectF &box : cells) {
