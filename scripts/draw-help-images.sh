@@ -1,17 +1,18 @@
 #!/bin/sh
-# Draws the pictures of the print records' top bar, the about dialog and the
+# Draws the pictures of the page title bar, the print records' top bar, the about dialog and the
 # customer-service pop-up once into assets/images; the pictures are committed, so this runs only
-# when they are to change. Needs ImageMagick. (The title bar's own pictures are the template
-# lists', drawn by draw-home-images.sh.)
+# when they are to change. Needs ImageMagick. (The title bar's refresh picture is the preview's,
+# under a second name in assets.qrc.)
 set -e
 cd "$(dirname "$0")/.."
 . scripts/draw-images-lib.sh
 out=assets/images
-mkdir -p "$out/app"
+mkdir -p "$out/nav" "$out/app"
 
-# A telephone handset: the telephone contact.
-line -draw 'path "M 12,9 L 16,9 L 18,15 L 15,17 Q 18,23 23,25 L 25,22 L 31,24 L 31,28 Q 30,31 26,31 Q 10,29 9,13 Q 9,9 12,9 Z"' \
-  "$out/icon_contact_service.png"
+# A telephone handset: the title bar's customer-service button and the telephone contact.
+handset='path "M 12,9 L 16,9 L 18,15 L 15,17 Q 18,23 23,25 L 25,22 L 31,24 L 31,28 Q 30,31 26,31 Q 10,29 9,13 Q 9,9 12,9 Z"'
+line -draw "$handset" "$out/nav/nav_call.png"
+line -draw "$handset" "$out/icon_contact_service.png"
 # An envelope: the e-mail contact.
 line -draw 'roundrectangle 8,11 32,29 2,2' -draw 'polyline 9,12 20,21 31,12' "$out/icon_contact_email.png"
 

@@ -64,11 +64,11 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
         EXPECT_EQ(keys, QSet<QString>(english.keyBegin(), english.keyEnd())) << table.key().toStdString();
         for (auto text = table->cbegin(); text != table->cend(); ++text) {
             EXPECT_EQ(text->isEmpty(), groups.contains(text.key())) << text.key().toStdString() << " in " << table.key().toStdString();
-            // Only the counts of failed font downloads, of templates not yet uploaded and of record
-            // deletions that failed take an argument.
-            EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download"
-                                                              || text.key() == u"dialog_sign_out_unsent"
-                                                              || text.key() == u"failure_delete_records")
+            // Only the counts of failed font downloads, of record deletions and of templates not yet
+            // uploaded take an argument.
+            EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download" ||
+                                                               text.key() == u"failure_delete_records" ||
+                                                               text.key() == u"dialog_sign_out_unsent")
                 << text.key().toStdString() << " in " << table.key().toStdString();
         }
     }

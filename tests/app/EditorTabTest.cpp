@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(service.listen());
         CacheUtil::setHost(service.baseUrl());
         PickUtil::setPicker(&picker);
-        window = std::make_unique<WindowApp>();
+        window = std::make_unique<WindowApp>(MainLogic::TabFactory{}, plainHomePage);
         window->resize(1280, 800);
         window->show();
         qApp->installEventFilter(&toasts);

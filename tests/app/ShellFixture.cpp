@@ -19,10 +19,15 @@ TemplateBean templateRecord(const QString &title, const QString &cloudId, const 
     return record;
 }
 
+QWidget *plainHomePage()
+{
+    return new QWidget;
+}
+
 void ShellTest::SetUp()
 {
     AppDataTest::SetUp();
-    window = std::make_unique<WindowApp>([](const TemplateBean &record) { return new ScriptedTab(record); });
+    window = std::make_unique<WindowApp>([](const TemplateBean &record) { return new ScriptedTab(record); }, plainHomePage);
     window->show();
 }
 

@@ -57,6 +57,10 @@ public:
     int saves = 0;
 };
 
+// A white first page in place of the home tab, whose start-up (the sign-in prompt, the service's
+// lists) the shell's tests leave out.
+QWidget *plainHomePage();
+
 TemplateBean templateRecord(const QString &title, const QString &cloudId = {}, const QString &rowId = {});
 
 class ShellTest : public AppDataTest

@@ -4,6 +4,8 @@
 #include "ShellFixture.h"
 
 #include "AppShell.h"
+#include "CacheUtil.h"
+#include "FakeService.h"
 #include "MainLogic.h"
 #include "ShareUtil.h"
 #include "SingleInstance.h"
@@ -28,6 +30,9 @@ protected:
     void SetUp() override
     {
         AppDataTest::SetUp();
+        // The home tab's start-up asks the service for its lists: this machine's fake one.
+        ASSERT_TRUE(service.listen());
+        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
         m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         runtime = home() + QStringLiteral("/runtime");
         ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
@@ -101,6 +106,7 @@ protected:
     }
 
     QString runtime;
+    FakeService service;
     std::unique_ptr<SingleInstance> instance;
     std::unique_ptr<AppShell> shell;
 

@@ -52,6 +52,24 @@ TEST(SmallViewsTest, EmptyPageGivesAWrappedTextTheHeightOfAllItsLines)
     }
 }
 
+TEST(SmallViewsTest, EmptyPageShowsEveryLineOfALongText)
+{
+    const QString text = QStringLiteral("You are not signed in yet, please sign in to view the templates of your account~");
+    BWEmptyPage page(QString(), text);
+    page.resize(1000, 600);
+    page.show();
+    QLabel *label = page.textLabel();
+    ASSERT_TRUE(label->wordWrap());
+    const int oneLine = label->fontMetrics().lineSpacing();
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text)) << "a text that fits stays on one line";
+    EXPECT_GE(label->height(), oneLine);
+
+    page.resize(260, 600);
+    page.layout()->activate();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the wrapped lines are all shown";
+    EXPECT_GE(label->height(), 2 * oneLine);
+}
+
 TEST(SmallViewsTest, ToastKeepsItsBoxAwayFromTheEdges)
 {
     BWToastWidget toast(QStringLiteral("Saved"));

@@ -37,6 +37,27 @@ constexpr DemoLabel demoLabels[] = {
     {"blank", "Blank 50 x 30", 50.0, 30.0, "scene-logistics"},
 };
 
+struct DemoBanner
+{
+    const char *name;
+    const char *link;
+};
+
+constexpr DemoBanner demoBanners[] = {
+    {"welcome", "https://www.vellora.com"},
+    {"scenes", "https://www.vellora.com/templates"},
+    {"cloud", "https://www.vellora.com/cloud"},
+};
+
+Json demoUser()
+{
+    return {{"id", "10086"},
+            {"name", "demo"},
+            {"email", "demo@vellora.test"},
+            {"profile", {{"nickname", "Demo user"}, {"avatar", ""}, {"gender", "UNKNOWN"}}},
+            {"access", {{"backend", Json::array()}, {"frontend", Json::array()}}}};
+}
+
 QString queryValue(const RecordedRequest &request, const char *name)
 {
     for (const auto &[key, value] : request.query)
@@ -125,18 +146,30 @@ bool scriptDemoData(FakeService &service, const QString &sourceFolder)
         return FakeReply::envelope(publicLibraryPage(service, request));
     });
 
-    const std::optional<QByteArray> banner = readFile(demo + QStringLiteral("banners/welcome.png"));
-    if (!banner)
-        return false;
-    service.serveFile(QStringLiteral("/files/banners/welcome.png"), *banner, "image/png");
-    const Json banners = Json::array({{{"id", "demo-banner"},
-                                       {"bannerId", "demo-banner"},
-                                       {"type", "IMAGE"},
-                                       {"assets", service.baseUrl().toStdString() + "/files/banners/welcome.png"},
-                                       {"path_to", ""},
-                                       {"remark", "Welcome"},
-                                       {"seq", 1},
-                                       {"state", "SHOW"}}});
+    Json banners = Json::array();
+    for (const DemoBanner &banner : demoBanners) {
+        const QString file = QLatin1String(banner.name) + QStringLiteral(".png");
+        const std::optional<QByteArray> picture = readFile(demo + QStringLiteral("banners/") + file);
+        if (!picture)
+            return false;
+        service.serveFile(QStringLiteral("/files/banners/") + file, *picture, "image/png");
+        banners.push_back({{"id", std::string("demo-banner-") + banner.name},
+                           {"bannerId", std::string("demo-banner-") + banner.name},
+                           {"type", "IMAGE"},
+                           {"assets", service.baseUrl().toStdString() + "/files/banners/" + file.toStdString()},
+                           {"path_to", banner.link},
+                           {"remark", banner.name},
+                           {"seq", banners.size() + 1},
+                           {"state", "SHOW"}});
+    }
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/banner/show"), FakeReply::envelope(banners));
+
+    // Any account name with any password or code signs in as the demo user.
+    const Json user = demoUser();
+    service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), FakeReply::envelope(user));
+    const Json login = {{"token", "demo-token"}, {"user", user}, {"access", user.at("access")}};
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(login));
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/code-login"), FakeReply::envelope(login));
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/verify-code/send-verify-code"), FakeReply::envelope(nullptr));
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The fake service's demo mode: the service's lists from the application's own copies, a public
-// library of a few labels with their documents and covers, and a home banner, so that every
-// screen has something to show without the maker's service.
+// library of a few labels with their documents and covers, the home banners and a demo account
+// that any sign-in reaches, so that every screen has something to show without the maker's
+// service.
 
 #include "FakeService.h"
 

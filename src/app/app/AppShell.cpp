@@ -1,5 +1,7 @@
 #include "AppShell.h"
 
+#include "HomePage.h"
+#include "MainPage.h"
 #include "LocaleTextUtil.h"
 #include "SingleInstance.h"
 
@@ -7,6 +9,8 @@ AppShell::AppShell(SingleInstance *instance, QObject *parent)
     : QObject(parent)
 {
     AppHost::install(&m_host);
+    if (HomePage *home = m_window.mainPage()->homePage())
+        connect(home->util(), &HomePageUtil::pendingFilesDue, &m_pending, &PendingFiles::open);
     // The window, made first, read the sign-in tabs' captions before the host could translate them.
     LocaleTextUtil::loadData();
     if (instance) {
@@ -28,5 +32,4 @@ void AppShell::start()
     m_window.place();
     m_window.show();
     m_window.activateWindow();
-    m_pending.start();
 }

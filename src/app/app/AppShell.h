@@ -22,7 +22,8 @@ public:
     WindowApp &window() { return m_window; }
     PendingFiles &pendingFiles() { return m_pending; }
 
-    // Shows the window centred and focused; the waiting files open half a second later.
+    // Shows the window centred and focused; its home tab starts the application's work, and opens
+    // the waiting files half a second later.
     void start();
 
 private:

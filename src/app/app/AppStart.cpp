@@ -13,13 +13,14 @@
 #include "PrinterUtil.h"
 #include "ShareUtil.h"
 #include "SingleInstance.h"
-#include "SystemReachability.h"
-#include "TemplateUtil.h"
 #include "TokenVault.h"
 #include "UserUtil.h"
 #include "WakeLock.h"
 
 #include <QApplication>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -56,7 +57,15 @@ int runApplication(QApplication &application)
         ShareUtil::setPendingPath(arguments.first());
 
     UserUtil::init();
-    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")));
+    // The home tab asks for a sign-in when nobody is signed in, so the window shows only once the
+    // credential store has said whether it keeps a token.
+    auto tokenKnown = std::make_shared<bool>(false);
+    auto whenTokenKnown = std::make_shared<std::function<void()>>();
+    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")), [tokenKnown, whenTokenKnown] {
+        *tokenKnown = true;
+        if (*whenTokenKnown)
+            (*whenTokenKnown)();
+    });
     useServiceAddressOfThisRun();
     AppUtil::init();
     PrinterUtil::init();
@@ -65,7 +74,6 @@ int runApplication(QApplication &application)
     LaunchUtil::setLauncher(&launcher);
     DialogFilePicker picker;
     PickUtil::setPicker(&picker);
-    TemplateUtil::init(std::make_unique<SystemReachability>());
     // A serial print run keeps the computer from sleeping through the login manager.
     Login1WakeLock wakeLock;
     WakeLockUtil::setWakeLock(&wakeLock);
@@ -73,10 +81,13 @@ int runApplication(QApplication &application)
     int code = 0;
     {
         AppShell shell(&instance);
-        shell.start();
+        if (*tokenKnown)
+            shell.start();
+        else
+            *whenTokenKnown = [&shell] { shell.start(); };
         code = QApplication::exec();
+        *whenTokenKnown = nullptr;
     }
-    TemplateUtil::dispose();
     WakeLockUtil::setWakeLock(nullptr);
     PickUtil::setPicker(nullptr);
     LaunchUtil::setLauncher(nullptr);

@@ -2,7 +2,6 @@
 
 #include "ShareUtil.h"
 
-#include <QTimer>
 
 void PendingFiles::handOver(const QStringList &arguments)
 {
@@ -13,14 +12,14 @@ void PendingFiles::handOver(const QStringList &arguments)
         openWaiting();
 }
 
-void PendingFiles::start()
+void PendingFiles::open()
 {
-    QTimer::singleShot(startDelayMs, this, [this] {
-        m_open = true;
-        // The command line's file, kept by the data layer since the start.
-        ShareUtil::push();
-        openWaiting();
-    });
+    if (m_open)
+        return;
+    m_open = true;
+    // The command line's file, kept by the data layer since the start.
+    ShareUtil::push();
+    openWaiting();
 }
 
 void PendingFiles::openWaiting()

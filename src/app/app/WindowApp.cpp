@@ -32,7 +32,7 @@ void applyAppTheme()
     QApplication::setPalette(palette);
 }
 
-WindowApp::WindowApp(MainLogic::TabFactory makeTab, QWidget *parent)
+WindowApp::WindowApp(MainLogic::TabFactory makeTab, std::function<QWidget *()> makeHome, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -48,7 +48,7 @@ WindowApp::WindowApp(MainLogic::TabFactory makeTab, QWidget *parent)
 
     installAppOverlay(this);
 
-    m_main = new MainPage(std::move(makeTab));
+    m_main = new MainPage(std::move(makeTab), std::move(makeHome));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_main);

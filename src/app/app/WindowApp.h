@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class BWOverlayService;
 class MainPage;
 
@@ -16,8 +18,10 @@ class WindowApp : public QWidget
     Q_OBJECT
 
 public:
-    // Without `makeTab`, an editor tab is the label editor on the template.
-    explicit WindowApp(MainLogic::TabFactory makeTab = {}, QWidget *parent = nullptr);
+    // Without `makeTab`, an editor tab is the label editor on the template; without `makeHome`, the
+    // first tab is the home tab.
+    explicit WindowApp(MainLogic::TabFactory makeTab = {}, std::function<QWidget *()> makeHome = {},
+                       QWidget *parent = nullptr);
 
     MainPage *mainPage() const { return m_main; }
     // Shows the window, restored when minimised, above the others and with the keyboard focus.

@@ -503,10 +503,10 @@ const AppText entries[] = {
     {"shortcut_key_italic", "Italic"},
     {"shortcut_key_underline", "Underline"},
     {"shortcut_key_rotate_clockwise_90", "Rotate clockwise 90°"},
-    {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
     {"failure_delete_records", "%s records could not be deleted"},
     {"hint_feedback_img_too_large", "The picture is larger than 10 MB"},
     {"hint_feedback_reply_empty", "Please enter the reply content"},
+    {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
 };
 } // namespace
 

@@ -488,10 +488,10 @@ const AppText entries[] = {
     {"shortcut_key_italic", "Курсив"},
     {"shortcut_key_underline", "Подчёркнутый"},
     {"shortcut_key_rotate_clockwise_90", "Повернуть на 90° по часовой"},
-    {"dialog_sign_out_unsent", "%s шаблонов на этом компьютере ещё не загружены в облако. Выход удалит их вместе с другими локальными данными. Выйти?"},
     {"failure_delete_records", "Не удалось удалить записей: %s"},
     {"hint_feedback_img_too_large", "Изображение больше 10 МБ"},
     {"hint_feedback_reply_empty", "Введите текст ответа"},
+    {"dialog_sign_out_unsent", "%s шаблонов на этом компьютере ещё не загружены в облако. Выход удалит их вместе с другими локальными данными. Выйти?"},
 };
 } // namespace
 

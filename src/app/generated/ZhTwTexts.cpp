@@ -489,10 +489,10 @@ const AppText entries[] = {
     {"shortcut_key_italic", "斜體"},
     {"shortcut_key_underline", "下劃線"},
     {"shortcut_key_rotate_clockwise_90", "順時針旋轉90°"},
-    {"dialog_sign_out_unsent", "本機還有%s個範本尚未上傳到雲端，登出將把它們與其他本機資料一起清除，確定登出嗎？"},
     {"failure_delete_records", "%s 筆記錄刪除失敗"},
     {"hint_feedback_img_too_large", "圖片不能超過10MB"},
     {"hint_feedback_reply_empty", "請輸入回覆內容"},
+    {"dialog_sign_out_unsent", "本機還有%s個範本尚未上傳到雲端，登出將把它們與其他本機資料一起清除，確定登出嗎？"},
 };
 } // namespace
 

@@ -25,6 +25,9 @@ public:
     static void setLauncher(UrlLauncher *launcher);
 
     static void openUrl(const QString &text);
+    // Opens `text` only when it is a whole http or https address: addresses the service hands out
+    // (banners, the web address dictionary, the tutorial) reach no other handler. False otherwise.
+    static bool openWebUrl(const QString &text);
     static void call(const QString &text);
     static bool openApp(const QString &text);
     static bool canOpenApp(const QString &text);

@@ -13,10 +13,10 @@
 #include "ImageEditPage.h"
 #include "ImagePreviewPage.h"
 #include "LoginPage.h"
-#include "MineInfoDialog.h"
-#include "MineInfoPage.h"
 #include "MineAboutPage.h"
 #include "MineHostChoice.h"
+#include "MineInfoDialog.h"
+#include "MineInfoPage.h"
 #include "MissingFontDialog.h"
 #include "SetPwdPage.h"
 #include "SetPwdSetPage.h"
@@ -184,26 +184,6 @@ void showImagePreviewDialog(std::shared_ptr<ImagePreviewBean> bean)
     BWDialogHelper::showCenterDialog<QVariant>(new ImagePreviewPage(std::move(bean)), true, DialogTag::imagePreview);
 }
 
-QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean)
-{
-    return BWDialogHelper::showCenterDialog<TemplateBean>(new TemplateCustomPage(templateBean), false,
-                                                          DialogTag::templateCustom);
-}
-
-void dismissTemplateAddDialog(const TemplateBean &record)
-{
-    BWDialogHelper::dismissWith(record, DialogTag::templateCustom);
-}
-
-void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged)
-{
-    BWAttachOptions options;
-    options.tag = DialogTag::templateMore;
-    auto *picker = new LabelColorPicker(color, BWTextStyle{12, QFont::Normal, QColor::fromRgba(0xFF919191)},
-                                        BWTextStyle{12}, std::move(onChanged));
-    BWDialogHelper::showAttach<QVariant>(target, picker, Qt::AlignTop | Qt::AlignHCenter, std::move(options));
-}
-
 QFuture<std::optional<bool>> showLoginDialog()
 {
     static QFuture<std::optional<bool>> open;
@@ -239,39 +219,24 @@ void dismissSetPwdSetDialog()
     BWDialogHelper::dismissWith(true, DialogTag::setPwdSet);
 }
 
-void showMineDialog(QWidget *card)
+QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean)
+{
+    return BWDialogHelper::showCenterDialog<TemplateBean>(new TemplateCustomPage(templateBean), false,
+                                                          DialogTag::templateCustom);
+}
+
+void dismissTemplateAddDialog(const TemplateBean &record)
+{
+    BWDialogHelper::dismissWith(record, DialogTag::templateCustom);
+}
+
+void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged)
 {
     BWAttachOptions options;
-    options.tag = DialogTag::mine;
-    BWDialogHelper::showAttach<QVariant>(card, new MineInfoDialog, Qt::AlignLeft | Qt::AlignVCenter, std::move(options));
-}
-
-void dismissMineDialog()
-{
-    BWDialogHelper::dismiss({}, DialogTag::mine);
-}
-
-void showMineInfoDialog()
-{
-    BWDialogHelper::showCenterDialog<QVariant>(new MineInfoPage, true, DialogTag::mineInfo);
-}
-
-void dismissMineInfoDialog()
-{
-    BWDialogHelper::dismiss({}, DialogTag::mineInfo);
-}
-
-QFuture<std::optional<bool>> showAreaCheckDialog()
-{
-    return BWDialogHelper::showCenterDialog<bool>(new AreaCheckPage, false, DialogTag::areaCheck);
-}
-
-void dismissAreaCheckDialog(std::optional<bool> result)
-{
-    if (result)
-        BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
-    else
-        BWDialogHelper::dismiss({}, DialogTag::areaCheck);
+    options.tag = DialogTag::templateMore;
+    auto *picker = new LabelColorPicker(color, BWTextStyle{12, QFont::Normal, QColor::fromRgba(0xFF919191)},
+                                        BWTextStyle{12}, std::move(onChanged));
+    BWDialogHelper::showAttach<QVariant>(target, picker, Qt::AlignTop | Qt::AlignHCenter, std::move(options));
 }
 
 void showCustomerServiceDialog()
@@ -322,4 +287,39 @@ void showFeedbackMoreDialog(QWidget *target, const ChatBean &message)
 void dismissFeedbackMoreDialog()
 {
     BWDialogHelper::dismiss({}, DialogTag::feedbackMore);
+}
+
+void showMineDialog(QWidget *card)
+{
+    BWAttachOptions options;
+    options.tag = DialogTag::mine;
+    BWDialogHelper::showAttach<QVariant>(card, new MineInfoDialog, Qt::AlignLeft | Qt::AlignVCenter, std::move(options));
+}
+
+void dismissMineDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mine);
+}
+
+void showMineInfoDialog()
+{
+    BWDialogHelper::showCenterDialog<QVariant>(new MineInfoPage, true, DialogTag::mineInfo);
+}
+
+void dismissMineInfoDialog()
+{
+    BWDialogHelper::dismiss({}, DialogTag::mineInfo);
+}
+
+QFuture<std::optional<bool>> showAreaCheckDialog()
+{
+    return BWDialogHelper::showCenterDialog<bool>(new AreaCheckPage, false, DialogTag::areaCheck);
+}
+
+void dismissAreaCheckDialog(std::optional<bool> result)
+{
+    if (result)
+        BWDialogHelper::dismissWith(*result, DialogTag::areaCheck);
+    else
+        BWDialogHelper::dismiss({}, DialogTag::areaCheck);
 }

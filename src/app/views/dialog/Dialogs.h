@@ -147,13 +147,6 @@ struct DateDialogOptions
 QFuture<std::optional<DateDialogResult>> showDateDialog(DateDialogOptions options);
 void dismissDateDialog(const DateDialogResult &value);
 
-// The new-template dialog, centred; the mask does not close it. With a record it edits that label's
-// settings; the result is the record the dialog built, or nothing when it was closed.
-QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean = {});
-void dismissTemplateAddDialog(const TemplateBean &record);
-// The colour chooser above `target`, starting from `color`; every change goes to `onChanged` at
-// once (the colour and its text "AARRGGBB"), and a click outside closes it.
-void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged);
 // The sign-in dialog: true once it closed itself after a sign-in, a password reset, or the first
 // password set or skipped; nothing when its close icon closed it. The mask does not close it. While
 // it shows, a second request opens no second dialog and is answered with the open one's result.
@@ -170,26 +163,26 @@ void dismissSetPwdDialog();
 QFuture<std::optional<bool>> showSetPwdSetDialog();
 void dismissSetPwdSetDialog();
 
-// The account pop-up, at the left of the user card `card`.
-void showMineDialog(QWidget *card);
-void dismissMineDialog();
-// The profile, centred; a click on the mask closes it.
-void showMineInfoDialog();
-void dismissMineInfoDialog();
-// The area chooser: true after a saved choice, nothing when it closed otherwise. The mask does not
-// close it.
-QFuture<std::optional<bool>> showAreaCheckDialog();
-void dismissAreaCheckDialog(std::optional<bool> result = std::nullopt);
+// The new-template dialog, centred; the mask does not close it. With a record it edits that label's
+// settings; the result is the record the dialog built, or nothing when it was closed.
+QFuture<std::optional<TemplateBean>> showTemplateAddDialog(const std::optional<TemplateBean> &templateBean = {});
+void dismissTemplateAddDialog(const TemplateBean &record);
+// The colour chooser above `target`, starting from `color`; every change goes to `onChanged` at
+// once (the colour and its text "AARRGGBB"), and a click outside closes it.
+void showColorDialog(QWidget *target, const QColor &color, std::function<void(QColor, const QString &)> onChanged);
+
 // The support contacts, centred without a tag; a click on the mask closes it.
 void showCustomerServiceDialog();
 
 // The open-template dialog: the cloud and the local lists; a click on the mask leaves it open.
 void showTemplateOpenDialog();
 void dismissTemplateOpenDialog();
+
 // The about page, centred, tag "MineAbout"; a click on the mask closes it.
 void showMineAboutDialog();
 // The hidden choice of the service address (see MineHostChoice); closing it chooses nothing.
 void showHostDialog();
+
 class BWTextField;
 struct ChatBean;
 
@@ -201,3 +194,14 @@ void showEmojiDialog(QWidget *target, BWTextField *field, std::function<void()> 
 // The menu of a feedback message below right of `target`.
 void showFeedbackMoreDialog(QWidget *target, const ChatBean &message);
 void dismissFeedbackMoreDialog();
+
+// The account pop-up, at the left of the user card `card`.
+void showMineDialog(QWidget *card);
+void dismissMineDialog();
+// The profile, centred; a click on the mask closes it.
+void showMineInfoDialog();
+void dismissMineInfoDialog();
+// The area chooser: true after a saved choice, nothing when it closed otherwise. The mask does not
+// close it.
+QFuture<std::optional<bool>> showAreaCheckDialog();
+void dismissAreaCheckDialog(std::optional<bool> result = std::nullopt);

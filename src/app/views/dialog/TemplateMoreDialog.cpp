@@ -4,6 +4,7 @@
 #include "AppTranslation.h"
 #include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "CallbackFuture.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -157,7 +158,7 @@ void TemplateMoreDialog::onCopy()
         const auto told = [](bool copied) { toast(copied ? "success_copy" : "failure_copy"); };
         if (record->db_local != 1) {
             underLoading(
-                [record] { return answered([record](auto done) { TemplateUtil::copyAsNet(*record, nullptr, done); }); },
+                [record] { return callbackFuture<bool>([record](auto done) { TemplateUtil::copyAsNet(*record, nullptr, done); }); },
                 told);
             return;
         }
@@ -188,7 +189,7 @@ void TemplateMoreDialog::onDownload()
                     return;
                 underLoading(
                     [copy, path] {
-                        return answered([&](auto done) { TemplateUtil::download(copy, *path, nullptr, done); });
+                        return callbackFuture<bool>([&](auto done) { TemplateUtil::download(copy, *path, nullptr, done); });
                     },
                     [](bool downloaded) { toast(downloaded ? "success_download" : "failure_download"); },
                     translate("generic_downloading"));
@@ -215,7 +216,7 @@ void TemplateMoreDialog::onDelete()
 
 QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> record, const QString &title)
 {
-    return answered([record, title](std::function<void(bool)> done) {
+    return callbackFuture<bool>([record, title](std::function<void(bool)> done) {
         const std::optional<TemplateBean> row = localRow(*record);
         if (!row) {
             sendToCloud(ServiceApi::templateRename(record->id, title, false), [record, title, done](bool renamed) {
@@ -262,7 +263,7 @@ QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> reco
 
 QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> record)
 {
-    return answered([record](std::function<void(bool)> done) {
+    return callbackFuture<bool>([record](std::function<void(bool)> done) {
         const std::optional<TemplateBean> row = localRow(*record);
         if (!row) {
             sendToCloud(ServiceApi::templateRemove(record->id, false), [done](bool removed) {

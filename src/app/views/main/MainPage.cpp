@@ -3,6 +3,7 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "EventBus.h"
+#include "HomePage.h"
 #include "NewTemplatePage.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoveButton.h"
@@ -17,26 +18,15 @@ namespace {
 
 constexpr int tabIconSize = 20;
 
-QWidget *whitePage()
-{
-    auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    page->setPalette(palette);
-    return page;
-}
-
 } // namespace
 
-MainPage::MainPage(MainLogic::TabFactory makeTab, QWidget *parent)
+MainPage::MainPage(MainLogic::TabFactory makeTab, HomeFactory makeHome, QWidget *parent)
     : QWidget(parent)
     , m_move(new TitleBarMoveButton(this))
 {
     if (!makeTab)
         makeTab = [](const TemplateBean &record) -> EditorTab * { return new NewTemplatePage(record); };
-    // The home tab's content comes with the home screen; until then its page is empty.
-    m_logic = new MainLogic(whitePage(), std::move(makeTab), this);
+    m_logic = new MainLogic(makeHome ? makeHome() : new HomePage, std::move(makeTab), this);
 
     CustomTabViewOptions options;
     options.onChanged = [this](int index) { m_logic->onTabIndexChange(index); };
@@ -65,9 +55,16 @@ QWidget *MainPage::buildFooter()
     return footer;
 }
 
+HomePage *MainPage::homePage() const
+{
+    return qobject_cast<HomePage *>(m_logic->state().pages.value(0).data());
+}
+
 void MainPage::rebuild()
 {
     const MainState &state = m_logic->state();
+    if (HomePage *home = homePage(); home && state.selectedIndex == 0)
+        home->rebuild();
     QList<FluentTab> tabs;
     for (const QPointer<QWidget> &page : state.pages) {
         FluentTab tab;

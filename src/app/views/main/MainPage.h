@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 class CustomTabView;
+class HomePage;
 class TitleBarMaximizeRestoreButton;
 class TitleBarMoveButton;
 
@@ -17,10 +20,15 @@ class MainPage : public QWidget
     Q_OBJECT
 
 public:
-    // Without `makeTab`, an editor tab is the label editor on the template.
-    explicit MainPage(MainLogic::TabFactory makeTab = {}, QWidget *parent = nullptr);
+    using HomeFactory = std::function<QWidget *()>;
+
+    // Without `makeTab`, an editor tab is the label editor on the template; without `makeHome`,
+    // the first tab is the home tab (HomePage).
+    explicit MainPage(MainLogic::TabFactory makeTab = {}, HomeFactory makeHome = {}, QWidget *parent = nullptr);
 
     MainLogic *logic() const { return m_logic; }
+    // The home tab, unless another first page was made.
+    HomePage *homePage() const;
     CustomTabView *tabView() const { return m_tabs; }
     TitleBarMoveButton *moveStrip() const { return m_move; }
     TitleBarMaximizeRestoreButton *maximizeRestoreButton() const { return m_maximizeRestore; }

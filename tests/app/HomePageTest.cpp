@@ -1,0 +1,384 @@
+// The home tab as the application starts it, against the fake service: the start-up work and its
+// delays, the pane and its actions, the right column's day, user card and banners.
+#include "AppEvents.h"
+#include "AppHost.h"
+#include "AppShell.h"
+#include "AppTranslation.h"
+#include "AppUtil.h"
+#include "CacheUtil.h"
+#include "Dialogs.h"
+#include "FakeService.h"
+#include "HomeNavBar.h"
+#include "HomePage.h"
+#include "HomeRightAdBar.h"
+#include "HomeRightBar.h"
+#include "HomeRightDayBar.h"
+#include "HomeRightUserBar.h"
+#include "LocaleUtil.h"
+#include "MainPage.h"
+#include "ScriptedPlatform.h"
+#include "ShareUtil.h"
+#include "ShellFixture.h"
+#include "TemplateFile.h"
+#include "TimeUtil.h"
+#include "design/BWClick.h"
+#include "design/dialog/BWOverlayService.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Json bannerList(int count, const QString &link = u"https://vellora.com/banner"_s)
+{
+    Json list = Json::array();
+    for (int i = 1; i <= count; ++i)
+        list.push_back({{"id", "b" + std::to_string(i)}, {"assets", ""}, {"path_to", link.toStdString()}, {"seq", i}});
+    return list;
+}
+
+QStringList bannerIds(const QList<BannerBean> &banners)
+{
+    QStringList ids;
+    for (const BannerBean &banner : banners)
+        ids << banner.id;
+    return ids;
+}
+
+class HomeTest : public AppDataTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDataTest::SetUp();
+        AppUtil::clear();
+        ASSERT_TRUE(service.listen());
+        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+        LaunchUtil::setLauncher(&launcher);
+    }
+
+    void TearDown() override
+    {
+        shell.reset();
+        LaunchUtil::setLauncher(nullptr);
+        AppUtil::clear();
+        AppDataTest::TearDown();
+    }
+
+    // The application as it starts: the window shown, its home tab started.
+    void start()
+    {
+        shell = std::make_unique<AppShell>(nullptr);
+        shell->window().resize(1400, 900);
+        shell->start();
+    }
+
+    HomePage &homePage() const { return *shell->window().mainPage()->homePage(); }
+    QList<HomeBannerView *> bannerViews() const
+    {
+        HomeRightAdBar *ads = homePage().rightBar()->adBar();
+        return ads ? ads->views() : QList<HomeBannerView *>();
+    }
+    QStringList launched() const
+    {
+        QStringList addresses;
+        for (const QUrl &address : launcher.launched)
+            addresses << address.toString();
+        return addresses;
+    }
+
+    FakeService service;
+    RecordingLauncher launcher;
+    std::unique_ptr<AppShell> shell;
+};
+
+} // namespace
+
+TEST_F(HomeTest, ATemplateFileGivenAtStartOpensBehindTheSignInDialog)
+{
+    TemplateBean record;
+    record.title = u"inner title"_s;
+    record.width = 50;
+    record.height = 30;
+    const QString path = home() + u"/shelf.vqz"_s;
+    ASSERT_TRUE(TemplateFile::write(path, record));
+    ShareUtil::setPendingPath(path);
+
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    qint64 signIn = -1;
+    qint64 opened = -1;
+    EXPECT_TRUE(waitFor([&] {
+        if (signIn < 0 && BWOverlayService::instance()->isShowing(DialogTag::login))
+            signIn = clock.elapsed();
+        if (opened < 0 && !MainLogic::getAllTemplates().isEmpty())
+            opened = clock.elapsed();
+        return signIn >= 0 && opened >= 0;
+    })) << "sign-in at " << signIn << " ms, template at " << opened << " ms";
+    EXPECT_GE(signIn, HomePageUtil::loginDelayMs);
+    EXPECT_GE(opened, HomePageUtil::pendingFileDelayMs);
+    EXPECT_LT(signIn, opened) << "the sign-in dialog comes first";
+    EXPECT_TRUE(BWOverlayService::instance()->isShowing(DialogTag::login)) << "and stays open over the new tab";
+    ASSERT_EQ(MainLogic::getAllTemplates().size(), 1);
+    EXPECT_EQ(MainLogic::getAllTemplates().first()->record().title, u"shelf"_s);
+    EXPECT_EQ(MainLogic::of()->state().selectedIndex, 1);
+    EXPECT_TRUE(ShareUtil::pendingPath().isEmpty());
+    EXPECT_TRUE(service.requestsTo(u"/api/v1/user/inspect"_s).isEmpty()) << "nobody to load";
+}
+
+TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
+{
+    CacheUtil::setToken(u"token-1"_s);
+    service.reply(u"GET"_s, u"/api/v1/user/inspect"_s,
+                  FakeReply::envelope({{"id", "42"}, {"name", "ann"}, {"profile", {{"nickname", "<b>Ann</b>"}}}}));
+    start();
+
+    // The home tab and the right column each load the user.
+    EXPECT_TRUE(waitFor([&] { return service.requestsTo(u"/api/v1/user/inspect"_s).size() == 2; }))
+        << service.requestsTo(u"/api/v1/user/inspect"_s).size();
+    const QStringList startUp = {u"/api/v1/classification/structures"_s, u"/api/v1/icon/gather"_s,
+                                 u"/api/v1/specification/shapes"_s,       u"/api/v1/font/group"_s,
+                                 u"/api/v1/device/structure"_s,           u"/api/v1/areas/countries"_s,
+                                 u"/api/v1/dictionary/picker"_s,          u"/api/v1/version/latest"_s,
+                                 u"/api/v1/banner/show"_s};
+    QSet<QString> requested;
+    EXPECT_TRUE(waitFor([&] {
+        requested.clear();
+        for (const RecordedRequest &request : service.requests())
+            requested.insert(request.path);
+        return std::all_of(startUp.cbegin(), startUp.cend(), [&](const QString &path) { return requested.contains(path); });
+    })) << QStringList(requested.cbegin(), requested.cend()).join(u", ").toStdString();
+
+    // The card shows the service's nickname as it stands, never as markup.
+    EXPECT_TRUE(waitFor([&] { return homePage().rightBar()->userBar()->nameLabel()->text() == u"<b>Ann</b>"; }));
+    EXPECT_EQ(homePage().rightBar()->userBar()->nameLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(homePage().rightBar()->userBar()->accountLabel()->text(), translate("mine_VLID") + u"：42"_s);
+
+    QTest::qWait(HomePageUtil::loginDelayMs + 200);
+    EXPECT_FALSE(BWOverlayService::instance()->isShowing(DialogTag::login)) << "a signed-in user is not asked to sign in";
+}
+
+TEST_F(HomeTest, SevenBannersBecomeFiveAndAreShownFromTheStoreAtTheNextStart)
+{
+    service.reply(u"GET"_s, u"/api/v1/banner/show"_s, FakeReply::envelope(bannerList(7)));
+    start();
+    EXPECT_TRUE(waitFor([&] { return bannerViews().size() == 5; })) << bannerViews().size();
+    const QStringList firstFive = {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s, u"b5"_s};
+    EXPECT_EQ(bannerIds(CacheUtil::getHomeAds()), firstFive);
+
+    // The next column shows the stored five at once; a failed request then leaves none, stored too.
+    service.reply(u"GET"_s, u"/api/v1/banner/show"_s, FakeReply::text(500, "down").delayed(300));
+    HomeRightBar next;
+    ASSERT_NE(next.adBar(), nullptr);
+    EXPECT_EQ(next.adBar()->views().size(), 5);
+    next.start();
+    EXPECT_TRUE(waitFor([&] { return next.adBar() && next.adBar()->views().isEmpty(); }));
+    EXPECT_TRUE(CacheUtil::getHomeAds().isEmpty());
+}
+
+TEST_F(HomeTest, TheGreetingTurnsToTheAfternoonsAtNoon)
+{
+    const struct
+    {
+        QTime time;
+        const char *greeting;
+    } rows[] = {
+        {QTime(0, 0), "hint_greetings_am"},
+        {QTime(11, 59, 59), "hint_greetings_am"},
+        {QTime(12, 0), "hint_greetings_pm"},
+        {QTime(23, 59), "hint_greetings_pm"},
+    };
+    for (const auto &row : rows) {
+        const QDateTime moment(QDate(2026, 12, 15), row.time);
+        TimeUtil::setClock([moment] { return moment; });
+        const HomeRightDayBar day;
+        EXPECT_EQ(day.greetingLabel()->text(), translate(row.greeting)) << row.time.toString().toStdString();
+        EXPECT_EQ(day.dateLabel()->text(), u"2026/12/15"_s);
+        EXPECT_EQ(day.dayLabel()->text(), translate("generic_today") + u"（"_s + AppHost::tr(u"weekday_tuesday"_s) + u"）"_s);
+    }
+}
+
+TEST_F(HomeTest, OnlyWebAddressesOfBannersOpen)
+{
+    const struct
+    {
+        const char *link;
+        bool opens;
+    } rows[] = {
+        {"https://vellora.com/offer", true},
+        {"http://vellora.com/offer", true},
+        {"tel:+8613800000000", false},
+        {"13800000000", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"www.vellora.com", false},
+        {"", false},
+    };
+    for (const auto &row : rows) {
+        launcher.launched.clear();
+        BannerBean banner;
+        banner.path_to = QString::fromLatin1(row.link);
+        HomeRightAdBar ads({banner});
+        ads.resize(240, 200);
+        ads.show();
+        ASSERT_EQ(ads.views().size(), 1);
+        QTest::mouseClick(ads.views().first(), Qt::LeftButton);
+        EXPECT_EQ(launched(), row.opens ? QStringList{QString::fromLatin1(row.link)} : QStringList()) << row.link;
+    }
+}
+
+TEST_F(HomeTest, DriverAndWebsiteOpenTheDictionarysWebAddressesOfTheLanguage)
+{
+    // The start's fetch fails, so the first tap fetches the dictionary again.
+    service.replyOnce(u"GET"_s, u"/api/v1/dictionary/picker"_s, FakeReply::text(500, "down"));
+    const Json values = Json::array({{{"name", "driver_download_url"}, {"value", "https://drivers.vellora.com/en"}},
+                                     {{"name", "driver_download_url_zh_cn"}, {"value", "https://drivers.vellora.com/cn"}},
+                                     {{"name", "company_url"}, {"value", "file:///etc/passwd"}}});
+    service.reply(u"GET"_s, u"/api/v1/dictionary/picker"_s, FakeReply::envelope({{"code", "urlconfig"}, {"values", values}}));
+    start();
+    EXPECT_TRUE(waitFor([&] { return service.requestsTo(u"/api/v1/dictionary/picker"_s).size() == 1; }));
+    QTest::qWait(50);
+
+    HomePageUtil &util = *homePage().util();
+    util.onNavNoBodyTap(nullptr, HomePageUtil::keyDriver);
+    EXPECT_TRUE(waitFor([&] { return !launcher.launched.isEmpty(); }));
+    EXPECT_EQ(launched(), QStringList{u"https://drivers.vellora.com/en"_s});
+    EXPECT_EQ(service.requestsTo(u"/api/v1/dictionary/picker"_s).size(), 2);
+
+    const struct
+    {
+        QLocale locale;
+        const char *address;
+    } rows[] = {
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "https://drivers.vellora.com/cn"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "https://drivers.vellora.com/en"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "https://drivers.vellora.com/en"},
+    };
+    for (const auto &row : rows) {
+        LocaleUtil::updateLocal(row.locale);
+        launcher.launched.clear();
+        util.onNavNoBodyTap(nullptr, HomePageUtil::keyDriver);
+        EXPECT_EQ(launched(), QStringList{QString::fromLatin1(row.address)}) << row.locale.name().toStdString();
+    }
+
+    // The company page of the dictionary is no web address: nothing opens.
+    launcher.launched.clear();
+    util.onNavNoBodyTap(nullptr, HomePageUtil::keyWebsite);
+    QTest::qWait(50);
+    EXPECT_TRUE(launcher.launched.isEmpty()) << launched().join(u' ').toStdString();
+    EXPECT_EQ(service.requestsTo(u"/api/v1/dictionary/picker"_s).size(), 2) << "the dictionary is fetched once a run";
+}
+
+TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
+{
+    service.reply(u"GET"_s, u"/api/v1/tutorial/inspect"_s, FakeReply::envelope({{"link", "https://vellora.com/course"}}));
+    start();
+    homePage().util()->onNavNoBodyTap(nullptr, HomePageUtil::keyTutorial);
+    EXPECT_TRUE(waitFor([&] { return !launcher.launched.isEmpty(); }));
+    EXPECT_EQ(launched(), QStringList{u"https://vellora.com/course"_s});
+    // Held for the rest of the run: the second tap asks nobody.
+    homePage().util()->onNavNoBodyTap(nullptr, HomePageUtil::keyTutorial);
+    EXPECT_EQ(launcher.launched.size(), 2);
+    EXPECT_EQ(service.requestsTo(u"/api/v1/tutorial/inspect"_s).size(), 1);
+}
+
+TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
+{
+    start();
+    HomeNavBar &nav = *homePage().navBar();
+    ASSERT_NE(nav.item(u"template_local"_s), nullptr);
+    EXPECT_TRUE(nav.item(u"template_local"_s)->options().selected);
+    QWidget *localPage = homePage().currentPage();
+
+    QTest::mouseClick(nav.item(u"template_scene"_s), Qt::LeftButton);
+    EXPECT_EQ(homePage().util()->selectedIndex(), 2);
+    HomeNavPaneItem *scene = nav.item(u"template_scene"_s);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->options().selected);
+    EXPECT_NE(homePage().currentPage(), localPage);
+
+    // The selected entry pressed again draws nothing anew.
+    QTest::mouseClick(scene, Qt::LeftButton);
+    EXPECT_EQ(nav.item(u"template_scene"_s), scene);
+
+    // An action entry opens its dialog and selects nothing.
+    QTest::mouseClick(nav.item(u"generic_shortcut_key"_s), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->popupCount() > 0; }));
+    EXPECT_EQ(homePage().util()->selectedIndex(), 2);
+
+    LocaleUtil::updateLocal(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
+    eventBus().fire(LanguageChangeEvent{});
+    EXPECT_TRUE(waitFor([&] {
+        HomeNavPaneItem *item = nav.item(u"template_scene"_s);
+        return item && item != scene && item->text() == translate("template_scene");
+    }));
+    EXPECT_NE(translate("template_scene"), u"Scene templates"_s);
+    EXPECT_TRUE(nav.item(u"template_scene"_s)->options().selected);
+    EXPECT_EQ(homePage().util()->selectedIndex(), 2);
+}
+
+TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
+{
+    start();
+    QTest::mouseClick(homePage().navBar()->createButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::templateCustom); }));
+}
+
+TEST_F(HomeTest, CtrlOOpensTheOpenDialogWhileTheOpenButtonHoldsTheFocus)
+{
+    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog to take the focus
+    start();
+    QWidget *open = homePage().navBar()->openButton();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == open; }))
+        << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    BWOverlayService &layer = *BWOverlayService::instance();
+    const auto press = [](bool repeat) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier, QString(), repeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    press(false);
+    EXPECT_TRUE(layer.isShowing(DialogTag::templateOpen));
+    dismissTemplateOpenDialog();
+    ASSERT_TRUE(waitFor([&] { return !layer.isShowing(DialogTag::templateOpen); }));
+
+    // Keys held down repeat: the repeats open nothing.
+    press(true);
+    EXPECT_FALSE(layer.isShowing(DialogTag::templateOpen));
+
+    // Once the user clicked into a search field, Ctrl+O is the field's.
+    auto *field = homePage().currentPage()->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == field; }));
+    press(false);
+    EXPECT_FALSE(layer.isShowing(DialogTag::templateOpen));
+}
+
+TEST_F(HomeTest, TheUserCardOpensTheAccountPopUpOrTheSignIn)
+{
+    CacheUtil::setToken(u"token-1"_s);
+    service.reply(u"GET"_s, u"/api/v1/user/inspect"_s, FakeReply::envelope({{"id", "42"}, {"profile", {{"nickname", "Ann"}}}}));
+    start();
+    const auto card = [&] { return homePage().rightBar()->userBar(); };
+    ASSERT_TRUE(waitFor([&] { return card()->nameLabel()->text() == u"Ann"_s; }));
+    QTest::mouseClick(card()->findChild<BWClick *>(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::mine); }));
+    dismissMineDialog();
+    ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(DialogTag::mine); }));
+
+    // Signed out elsewhere: the card invites to sign in, and a tap opens the sign-in dialog.
+    CacheUtil::setToken(QString());
+    eventBus().fire(UserChangeEvent{});
+    ASSERT_TRUE(waitFor([&] { return card()->nameLabel()->text() == translate("mine_to_login"); }));
+    EXPECT_TRUE(card()->accountLabel()->text().isEmpty());
+    QTest::mouseClick(card()->findChild<BWClick *>(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); }));
+}
