@@ -30,4 +30,8 @@ convert -size 32x32 xc:none -stroke "$blue" -strokewidth 2.5 -fill none \
 convert -size 40x40 xc:none -stroke "$grey" -strokewidth 3 -fill none -draw 'polyline 12,16 20,24 28,16' "$out/arrow_down.png"
 convert -size 48x48 xc:none -stroke "$grey" -strokewidth 3.5 -fill none -draw 'polyline 28,12 16,24 28,36' "$out/nav/nav_back.png"
 
-# The agreement box (check_square_*.png) is the list kit's, drawn by draw-home-images.cpp.
+# The tick box of the agreement and of the lists' check cells: empty, hovered and ticked.
+convert -size 32x32 xc:none -stroke "$light" -strokewidth 2 -fill white -draw 'roundrectangle 3,3 28,28 5,5' "$out/check_square_n.png"
+convert -size 32x32 xc:none -stroke "$blue" -strokewidth 2 -fill white -draw 'roundrectangle 3,3 28,28 5,5' "$out/check_square_hover.png"
+convert -size 32x32 xc:none -stroke none -fill "$blue" -draw 'roundrectangle 2,2 29,29 5,5' \
+  -stroke white -strokewidth 3 -fill none -draw 'polyline 9,16 14,21 23,11' "$out/check_square_s.png"

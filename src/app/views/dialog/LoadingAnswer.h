@@ -1,12 +1,7 @@
 #pragma once
 // Work that answers through a callback, run under the loading view.
 
-#include <QFuture>
-
 #include <functional>
-
-// A future that `start` answers once, through the callback it is given.
-QFuture<bool> answered(const std::function<void(std::function<void(bool)>)> &start);
 
 // Runs `start` under the loading view, then `done` with its answer (false when it gave none) on
 // the user-interface thread.
