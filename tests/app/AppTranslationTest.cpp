@@ -58,7 +58,7 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
                              QStringLiteral("success_"),  QStringLiteral("failure_"),  QStringLiteral("empty_"),
                              QStringLiteral("refresh_"),  QStringLiteral("login_"),    QStringLiteral("weekday_"),
                              QStringLiteral("shortcut_key_")};
-    EXPECT_EQ(english.size(), 489);
+    EXPECT_EQ(english.size(), 490);
     for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
         const QSet<QString> keys(table->keyBegin(), table->keyEnd());
         EXPECT_EQ(keys, QSet<QString>(english.keyBegin(), english.keyEnd())) << table.key().toStdString();
@@ -68,7 +68,8 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
             // uploaded take an argument.
             EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download" ||
                                                                text.key() == u"failure_delete_records" ||
-                                                               text.key() == u"dialog_sign_out_unsent")
+                                                               text.key() == u"dialog_sign_out_unsent" ||
+                                                               text.key() == u"dialog_template_clear_unsent")
                 << text.key().toStdString() << " in " << table.key().toStdString();
         }
     }

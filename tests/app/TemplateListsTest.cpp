@@ -405,6 +405,26 @@ TEST_F(TemplateListsTest, DeleteAllKeepsTemplatesSavedElsewhereAndWaitsForOpenOn
     }
 }
 
+// A template saved while signed out and not yet uploaded exists nowhere else: the delete-all
+// question says how many would go, and a cancel keeps them.
+TEST_F(TemplateListsTest, DeleteAllNamesTheTemplatesNotYetUploaded)
+{
+    addLocalRows(2);
+    const QString waiting = CacheDBUtil::templateFilePath(u"Waiting"_s);
+    TemplateBean record;
+    record.title = u"Waiting"_s;
+    ASSERT_TRUE(TemplateFile::write(waiting, record));
+    ASSERT_GE(CacheDBUtil::insertTemplate({.filePath = waiting, .title = u"Waiting"_s, .saveNet = 0}), 0);
+    auto *local = showPage<TemplateLocalPage>();
+
+    QTest::mouseClick(local->navBar()->clearButton(), Qt::LeftButton);
+
+    EXPECT_EQ(alertMessage(), translate(u"dialog_template_clear_unsent"_s, {u"1"_s}));
+    clickNegative();
+    EXPECT_EQ(sqliteCommand(u"SELECT count(*) FROM template"_s), u"3"_s);
+    EXPECT_TRUE(QFile::exists(waiting));
+}
+
 TEST_F(TemplateListsTest, AClickOnALocalTemplateOpensItOnceInATab)
 {
     addLocalRows(2);

@@ -507,6 +507,7 @@ const AppText entries[] = {
     {"hint_feedback_img_too_large", "The picture is larger than 10 MB"},
     {"hint_feedback_reply_empty", "Please enter the reply content"},
     {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
+    {"dialog_template_clear_unsent", "%s templates on this computer have not been uploaded to your cloud yet and will be deleted with the others. Are you sure you want to clear all templates?"},
 };
 } // namespace
 

@@ -492,6 +492,7 @@ const AppText entries[] = {
     {"hint_feedback_img_too_large", "图片不能超过10MB"},
     {"hint_feedback_reply_empty", "请输入回复内容"},
     {"dialog_sign_out_unsent", "本机还有%s个模板尚未上传到云端，退出登录将把它们与其他本地数据一起清除，确定退出登录吗？"},
+    {"dialog_template_clear_unsent", "本机还有%s个模板尚未上传到云端，将与其他模板一起清除。确定要清空所有模板吗？"},
 };
 } // namespace
 

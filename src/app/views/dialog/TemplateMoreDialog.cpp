@@ -202,7 +202,7 @@ void TemplateMoreDialog::onDelete()
     afterMenu([record = m_record] {
         if (!checkOpen(*record) || !checkSavingNet(*record))
             return;
-        askDelete("template_delete", "dialog_delete_template").then(QCoreApplication::instance(), [record](bool yes) {
+        askDelete("template_delete", translate("dialog_delete_template")).then(QCoreApplication::instance(), [record](bool yes) {
             if (!yes)
                 return;
             underLoading([record] { return deleteData(record); },
@@ -296,12 +296,12 @@ QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> recor
     });
 }
 
-QFuture<bool> TemplateMoreDialog::askDelete(const char *title, const char *message)
+QFuture<bool> TemplateMoreDialog::askDelete(const char *title, const QString &message)
 {
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
     options.warning = true;
-    return BWDialogHelper::showMessageAlertDialog(translate(message), translate("generic_delete"), translate(title), options)
+    return BWDialogHelper::showMessageAlertDialog(message, translate("generic_delete"), translate(title), options)
         .then(QtFuture::Launch::Sync,
               [](std::optional<BWDialogButtonType> button) { return button == BWDialogButtonType::positive; });
 }

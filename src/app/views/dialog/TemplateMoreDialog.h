@@ -47,9 +47,9 @@ public:
     // Deletes the template in the cloud and its local copy (the file, then its row).
     static QFuture<bool> deleteData(std::shared_ptr<TemplateBean> record);
 
-    // The warning question before a deletion, with "generic_delete" and "generic_cancel" (keys of
-    // the title and the message): true for the delete button.
-    static QFuture<bool> askDelete(const char *title, const char *message);
+    // The warning question before a deletion, with "generic_delete" and "generic_cancel": the key
+    // of its title and the text of its message; true for the delete button.
+    static QFuture<bool> askDelete(const char *title, const QString &message);
 
 private:
     std::shared_ptr<TemplateBean> m_record;

@@ -1,6 +1,7 @@
 #include "TemplateLocalPageUtil.h"
 
 #include "AppEvents.h"
+#include "AppTranslation.h"
 #include "CacheUtil.h"
 
 #include <QCoreApplication>
@@ -80,7 +81,7 @@ bool TemplateLocalPageUtil::checkFileError(const TemplateBean &record)
 {
     if (!record.localFileError)
         return false;
-    TemplateMoreDialog::askDelete("dialog_template_unavailable", "dialog_template_unavailable_tip")
+    TemplateMoreDialog::askDelete("dialog_template_unavailable", translate("dialog_template_unavailable_tip"))
         .then(QCoreApplication::instance(),
               [rowId = record.db_id, path = record.db_filePath, cloudId = record.id](bool yes) {
                   if (!yes)

@@ -49,7 +49,11 @@ void TemplateLocalSearchUtil::onClear()
 {
     if (checkOpen())
         return;
-    TemplateMoreDialog::askDelete("dialog_template_clear", "dialog_template_clear_tip")
+    // Templates saved while signed out and not yet in the cloud exist nowhere else: say so.
+    const qint64 unsent = CacheUtil::dbCountDeletablePendingUploads();
+    const QString question = unsent > 0 ? translate(QStringLiteral("dialog_template_clear_unsent"), {QString::number(unsent)})
+                                        : translate("dialog_template_clear_tip");
+    TemplateMoreDialog::askDelete("dialog_template_clear", question)
         .then(QCoreApplication::instance(), [](bool yes) {
             if (!yes)
                 return;

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "MainLogic.h"
+#include "TemplateMoreDialog.h"
 #include "TimeUtil.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -28,17 +29,12 @@ std::optional<qint64> dayStart(const std::optional<QString> &date)
 // The warning question before a record goes; `deleted` runs on the positive answer.
 void askDelete(const char *titleKey, const char *messageKey, const QObject *context, std::function<void()> deleted)
 {
-    BWMessageAlertOptions options;
-    options.negativeText = translate("generic_cancel");
-    options.warning = true;
-    std::function<void(std::optional<BWDialogButtonType>)> answered =
-        [deleted = std::move(deleted)](std::optional<BWDialogButtonType> button) {
-            if (button == BWDialogButtonType::positive)
-                deleted();
-        };
+    std::function<void(bool)> answered = [deleted = std::move(deleted)](bool yes) {
+        if (yes)
+            deleted();
+    };
     // A list gone by the time of the answer deletes nothing.
-    BWDialogHelper::showMessageAlertDialog(translate(messageKey), translate("generic_delete"), translate(titleKey),
-                                           options)
+    TemplateMoreDialog::askDelete(titleKey, translate(messageKey))
         .then(QtFuture::Launch::Sync, guardedBy(context, std::move(answered)));
 }
 
