@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTimeZone>
 
+#include <ctime>
+
 namespace {
 
 QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
@@ -126,6 +128,34 @@ TEST_F(TemplateDatabaseTest, TitleFilterAndDayRange)
         EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(query), 1) << row.title;
     }
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT count(*) FROM template")), QStringLiteral("7")) << "the quote was only data";
+}
+
+// A day range ends where the next local day starts, also on the days the clock changes: the
+// 25-hour day keeps its last hour, the 23-hour day takes none of the next day's first.
+TEST_F(TemplateDatabaseTest, DayRangeFollowsTheLocalDayAcrossClockChanges)
+{
+    ASSERT_TRUE(QTimeZone(QByteArrayLiteral("Europe/Berlin")).isValid()) << "time zone data missing";
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto local = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute)).toMSecsSinceEpoch();
+    };
+    save(QStringLiteral("autumn late"), 10, 10, local(10, 25, 23, 30));
+    save(QStringLiteral("autumn next"), 10, 10, local(10, 26, 0, 30));
+    save(QStringLiteral("spring late"), 10, 10, local(3, 29, 23, 30));
+    save(QStringLiteral("spring next"), 10, 10, local(3, 30, 0, 30));
+    const auto titlesOf = [this](int month, int day) {
+        const qint64 start = QDate(2026, month, day).startOfDay().toMSecsSinceEpoch();
+        return titles(DbTemplateQuery{.timestamp_start = start, .timestamp_end = start});
+    };
+    EXPECT_EQ(titlesOf(10, 25), QStringList{QStringLiteral("autumn late")}) << "the 25-hour day";
+    EXPECT_EQ(titlesOf(3, 29), QStringList{QStringLiteral("spring late")}) << "the 23-hour day";
+    if (savedZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedZone);
+    tzset();
 }
 
 TEST_F(TemplateDatabaseTest, PagesOfEightNewestFirst)

@@ -1,5 +1,6 @@
 #include "AppDatabase.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace {
@@ -85,7 +86,10 @@ QString whereClause(const TemplateFilter &filter, QList<SqlValue> &values)
     }
     if (filter.timestamp_end) {
         parts.append(QStringLiteral("\"timestamp\" <= ?"));
-        values.append(*filter.timestamp_end + AppDatabase::endOfDay);
+        // The end stamp names a local day, which reaches to the next day's start: a day with a
+        // clock change is 23 or 25 hours long.
+        const QDate day = QDateTime::fromMSecsSinceEpoch(*filter.timestamp_end).date();
+        values.append(day.addDays(1).startOfDay().toMSecsSinceEpoch() - 1);
     }
     return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }

@@ -27,8 +27,6 @@ public:
     static QString table(bool record);
     static constexpr int schemaVersion = 1;
     static constexpr int pageSize = 8;
-    // One day less one millisecond: an end stamp reaches to the end of its day.
-    static constexpr qint64 endOfDay = 86'399'999;
 
     QString path() const { return m_path; }
 
