@@ -9,6 +9,7 @@
 #include "CacheUtil.h"
 #include "Dialogs.h"
 #include "LaunchUtil.h"
+#include "MainLogic.h"
 #include "MainPage.h"
 #include "MineAboutPage.h"
 #include "MineContactCell.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,11 +47,9 @@ protected:
         QCoreApplication::setApplicationVersion(u"1.0.9"_s);
         AppUtil::init();
         LaunchUtil::setLauncher(&launcher);
-        MineHostChoice::setProcessEnd([this](int code) { endCodes << code; });
     }
     void TearDown() override
     {
-        MineHostChoice::setProcessEnd({});
         LaunchUtil::setLauncher(nullptr);
         QCoreApplication::setApplicationVersion(m_savedVersion);
         AppUtil::init();
@@ -77,7 +77,6 @@ protected:
     }
 
     RecordingLauncher launcher;
-    QList<int> endCodes;
 
 private:
     QString m_savedVersion;
@@ -139,7 +138,7 @@ TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever
     EXPECT_EQ(alertsShown(), 0) << "a failed check never says the application is current";
 }
 
-TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndEndsTheProgramSignedOut)
+TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesSignedOutThroughTheExitQuestions)
 {
     bool stored = false;
     CacheUtil::setToken(u"token-of-the-old-service"_s, [&stored] { stored = true; });
@@ -161,10 +160,14 @@ TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndEndsTheProgr
     ASSERT_EQ(shown<BWSinglePickerWidget>()->cells().size(), 4);
     QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(3), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return picker->selection() == 3; }));
-    EXPECT_TRUE(endCodes.isEmpty());
+    QSignalSpy exits(MainLogic::of(), &MainLogic::exitConfirmed);
     QTest::mouseClick(picker->findChild<BWDialogActionBar *>()->positiveButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return !endCodes.isEmpty(); })) << "the program ends";
-    EXPECT_EQ(endCodes, QList<int>{0});
+    const QString exitQuestion = translate("hint_exit") + u' ' + translate("app_name") + u" ?"_s;
+    ASSERT_TRUE(waitFor([&] { return topPage<BWAlertDialog>() && alertMessage() == exitQuestion; }))
+        << "the program leaves as its close button leaves it";
+    EXPECT_TRUE(exits.isEmpty());
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return exits.size() == 1; }));
     EXPECT_EQ(CacheUtil::getHost(), MineHostChoice::addresses().at(3));
     EXPECT_FALSE(vault->stored.has_value() && !vault->stored->isEmpty()) << "the old service's token is gone";
     EXPECT_TRUE(CacheUtil::getToken().isEmpty());

@@ -1,16 +1,7 @@
 #include "MineHostChoice.h"
 
 #include "CacheUtil.h"
-
-#include <cstdlib>
-
-namespace {
-MineHostChoice::ProcessEnd &processEnd()
-{
-    static MineHostChoice::ProcessEnd end;
-    return end;
-}
-} // namespace
+#include "MainLogic.h"
 
 QStringList MineHostChoice::addresses()
 {
@@ -18,22 +9,15 @@ QStringList MineHostChoice::addresses()
             QStringLiteral("https://api.vellora.cn"), QStringLiteral("https://api.vellora.com")};
 }
 
-void MineHostChoice::setProcessEnd(ProcessEnd end)
-{
-    processEnd() = std::move(end);
-}
-
 void MineHostChoice::choose(const QString &address)
 {
     if (!CacheUtil::setHost(address))
         return;
-    // The new address ended the sign-in: the credential store forgets the token before the program
-    // goes, or the next start would send it to the other service. No exit question and no saving
-    // of open labels: the user asked for a restart at once.
+    // The new address ended the sign-in: the credential store forgets the token first, or the next
+    // start would send it to the other service. Then the program leaves as the close button leaves
+    // it, asking about each unsaved label, so that choosing an address loses no work.
     CacheUtil::setToken(QString(), [] {
-        if (processEnd())
-            processEnd()(0);
-        else
-            std::_Exit(0);
+        if (MainLogic *logic = MainLogic::of())
+            logic->onExitApp();
     });
 }

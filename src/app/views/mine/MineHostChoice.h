@@ -1,10 +1,8 @@
 #pragma once
 // The hidden choice of the service address behind the about dialog's logo: a chosen address is
-// stored and the application ends at once, so that the next start talks to it.
+// stored and the application leaves through its exit questions, so that the next start talks to it.
 
 #include <QStringList>
-
-#include <functional>
 
 class MineHostChoice
 {
@@ -13,10 +11,8 @@ public:
 
     // Staging for China, staging, production for China, production.
     static QStringList addresses();
-    // How the process ends after a choice (std::_Exit by default); tests put a recorder here.
-    using ProcessEnd = std::function<void(int code)>;
-    static void setProcessEnd(ProcessEnd end);
-    // Stores `address`, lets the credential store forget the token, and ends the process with code
-    // 0; an address the store refuses ends nothing.
+    // Stores `address`, lets the credential store forget the token, and starts the main window's
+    // exit walk (the questions about unsaved labels, then the exit confirmation); an address the
+    // store refuses changes nothing.
     static void choose(const QString &address);
 };
