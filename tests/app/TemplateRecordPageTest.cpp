@@ -3,10 +3,13 @@
 // failing, the page shown after a deletion, and the empty page.
 #include "DialogServiceFixture.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "CacheUtil.h"
 #include "DateDialogResult.h"
 #include "Dialogs.h"
+#include "EventBus.h"
+#include "LocaleUtil.h"
 #include "MainLogic.h"
 #include "PrintRecord.h"
 #include "SceneEmptyPage.h"
@@ -38,6 +41,8 @@ protected:
     void TearDown() override
     {
         delete page;
+        CacheUtil::setLanguage({});
+        AppTranslation::takeLocale(LocaleUtil::updateLocal());
         TimeUtil::setClock({});
         DialogServiceTest::TearDown();
     }
@@ -237,4 +242,34 @@ TEST_F(TemplateRecordPageTest, WithoutRecordsSelectAllOnlySaysThereAreNone)
     // A new print reloads page 1.
     print(u"new"_s, at("2026-03-05 10:00:00.000"));
     EXPECT_TRUE(waitFor([&] { return shownTitles() == QStringList{u"new"_s}; }));
+}
+
+// The page stays while the home tab shows others: a new language reaches its bars and keeps the
+// records and their choice.
+TEST_F(TemplateRecordPageTest, ANewLanguageReachesTheBarsAndKeepsTheChoice)
+{
+    printMany(2);
+    open();
+    ASSERT_TRUE(waitFor([this] { return cells().size() == 2; }));
+    QTest::mouseClick(page->topBar()->selectAll(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return page->util()->selectedCount() == 2; }));
+    const auto texts = [this] {
+        QStringList shown;
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            if (label->isVisibleTo(page))
+                shown << label->text();
+        return shown;
+    };
+    const QString englishCheckAll = translate("generic_check_all");
+
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    AppTranslation::takeLocale(LocaleUtil::updateLocal());
+    ASSERT_NE(translate("generic_check_all"), englishCheckAll);
+    eventBus().fire(LanguageChangeEvent{});
+
+    ASSERT_TRUE(waitFor([&] { return texts().contains(translate("generic_check_all")); }));
+    EXPECT_FALSE(texts().contains(englishCheckAll));
+    EXPECT_TRUE(texts().contains(translate("print_records")));
+    EXPECT_EQ(page->util()->selectedCount(), 2);
+    EXPECT_TRUE(page->topBar()->deleteButton()->isVisibleTo(page)) << "the choice is shown again";
 }

@@ -1,6 +1,8 @@
 #include "TemplateRecordPage.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
+#include "EventBus.h"
 #include "SceneEmptyPage.h"
 #include "SceneListCheckCell.h"
 #include "TemplateRecordNavBar.h"
@@ -22,12 +24,7 @@ TemplateRecordPage::TemplateRecordPage(QWidget *parent)
     _column->setSpacing(0);
     _navBar = new TemplateRecordNavBar(translate("print_records"), [this] { _util->onSearchBarRefresh(); });
     _column->addWidget(_navBar);
-    TemplateRecordTopBarActions actions;
-    actions.onDeleteSome = [this] { _util->onDeleteSome(); };
-    actions.onCheckAll = [this] { _util->onCheckAll(); };
-    actions.onDateClear = [this] { _util->onDateClear(); };
-    actions.onDate = [this](QWidget *box) { _util->onDate(box); };
-    _topBar = new TemplateRecordTopBar(std::move(actions));
+    _topBar = makeTopBar();
     _column->addWidget(_topBar);
 
     _paginationRow = new QWidget;
@@ -37,8 +34,29 @@ TemplateRecordPage::TemplateRecordPage(QWidget *parent)
     paging->addWidget(_pagination);
     _column->addWidget(_paginationRow);
 
+    // The page stays while the home tab shows another: its texts follow the language.
+    eventBus().on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) {
+        _navBar->setTitle(translate("print_records"));
+        TemplateRecordTopBar *fresh = makeTopBar();
+        delete _column->replaceWidget(_topBar, fresh);
+        _topBar->hide();
+        _topBar->deleteLater();
+        _topBar = fresh;
+        rebuild();
+    });
+
     _util->setRebuild([this] { rebuild(); });
     _util->loadData();
+}
+
+TemplateRecordTopBar *TemplateRecordPage::makeTopBar()
+{
+    TemplateRecordTopBarActions actions;
+    actions.onDeleteSome = [this] { _util->onDeleteSome(); };
+    actions.onCheckAll = [this] { _util->onCheckAll(); };
+    actions.onDateClear = [this] { _util->onDateClear(); };
+    actions.onDate = [this](QWidget *box) { _util->onDate(box); };
+    return new TemplateRecordTopBar(std::move(actions));
 }
 
 void TemplateRecordPage::rebuild()

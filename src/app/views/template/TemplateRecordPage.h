@@ -25,6 +25,7 @@ public:
     BWNumberPagination *pagination() const { return _pagination; }
 
 private:
+    TemplateRecordTopBar *makeTopBar();
     void rebuild();
     QWidget *recordList();
 
