@@ -391,5 +391,9 @@ TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaitin
     QTest::qWait(100);
     gate->release();
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+    // The scheduler hands the job to the capture queue in its own time.
+    ASSERT_TRUE(waitFor([this] { return !newJobs().isEmpty(); }, std::chrono::milliseconds(30000)));
+    QTest::qWait(500);
+    EXPECT_EQ(gate->started(), 1);
     EXPECT_EQ(newJobs().size(), 1);
 }
