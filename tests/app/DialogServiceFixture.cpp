@@ -1,8 +1,11 @@
 #include "DialogServiceFixture.h"
 
+#include "AppUtil.h"
 #include "CacheUtil.h"
+#include "LaunchUtil.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,4 +49,22 @@ QString DialogServiceTest::toastText()
     for (const QLabel *label : toast->findChildren<QLabel *>())
         texts << label->text();
     return texts.join(QLatin1Char('|'));
+}
+
+void VersionedDialogTest::SetUp()
+{
+    DialogServiceTest::SetUp();
+    m_savedVersion = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.9"));
+    AppUtil::init();
+    LaunchUtil::setLauncher(&launcher);
+}
+
+void VersionedDialogTest::TearDown()
+{
+    LaunchUtil::setLauncher(nullptr);
+    QCoreApplication::setApplicationVersion(m_savedVersion);
+    AppUtil::init();
+    AppUtil::clear();
+    DialogServiceTest::TearDown();
 }

@@ -3,6 +3,7 @@
 // window's own AppHost, so that the data layer's requests open the window's dialogs.
 
 #include "FakeService.h"
+#include "ScriptedPlatform.h"
 #include "ShellFixture.h"
 #include "WindowAppHost.h"
 #include "design/dialog/BWOverlayService.h"
@@ -32,4 +33,18 @@ protected:
 
     FakeService service;
     WindowAppHost windowHost;
+};
+
+// Dialogs that check the version: the application calls itself "1.0.9", and the browser is a
+// recorder.
+class VersionedDialogTest : public DialogServiceTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RecordingLauncher launcher;
+
+private:
+    QString m_savedVersion;
 };

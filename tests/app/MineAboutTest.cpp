@@ -37,26 +37,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MineAboutTest : public DialogServiceTest
+class MineAboutTest : public VersionedDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        DialogServiceTest::SetUp();
-        m_savedVersion = QCoreApplication::applicationVersion();
-        QCoreApplication::setApplicationVersion(u"1.0.9"_s);
-        AppUtil::init();
-        LaunchUtil::setLauncher(&launcher);
-    }
-    void TearDown() override
-    {
-        LaunchUtil::setLauncher(nullptr);
-        QCoreApplication::setApplicationVersion(m_savedVersion);
-        AppUtil::init();
-        AppUtil::clear();
-        DialogServiceTest::TearDown();
-    }
-
     // The about entry of the title bar menu, as the user reaches it.
     MineAboutPage *openAbout()
     {
@@ -76,10 +59,6 @@ protected:
         return count;
     }
 
-    RecordingLauncher launcher;
-
-private:
-    QString m_savedVersion;
 };
 
 } // namespace

@@ -23,39 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class StoreLauncher : public UrlLauncher
-{
-public:
-    bool canLaunch(const QUrl &) const override { return true; }
-    bool launch(const QUrl &address) override
-    {
-        opened << address.toString();
-        return true;
-    }
-    void showInFolder(const QString &) override {}
-    QStringList opened;
-};
-
-class UpdateDialogTest : public DialogServiceTest
+class UpdateDialogTest : public VersionedDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        DialogServiceTest::SetUp();
-        m_savedVersion = QCoreApplication::applicationVersion();
-        QCoreApplication::setApplicationVersion(u"1.0.9"_s);
-        AppUtil::init();
-        LaunchUtil::setLauncher(&launcher);
-    }
-    void TearDown() override
-    {
-        LaunchUtil::setLauncher(nullptr);
-        QCoreApplication::setApplicationVersion(m_savedVersion);
-        AppUtil::init();
-        AppUtil::clear();
-        DialogServiceTest::TearDown();
-    }
-
     void answer(const QString &version, const QString &mode = u"TIP"_s)
     {
         service.reply(u"GET"_s, u"/api/v1/version/latest"_s,
@@ -103,10 +73,6 @@ protected:
         QTest::qWait(50);
     }
 
-    StoreLauncher launcher;
-
-private:
-    QString m_savedVersion;
 };
 
 } // namespace
@@ -155,14 +121,14 @@ TEST_F(UpdateDialogTest, AnOfferOpensOnlyTheStorePage)
     EXPECT_TRUE(labels(dialog).contains(u"Faster printing"_s));
     ASSERT_NE(dialog->actionBar()->negativeButton(), nullptr);
     QTest::mouseClick(dialog->actionBar()->positiveButton(), Qt::LeftButton);
-    EXPECT_EQ(launcher.opened, QStringList{QString::fromLatin1(LaunchUtil::storePageAddress)});
+    EXPECT_EQ(launcher.launched, QList<QUrl>{QUrl(QString::fromLatin1(LaunchUtil::storePageAddress))});
     EXPECT_TRUE(waitFor([] { return !layer().isShowing(DialogTag::update); }));
 
     checkFromMenu();
     ASSERT_EQ(outcome(), u"dialog V2.0.0"_s);
     QTest::mouseClick(shown<UpdateDialog>()->actionBar()->negativeButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return !layer().isShowing(DialogTag::update); }));
-    EXPECT_EQ(launcher.opened.size(), 1) << "later opens nothing";
+    EXPECT_EQ(launcher.launched.size(), 1) << "later opens nothing";
 }
 
 TEST_F(UpdateDialogTest, AForcedOfferSurvivesTheMaskAndItsButton)
@@ -178,5 +144,5 @@ TEST_F(UpdateDialogTest, AForcedOfferSurvivesTheMaskAndItsButton)
     QTest::mouseClick(dialog->actionBar()->positiveButton(), Qt::LeftButton);
     QTest::qWait(100);
     EXPECT_TRUE(layer().isShowing(DialogTag::update));
-    EXPECT_EQ(launcher.opened.size(), 1);
+    EXPECT_EQ(launcher.launched.size(), 1);
 }
