@@ -4,9 +4,10 @@
 #include "FakeCorvanaHost.h"
 
 #include "adapters/CvShapeAdapter.h"
-#include "delegate/CorvanaAnswer.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
+
+#include "WhenAnswered.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "CvBaseAdapter.h"
 
-#include "delegate/CorvanaAnswer.h"
 #include "delegate/CorvanaNodeDelegate.h"
 #include "state/CorvanaController.h"
+
+#include "WhenAnswered.h"
 
 #include <QPointer>
 #include <QPromise>

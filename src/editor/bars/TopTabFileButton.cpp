@@ -4,11 +4,11 @@
 #include "bars/TopBarButtonLook.h"
 #include "components/LabelButton.h"
 #include "config/CorvanaTheme.h"
-#include "delegate/CorvanaAnswer.h"
 #include "state/CorvanaAction.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
 
+#include "WhenAnswered.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "design/BWTextStyle.h"
 #include "fluent/FluentMenuFlyoutItem.h"

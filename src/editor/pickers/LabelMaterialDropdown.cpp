@@ -3,13 +3,14 @@
 #include "adapters/CvMaterialAdapter.h"
 #include "components/LabelButton.h"
 #include "config/CorvanaTheme.h"
-#include "delegate/CorvanaAnswer.h"
 #include "design/BWBoxDecoration.h"
 #include "fluent/FlyoutLayer.h"
 #include "pickers/MaterialDropdownGroupGridView.h"
 #include "pickers/MouseDragScroll.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
+
+#include "WhenAnswered.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -2,10 +2,11 @@
 
 #include "components/LabelButton.h"
 #include "config/CorvanaTheme.h"
-#include "delegate/CorvanaAnswer.h"
 #include "design/BWTextStyle.h"
 #include "pickers/MouseDragScroll.h"
 #include "state/CorvanaController.h"
+
+#include "WhenAnswered.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

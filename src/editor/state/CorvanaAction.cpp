@@ -1,10 +1,10 @@
 #include "CorvanaAction.h"
 
 #include "CorvanaController.h"
-#include "delegate/CorvanaAnswer.h"
 #include "delegate/CorvanaButtonDelegate.h"
 #include "delegate/CorvanaNodeDelegate.h"
 
+#include "WhenAnswered.h"
 #include "node/LvTextNode.h"
 
 namespace CorvanaAction {
