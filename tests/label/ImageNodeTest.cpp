@@ -217,6 +217,35 @@ TEST_F(ImageNodeNetworkTest, WebSvgGoesThroughTheCacheIntoTheDocument)
     EXPECT_EQ(cache.cached(QUrl(node->content())), svg);
 }
 
+TEST_F(ImageNodeNetworkTest, FetchAnsweredAfterTheNodeWentReachesNothing)
+{
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="30"/>)";
+    service.serveFile(QStringLiteral("/files/p.png"), pngBytes(QSize(30, 20)), "image/png");
+    service.serveFile(QStringLiteral("/files/s.svg"), svg, "image/svg+xml");
+    const struct
+    {
+        NodeImageType type;
+        const char *path;
+    } cases[] = {{NodeImageType::Network, "/files/p.png"}, {NodeImageType::NetworkSvg, "/files/s.svg"}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.path);
+        service.clearRequests();
+        auto node = webNode(test.type, test.path);
+        const QUrl address(node->content());
+        const QFuture<void> pending = node->init();
+        ASSERT_FALSE(pending.isFinished()) << "the fetch is under way";
+        node.reset();
+
+        // The answer arrives with the node gone: its handling ends without running.
+        ASSERT_TRUE(waitFor(pending, 10'000));
+        EXPECT_TRUE(pending.isCanceled());
+        EXPECT_EQ(service.requests().size(), 1);
+        if (test.type == NodeImageType::NetworkSvg) {
+            EXPECT_EQ(cache.cached(address), svg) << "the cache, still there, keeps the download";
+        }
+    }
+}
+
 TEST(ImageNodeHostileTest, SvgReferencesOutsideTheDocumentAreDropped)
 {
     QTemporaryDir dir;

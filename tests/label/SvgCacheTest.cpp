@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 int fileCount(const QString &folder)
@@ -36,6 +38,24 @@ TEST(SvgCacheTest, DownloadIsKeptAndReadBackWithoutTheNetwork)
     ASSERT_TRUE(second.isFinished());
     EXPECT_EQ(second.result(), QByteArray("<svg/>"));
     EXPECT_EQ(service.requests().size(), 1);
+}
+
+TEST(SvgCacheTest, DownloadEndingAfterTheCacheWentReachesTheCallerAndIsNotStored)
+{
+    FakeService service;
+    ASSERT_TRUE(service.listen());
+    QTemporaryDir dir;
+    const QUrl url(service.baseUrl() + QStringLiteral("/files/a.svg"));
+    service.serveFile(QStringLiteral("/files/a.svg"), "<svg/>", "image/svg+xml");
+
+    auto cache = std::make_unique<SvgCacheManager>(dir.path());
+    QFuture<QByteArray> download = SvgCacheNetworkLoader(url, *cache).prepareMessage();
+    ASSERT_FALSE(download.isFinished());
+    cache.reset();
+
+    ASSERT_TRUE(waitFor(download));
+    EXPECT_EQ(download.result(), QByteArray("<svg/>"));
+    EXPECT_EQ(fileCount(dir.path()), 0);
 }
 
 TEST(SvgCacheTest, LimitsAreThoseOfTheApplicationCache)

@@ -47,8 +47,9 @@ QFuture<QByteArray> SvgCacheManager::file(const QUrl &url)
 {
     if (std::optional<QByteArray> bytes = cached(url))
         return QtFuture::makeReadyFuture(std::move(*bytes));
-    return WebFetch::get(url).then([this, url](const QByteArray &bytes) {
-        store(url, bytes);
+    return WebFetch::get(url).then([this, alive = std::weak_ptr<const bool>(_alive), url](const QByteArray &bytes) {
+        if (!alive.expired())
+            store(url, bytes);
         return bytes;
     });
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class SvgCacheManager
@@ -27,6 +28,8 @@ public:
     };
 
     explicit SvgCacheManager(QString folder, Clock clock = nullptr, Limits limits = {maxFiles, staleDays});
+    SvgCacheManager(const SvgCacheManager &) = delete;
+    SvgCacheManager &operator=(const SvgCacheManager &) = delete;
 
     // The process-wide cache, made at first use in the user's cache folder.
     static SvgCacheManager &instance();
@@ -37,7 +40,8 @@ public:
 
     // The cached file of the address, read synchronously; nothing when there is none.
     std::optional<QByteArray> cached(const QUrl &url) const;
-    // The cached file, or the file downloaded into the cache.
+    // The cached file, or the file downloaded into the cache (a download that ends after the cache
+    // went still reaches the caller, and is not stored).
     QFuture<QByteArray> file(const QUrl &url);
     // Writes the file (atomically) and applies the age and count limits.
     void store(const QUrl &url, const QByteArray &bytes);
@@ -49,6 +53,8 @@ private:
     QString _folder;
     Clock _clock;
     Limits _limits;
+    // Owned by this cache alone; its downloads watch it through weak references.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 // The loader the SVG renderer is given for one web address: the file's bytes through the cache.

@@ -8,6 +8,8 @@
 #include "image/SvgCacheManager.h"
 #include "image/WebFetch.h"
 
+#include "WhenAnswered.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QPainter>
@@ -206,16 +208,15 @@ QFuture<void> ImageNode::fetchNetworkSvg(const QString &address)
         return QtFuture::makeReadyFuture();
     }
     SvgCacheManager &cache = _svgCache ? *_svgCache : SvgCacheManager::instance();
-    return SvgCacheNetworkLoader(QUrl(address), cache)
-        .prepareMessage()
-        .then(this,
-              [this](const QByteArray &bytes) {
-                  if (!useSvg(bytes))
-                      return;
-                  _networkContent = QString::fromLatin1(bytes.toBase64());
-                  notifyListeners();
-              })
-        .onFailed(this, [this](const std::exception &error) { fetchFailed(QString::fromStdString(error.what())); });
+    return whenAnswered(
+        SvgCacheNetworkLoader(QUrl(address), cache).prepareMessage(), *this,
+        [this](const QByteArray &bytes) {
+            if (!useSvg(bytes))
+                return;
+            _networkContent = QString::fromLatin1(bytes.toBase64());
+            notifyListeners();
+        },
+        [this](const std::exception &error) { fetchFailed(QString::fromStdString(error.what())); });
 }
 
 QFuture<void> ImageNode::fetchNetworkImage(const QString &address)
@@ -227,27 +228,27 @@ QFuture<void> ImageNode::fetchNetworkImage(const QString &address)
             _loadError = QStringLiteral("the stored picture cannot be decoded");
         return QtFuture::makeReadyFuture();
     }
-    return WebFetch::get(QUrl(address))
-        .then(this,
-              [this](const QByteArray &bytes) {
-                  QString reason;
-                  const std::optional<QImage> image = PictureLimits::decodeRaster(bytes, &reason);
-                  if (!image) {
-                      fetchFailed(reason);
-                      return;
-                  }
-                  useImage(*image);
-                  if (!_networkContent) {
-                      // Stored as PNG whatever the web served, so the document carries one format.
-                      QByteArray png;
-                      QBuffer buffer(&png);
-                      buffer.open(QIODevice::WriteOnly);
-                      image->save(&buffer, "PNG");
-                      _networkContent = QString::fromLatin1(png.toBase64());
-                  }
-                  notifyListeners();
-              })
-        .onFailed(this, [this](const std::exception &error) { fetchFailed(QString::fromStdString(error.what())); });
+    return whenAnswered(
+        WebFetch::get(QUrl(address)), *this,
+        [this](const QByteArray &bytes) {
+            QString reason;
+            const std::optional<QImage> image = PictureLimits::decodeRaster(bytes, &reason);
+            if (!image) {
+                fetchFailed(reason);
+                return;
+            }
+            useImage(*image);
+            if (!_networkContent) {
+                // Stored as PNG whatever the web served, so the document carries one format.
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                image->save(&buffer, "PNG");
+                _networkContent = QString::fromLatin1(png.toBase64());
+            }
+            notifyListeners();
+        },
+        [this](const std::exception &error) { fetchFailed(QString::fromStdString(error.what())); });
 }
 
 void ImageNode::paint(QPainter &painter) const
