@@ -15,6 +15,8 @@
 #include "utils/CvUtils.h"
 #include "views/menu/CanvasContextMenu.h"
 
+#include "WhenAnswered.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -190,19 +192,17 @@ void NewNodeBar::openPicker(NodeCode code, CustomFlyoutTargetBuilder *anchor)
         return;
     QWidget *trigger = anchor->trigger();
     const QPoint corner = trigger->mapTo(trigger->window(), QPoint(trigger->width(), pickerDrop));
-    // No context object: the flyout may close (with nothing) as the window goes, after this bar.
-    QPointer<CorvanaController> guard(&editor);
-    anchor
-        ->showFlyout({.additionalOffset = 0,
-                      .builder = [&editor, adapter](FlyoutView *) -> QWidget * {
-                          return new LabelMaterialDropdown(editor, *adapter);
-                      },
-                      .position = corner})
-        .then([guard, code](const QVariant &result) {
-            // Dismissed, the picker arms nothing and clears what was armed before.
-            if (guard)
-                CorvanaAction::onNewNodeBar(*guard, code, LabelMaterialDropdown::chosenOf(result));
-        });
+    // Bound to the editor, not to this bar: the flyout may close (with nothing) as the window goes,
+    // after this bar.
+    const QFuture<QVariant> closed = anchor->showFlyout({.additionalOffset = 0,
+                                                         .builder = [&editor, adapter](FlyoutView *) -> QWidget * {
+                                                             return new LabelMaterialDropdown(editor, *adapter);
+                                                         },
+                                                         .position = corner});
+    whenAnswered(closed, editor, [&editor, code](const QVariant &result) {
+        // Dismissed, the picker arms nothing and clears what was armed before.
+        CorvanaAction::onNewNodeBar(editor, code, LabelMaterialDropdown::chosenOf(result));
+    });
 }
 
 bool NewNodeBar::eventFilter(QObject *watched, QEvent *event)

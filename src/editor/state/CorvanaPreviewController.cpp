@@ -3,6 +3,7 @@
 #include "JsonText.h"
 #include "LabelJsonError.h"
 #include "LabelLocalizationsDelegate.h"
+#include "WhenAnswered.h"
 #include "node/LabelCanvasNode.h"
 #include "state/LabelCanvasController.h"
 
@@ -142,13 +143,13 @@ void CorvanaPreviewController::loadBackgroundImage()
     const std::shared_ptr<LvImage> &image = _storage.schema.backgroundImage;
     if (!image)
         return;
-    image->loadImage()
-        .then(this,
-              [this](const LvImageFrame &frame) {
-                  _backgroundImage = frame.image;
-                  emit changed();
-              })
-        .onFailed(this, [](const std::exception &error) {
+    whenAnswered(
+        image->loadImage(), *this,
+        [this](const LvImageFrame &frame) {
+            _backgroundImage = frame.image;
+            emit changed();
+        },
+        [](const std::exception &error) {
             // The label is still shown and printed on its background colour.
             qWarning().noquote() << QStringLiteral("the label's background picture does not load:")
                                  << QString::fromUtf8(error.what());

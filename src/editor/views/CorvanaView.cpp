@@ -17,6 +17,8 @@
 #include "views/inline/CvInlineTextField.h"
 #include "views/menu/CanvasContextMenu.h"
 
+#include "WhenAnswered.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,16 +164,12 @@ void CorvanaView::followBackgroundImage()
     _backgroundPicture = QImage();
     if (!source)
         return;
-    source->loadImage()
-        .then(this,
-              [this, source](const LvImageFrame &frame) {
-                  if (source != _shownSource)
-                      return;
-                  _backgroundPicture = frame.image;
-                  if (_labelCanvas)
-                      _labelCanvas->canvas()->update();
-              })
-        .onFailed(this, [](const std::exception &) {
-            // An unreadable background picture leaves the label's colour alone.
-        });
+    // An unreadable background picture leaves the label's colour alone.
+    whenAnswered(source->loadImage(), *this, [this, source](const LvImageFrame &frame) {
+        if (source != _shownSource)
+            return;
+        _backgroundPicture = frame.image;
+        if (_labelCanvas)
+            _labelCanvas->canvas()->update();
+    });
 }

@@ -7,6 +7,8 @@
 #include "design/BWClick.h"
 #include "design/BWTextStyle.h"
 
+#include "WhenAnswered.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -52,7 +54,7 @@ void BWSinglePickerDialog::openList()
     BWSinglePickerOptions options;
     options.targetContext = _field;
     options.selectedIndex = _selection;
-    BWDialogHelper::showSinglePickerIndex(_titles, options).then(this, [this](std::optional<int> index) {
+    whenAnswered(BWDialogHelper::showSinglePickerIndex(_titles, options), *this, [this](std::optional<int> index) {
         if (index)
             choose(*index);
     });
