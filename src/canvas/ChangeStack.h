@@ -101,6 +101,10 @@ public:
 
     const T &state() const { return _state; }
 
+    // The owner's state changed by itself, not by an edit (a picture that arrived after its node
+    // was recorded): the current state follows it without a step.
+    void settle(T state) { _state = std::move(state); }
+
     // Records a state the owner already shows, so neither callback runs.
     void modify(T newState)
     {

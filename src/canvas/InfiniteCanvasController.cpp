@@ -4,15 +4,21 @@
 #include "ResizeMouseCursor.h"
 
 #include <QDebug>
-#include <QTimer>
+#include <QFutureWatcher>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
 namespace {
-constexpr int addedSnapshotDelayMs = 500;
+
+// The same node object, also after another took its address.
+bool sameNode(const std::weak_ptr<InfiniteCanvasNode> &a, const std::weak_ptr<InfiniteCanvasNode> &b)
+{
+    return !a.owner_before(b) && !b.owner_before(a);
 }
+
+} // namespace
 
 InfiniteCanvasController::InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent)
     : QObject(parent), _circular(circular), _labelSize(labelSizeMm * 3.0)
@@ -88,23 +94,14 @@ CanvasNodePtr InfiniteCanvasController::getNode(const QString &key) const
     return index < 0 ? nullptr : _nodes[index];
 }
 
-void InfiniteCanvasController::scheduleForcedSnapshot()
-{
-    // Bound to this controller: a controller destroyed before the delay ends never records.
-    QTimer::singleShot(addedSnapshotDelayMs, this, [this] {
-        if (_disposed)
-            return;
-        addChangeStack(true);
-        notifyListeners();
-    });
-}
-
 void InfiniteCanvasController::add(CanvasNodePtr node)
 {
     subscribe(node);
     _nodes.append(std::move(node));
     notifyListeners();
-    scheduleForcedSnapshot();
+    // Recorded with the add itself: a step recorded later would take in whatever the user did
+    // meanwhile, or clear the redo side after an undo.
+    addChangeStack(true);
 }
 
 void InfiniteCanvasController::addAll(const QList<CanvasNodePtr> &nodes, bool snapshot)
@@ -115,7 +112,7 @@ void InfiniteCanvasController::addAll(const QList<CanvasNodePtr> &nodes, bool sn
     }
     notifyListeners();
     if (snapshot)
-        scheduleForcedSnapshot();
+        addChangeStack(true);
 }
 
 void InfiniteCanvasController::editChildren(const QList<CanvasNodePtr> &nodes, bool addChange, bool isForce)
@@ -320,8 +317,69 @@ QString InfiniteCanvasController::nodesJsonText() const
     return jsontext::encodeToString(records);
 }
 
+Json InfiniteCanvasController::settledRecords(Json records, const QStringList &keys) const
+{
+    if (!records.is_array())
+        return records;
+    for (Json &record : records) {
+        if (!record.is_object() || !record.contains("id") || !record["id"].is_string())
+            continue;
+        const QString key = jsontext::toQString(record["id"]);
+        const CanvasNodePtr node = keys.contains(key) ? getNode(key) : nullptr;
+        if (!node)
+            continue;
+        const Json current = node->toJson();
+        for (const QString &name : node->lateBuildKeys()) {
+            const std::string field = name.toStdString();
+            if (current.contains(field))
+                record[field] = current[field];
+        }
+    }
+    return records;
+}
+
+void InfiniteCanvasController::buildNodes()
+{
+    for (const LateBuild &build : buildEachNode())
+        settleWhenBuilt(build);
+}
+
+void InfiniteCanvasController::settleWhenBuilt(const LateBuild &build)
+{
+    const auto &[node, future] = build;
+    const std::weak_ptr<InfiniteCanvasNode> watched = node;
+    const InfiniteCanvasNode *identity = node.get();
+    // A build under way hands out the same future to every build call (each paint makes one):
+    // the node is waited for once.
+    if (const auto known = _lateBuilds.constFind(identity); known != _lateBuilds.cend() && sameNode(*known, watched))
+        return;
+    _lateBuilds.insert(identity, watched);
+    // A child of the controller: a controller that goes first takes the wait with it.
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, watched, identity] {
+        watcher->deleteLater();
+        if (const auto known = _lateBuilds.constFind(identity); known != _lateBuilds.cend() && sameNode(*known, watched))
+            _lateBuilds.erase(known);
+        if (const CanvasNodePtr settled = watched.lock())
+            settle(settled);
+    });
+    watcher->setFuture(future);
+}
+
+void InfiniteCanvasController::settle(const CanvasNodePtr &node)
+{
+    // A node that left the canvas meanwhile (deleted, or replaced by an undo) has nothing to settle.
+    if (_disposed || getNode(node->key()) != node)
+        return;
+    const QStringList keys = {node->key()};
+    if (const std::optional<Json> state = jsontext::decode(_nodesStack->state()); state && state->is_array())
+        _nodesStack->settle(jsontext::encodeToString(settledRecords(*state, keys)));
+    emit nodesSettled(keys);
+}
+
 void InfiniteCanvasController::initNodesStack()
 {
+    buildNodes();
     const auto rebuild = [this](const QString &snapshot) { return applyChangesStack(snapshot); };
     _nodesStack = std::make_unique<NodesStack<QString>>(nodesJsonText(), rebuild, rebuild);
     emit historyChanged();
@@ -332,6 +390,7 @@ void InfiniteCanvasController::recordSnapshot(bool isForce)
     if (_disposed)
         return;
     qCDebug(lcCanvasUndo).noquote() << QStringLiteral("addChangeStack -- isForce = ") + (isForce ? QStringLiteral("true") : QStringLiteral("false"));
+    buildNodes();
     _nodesStack->modify(nodesJsonText());
     emit historyChanged();
 }
@@ -342,6 +401,7 @@ void InfiniteCanvasController::addChangeStack(bool isForce)
         recordSnapshot(true);
         return;
     }
+    buildNodes();
     const std::optional<Json> last = jsontext::decode(_nodesStack->state());
     if (last && isEqualNodes(*last))
         return;
@@ -433,6 +493,9 @@ bool InfiniteCanvasController::applyChangesStack(const QString &snapshot)
     }
     _hovered.clear();
     replaceNodes(rebuilt);
+    // Laid out at once, as the snapshot was: the nodes hold what was shown, not what a node holds
+    // before its first build.
+    buildNodes();
     checkSelected();
     notifyListeners();
     return true;

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QCursor>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -68,6 +69,8 @@ public:
     // ---- node list
     const QList<CanvasNodePtr> &nodes() const { return _nodes; }
     CanvasNodePtr getNode(const QString &key) const;
+    // Adding records its undo step at once, from the nodes as built (see buildNodes), unless
+    // `snapshot` is false (a loader that starts a new history itself).
     void add(CanvasNodePtr node);
     void addAll(const QList<CanvasNodePtr> &nodes, bool snapshot = true);
     void editChildren(const QList<CanvasNodePtr> &nodes, bool addChange, bool isForce);
@@ -146,6 +149,11 @@ public:
     void cacheSelectedOrigins();
 
     // ---- undo history
+    // Every snapshot, and the comparison an unforced request makes, is taken from the nodes as
+    // built (buildNodes): the history holds what the canvas shows, not what a node held before its
+    // first layout.
+
+    // Starts a new history whose first state is the current nodes.
     void initNodesStack();
     // Records the JSON of all nodes as an undo step. Unforced, nothing is recorded when every node
     // still matches the last snapshot, and the recording itself happens once the current event has
@@ -160,6 +168,9 @@ public:
     bool canRedo() const { return _nodesStack->canRedo(); }
     const QString &snapshotState() const { return _nodesStack->state(); }
     QString nodesJsonText() const;
+    // `records` (node records as a snapshot or a document holds them) with the keys that the late
+    // builds of the nodes named in `keys` filled in taken from those nodes (lateBuildKeys).
+    Json settledRecords(Json records, const QStringList &keys) const;
 
     // ---- hooks the canvas calls; the editor's controller overrides them
     virtual CanvasKeyBindings keyboardShortcuts();
@@ -197,8 +208,10 @@ public:
 
     // Brings every node up to date before it is painted (a node kind's preparation: sizes, decoded
     // pictures, barcode pictures, fonts). The view calls it before it paints after a change, the
-    // label images before they render. The base has nothing to prepare.
-    virtual void buildNodes() {}
+    // label images before they render, the history before it records. A build that goes on after
+    // this returns (a picture fetched from the web) settles the history's current state when it
+    // ends, and nodesSettled tells who else keeps records of the nodes.
+    void buildNodes();
 
     // Releases the nodes and the history; the controller notifies nobody afterwards.
     virtual void dispose();
@@ -216,13 +229,22 @@ signals:
     void redrawRequested();
     // Every pointer hover over the canvas (the status bar shows the pointer position from it).
     void hoverStream(const CanvasPointerEvent &event);
+    // Builds that went on after buildNodes returned have ended and may have changed these nodes'
+    // records (settledRecords brings a copy of them up to date); the history already follows.
+    void nodesSettled(const QStringList &keys);
 
 protected:
+    // A node whose build goes on after it returned, and the future that ends it.
+    using LateBuild = std::pair<CanvasNodePtr, QFuture<void>>;
+
     void subscribe(const CanvasNodePtr &node);
     void unsubscribe(const CanvasNodePtr &node);
+    // Builds every node; the builds still under way when it returns. The base has nothing to build.
+    virtual QList<LateBuild> buildEachNode() { return {}; }
 
 private:
-    void scheduleForcedSnapshot();
+    void settleWhenBuilt(const LateBuild &build);
+    void settle(const CanvasNodePtr &node);
     void recordSnapshot(bool isForce);
     void cacheSelectedOrigin(const QString &key);
     void markHoverUnderPointer();
@@ -258,6 +280,9 @@ private:
     bool _metaPressed = false;
 
     std::unique_ptr<NodesStack<QString>> _nodesStack;
+    // The nodes whose late build is being waited for, each once (the weak pointer tells a node from
+    // a later one at the same address).
+    QHash<const InfiniteCanvasNode *, std::weak_ptr<InfiniteCanvasNode>> _lateBuilds;
     NodeFactory _nodeFactory;
     BackgroundPainter _backgroundPainter;
     bool _disposed = false;

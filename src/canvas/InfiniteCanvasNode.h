@@ -97,6 +97,9 @@ public:
     // Whether `stored` (a record read back from a snapshot) describes this node. No record: false.
     // "version" and "device" never count.
     virtual bool isEqualJson(const Json *stored, const QStringList &ignoreKeys = {}) const;
+    // The record keys that a build finishing after its node was recorded (a picture fetched from
+    // the web) may still fill in; none for a kind whose build is done when it returns.
+    virtual QStringList lateBuildKeys() const { return {}; }
 
     // Draws the content into the box's own frame: (0, 0) is the top-left corner of the unrotated
     // box, one unit is one canvas unit.

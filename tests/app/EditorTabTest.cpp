@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "FakeService.h"
+#include "JsonText.h"
 #include "ImageEditMenuBar.h"
 #include "ImageEditPage.h"
 #include "MainPage.h"
@@ -17,6 +18,7 @@
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
 #include "PreviewTemplatePage.h"
+#include "PictureSamples.h"
 #include "PreviewTemplateSerialPage.h"
 #include "ShellFixture.h"
 #include "TemplateCustomCells.h"
@@ -47,6 +49,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -63,9 +66,15 @@ public:
     QList<std::optional<QString>> answers;
 };
 
-QString demoDocument()
+QString demoLabelsFolder()
 {
-    QFile file(QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels/frames.json"));
+    return QStringLiteral(VELLORA_SOURCE_DIR "/tests/support/demo/labels");
+}
+
+// One of the demo service's public labels, "frames" unless named.
+QString demoDocument(const QString &name = QStringLiteral("frames"))
+{
+    QFile file(demoLabelsFolder() + u'/' + name + QStringLiteral(".json"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -257,6 +266,137 @@ TEST_F(EditorTabTest, AnEditMakesTheTabChanged)
     clearLabel(*tab);
     ASSERT_TRUE(tab->logic().controller().nodes().isEmpty()) << "the keys reached the editor";
     EXPECT_FALSE(tab->logic().isOld());
+}
+
+TEST_F(EditorTabTest, AnEditMadeBeforeAnyOtherEventAfterOpeningMakesTheTabChanged)
+{
+    TemplateBean record = label(150, 90);
+    record.editJsonString = demoDocument();
+    MainLogic::openTemplate(record);
+    NewTemplatePage *tab = page(int(logic().state().pages.size()) - 1);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->logic().isLoaded()) << "a carried document is read while the tab opens";
+    // On a busy machine the user's keys may be the next events handled.
+    clearLabel(*tab);
+    ASSERT_TRUE(tab->logic().controller().nodes().isEmpty()) << "the keys reached the editor";
+    ASSERT_TRUE(waitFor([&] { return !tab->state().baselineJson.isEmpty(); }));
+    EXPECT_FALSE(tab->logic().isOld()) << "the edit is no part of the label as opened";
+    logic().onTabClosed(1);
+    EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")));
+    clickNegative();
+    EXPECT_TRUE(waitFor([] { return MainLogic::getAllTemplates().isEmpty(); }));
+}
+
+TEST_F(EditorTabTest, EveryUntouchedDemoLabelStaysUnchangedOnceDrawnAndClosesWithoutAQuestion)
+{
+    const QStringList names = QDir(demoLabelsFolder()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 8);
+    for (const QString &file : names) {
+        const QString name = QFileInfo(file).completeBaseName();
+        SCOPED_TRACE(name.toStdString());
+        TemplateBean record = label(150, 90);
+        record.title = name;
+        record.editJsonString = demoDocument(name);
+        NewTemplatePage *tab = open(record);
+        ASSERT_NE(tab, nullptr);
+        // The first drawing lays the nodes out (texts take their height): it must change nothing.
+        InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
+        ASSERT_FALSE(canvas->grab().isNull());
+        EXPECT_TRUE(tab->logic().isOld());
+        EXPECT_FALSE(tab->logic().controller().canUndo());
+
+        logic().onTabClosed(1);
+        ASSERT_TRUE(waitFor([&] { return MainLogic::getAllTemplates().isEmpty(); })) << "closed without a question";
+        EXPECT_EQ(BWOverlayService::instance()->topView(), nullptr);
+    }
+}
+
+TEST_F(EditorTabTest, ACommitThatChangesNothingRightAfterOpeningLeavesUndoDisabled)
+{
+    TemplateBean record = label(50, 30);
+    record.editJsonString = demoDocument(QStringLiteral("price-apple"));
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    auto text = std::dynamic_pointer_cast<CvTextNode>(controller.getNode(QStringLiteral("1700000000000102")));
+    ASSERT_NE(text, nullptr);
+    auto *undo = tab->editorView()->findChild<LabelButton *>(QStringLiteral("tbar_undo"));
+    ASSERT_NE(undo, nullptr);
+
+    // A double click edits the text in place; a press elsewhere ends it, committing no change.
+    InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
+    const QPoint at = controller.transform().map(text->box().center()).toPoint();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                            Qt::LeftButton, {});
+    QApplication::sendEvent(canvas, &doubleClick);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(waitFor([&] { return canvas->inPlaceEditor() && canvas->inPlaceEditor()->hasFocus(); }));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, controller.transform().map(QPointF(-20, 45)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return canvas->inPlaceEditor() == nullptr; }));
+    QCoreApplication::processEvents(); // an unforced step is recorded once the event was handled
+
+    EXPECT_FALSE(controller.canUndo());
+    EXPECT_TRUE(undo->options().disabled);
+    EXPECT_TRUE(tab->logic().isOld());
+}
+
+TEST_F(EditorTabTest, AnElementOfAnUnknownKindLeavesTheLabelUnchangedAfterUndoAndRedo)
+{
+    Json document = *jsontext::decode(demoDocument());
+    document["templates"].push_back(Json{{"code", "triangle"},
+                                         {"id", "triangle-1"},
+                                         {"size", {{"width", 30.0}, {"height", 30.0}}},
+                                         {"offset", {{"x", 0.0}, {"y", 0.0}}}});
+    TemplateBean record = label(50, 30);
+    record.editJsonString = jsontext::encodeToString(document);
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    ASSERT_EQ(controller.nodes().size(), 3);
+    ASSERT_TRUE(tab->logic().isOld());
+
+    // The frame, pressed where no other element lies, moved one step right with the keys.
+    InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, controller.transform().map(QPointF(100, 20)).toPoint());
+    ASSERT_EQ(controller.selected().keys(), QStringList{QStringLiteral("1700000000000001")});
+    canvas->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(canvas, Qt::Key_Right);
+    ASSERT_FALSE(tab->logic().isOld());
+
+    const QList<std::pair<Qt::Key, bool>> steps = {{Qt::Key_Z, true}, {Qt::Key_Y, false}, {Qt::Key_Z, true}};
+    for (const auto &[key, unchanged] : steps) {
+        QTest::keyClick(canvas, key, Qt::ControlModifier);
+        EXPECT_EQ(tab->logic().isOld(), unchanged) << (key == Qt::Key_Z ? "undo" : "redo");
+        EXPECT_NE(controller.getNode(QStringLiteral("triangle-1")), nullptr) << "the placeholder keeps its key";
+    }
+}
+
+TEST_F(EditorTabTest, APictureFromTheWebThatArrivesAfterOpeningIsPartOfTheLabelAsOpened)
+{
+    service.serveFile(QStringLiteral("/files/shelf.png"), encodedPicture(cornersPicture(), "PNG"), "image/png");
+    CorvanaController author(CorvanaSettings{.size = QSizeF(150, 90)});
+    ImageNode::Options options;
+    options.node.canvas = {.key = QStringLiteral("picture"), .size = QSizeF(60, 60), .offset = QPointF(10, 10)};
+    options.type = NodeImageType::Network;
+    options.content = service.baseUrl() + QStringLiteral("/files/shelf.png");
+    author.addAll({std::make_shared<CvImageNode>(options)}, false);
+    TemplateBean record = label(150, 90);
+    record.editJsonString = author.exportJson();
+
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    const auto picture = std::dynamic_pointer_cast<CvImageNode>(controller.getNode(QStringLiteral("picture")));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(waitFor([&] { return picture->loaded(); }));
+    EXPECT_TRUE(picture->networkContent().has_value()) << "the picture travels in the document from now on";
+    EXPECT_EQ(*picture->size(), QSizeF(60, 45)) << "sized to the picture's proportions";
+    EXPECT_TRUE(waitFor([&] { return tab->logic().isOld(); })) << "its arrival is no change of the user's";
+    controller.addChangeStack();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller.canUndo()) << "nor a step";
 }
 
 TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)

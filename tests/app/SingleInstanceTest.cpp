@@ -11,7 +11,6 @@
 #include "SingleInstance.h"
 #include "TemplateFile.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -58,20 +57,20 @@ protected:
             shell->start();
     }
 
-    // A later start of the program itself; its exit code, or -1 when it did not end within 2 s.
+    // A later start of the program itself; its exit code, or -1 when it did not end. The running
+    // instance keeps handling its events meanwhile, as it would beside a real later start. The
+    // program is built with the sanitizers, whose start-up alone takes seconds on a busy machine:
+    // the deadline only stops a start that hangs.
     int startLater(const QStringList &arguments)
     {
         QProcess later;
         later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
         later.start(QStringLiteral(VELLORA_PROGRAM), arguments);
-        if (!later.waitForFinished(2000)) {
+        if (!waitFor([&] { return later.state() == QProcess::NotRunning; }, std::chrono::minutes(2))) {
             later.kill();
             later.waitForFinished();
             return -1;
         }
-        EXPECT_LT(clock.elapsed(), 2000);
         return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -2;
     }
 

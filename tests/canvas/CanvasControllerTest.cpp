@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
 
 namespace {
 
@@ -169,21 +168,4 @@ TEST_F(CanvasControllerTest, ClearRemovesEveryNodeAndRecordsASnapshot)
     EXPECT_TRUE(controller.nodes().isEmpty());
     EXPECT_FALSE(controller.hasSelection());
     EXPECT_TRUE(controller.canUndo());
-}
-
-TEST(CanvasControllerLifetime, TheDelayedSnapshotDiesWithItsController)
-{
-    InfiniteCanvasController disposed(false, QSizeF(50, 30));
-    disposed.add(BoxNode::make(QStringLiteral("n"), QRectF(0, 0, 10, 10)));
-    disposed.dispose();
-    QSignalSpy changed(&disposed, &InfiniteCanvasController::changed);
-
-    // Destroyed outright before the delay ends: the sanitizer build checks that nothing touches it.
-    auto destroyed = std::make_unique<InfiniteCanvasController>(false, QSizeF(50, 30));
-    destroyed->add(BoxNode::make(QStringLiteral("m"), QRectF(0, 0, 10, 10)));
-    destroyed.reset();
-
-    QTest::qWait(700);
-    EXPECT_FALSE(disposed.canUndo());
-    EXPECT_EQ(changed.count(), 0);
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTest>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QSignalSpy>
 
 #include <stdexcept>
 
@@ -59,6 +61,21 @@ struct UndoHistoryTest : ::testing::Test
     }
 
     double xOf(const QString &key) const { return controller.getNode(key)->offset().x(); }
+    QStringList keys() const
+    {
+        QStringList list;
+        for (const CanvasNodePtr &node : controller.nodes())
+            list << node->key();
+        return list;
+    }
+    // Undoes every step the history holds, and answers how many there were.
+    static int undoAllSteps(InfiniteCanvasController &history)
+    {
+        int steps = 0;
+        while (history.undo())
+            ++steps;
+        return steps;
+    }
 };
 
 } // namespace
@@ -157,33 +174,37 @@ TEST_F(UndoHistoryTest, DeletingNothingRecordsNothing)
     EXPECT_FALSE(controller.canUndo());
 }
 
-TEST_F(UndoHistoryTest, AddingRecordsAForcedSnapshotHalfASecondLater)
+TEST_F(UndoHistoryTest, AddingRecordsItsStepAtOnceSoAnUndoRightAfterTakesBackOnlyTheAdd)
 {
+    a->update({.angle = 90});
+    controller.addChangeStack(true);
     controller.add(BoxNode::make(QStringLiteral("C"), QRectF(90, 0, 10, 10)));
-    EXPECT_FALSE(controller.canUndo());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return controller.canUndo(); }, 2000));
+    EXPECT_EQ(undoAllSteps(controller), 2) << "the edit and the add, nothing waiting to be recorded";
+    for (int step = 0; step < 2; ++step)
+        controller.redo();
+
     controller.undo();
-    EXPECT_EQ(controller.nodes().size(), 2);
+    EXPECT_EQ(keys(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(controller.getNode(QStringLiteral("A"))->angle(), 90) << "the edit before the add stays";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(controller.canRedo()) << "no late step clears the redo side";
+    controller.redo();
+    EXPECT_EQ(keys(), QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 }
 
-TEST_F(UndoHistoryTest, TheDelayedSnapshotRecordsTheStateOfItsMoment)
+TEST_F(UndoHistoryTest, AnEditRightAfterAnAddIsAStepOfItsOwnAndNoStepIsEmpty)
 {
-    controller.add(BoxNode::make(QStringLiteral("C"), QRectF(90, 0, 10, 10)));
+    controller.addAll({BoxNode::make(QStringLiteral("C"), QRectF(90, 0, 10, 10))});
     controller.setSelection(KeySet{QStringLiteral("A")});
-    controller.deleteSelection(); // recorded at once
-    QTest::qWait(700);            // then the delayed snapshot records the same state again
+    controller.deleteSelection();
+    QCoreApplication::processEvents();
 
-    const auto keys = [this] {
-        QStringList list;
-        for (const CanvasNodePtr &node : controller.nodes())
-            list << node->key();
-        return list;
-    };
     controller.undo();
-    EXPECT_EQ(keys(), QStringList({QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(keys(), QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     controller.undo();
     EXPECT_EQ(keys(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_FALSE(controller.canUndo());
+    EXPECT_FALSE(controller.undo());
 }
 
 TEST_F(UndoHistoryTest, ABrokenSnapshotLeavesTheNodesAlone)
@@ -249,4 +270,126 @@ TEST_F(UndoHistoryTest, EveryChangeOfTheHistoryIsAnnouncedOnceItIsDone)
     const QList<std::pair<bool, bool>> expected = {{true, false}, {false, true}, {true, false}, {false, true},
                                                    {false, false}};
     EXPECT_EQ(heard, expected);
+}
+
+namespace {
+
+// A box whose build fills in its "value" later, as a picture from the web does its content.
+class LateBox : public BoxNode
+{
+public:
+    using BoxNode::BoxNode;
+    QStringList lateBuildKeys() const override { return {QStringLiteral("value")}; }
+};
+
+// A canvas whose builds of late boxes go on until the test ends them.
+class LateBuildCanvas : public InfiniteCanvasController
+{
+public:
+    using InfiniteCanvasController::InfiniteCanvasController;
+
+    QPromise<void> arrival;
+
+protected:
+    QList<LateBuild> buildEachNode() override
+    {
+        QList<LateBuild> late;
+        for (const CanvasNodePtr &node : nodes()) {
+            if (dynamic_cast<LateBox *>(node.get()) && !arrival.future().isFinished())
+                late.append({node, arrival.future()});
+        }
+        return late;
+    }
+};
+
+} // namespace
+
+TEST(LateBuild, WhatALateBuildFillsInSettlesTheHistoryWithoutAStepAndKeepsTheEditsMeanwhile)
+{
+    LateBuildCanvas canvas(false, QSizeF(100, 100));
+    auto late = std::make_shared<LateBox>(InfiniteCanvasNode::Options{.key = QStringLiteral("L"), .size = QSizeF(20, 20)});
+    auto box = BoxNode::make(QStringLiteral("B"), QRectF(50, 0, 20, 20));
+    canvas.setNodeFactory(&BoxNode::fromJson);
+    canvas.arrival.start();
+    canvas.addAll({late, box}, false);
+    canvas.initNodesStack();
+    QSignalSpy settled(&canvas, &InfiniteCanvasController::nodesSettled);
+    const Json opened = *jsontext::decode(canvas.snapshotState());
+
+    box->update({.offset = QPointF(60, 0)});
+    canvas.addChangeStack(true);
+    late->update({.offset = QPointF(5, 5)});
+    canvas.addChangeStack(true);
+    late->setValue(Json("arrived"));
+    canvas.arrival.finish();
+    ASSERT_TRUE(settled.wait(5000));
+    EXPECT_EQ(settled.first().first().toStringList(), QStringList{QStringLiteral("L")});
+
+    const Json brought = canvas.settledRecords(opened, {QStringLiteral("L")});
+    EXPECT_EQ(brought[0]["value"], "arrived");
+    EXPECT_EQ(brought[0]["offset"], opened[0]["offset"]) << "only what the late build fills in";
+    EXPECT_EQ(brought[1], opened[1]) << "records of other nodes stay";
+
+    canvas.addChangeStack();
+    QCoreApplication::processEvents();
+    int steps = 0;
+    while (canvas.undo())
+        ++steps;
+    EXPECT_EQ(steps, 2) << "the arrival is no step of its own";
+    EXPECT_EQ(canvas.getNode(QStringLiteral("B"))->offset(), QPointF(50, 0)) << "the edits before it stay steps";
+}
+
+TEST(LateBuild, ANodeThatLeftBeforeItsBuildEndedSettlesNothing)
+{
+    LateBuildCanvas canvas(false, QSizeF(100, 100));
+    const auto lateBox = [](const char *key) {
+        return std::make_shared<LateBox>(InfiniteCanvasNode::Options{.key = QString::fromLatin1(key), .size = QSizeF(20, 20)});
+    };
+    auto gone = lateBox("gone");
+    auto kept = lateBox("kept");
+    canvas.setNodeFactory(&BoxNode::fromJson);
+    canvas.arrival.start();
+    canvas.addAll({gone, kept});
+    canvas.setSelection(KeySet{QStringLiteral("gone")});
+    canvas.deleteSelection();
+    QSignalSpy settled(&canvas, &InfiniteCanvasController::nodesSettled);
+    gone->setValue(Json("arrived"));
+    kept->setValue(Json("arrived"));
+    canvas.arrival.finish();
+    ASSERT_TRUE(settled.wait(5000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(settled.size(), 1);
+    EXPECT_EQ(settled.first().first().toStringList(), QStringList{QStringLiteral("kept")});
+    EXPECT_TRUE(canvas.undo());
+    EXPECT_EQ(canvas.nodes().size(), 2) << "the deletion is undone";
+    EXPECT_TRUE(canvas.undo());
+    EXPECT_FALSE(canvas.undo());
+}
+
+TEST(LateBuild, AWaitThatOutlivesItsControllerEndsWithIt)
+{
+    const auto lateBox = [] {
+        return std::make_shared<LateBox>(InfiniteCanvasNode::Options{.key = QStringLiteral("L"), .size = QSizeF(20, 20)});
+    };
+    // Disposed before the build ends: nothing is announced.
+    LateBuildCanvas disposed(false, QSizeF(50, 30));
+    disposed.arrival.start();
+    disposed.add(lateBox());
+    QSignalSpy settled(&disposed, &InfiniteCanvasController::nodesSettled);
+    disposed.dispose();
+    // A watcher set after the canvas's own hears the end after it.
+    QFutureWatcher<void> after;
+    QSignalSpy ended(&after, &QFutureWatcher<void>::finished);
+    after.setFuture(disposed.arrival.future());
+    disposed.arrival.finish();
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_TRUE(settled.isEmpty());
+    EXPECT_FALSE(disposed.canUndo());
+
+    // Destroyed outright while its build goes on: the sanitizer build checks nothing touches it.
+    auto destroyed = std::make_unique<LateBuildCanvas>(false, QSizeF(50, 30));
+    destroyed->arrival.start();
+    destroyed->add(lateBox());
+    destroyed.reset();
+    QCoreApplication::processEvents();
 }

@@ -117,7 +117,7 @@ TEST(CorvanaImportTest, ReadingRulesDecideWhatAnImportTakesAndAFailureLeavesTheL
         const auto *unknown = dynamic_cast<const UnknownNode *>(e.nodes().front().get());
         ASSERT_NE(unknown, nullptr);
         EXPECT_EQ(unknown->size(), QSizeF(50, 50));
-        EXPECT_NE(unknown->key(), QStringLiteral("line0"));
+        EXPECT_EQ(unknown->key(), QStringLiteral("line0")) << "the key is the one thing kept";
         EXPECT_EQ(unknown->offset(), QPointF(0, 0));
     };
     const std::vector<ImportCase> cases = {
@@ -219,8 +219,22 @@ TEST(CorvanaImportTest, EveryKindReadsAsTheEditorsOwnNodeAndWritesBackTheSameDoc
     EXPECT_EQ(editor->labelSize(), QSizeF(120, 90));
     EXPECT_FALSE(editor->canUndo());
 
+    // The import lays the label out as it is first shown: a text takes the size its content
+    // needs and a picture its own proportions, whatever box the document gave them; everything
+    // else is written back as it was read.
     const QString first = editor->exportJson();
-    EXPECT_EQ(withoutUnreadKeys(parse(first)).dump(), withoutUnreadKeys(parse(original)).dump());
+    Json laidOut = withoutUnreadKeys(parse(first));
+    Json read = withoutUnreadKeys(parse(original));
+    for (const std::string code : {"text", "serialNumber", "datetime", "image", "material", "symbol"}) {
+        for (std::size_t i = 0; i < read["templates"].size(); ++i) {
+            if (read["templates"][i]["code"] != code)
+                continue;
+            EXPECT_NE(laidOut["templates"][i]["size"], read["templates"][i]["size"]) << code << " is laid out";
+            laidOut["templates"][i].erase("size");
+            read["templates"][i].erase("size");
+        }
+    }
+    EXPECT_EQ(laidOut.dump(), read.dump());
 
     auto again = makeEditor();
     ASSERT_EQ(again->importJson(ignoreApp, ignoreFonts, first), std::nullopt);

@@ -1,6 +1,7 @@
 // The editor as a user meets it, offscreen: a text armed on the insert bar and placed with a press
 // on the canvas, its content typed into the text panel, its font size set there, and both edits
-// undone from the main tool bar, each a step of its own.
+// undone from the main tool bar, each a step of its own; placing and pasting are steps of their
+// own the moment they happen, whatever the user does right after.
 #include "PanelViewFixture.h"
 #include "WaitFor.h"
 
@@ -43,6 +44,30 @@ struct EditorEndToEndTest : PanelViewFixture
     {
         return editor->nodes().size() == 1 ? std::dynamic_pointer_cast<CvTextNode>(editor->nodes().first()) : nullptr;
     }
+    InfiniteCanvas *canvas() const { return view->labelCanvas()->canvas(); }
+    // A text armed on the insert bar and placed with a press on the label at (x, y) canvas units;
+    // the canvas keeps the keyboard.
+    void placeText(QPointF at)
+    {
+        const qsizetype before = editor->nodes().size();
+        press(find<LabelButton>("ic_edit_tab_text"));
+        ASSERT_TRUE(waitFor([&] { return editor->willNewNodeInfo().has_value(); }));
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, editor->transform().map(at).toPoint());
+        ASSERT_TRUE(waitFor([&] { return editor->nodes().size() == before + 1; }));
+        canvas()->setFocus(Qt::MouseFocusReason);
+    }
+    void keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses)
+    {
+        for (const auto &[key, modifiers] : presses)
+            QTest::keyClick(canvas(), key, modifiers);
+    }
+    QList<double> angles() const
+    {
+        QList<double> list;
+        for (const CanvasNodePtr &node : editor->nodes())
+            list << node->angle();
+        return list;
+    }
 };
 
 } // namespace
@@ -59,8 +84,7 @@ TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
     ASSERT_TRUE(waitFor([&] { return editor->hasSelection(); })) << "editor->hasSelection()";
     ASSERT_TRUE(waitFor([&] { return !editor->willNewNodeInfo().has_value(); })) << "!editor->willNewNodeInfo().has_value()";
     ASSERT_TRUE(waitFor([&] { return shownPanel()->objectName() == u"TextView"; })) << "the text panel shows";
-    // The placing is recorded a moment after the press.
-    ASSERT_TRUE(waitFor([&] { return editor->canUndo(); })) << "editor->canUndo()";
+    EXPECT_TRUE(editor->canUndo()) << "the placing is recorded with the press";
     const QString placedText = onlyText()->text();
     const double placedSize = onlyText()->fontSize();
 
@@ -100,4 +124,40 @@ TEST_F(EditorEndToEndTest, ATextPlacedTypedSizedAndUndoneStepByStep)
     EXPECT_TRUE(editor->nodes().isEmpty()) << "the placing was a step of its own";
     EXPECT_TRUE(undo->options().disabled);
     EXPECT_FALSE(find<LabelButton>("tbar_redo")->options().disabled);
+}
+
+TEST_F(EditorEndToEndTest, ATurnAPasteAndAnImmediateUndoTakeBackOnlyThePasteAndRedoPutsItBack)
+{
+    placeText(QPointF(30, 30));
+    ASSERT_EQ(editor->selectionLength(), 1);
+    // Turned, copied, pasted and undone at once, as fast as the keys come.
+    keys({{Qt::Key_T, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
+    ASSERT_EQ(angles(), QList<double>({90, 90})) << "the copy of the turned text is pasted";
+    keys({{Qt::Key_Z, Qt::ControlModifier}});
+    EXPECT_EQ(angles(), QList<double>({90})) << "only the paste is taken back; the turn stays";
+    EXPECT_TRUE(editor->canRedo());
+
+    keys({{Qt::Key_Y, Qt::ControlModifier}});
+    EXPECT_EQ(angles(), QList<double>({90, 90})) << "the paste is redone";
+    keys({{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}});
+    EXPECT_EQ(angles(), QList<double>({0})) << "then the turn";
+    keys({{Qt::Key_Z, Qt::ControlModifier}});
+    EXPECT_TRUE(editor->nodes().isEmpty()) << "then the placing";
+    EXPECT_FALSE(editor->canUndo());
+}
+
+TEST_F(EditorEndToEndTest, AnEditRightAfterPlacingIsAStepOfItsOwnAndNoStepIsEmpty)
+{
+    placeText(QPointF(30, 30));
+    keys({{Qt::Key_T, Qt::ControlModifier}});
+    ASSERT_EQ(angles(), QList<double>({90}));
+
+    auto *undo = find<LabelButton>("tbar_undo");
+    ASSERT_TRUE(waitFor([&] { return !undo->options().disabled; }));
+    press(undo);
+    EXPECT_EQ(angles(), QList<double>({0})) << "the turn is one step";
+    press(undo);
+    EXPECT_TRUE(editor->nodes().isEmpty()) << "the placing another";
+    EXPECT_FALSE(editor->canUndo()) << "and there is no third";
+    EXPECT_TRUE(undo->options().disabled);
 }

@@ -27,6 +27,8 @@ struct ShapeLinePanelTest : PanelViewFixture
     std::shared_ptr<CvLineNode> capped = [] {
         LineNode::Options options;
         options.node = panelNodePlace("capped", 240);
+        // As the editor reads a capped line: its length within the cap.
+        options.width = 60;
         options.maxSize = QSizeF(60, 60);
         return std::make_shared<CvLineNode>(options);
     }();

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 namespace {
 
 QList<QPointF> offsets(const QList<CanvasNodePtr> &nodes)
@@ -115,13 +113,28 @@ TEST_F(ClipboardFixture, PastingANodeKindWithoutCopyPastesNothing)
     EXPECT_EQ(controller->selected().keys(), QList<QString>{QStringLiteral("b")});
 }
 
-TEST_F(ClipboardFixture, PasteRecordsAForcedSnapshotHalfASecondLater)
+TEST_F(ClipboardFixture, PasteRecordsItsStepAtOnceSoAnUndoRightAfterTakesBackThePasteAlone)
 {
+    // Undo rebuilds the nodes from their records: their key and box are all these nodes have.
+    controller->setNodeFactory([](const Json &record) -> CanvasNodePtr {
+        const Json &at = record.at("offset");
+        const Json &size = record.at("size");
+        return CopyableNode::at(jsontext::toQString(record.at("id")),
+                                QRectF(at.at("x").get<double>(), at.at("y").get<double>(),
+                                       size.at("width").get<double>(), size.at("height").get<double>()));
+    });
     controller->initNodesStack();
+    a->update({.offset = QPointF(5, 0)});
+    controller->addChangeStack(true);
     controller->copy({a});
     controller->paste();
-    EXPECT_FALSE(controller->canUndo());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return controller->canUndo(); }, 2000));
+    ASSERT_EQ(controller->nodes().size(), 3);
+    EXPECT_TRUE(controller->canUndo()) << "recorded with the paste";
+
+    ASSERT_TRUE(controller->undo());
+    EXPECT_EQ(offsets(controller->nodes()), (QList<QPointF>{{5, 0}, {50, 0}})) << "the move before it stays";
+    ASSERT_TRUE(controller->redo());
+    EXPECT_EQ(controller->nodes().size(), 3);
 }
 
 TEST_F(ClipboardFixture, AnEmptyClipboardPastesNothing)

@@ -116,11 +116,8 @@ TEST(LabelDocument, EveryNodeKindMatchesItsGoldenFileAndReadsBackToTheSameBytes)
     ASSERT_TRUE(read) << error.toStdString();
     ASSERT_EQ(read->nodes.size(), 3);
     buildAll(host, read->nodes);
-    Json reread = read->toJson();
-    // The placeholder keeps nothing of its record, not even its key.
-    EXPECT_NE(reread["templates"][2]["id"], "1700000000000003");
-    reread["templates"][2]["id"] = "1700000000000003";
-    EXPECT_EQ(jsontext::encode(reread), written);
+    // The placeholder keeps its key, so the document reads back as it was written.
+    EXPECT_EQ(read->toText(), written);
 }
 
 TEST(LabelDocument, CodesWithoutANodeKindReadAsThePlaceholder)
@@ -130,6 +127,9 @@ TEST(LabelDocument, CodesWithoutANodeKindReadAsThePlaceholder)
         R"({"code":"star","id":"s1","size":{"width":80.0,"height":80.0},"offset":{"x":5.0,"y":5.0},"points":5},)"
         R"({"code":"hologram","size":{"width":1.0,"height":1.0},"offset":{"x":1.0,"y":1.0}}]})");
     ASSERT_TRUE(read);
+    ASSERT_EQ(read->nodes.size(), 2);
+    EXPECT_EQ(read->nodes[0]->key(), QStringLiteral("s1")) << "the key is the one thing kept";
+    EXPECT_FALSE(read->nodes[1]->key().isEmpty()) << "a record without id gets a key of its own";
     for (const CanvasNodePtr &node : read->nodes) {
         auto *placeholder = dynamic_cast<UnknownNode *>(node.get());
         ASSERT_NE(placeholder, nullptr);

@@ -11,5 +11,7 @@
 
 // Success once `condition` holds, handling events (deferred deletions too) for up to `timeout`;
 // otherwise a failure that says how long it waited. An already true condition handles no events.
+// The deadline only ends a wait for what never comes: a sanitizer build on a busy machine runs
+// many times slower than on an idle one, so it is far longer than anything should take.
 testing::AssertionResult waitFor(const std::function<bool()> &condition,
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(30));

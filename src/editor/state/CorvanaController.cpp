@@ -150,6 +150,8 @@ std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &on
     replaceNodes(storage.templates);
     for (const CanvasNodePtr &node : previous)
         node->dispose();
+    // The first state is the nodes as built (texts at their laid-out size, pictures fitted), so an
+    // undo or an unchanged commit finds the label as it is shown.
     initNodesStack();
     notifyListeners();
     zoomReset();
@@ -202,6 +204,15 @@ LabelTemplateStorage CorvanaController::templateStorage() const
 QString CorvanaController::exportJson() const
 {
     return jsontext::encodeToString(templateStorage().toJson());
+}
+
+QString CorvanaController::settledDocument(const QString &json, const QStringList &keys) const
+{
+    std::optional<Json> document = jsontext::decode(json);
+    if (!document || !document->is_object() || !document->contains("templates"))
+        return json;
+    (*document)["templates"] = settledRecords((*document)["templates"], keys);
+    return jsontext::encodeToString(*document);
 }
 
 bool CorvanaController::isIncludeSerialNumber() const

@@ -117,7 +117,8 @@ public:
     // ---- the document
     // Replaces the label with the document (JSON text, or the decoded object): its nodes, size,
     // scale, shape, turns and background image, and the column layout, specification and title
-    // the document has; the background colour stays the controller's. Starts a new undo history.
+    // the document has; the background colour stays the controller's. Builds the nodes and starts
+    // a new undo history from them, so the label is in the state first shown when this returns.
     // Nothing when imported; otherwise why not, with the label left as it was. The notices are given
     // only for a document that reads, before the label changes, each at most once.
     std::optional<QString> importJson(const AppTemplateNotice &onAppTemplate, const MissingFontsNotice &onDownloadFonts,
@@ -131,6 +132,9 @@ public:
     LabelTemplateStorage templateStorage() const;
     // The JSON text of templateStorage().
     QString exportJson() const;
+    // A document text whose records of the nodes named by `keys` take what those nodes' late builds
+    // filled in (settledRecords); the text unchanged when it is not a document.
+    QString settledDocument(const QString &json, const QStringList &keys) const;
     // A serial number in the label: a serial node, or a barcode that encodes a serial number.
     bool isIncludeSerialNumber() const;
 

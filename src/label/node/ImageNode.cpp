@@ -293,6 +293,11 @@ Json ImageNode::toJson() const
     return json;
 }
 
+QStringList ImageNode::lateBuildKeys() const
+{
+    return {QStringLiteral("network_content"), QStringLiteral("size")};
+}
+
 void ImageNode::clearCacheImage()
 {
     _image = QImage();

@@ -85,6 +85,8 @@ public:
     QFuture<void> init() override;
     void paint(QPainter &painter) const override;
     Json toJson() const override;
+    // A picture fetched from the web is stored ("network_content") and sizes the node once it arrives.
+    QStringList lateBuildKeys() const override;
     void dispose() override;
 
     // The bytes a "binary" picture shows: the effect content unless the effect is "original", else

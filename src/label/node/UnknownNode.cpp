@@ -7,10 +7,14 @@
 
 UnknownNode::UnknownNode(const Options &options) : LabelCanvasNode(NodeCode::Unknown, options) {}
 
-std::shared_ptr<UnknownNode> UnknownNode::fromJson(const Json &)
+std::shared_ptr<UnknownNode> UnknownNode::fromJson(const Json &record)
 {
     Options options;
     options.canvas.size = QSizeF(50, 50);
+    // The record's id, when it has a usable one, stays the key: a document and the undo snapshots
+    // taken of it name the same node, so reading one back (undo, redo) leaves the label unchanged.
+    if (const auto id = record.find("id"); id != record.end() && id->is_string() && !id->get<std::string>().empty())
+        options.canvas.key = jsontext::toQString(*id);
     return std::make_shared<UnknownNode>(options);
 }
 

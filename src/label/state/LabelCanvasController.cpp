@@ -40,9 +40,10 @@ void LabelCanvasController::dispose()
     InfiniteCanvasController::dispose();
 }
 
-void LabelCanvasController::buildNodes()
+QList<InfiniteCanvasController::LateBuild> LabelCanvasController::buildEachNode()
 {
     const LabelInherited host(this);
+    QList<LateBuild> late;
     // Walks a copy: a build notifies, and a listener may change the list.
     const QList<CanvasNodePtr> current = nodes();
     for (const CanvasNodePtr &node : current) {
@@ -56,8 +57,10 @@ void LabelCanvasController::buildNodes()
                 emit redrawRequested();
             });
         }
-        label->build(host);
+        if (QFuture<void> built = label->build(host); !built.isFinished())
+            late.append({node, std::move(built)});
     }
+    return late;
 }
 
 void LabelCanvasController::onTimer()

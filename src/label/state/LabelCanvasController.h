@@ -91,10 +91,6 @@ public:
     // The box a node covers when turned by its angle about its centre.
     static QRectF visualBounds(const InfiniteCanvasNode &node);
 
-    // Builds every label node under this controller (LabelCanvasNode::build), and lets a live date's
-    // tick rebuild that node alone and ask the views to paint again.
-    void buildNodes() override;
-
     // Stops the tick, then releases the nodes and the history.
     void dispose() override;
 
@@ -102,6 +98,11 @@ signals:
     // One per second, delivered after the timer callback has returned; dropped while the label
     // images are being captured, never after dispose.
     void tick();
+
+protected:
+    // Builds every label node under this controller (LabelCanvasNode::build), and lets a live date's
+    // tick rebuild that node alone and ask the views to paint again.
+    QList<LateBuild> buildEachNode() override;
 
 private:
     enum class Edge { Left, Right, Top, Bottom };

@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPromise>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -101,6 +100,7 @@ void NewTemplateLogic::onInit()
     settings.size = QSizeF(record.width, record.height);
     settings.title = record.title;
     _state.controller = std::make_unique<CorvanaController>(settings);
+    connect(_state.controller.get(), &InfiniteCanvasController::nodesSettled, this, &NewTemplateLogic::settleBaseline);
     loadDocument();
 
     _state.buttonDelegate.setLogic(this);
@@ -181,7 +181,18 @@ void NewTemplateLogic::finishLoading()
 
 void NewTemplateLogic::configPreEditJson()
 {
-    QTimer::singleShot(baselineDelayMs, this, [this] { _state.baselineJson = _state.controller->exportJson(); });
+    // Taken at once, from the nodes as built: the label as the user first sees it, before any of
+    // the user's input can be handled.
+    _state.controller->buildNodes();
+    _state.baselineJson = _state.controller->exportJson();
+}
+
+void NewTemplateLogic::settleBaseline(const QStringList &keys)
+{
+    // A picture fetched from the web after the baseline was taken is part of the document as
+    // opened, not a change of the user's.
+    if (!_state.baselineJson.isEmpty())
+        _state.baselineJson = _state.controller->settledDocument(_state.baselineJson, keys);
 }
 
 QVariantMap NewTemplateLogic::settingsOfRecord() const
@@ -208,6 +219,8 @@ bool NewTemplateLogic::isOld() const
         return false;
     if (_state.baselineJson.isEmpty())
         return true;
+    // Like the baseline, the label is compared as built, whether or not it was painted since.
+    _state.controller->buildNodes();
     return _state.controller->isEqualTemplate(_state.baselineJson) != -1;
 }
 

@@ -8,6 +8,7 @@
 #include "TemplateSaveHost.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -20,9 +21,6 @@ class NewTemplateLogic : public QObject, public TemplateSaveHost
     Q_OBJECT
 
 public:
-    // The baseline is taken this long after the document loaded.
-    static constexpr int baselineDelayMs = 300;
-
     // Starts at once: the controller exists when this returns, the document loads afterwards.
     NewTemplateLogic(NewTemplateState &state, QObject *parent = nullptr);
     ~NewTemplateLogic() override;
@@ -53,7 +51,7 @@ public:
     void templateClosed(std::function<void(bool)> done);
     // A cloud template without row takes the row id of its local copy, so a save updates that row.
     void checkLocal();
-    // Takes the exported document as the baseline, baselineDelayMs from now.
+    // Takes the exported document, its nodes built, as the baseline at once.
     void configPreEditJson();
     void writeOldData();
     void writeNewData();
@@ -75,6 +73,8 @@ private:
     void loadDocument();
     void importDocument(const QString &json);
     void finishLoading();
+    // Brings the baseline's records of these nodes up to their late builds (pictures from the web).
+    void settleBaseline(const QStringList &keys);
     QVariantMap settingsOfRecord() const;
 
     NewTemplateState &_state;

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the editor's node for one stored element by its "code". A code the editor has no node
-// kind for, or no code at all, gives the engine's 50 x 50 placeholder, of which nothing of the
-// record is kept. Throws LabelJsonError when the record is not an object, its "code" is not text,
+// kind for, or no code at all, gives the engine's 50 x 50 placeholder, which keeps only the
+// record's id. Throws LabelJsonError when the record is not an object, its "code" is not text,
 // or the kind's reader fails.
 
 #include "node/LabelCanvasNode.h"
