@@ -50,6 +50,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -79,14 +80,24 @@ QString demoDocument(const QString &name = QStringLiteral("frames"))
 }
 
 // The number of undo steps, the history left as it was.
+// Undo and redo put equal nodes in place of the ones shown and drop the selection: the
+// selection is restored, and a test reads its nodes again by key afterwards.
 int undoDepth(CorvanaController &controller)
 {
+    const KeySet selected = controller.selected();
     int steps = 0;
     while (controller.undo())
         ++steps;
     for (int step = 0; step < steps; ++step)
         controller.redo();
+    controller.setSelection(selected);
+    QCoreApplication::processEvents();
     return steps;
+}
+
+std::shared_ptr<CvImageNode> imageOf(const CorvanaController &controller, const QString &key)
+{
+    return std::dynamic_pointer_cast<CvImageNode>(controller.getNode(key));
 }
 
 // Answers every request with the start of a long file, then hangs up: a download cut off midway.
@@ -146,7 +157,11 @@ protected:
     {
         MainLogic::openTemplate(record);
         NewTemplatePage *opened = page(int(logic().state().pages.size()) - 1);
-        if (!opened || !waitFor([&] { return opened->logic().isLoaded() && !opened->state().baselineJson.isEmpty(); }))
+        // Loaded, and shown as the user sees it: the panels are on screen.
+        if (!opened || !waitFor([&] {
+                return opened->logic().isLoaded() && !opened->state().baselineJson.isEmpty()
+                       && opened->editorView()->isVisible();
+            }))
             return nullptr;
         return opened;
     }
@@ -445,19 +460,20 @@ TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
 
     controller.setSelection({image->key()});
     QCoreApplication::processEvents();
+    const QString key = image->key();
     const int before = undoDepth(controller);
     const QString inserted = image->content();
     picker.answers = {std::nullopt};
     press(tab->editorView(), QStringLiteral("replace"));
     QCoreApplication::processEvents();
     EXPECT_EQ(undoDepth(controller), before) << "a cancelled pick changes nothing";
-    EXPECT_EQ(image->content(), inserted);
+    EXPECT_EQ(imageOf(controller, key)->content(), inserted);
 
     picker.answers = {writePicture(QStringLiteral("tall.png"), QSize(50, 100), Qt::blue)};
     press(tab->editorView(), QStringLiteral("replace"));
-    ASSERT_TRUE(waitFor([&] { return image->content() != inserted; }));
+    ASSERT_TRUE(waitFor([&] { return imageOf(controller, key)->content() != inserted; }));
     ASSERT_TRUE(waitFor([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
-    EXPECT_EQ(*image->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
+    EXPECT_EQ(*imageOf(controller, key)->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
 }
 
 TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
@@ -553,6 +569,7 @@ TEST_F(EditorTabTest, ALabelSettingsChangeIsWrittenIntoTheRecordAndCountsAsAChan
         auto *box = tab->editorView()->findChild<LabelNumberBox *>(QString::fromLatin1(name));
         ASSERT_NE(box, nullptr) << name;
         QLineEdit *line = box->numberBox()->lineEdit();
+        ASSERT_TRUE(waitFor([&] { return line->isVisible(); })) << "the box is on screen";
         QTest::mouseClick(line, Qt::LeftButton);
         line->setFocus(Qt::MouseFocusReason);
         line->selectAll();
@@ -644,6 +661,7 @@ TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
     auto *columns = tab->editorView()->findChild<LabelNumberBox *>(QStringLiteral("columnsBox"));
     ASSERT_NE(columns, nullptr);
     QLineEdit *line = columns->numberBox()->lineEdit();
+    ASSERT_TRUE(waitFor([&] { return line->isVisible(); })) << "the box is on screen";
     QTest::mouseClick(line, Qt::LeftButton);
     line->setFocus(Qt::MouseFocusReason);
     line->selectAll();
@@ -762,23 +780,30 @@ TEST_F(EditorTabTest, ACropIsOneUndoStepAndShowsTheCroppedPicture)
     NewTemplatePage *tab = open(label(100, 60));
     ASSERT_NE(tab, nullptr);
     CorvanaController &controller = tab->logic().controller();
-    const std::shared_ptr<CvImageNode> image = insertPicture(*tab, QSize(40, 30));
-    ASSERT_NE(image, nullptr);
+    const std::shared_ptr<CvImageNode> inserted = insertPicture(*tab, QSize(40, 30));
+    ASSERT_NE(inserted, nullptr);
     const int before = undoDepth(controller);
-    const QString inserted = image->content();
+    const std::shared_ptr<CvImageNode> image = imageOf(controller, inserted->key());
+    ASSERT_NE(image, nullptr);
+    const QString insertedContent = image->content();
 
     press(tab->editorView(), QStringLiteral("crop"));
     ImageEditPage *editor = nullptr;
     ASSERT_TRUE(waitFor([&] { return (editor = topPage<ImageEditPage>()) != nullptr; }));
     QTest::mouseClick(editor->menuBar()->rotateRightButton(), Qt::LeftButton);
+    QSignalSpy recorded(&controller, &InfiniteCanvasController::historyChanged);
     QTest::mouseClick(editor->menuBar()->finishButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return image->clipContent().has_value(); }));
-    ASSERT_TRUE(waitFor([&] { return undoDepth(controller) == before + 1; })) << undoDepth(controller);
-    EXPECT_EQ(image->content(), inserted) << "the picture as inserted stays for the next crop";
-    const QImage cropped = QImage::fromData(QByteArray::fromBase64(image->clipContent()->toLatin1()));
+    // The step is recorded once the crop's event has been handled; counting before would undo it.
+    ASSERT_TRUE(waitFor([&] { return !recorded.isEmpty(); }));
+    EXPECT_EQ(undoDepth(controller), before + 1);
+    const std::shared_ptr<CvImageNode> shown = imageOf(controller, inserted->key());
+    ASSERT_TRUE(shown && shown->clipContent());
+    EXPECT_EQ(shown->content(), insertedContent) << "the picture as inserted stays for the next crop";
+    const QImage cropped = QImage::fromData(QByteArray::fromBase64(shown->clipContent()->toLatin1()));
     EXPECT_EQ(cropped.size(), QSize(30, 40)) << "the turned picture";
-    ASSERT_TRUE(image->size());
-    EXPECT_NEAR(image->size()->width() / image->size()->height(), 30.0 / 40.0, 0.01);
+    ASSERT_TRUE(shown->size());
+    EXPECT_NEAR(shown->size()->width() / shown->size()->height(), 30.0 / 40.0, 0.01);
 
     ASSERT_TRUE(controller.undo());
     for (const CanvasNodePtr &node : controller.nodes()) {

@@ -57,16 +57,15 @@ protected:
             shell->start();
     }
 
-    // A later start of the program itself; its exit code, or -1 when it did not end. The running
-    // instance keeps handling its events meanwhile, as it would beside a real later start. The
-    // program is built with the sanitizers, whose start-up alone takes seconds on a busy machine:
-    // the deadline only stops a start that hangs.
+    // A later start of the program itself; its exit code, or -1 when it did not end. The program
+    // is built with the sanitizers, whose start-up alone takes seconds on a busy machine: the
+    // deadline only stops a start that hangs.
     int startLater(const QStringList &arguments)
     {
         QProcess later;
         later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         later.start(QStringLiteral(VELLORA_PROGRAM), arguments);
-        if (!waitFor([&] { return later.state() == QProcess::NotRunning; }, std::chrono::minutes(2))) {
+        if (!later.waitForFinished(120000)) {
             later.kill();
             later.waitForFinished();
             return -1;

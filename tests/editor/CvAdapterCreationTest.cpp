@@ -4,6 +4,7 @@
 // three ways the panels push an edit: live (no undo entry), commit (one, none without a change),
 // discrete choice (one every time).
 #include "FakeCorvanaHost.h"
+#include "WaitFor.h"
 
 #include "LabelCanvas.h"
 #include "adapters/CvBarcodeAdapter.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -213,6 +215,8 @@ TEST(CvAdapterCreationTest, EveryKindGetsItsDefaultsAndIsSelectedAlone)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->label(), QStringLiteral("Shape-Line"));
 
+    // Adding builds the symbol, which fetches its picture from the web.
+    QSignalSpy fetched(&editor.controller, &InfiniteCanvasController::nodesSettled);
     const auto symbol = std::dynamic_pointer_cast<LvMaterialNode>(
         editor.create({.code = NodeCode::Symbol, .material = cat()}));
     ASSERT_NE(symbol, nullptr);
@@ -233,6 +237,8 @@ TEST(CvAdapterCreationTest, EveryKindGetsItsDefaultsAndIsSelectedAlone)
     EXPECT_EQ(editor.controller.selection(), QList<CanvasNodePtr>{symbol});
     EXPECT_EQ(symbols->nodes(), QList<LabelNodePtr>{symbol});
     EXPECT_EQ(editor.controller.nodes().size(), 9);
+    // The address resolves nowhere: the fetch ends, and nothing is left in flight.
+    EXPECT_TRUE(waitFor([&] { return !fetched.isEmpty(); }));
 }
 
 TEST(CvAdapterCreationTest, NewTextsAreLabelledTextThenText1ThenText2)

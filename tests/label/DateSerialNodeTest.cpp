@@ -147,13 +147,6 @@ TEST(DateNode, TicksRebuildOnlyTheLiveNodeAndRecordNoUndoStep)
     // The snapshot is taken by hand below, after the first builds have sized the nodes.
     controller->addAll({live, fixed}, false);
 
-    int liveBuilds = 0;
-    int fixedBuilds = 0;
-    live->setRebuildCallback([&] {
-        ++liveBuilds;
-        host.build(*live);
-    });
-    fixed->setRebuildCallback([&] { ++fixedBuilds; });
     host.build(*live);
     host.build(*fixed);
     host.build(*live);
@@ -162,6 +155,15 @@ TEST(DateNode, TicksRebuildOnlyTheLiveNodeAndRecordNoUndoStep)
     QCoreApplication::processEvents();
     const QString snapshot = controller->snapshotState();
     ASSERT_FALSE(snapshot.isEmpty());
+    // Counted from here: the recording built the nodes under the controller, which gave each date
+    // its own rebuild.
+    int liveBuilds = 0;
+    int fixedBuilds = 0;
+    live->setRebuildCallback([&] {
+        ++liveBuilds;
+        host.build(*live);
+    });
+    fixed->setRebuildCallback([&] { ++fixedBuilds; });
     QSignalSpy liveChanged(live.get(), &InfiniteCanvasNode::changed);
     QSignalSpy controllerChanged(controller.get(), &InfiniteCanvasController::changed);
 

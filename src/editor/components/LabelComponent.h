@@ -66,13 +66,27 @@ public:
     using LabelComponentBase::LabelComponentBase;
 
     A *adapter() const { return dynamic_cast<A *>(answeredAdapter()); }
-    // Taken from the answer once per build.
+    // Taken from the answer once per build, then each looked up again in the label by its key: an
+    // undo or redo since the build replaced the node objects by equal ones, and a node deleted or
+    // deselected since is no longer the panel's to write to.
     const std::optional<QList<std::shared_ptr<N>>> &nodes() const
     {
         if (_nodesBuild != buildCount()) {
             CvBaseAdapter *answered = answeredAdapter();
+            _keys.clear();
+            if (answered && answered->template nodesAs<N>())
+                for (const LabelNodePtr &node : *answered->nodes())
+                    _keys.append(node->key());
             _nodes = answered ? answered->template nodesAs<N>() : std::nullopt;
             _nodesBuild = buildCount();
+        }
+        if (_nodes) {
+            QList<std::shared_ptr<N>> current;
+            for (const QString &key : std::as_const(_keys))
+                if (std::shared_ptr<N> live = std::dynamic_pointer_cast<N>(controller().getNode(key));
+                    live && controller().isSelected(key))
+                    current.append(std::move(live));
+            _nodes = std::move(current);
         }
         return _nodes;
     }
@@ -85,5 +99,6 @@ public:
 
 private:
     mutable std::optional<QList<std::shared_ptr<N>>> _nodes;
+    mutable QStringList _keys;
     mutable quint64 _nodesBuild = 0;
 };
