@@ -12,6 +12,9 @@ class AccountDialogTest : public DialogServiceTest
 protected:
     void SetUp() override;
 
+    // The service's address that sends a verification code, which every account dialog asks for.
+    static inline const QString sendCode = QStringLiteral("/api/v1/verify-code/send-verify-code");
+
     // What the last request to `path` carried, as JSON (null when none went).
     Json lastBody(const QString &path) const;
 

@@ -20,6 +20,7 @@
 #include "PreviewTemplatePage.h"
 #include "PictureSamples.h"
 #include "PreviewTemplateSerialPage.h"
+#include "ScriptedPlatform.h"
 #include "ShellFixture.h"
 #include "TemplateCustomCells.h"
 #include "TemplateCustomInput.h"
@@ -57,15 +58,6 @@
 #include <QTest>
 
 namespace {
-
-class ScriptedPicker : public FilePicker
-{
-public:
-    void pickImage(PickedPath done) override { done(answers.isEmpty() ? std::nullopt : answers.takeFirst()); }
-    void saveFile(const SaveDialogRequest &, PickedPath done) override { done(std::nullopt); }
-
-    QList<std::optional<QString>> answers;
-};
 
 QString demoLabelsFolder()
 {

@@ -49,7 +49,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString codeLogin = u"/api/v1/auth/code-login"_s;
-const QString sendCode = u"/api/v1/verify-code/send-verify-code"_s;
 
 Json signInReply(const char *token, bool newUser)
 {

@@ -37,7 +37,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString resetPassword = u"/api/v1/auth/reset-password"_s;
-const QString sendCode = u"/api/v1/verify-code/send-verify-code"_s;
 const QString setPassword = u"/api/v1/user/set-password"_s;
 
 QLineEdit *edit(LoginInput *input)

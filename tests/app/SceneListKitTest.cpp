@@ -12,6 +12,7 @@
 #include "SceneGridCell.h"
 #include "SceneListCell.h"
 #include "SceneListCheckCell.h"
+#include "Tap.h"
 #include "UnitText.h"
 #include "WaitFor.h"
 #include "WindowApp.h"
@@ -27,11 +28,6 @@
 #include <QTest>
 
 namespace {
-
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 class SceneListKitTest : public AppDataTest
 {

@@ -21,6 +21,7 @@
 #include "SceneNavSwitch.h"
 #include "SceneTabBar.h"
 #include "SceneTabBar2.h"
+#include "Tap.h"
 #include "WaitFor.h"
 #include "WindowApp.h"
 #include "design/BWButton.h"
@@ -72,11 +73,6 @@ Json libraryPage(const FakeService &service, const QStringList &titles, int tota
                         {"link", service.baseUrl().toStdString() + "/files/frames.json"},
                         {"cover", service.baseUrl().toStdString() + "/files/cover.png"}});
     return {{"page", 1}, {"page_size", 8}, {"total_row", titles.size()}, {"total_page", totalPages}, {"list", list}};
-}
-
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 class ScenePageTest : public AppDataTest

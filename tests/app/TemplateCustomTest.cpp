@@ -13,6 +13,7 @@
 #include "PickUtil.h"
 #include "PictureSamples.h"
 #include "ScriptedPlatform.h"
+#include "Tap.h"
 #include "TemplateCustomCells.h"
 #include "TemplateCustomInput.h"
 #include "TemplateCustomLeftBar.h"
@@ -47,11 +48,6 @@ static void PrintTo(const QString &text, std::ostream *out)
 namespace {
 
 enum Kind { rectangle = 0, circle = 1, customize = 2 };
-
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 class TemplateCustomTest : public DialogServiceTest
 {

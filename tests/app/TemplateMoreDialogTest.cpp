@@ -17,6 +17,7 @@
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
 #include "TemplateUtil.h"
+#include "TestReachability.h"
 #include "design/BWButton.h"
 #include "design/BWTextField.h"
 #include "design/dialog/BWAlertDialog.h"
@@ -34,12 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class SilentReachability : public ReachabilitySource
-{
-public:
-    void start() override {}
-};
 
 // The answer of an operation, once it ended (false when it never did).
 bool answerOf(QFuture<bool> operation)
@@ -336,7 +331,7 @@ TEST_F(TemplateMoreDialogTest, RenameAndDeleteAreRefusedWhileTheTemplateIsOpenOr
     // saved while signed out waits for its upload.
     CacheUtil::setToken(QStringLiteral("token-1"));
     const auto waiting = localTemplate(QStringLiteral("Waiting"), {}, 0);
-    TemplateUtil::init(std::make_unique<SilentReachability>());
+    TemplateUtil::init(std::make_unique<TestReachability>());
     TemplateUtil::loadData();
     ASSERT_TRUE(TemplateUtil::isWaiting(waiting->db_id));
 

@@ -7,23 +7,16 @@
 #include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "JsonText.h"
-#include "ReachabilitySource.h"
 #include "TemplateFile.h"
 #include "TemplateSave.h"
 #include "TemplateUtil.h"
+#include "TestReachability.h"
 
 namespace {
 
 const QString copyPath = QStringLiteral("/api/v1/template/copy");
 const QString modifyPath = QStringLiteral("/api/v1/template/modify");
 const QString post = QStringLiteral("POST");
-
-// Never reports the internet as reachable: the queue holds its list and uploads nothing.
-class SilentReachability : public ReachabilitySource
-{
-public:
-    void start() override {}
-};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -211,7 +204,7 @@ TEST_F(TemplateSaveTest, ATemplateWaitingInTheUploadQueueIsNotSaved)
     ASSERT_EQ(save(tab), true);
     const QByteArray before = fileBytes(tab.path);
     CacheUtil::setToken(QStringLiteral("token-1"));
-    TemplateUtil::init(std::make_unique<SilentReachability>());
+    TemplateUtil::init(std::make_unique<TestReachability>()); // reports nothing: the queue uploads nothing
     ASSERT_TRUE(waitFor([&] { return TemplateUtil::isWaiting(tab.tabRecord.db_id); }));
 
     tab.tabRecord.title = QStringLiteral("Changed");

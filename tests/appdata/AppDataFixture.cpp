@@ -26,6 +26,17 @@ QString sqliteCommand(const QString &sql)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+Json parse(const char *text)
+{
+    return *jsontext::decode(std::string_view(text));
+}
+
 void MemoryTokenVault::read(std::function<void(std::optional<QString>)> done)
 {
     done(unreadable ? std::nullopt : stored);

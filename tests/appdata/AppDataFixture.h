@@ -3,6 +3,7 @@
 // the token lives in an in-memory vault, and an AppHost records what the user would see.
 
 #include "AppHost.h"
+#include "JsonText.h"
 #include "TokenVault.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 
 // The sqlite3 command's answer to one statement on the template database, rows as "a|b" lines.
 QString sqliteCommand(const QString &sql);
+// The bytes of a file, "<missing>" when it cannot be read.
+QByteArray contentOf(const QString &path);
+// The value of a JSON text written in a test (valid JSON).
+Json parse(const char *text);
 
 class MemoryTokenVault : public TokenVault
 {

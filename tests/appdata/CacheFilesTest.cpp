@@ -17,12 +17,6 @@ void put(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 TEST_F(AppDataTest, ReadFileGivesTextForTextNamesAndBytesOtherwise)

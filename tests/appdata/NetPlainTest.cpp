@@ -13,16 +13,6 @@
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
 TEST_F(NetServiceTest, GetSimpleGivesTheRawBodyWithoutServiceHeaders)
 {
     CacheUtil::setToken(QStringLiteral("never-on-plain"));

@@ -16,11 +16,6 @@
 
 namespace {
 
-Json parse(const char *text)
-{
-    return *jsontext::decode(std::string_view(text));
-}
-
 // {"k": value}, or {} for "missing".
 Json with(const char *key, const char *value)
 {

@@ -13,17 +13,6 @@
 
 namespace {
 
-Json parse(const char *text)
-{
-    return *jsontext::decode(std::string_view(text));
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // A small template with every kind of value set: the golden file holds exactly this.
 TemplateBean smallTemplate()
 {

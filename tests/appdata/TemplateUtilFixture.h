@@ -5,22 +5,13 @@
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
-#include "ReachabilitySource.h"
 #include "TemplateBean.h"
+#include "TestReachability.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
-
-class TestReachability : public ReachabilitySource
-{
-public:
-    void start() override { ++starts; }
-    void report(bool connected) { emit reachabilityChanged(connected); }
-
-    int starts = 0;
-};
 
 class TemplateUtilTest : public NetServiceTest
 {

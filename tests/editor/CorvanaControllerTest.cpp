@@ -1,5 +1,7 @@
 // The editor controller's own state and document operations over engine nodes: the document it
 // writes, the serial test, the label settings, styling, turning and naming the selection.
+#include "JarsEditor.h"
+
 #include "node/BarcodeNode.h"
 #include "node/LvSerialNode.h"
 #include "node/LvTextNode.h"
@@ -7,21 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 
 namespace {
-
-std::unique_ptr<CorvanaController> makeEditor(QSizeF sizeMm = QSizeF(40, 30))
-{
-    return std::make_unique<CorvanaController>(CorvanaSettings{.backgroundColor = 0xFFFFFFFF,
-                                                               .columnCount = 2,
-                                                               .columnSpacing = 1.5,
-                                                               .circular = false,
-                                                               .templateShapeId = QStringLiteral("spec-7"),
-                                                               .size = sizeMm,
-                                                               .title = QStringLiteral("Jars")});
-}
 
 LabelCanvasNode::Options at(const char *key, QPointF offset = {})
 {
@@ -47,12 +37,6 @@ std::shared_ptr<BarcodeNode> barcodeNode(const char *key, NodeCode code = NodeCo
 std::shared_ptr<LvSerialNode> serialNode(const char *key)
 {
     return std::make_shared<LvSerialNode>(LvSerialNode::Options{.text = {.node = at(key)}, .serial = QStringLiteral("001")});
-}
-
-// Lets the queued undo snapshots be recorded.
-void settle()
-{
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -199,7 +183,7 @@ TEST(CorvanaControllerTest, BackgroundColourChangesAndRecordsNoUndoStep)
     editor->addAll({textNode("t1")}, false);
     editor->initNodesStack();
     editor->updateTemplate(TemplateUpdate{.backgroundColor = 0xFFFF0000});
-    settle();
+    recordQueuedSnapshots();
     EXPECT_EQ(editor->backgroundColor(), 0xFFFF0000u);
     EXPECT_FALSE(editor->canUndo());
     EXPECT_EQ(Json::parse(editor->exportJson().toStdString())["schema"]["background_color"], 0xFFFF0000u);
@@ -252,7 +236,7 @@ TEST(CorvanaControllerTest, TextStyleReachesTextNodesAndOnlyTheFontOfLineBarcode
     EXPECT_EQ(qr->fontHeight(), 12.0) << "a QR code is skipped";
     EXPECT_EQ(qr->fontFamily(), nullptr);
     EXPECT_FALSE(unselected->bold());
-    settle();
+    recordQueuedSnapshots();
     EXPECT_TRUE(editor->canUndo()) << "one undo step";
 
     editor->selectionTextStyle({.addChange = false, .removeFamily = true});
@@ -269,7 +253,7 @@ TEST(CorvanaControllerTest, TextStyleWithoutSelectionChangesNothing)
     editor->initNodesStack();
     QSignalSpy changed(editor.get(), &InfiniteCanvasController::changed);
     editor->selectionTextStyle({.bold = true});
-    settle();
+    recordQueuedSnapshots();
     EXPECT_FALSE(text->bold());
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(editor->canUndo());
@@ -292,7 +276,7 @@ TEST(CorvanaControllerTest, TurningTheSelectionKeepsAnglesWithinAFullTurn)
         editor->initNodesStack();
         editor->select(QStringLiteral("t"));
         editor->selectionOffsetAngle(row.by);
-        settle();
+        recordQueuedSnapshots();
         EXPECT_DOUBLE_EQ(turned->angle(), row.result) << row.start << " + " << row.by;
         EXPECT_EQ(still->angle(), 0.0);
         EXPECT_TRUE(editor->canUndo());

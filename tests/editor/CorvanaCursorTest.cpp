@@ -6,6 +6,7 @@
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
 #include "views/LabelMouseCursors.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::unique_ptr<CorvanaController> makeEditor()
+std::unique_ptr<CorvanaController> makeWideEditor()
 {
     return std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(100, 60)});
 }
@@ -148,7 +149,7 @@ TEST(CorvanaCursorTest, EachRuleDefersUntilThePicturesLoadThenGivesItsCursor)
 {
     for (const CursorCase &c : cases) {
         SCOPED_TRACE(c.name);
-        auto editor = makeEditor();
+        auto editor = makeWideEditor();
         addNodes(*editor);
         editor->setTransform(view);
         editor->setLastPointerPosition(onScreen(c.pointer));
@@ -157,19 +158,19 @@ TEST(CorvanaCursorTest, EachRuleDefersUntilThePicturesLoadThenGivesItsCursor)
         editor->setHandleDragging(c.handleDragging);
 
         EXPECT_FALSE(editor->cursor().has_value()) << "the pictures load only once the event loop turns";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->labelCursors().isLoaded(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return editor->labelCursors().isLoaded(); }));
         expectCursor(editor->cursor(), c.expected);
     }
 }
 
 TEST(CorvanaCursorTest, ArmingAndDisarmingChangeTheCanvasCursorAtOnce)
 {
-    auto editor = makeEditor();
+    auto editor = makeWideEditor();
     InfiniteCanvas canvas(editor.get());
     canvas.resize(400, 300);
     canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->labelCursors().isLoaded(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return editor->labelCursors().isLoaded(); }));
     QTest::mouseMove(&canvas, QPoint(20, 20));
 
     editor->setWillNewNodeInfo(armed(NodeCode::Path, LvShapeNodeType::Rectangle));

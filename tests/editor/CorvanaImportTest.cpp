@@ -2,6 +2,7 @@
 // trip of every element kind, the modification test, the host's two notices, and undo rebuilding
 // the editor's own nodes.
 #include "EveryKindDocument.h"
+#include "JarsEditor.h"
 
 #include "LabelLocalizationsDelegate.h"
 #include "node/UnknownNode.h"
@@ -17,24 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
 
 namespace {
-
-std::unique_ptr<CorvanaController> makeEditor(const QString &fontDir = {})
-{
-    return std::make_unique<CorvanaController>(CorvanaSettings{.backgroundColor = 0xFFFFFFFF,
-                                                               .columnCount = 2,
-                                                               .columnSpacing = 1.5,
-                                                               .fontDirPath = fontDir,
-                                                               .templateShapeId = QStringLiteral("spec-7"),
-                                                               .size = QSizeF(40, 30),
-                                                               .title = QStringLiteral("Jars")});
-}
 
 Json parse(const QString &text)
 {
@@ -47,12 +36,6 @@ const auto ignoreFonts = [](const QList<LvFontFamilyPtr> &) {};
 std::optional<QString> import(CorvanaController &editor, const Json &document)
 {
     return editor.importJson(ignoreApp, ignoreFonts, document);
-}
-
-// Lets the queued undo snapshots be recorded.
-void settle()
-{
-    QCoreApplication::processEvents();
 }
 
 Json recordOf(const Json &document, const char *id)
@@ -272,7 +255,7 @@ TEST(CorvanaImportTest, AMissingFontIsReportedOncePerDownloadAddress)
     templates[3]["lv_font_family"] = {{"font_family", "Present"}, {"file_name", "Present.ttf"},
                                       {"download_url", "https://fonts.example/present.ttf"}};
 
-    auto editor = makeEditor(fonts.path());
+    auto editor = makeEditor(QSizeF(40, 30), fonts.path());
     QList<QList<LvFontFamilyPtr>> reports;
     const auto failure = editor->importJson(ignoreApp, [&](const QList<LvFontFamilyPtr> &f) { reports.append(f); }, document);
     ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
@@ -352,7 +335,7 @@ TEST(CorvanaImportTest, UndoOfANudgeRebuildsTheNodeInPlaceAndKeepsItSelected)
     const QPointF place = before->offset();
     editor->select(QStringLiteral("barcode0"));
     editor->panSelectionRight(true);
-    settle();
+    recordQueuedSnapshots();
     EXPECT_EQ(before->offset(), place + QPointF(CorvanaController::editorNudgeStep, 0));
 
     ASSERT_TRUE(editor->undo());
@@ -384,10 +367,10 @@ TEST(CorvanaImportTest, AnUndoStepThatCannotBeReadLeavesTheLabelAsItIs)
     ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument()), std::nullopt);
     editor->add(std::make_shared<TextlessNode>());
     editor->addChangeStack(true);
-    settle();
+    recordQueuedSnapshots();
     editor->select(QStringLiteral("text0"));
     editor->panSelectionDown(true);
-    settle();
+    recordQueuedSnapshots();
     const QList<CanvasNodePtr> shown = editor->nodes();
     const QPointF moved = editor->getNode(QStringLiteral("text0"))->offset();
 

@@ -50,14 +50,14 @@ std::shared_ptr<CvBarcodeNode> readWith(const char *key, const std::optional<Jso
 
 using Check = std::function<void(const CvBarcodeNode &)>;
 
-struct ReadCase
+struct BarcodeReadCase
 {
     const char *key;
     std::optional<Json> value; // none: the key is left out
     Check check;               // none: the read fails
 };
 
-std::vector<ReadCase> readCases()
+std::vector<BarcodeReadCase> readCases()
 {
     const std::optional<Json> absent;
     const Json null;
@@ -224,7 +224,7 @@ TEST(CvBarcodeNodeRead, EveryKeyOfAStoredBarcode)
 
 TEST(CvBarcodeNodeRead, EachKeyAbsentNullOrOfTheWrongKind)
 {
-    for (const ReadCase &c : readCases()) {
+    for (const BarcodeReadCase &c : readCases()) {
         const std::string value = c.value ? c.value->dump() : std::string("absent");
         SCOPED_TRACE(std::string(c.key) + " = " + value);
         if (!c.check) {

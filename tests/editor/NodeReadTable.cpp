@@ -4,28 +4,19 @@
 
 namespace {
 
-using Check = std::function<void(const TextNode &)>;
-using Row = ReadRow<TextNode>;
+using TextCheck = std::function<void(const TextNode &)>;
+using TextRow = ReadRow<TextNode>;
 
-const Json absent(Json::value_t::discarded);
-
-// A row per stored value; `absent` removes the key.
-void add(std::vector<Row> &rows, const char *key, std::initializer_list<Json> values, const Check &check)
+void addColour(std::vector<TextRow> &rows, const char *key, QRgb fallback, QRgb (TextNode::*colour)() const)
 {
-    for (const Json &value : values)
-        rows.push_back({key, value.is_discarded() ? std::nullopt : std::optional<Json>(value), check});
-}
-
-void addColour(std::vector<Row> &rows, const char *key, QRgb fallback, QRgb (TextNode::*colour)() const)
-{
-    add(rows, key, {absent, nullptr}, [=](const TextNode &node) { EXPECT_EQ((node.*colour)(), fallback); });
+    add(rows, key, {removedKey, nullptr}, [=](const TextNode &node) { EXPECT_EQ((node.*colour)(), fallback); });
     add(rows, key, {"#FF000000", 1.0, true}, {});
     add(rows, key, {0x80FF0000u}, [=](const TextNode &node) { EXPECT_EQ((node.*colour)(), 0x80FF0000u); });
 }
 
-void addDecimal(std::vector<Row> &rows, const char *key, double fallback, double (TextNode::*field)() const)
+void addDecimal(std::vector<TextRow> &rows, const char *key, double fallback, double (TextNode::*field)() const)
 {
-    add(rows, key, {absent, nullptr}, [=](const TextNode &node) { EXPECT_DOUBLE_EQ((node.*field)(), fallback); });
+    add(rows, key, {removedKey, nullptr}, [=](const TextNode &node) { EXPECT_DOUBLE_EQ((node.*field)(), fallback); });
     add(rows, key, {2, "2.0", true}, {});
     add(rows, key, {-1.25}, [=](const TextNode &node) { EXPECT_DOUBLE_EQ((node.*field)(), -1.25); });
 }
@@ -91,10 +82,10 @@ Json completeDateRecord()
 
 std::vector<ReadRow<TextNode>> sharedTextRows(const TextKindRules &rules)
 {
-    std::vector<Row> rows;
-    add(rows, "label", {absent, nullptr}, [](const TextNode &node) { EXPECT_EQ(node.label(), std::nullopt); });
+    std::vector<TextRow> rows;
+    add(rows, "label", {removedKey, nullptr}, [](const TextNode &node) { EXPECT_EQ(node.label(), std::nullopt); });
     add(rows, "label", {5, true}, {});
-    add(rows, "id", {absent, nullptr, ""}, [](const TextNode &node) {
+    add(rows, "id", {removedKey, nullptr, ""}, [](const TextNode &node) {
         EXPECT_FALSE(node.key().isEmpty());
         EXPECT_NE(node.key(), QStringLiteral("stored-key"));
         EXPECT_NE(node.key(), QStringLiteral("stored-refkey"));
@@ -102,39 +93,39 @@ std::vector<ReadRow<TextNode>> sharedTextRows(const TextKindRules &rules)
     add(rows, "id", {5, Json::object()}, {});
     for (const char *key : {"allow_resize", "allow_move"}) {
         const bool resize = std::string(key) == "allow_resize";
-        const Check permitted = [resize](const TextNode &node) {
+        const TextCheck permitted = [resize](const TextNode &node) {
             EXPECT_TRUE(resize ? node.allowResize() : node.allowMove());
         };
-        add(rows, key, {absent, nullptr}, rules.permissionsRequired ? Check() : permitted);
+        add(rows, key, {removedKey, nullptr}, rules.permissionsRequired ? TextCheck() : permitted);
         add(rows, key, {1, "true"}, {});
         add(rows, key, {true}, permitted);
     }
-    add(rows, "clip_behavior", {absent, nullptr, "nothing"},
+    add(rows, "clip_behavior", {removedKey, nullptr, "nothing"},
         [](const TextNode &node) { EXPECT_EQ(node.clipBehavior(), ClipBehavior::None); });
     add(rows, "clip_behavior", {1}, {});
-    add(rows, "offset", {absent, nullptr, 3.0, Json{{"x", 1}, {"y", 2.0}}}, {});
+    add(rows, "offset", {removedKey, nullptr, 3.0, Json{{"x", 1}, {"y", 2.0}}}, {});
     add(rows, "offset", {Json::object()}, [](const TextNode &node) { EXPECT_EQ(node.offset(), QPointF(0, 0)); });
-    add(rows, "color", {absent, nullptr}, [](const TextNode &node) { EXPECT_EQ(node.color(), 0xFF000000u); });
+    add(rows, "color", {removedKey, nullptr}, [](const TextNode &node) { EXPECT_EQ(node.color(), 0xFF000000u); });
     add(rows, "color", {"#FF00FF00", 2.0}, {});
-    add(rows, "font_size", {absent, nullptr},
+    add(rows, "font_size", {removedKey, nullptr},
         [size = rules.defaultFontSize](const TextNode &node) { EXPECT_DOUBLE_EQ(node.fontSize(), size); });
     add(rows, "font_size", {12, "12.0"}, {});
-    add(rows, "decoration", {absent, nullptr, "wavy"},
+    add(rows, "decoration", {removedKey, nullptr, "wavy"},
         [](const TextNode &node) { EXPECT_EQ(node.decoration(), NodeTextDecoration::None); });
     add(rows, "decoration", {2}, {});
     for (const char *key : {"italic", "bold"})
-        add(rows, key, {absent, nullptr, 1, "true"}, {});
-    add(rows, "reverse", {absent, nullptr}, rules.reverseRequired ? Check() : [](const TextNode &node) {
+        add(rows, key, {removedKey, nullptr, 1, "true"}, {});
+    add(rows, "reverse", {removedKey, nullptr}, rules.reverseRequired ? TextCheck() : [](const TextNode &node) {
         EXPECT_FALSE(node.reverse());
     });
     add(rows, "reverse", {0, "false"}, {});
-    add(rows, "size", {absent, nullptr, 100.0, Json{{"width", 50}, {"height", 20.0}}}, {});
+    add(rows, "size", {removedKey, nullptr, 100.0, Json{{"width", 50}, {"height", 20.0}}}, {});
     add(rows, "size", {Json::object()},
         [](const TextNode &node) { EXPECT_EQ(node.size(), std::optional<QSizeF>(QSizeF(100, 100))); });
-    add(rows, "quarter_turns", {absent, nullptr},
+    add(rows, "quarter_turns", {removedKey, nullptr},
         [](const TextNode &node) { EXPECT_EQ(node.quarterTurns(), std::nullopt); });
     add(rows, "quarter_turns", {1.0, "1"}, {});
-    add(rows, "lock", {absent, nullptr}, [](const TextNode &node) { EXPECT_FALSE(node.lock()); });
+    add(rows, "lock", {removedKey, nullptr}, [](const TextNode &node) { EXPECT_FALSE(node.lock()); });
     add(rows, "lock", {1, "true"}, {});
     addDecimal(rows, "angle", 0.0, &TextNode::angle);
     addColour(rows, "text_color", 0xFF000000, &TextNode::textColor);
@@ -143,13 +134,13 @@ std::vector<ReadRow<TextNode>> sharedTextRows(const TextKindRules &rules)
     addColour(rows, "reverse_text_color", 0xFFFFFFFF, &TextNode::reverseTextColor);
     addColour(rows, "reverse_background_color", 0xFF000000, &TextNode::reverseBackgroundColor);
     addColour(rows, "reverse_decoration_color", 0xFFFFFFFF, &TextNode::reverseDecorationColor);
-    add(rows, "text_align", {absent, nullptr, "Right", "middle"},
+    add(rows, "text_align", {removedKey, nullptr, "Right", "middle"},
         [](const TextNode &node) { EXPECT_EQ(node.textAlign(), TextAlignment::Left); });
     add(rows, "text_align", {"justify"}, [](const TextNode &node) { EXPECT_EQ(node.textAlign(), TextAlignment::Justify); });
     add(rows, "text_align", {1}, {});
     addDecimal(rows, "text_style_height", 0.0, &TextNode::textStyleHeight);
     addDecimal(rows, "text_style_letter_spacing", 0.0, &TextNode::textStyleLetterSpacing);
-    add(rows, "lv_font_family", {absent, nullptr}, [](const TextNode &node) { EXPECT_EQ(node.lvFontFamily(), nullptr); });
+    add(rows, "lv_font_family", {removedKey, nullptr}, [](const TextNode &node) { EXPECT_EQ(node.lvFontFamily(), nullptr); });
     add(rows, "lv_font_family", {"Stored Sans", Json{{"font_family", 3}}}, {});
     // Keys the editor never reads back: nothing they hold fails the read or reaches the node.
     add(rows, "refkey", {5, Json::array()}, [](const TextNode &node) {

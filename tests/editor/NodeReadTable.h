@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <typename Node>
@@ -24,6 +25,18 @@ struct ReadRow
     // None: the read must fail.
     std::function<void(const Node &)> check = {};
 };
+
+// The value of a row list that stands for a removed key.
+inline const Json removedKey(Json::value_t::discarded);
+
+// A row per stored value (`removedKey` removes the key), each with the same check.
+template <typename Node>
+void add(std::vector<ReadRow<Node>> &rows, const char *key, std::initializer_list<Json> values,
+         const std::type_identity_t<std::function<void(const Node &)>> &check)
+{
+    for (const Json &value : values)
+        rows.push_back({key, value.is_discarded() ? std::nullopt : std::optional<Json>(value), check});
+}
 
 template <typename Node, typename Read>
 void expectReads(const Json &complete, const std::vector<ReadRow<Node>> &rows, Read read)

@@ -9,16 +9,6 @@
 
 namespace {
 
-const Json absent(Json::value_t::discarded);
-
-template <typename Node>
-void add(std::vector<ReadRow<Node>> &rows, const char *key, std::initializer_list<Json> values,
-         const std::function<void(const Node &)> &check)
-{
-    for (const Json &value : values)
-        rows.push_back({key, value.is_discarded() ? std::nullopt : std::optional<Json>(value), check});
-}
-
 // Every value of the complete record arrives in the node.
 void expectCompleteRecord(const TextNode &node)
 {
@@ -65,7 +55,7 @@ TEST(TextKindReadTest, TextNodeKeysRequiredDefaultedAndRefused)
     EXPECT_EQ(read(complete)->text(), QStringLiteral("Stored text"));
 
     auto rows = sharedRowsFor<CvTextNode>({.permissionsRequired = true, .reverseRequired = true, .defaultFontSize = 20});
-    add<CvTextNode>(rows, "text", {absent, nullptr, 5, Json::array({"a"})}, {});
+    add<CvTextNode>(rows, "text", {removedKey, nullptr, 5, Json::array({"a"})}, {});
     add<CvTextNode>(rows, "text", {""}, [](const CvTextNode &node) { EXPECT_EQ(node.text(), QString()); });
     expectReads(complete, rows, read);
     EXPECT_THROW(read(Json::array()), LabelJsonError);
@@ -80,17 +70,17 @@ TEST(TextKindReadTest, SerialNodeKeysRequiredDefaultedAndRefused)
     EXPECT_EQ(read(complete)->text(), QStringLiteral("No.0104-A"));
 
     auto rows = sharedRowsFor<CvSerialNode>({.permissionsRequired = false, .reverseRequired = false, .defaultFontSize = 20});
-    add<CvSerialNode>(rows, "serial", {absent, nullptr, 98, 98.0}, {});
-    add<CvSerialNode>(rows, "interval", {absent, nullptr}, [](const CvSerialNode &node) { EXPECT_EQ(node.interval(), 1); });
+    add<CvSerialNode>(rows, "serial", {removedKey, nullptr, 98, 98.0}, {});
+    add<CvSerialNode>(rows, "interval", {removedKey, nullptr}, [](const CvSerialNode &node) { EXPECT_EQ(node.interval(), 1); });
     add<CvSerialNode>(rows, "interval", {3.0, "3"}, {});
-    add<CvSerialNode>(rows, "prefix", {absent, nullptr}, [](const CvSerialNode &node) {
+    add<CvSerialNode>(rows, "prefix", {removedKey, nullptr}, [](const CvSerialNode &node) {
         EXPECT_EQ(node.prefix(), std::nullopt);
         EXPECT_EQ(node.text(), QStringLiteral("0104-A"));
     });
-    add<CvSerialNode>(rows, "suffix", {absent, nullptr}, [](const CvSerialNode &node) { EXPECT_EQ(node.suffix(), std::nullopt); });
+    add<CvSerialNode>(rows, "suffix", {removedKey, nullptr}, [](const CvSerialNode &node) { EXPECT_EQ(node.suffix(), std::nullopt); });
     add<CvSerialNode>(rows, "prefix", {1, false}, {});
     add<CvSerialNode>(rows, "suffix", {1, false}, {});
-    add<CvSerialNode>(rows, "serial_index", {absent, nullptr, 2.0, "2"}, {});
+    add<CvSerialNode>(rows, "serial_index", {removedKey, nullptr, 2.0, "2"}, {});
     add<CvSerialNode>(rows, "serial_index", {0}, [](const CvSerialNode &node) { EXPECT_EQ(node.text(), QStringLiteral("No.0098-A")); });
     expectReads(complete, rows, read);
 }
@@ -112,22 +102,22 @@ TEST(TextKindReadTest, DateTimeNodeKeysRequiredDefaultedAndRefused)
         return [expected](const CvDateTimeNode &node) { EXPECT_EQ(node.offsetTime(), expected); };
     };
     auto rows = sharedRowsFor<CvDateTimeNode>({.permissionsRequired = true, .reverseRequired = true, .defaultFontSize = 10});
-    add<CvDateTimeNode>(rows, "date_format", {absent, nullptr}, [](const CvDateTimeNode &node) {
+    add<CvDateTimeNode>(rows, "date_format", {removedKey, nullptr}, [](const CvDateTimeNode &node) {
         EXPECT_EQ(node.dateFormat(), std::nullopt);
         EXPECT_EQ(node.timeText(), QStringLiteral("12:05"));
     });
-    add<CvDateTimeNode>(rows, "time_format", {absent, nullptr}, [](const CvDateTimeNode &node) {
+    add<CvDateTimeNode>(rows, "time_format", {removedKey, nullptr}, [](const CvDateTimeNode &node) {
         EXPECT_EQ(node.timeFormat(), std::nullopt);
         EXPECT_EQ(node.timeText(), QStringLiteral("2024/04/03"));
     });
     add<CvDateTimeNode>(rows, "date_format", {1, true}, {});
     add<CvDateTimeNode>(rows, "time_format", {1, true}, {});
-    add<CvDateTimeNode>(rows, "date_type", {absent, nullptr, "Changes", "live"}, [](const CvDateTimeNode &node) {
+    add<CvDateTimeNode>(rows, "date_type", {removedKey, nullptr, "Changes", "live"}, [](const CvDateTimeNode &node) {
         EXPECT_EQ(node.dateType(), DateType::Regular);
         EXPECT_EQ(node.timeText(), QStringLiteral("2023/01/31 08:00"));
     });
     add<CvDateTimeNode>(rows, "date_type", {1}, {});
-    add<CvDateTimeNode>(rows, "offset_time", {absent, nullptr, Json::array()}, offsets({}));
+    add<CvDateTimeNode>(rows, "offset_time", {removedKey, nullptr, Json::array()}, offsets({}));
     add<CvDateTimeNode>(rows, "offset_time", {"1,2", Json::object(), Json{1, 2.0}, Json{1, "2"}, Json{1, 2, 3, 4, 5, 6, 7.5},
                                               Json{1, 2, 3, 4, 5, 6, 9223372036854775808u}}, {});
     // Short lists leave the missing units at 0; entries past the sixth are not used.
@@ -137,7 +127,7 @@ TEST(TextKindReadTest, DateTimeNodeKeysRequiredDefaultedAndRefused)
     });
     add<CvDateTimeNode>(rows, "offset_time", {Json{1, 2, 3, 4, 5, 6, 7}}, offsets({1, 2, 3, 4, 5, 6}));
     // A moment that is not a whole number is ignored; one off the calendar fails.
-    add<CvDateTimeNode>(rows, "date_time", {absent, nullptr, 1.6e12, "1600000000000"}, readNow);
+    add<CvDateTimeNode>(rows, "date_time", {removedKey, nullptr, 1.6e12, "1600000000000"}, readNow);
     add<CvDateTimeNode>(rows, "date_time", {8640000000000001, -8640000000000001, 18446744073709551615u}, {});
     add<CvDateTimeNode>(rows, "date_time", {-8640000000000000}, [](const CvDateTimeNode &node) {
         EXPECT_EQ(node.time().toMSecsSinceEpoch(), -8640000000000000);

@@ -20,7 +20,7 @@ BarcodeRequest request(const QString &data, double width = 200, double height = 
                           .fontFamily = QStringLiteral("monospace"), .fontHeight = font};
 }
 
-LvBarcodeType typeOf(BarcodeSymbology symbology)
+LvBarcodeType testType(BarcodeSymbology symbology)
 {
     return LvBarcodeType{symbology, QStringLiteral("test"), std::nullopt, std::nullopt};
 }
@@ -29,7 +29,7 @@ QString svgOf(BarcodeSymbology symbology, const BarcodeRequest &req,
               LvBarcodeTextAlign align = LvBarcodeTextAlign::Center,
               LvBarcodeTextPosition position = LvBarcodeTextPosition::Bottom)
 {
-    return typeOf(symbology).getBarcode(align, position)->svg(req);
+    return testType(symbology).getBarcode(align, position)->svg(req);
 }
 
 std::vector<PictureBar> blackBars(const BarcodePicture &picture)
@@ -83,7 +83,7 @@ TEST(LvBarcodeTypeTest, BuiltInListsInTheirOrderWithLengths)
 TEST(LvBarcodeTypeTest, EverySymbologyHasAnEncoder)
 {
     for (int i = 0; i < StoredEnum<BarcodeSymbology>::count; ++i)
-        EXPECT_NE(typeOf(static_cast<BarcodeSymbology>(i)).getBarcode(LvBarcodeTextAlign::Center,
+        EXPECT_NE(testType(static_cast<BarcodeSymbology>(i)).getBarcode(LvBarcodeTextAlign::Center,
                                                                        LvBarcodeTextPosition::Bottom),
                   nullptr);
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-class Table : public LabelLocalizationsString
+class LocaleTable : public LabelLocalizationsString
 {
 public:
-    Table(const char *language, const char *country) : _language(QString::fromLatin1(language)), _country(QString::fromLatin1(country)) {}
+    LocaleTable(const char *language, const char *country) : _language(QString::fromLatin1(language)), _country(QString::fromLatin1(country)) {}
     QString languageCode() const override { return _language; }
     QString countryCode() const override { return _country; }
 
@@ -114,9 +114,9 @@ TEST(LabelController, KeepsItsSettingsAndScalesTheLabel)
 TEST(LabelController, LocaleFollowsTheCurrentStringTable)
 {
     LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
-    const Table english("en", "US");
-    const Table simplified("zh", "CN");
-    const Table traditional("zh", "TW");
+    const LocaleTable english("en", "US");
+    const LocaleTable simplified("zh", "CN");
+    const LocaleTable traditional("zh", "TW");
     strings.registerCustomLanguage(QStringLiteral("en"), {&english});
     strings.registerCustomLanguage(QStringLiteral("zh"), {&simplified, &traditional});
 

@@ -10,6 +10,7 @@
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplateRightBar.h"
 #include "PreviewTemplateTitleBar.h"
+#include "Tap.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
@@ -27,11 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 QByteArray png(QSize size)
 {

@@ -17,8 +17,10 @@
 #include "PreviewTemplateUtil.h"
 #include "PrinterUtil.h"
 #include "RenderedLabel.h"
+#include "Tap.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
@@ -40,11 +42,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 printedAt = 1765800000123;
-
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 // The shelf label as a copy of a cloud template that has its own row.
 TemplateBean renderedRecord()

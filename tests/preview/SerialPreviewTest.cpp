@@ -20,6 +20,7 @@
 #include "PrintingDialog.h"
 #include "PrintingFixture.h"
 #include "RecordingWakeLock.h"
+#include "Tap.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
@@ -327,11 +328,6 @@ TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
 } // namespace
 
 namespace {
-
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 // The serial number the page shown carries, read from its picture.
 std::optional<QString> shownNumber(const PreviewTemplateSerialContentPageUtil &util)

@@ -30,7 +30,9 @@ struct TemplateBean
     QString description;
     int rnk = 0;
     QString state;
-    QString visibility; // "PUBLIC" or "PRIVATE"
+    QString visibility; // publicVisibility or privateVisibility
+    static inline const QString publicVisibility = QStringLiteral("PUBLIC");
+    static inline const QString privateVisibility = QStringLiteral("PRIVATE");
     QString cover;
     QString link; // address of the label document's JSON
     int type = 0; // 0 rectangular, 1 circular

@@ -2,7 +2,7 @@
 
 // The English texts: the table every other locale falls back to.
 namespace {
-const AppText entries[] = {
+const AppText enUsEntries[] = {
     {"app_", ""},
     {"app_name", "Vellora"},
     {"app_service_support",
@@ -513,5 +513,5 @@ const AppText entries[] = {
 
 std::span<const AppText> enUsTexts()
 {
-    return entries;
+    return enUsEntries;
 }

@@ -2,7 +2,7 @@
 
 // The Russian texts. No interface locale leads to them; they are kept complete with the others.
 namespace {
-const AppText entries[] = {
+const AppText ruRuEntries[] = {
     {"app_", ""},
     {"app_name", "Vellora"},
     {"app_service_support", "Поставщик услуг: ООО «Vellora Технологии»\nПравообладатель: ООО «Vellora Технологии»\nВсе права защищены"},
@@ -498,5 +498,5 @@ const AppText entries[] = {
 
 std::span<const AppText> ruRuTexts()
 {
-    return entries;
+    return ruRuEntries;
 }

@@ -2,7 +2,7 @@
 
 // The Simplified Chinese texts.
 namespace {
-const AppText entries[] = {
+const AppText zhCnEntries[] = {
     {"app_", ""},
     {"app_name", "Vellora"},
     {"app_service_support", "服务提供方：Vellora 科技有限公司\n权利人：Vellora 科技有限公司\n保留所有权利"},
@@ -498,5 +498,5 @@ const AppText entries[] = {
 
 std::span<const AppText> zhCnTexts()
 {
-    return entries;
+    return zhCnEntries;
 }

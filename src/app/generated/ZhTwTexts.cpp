@@ -3,7 +3,7 @@
 // The Traditional Chinese texts: the Simplified texts in traditional characters, with Taiwan's own
 // wording where it differs (檔案, 開啟, 儲存, 列印, 字型, 設定, 網路, 登入).
 namespace {
-const AppText entries[] = {
+const AppText zhTwEntries[] = {
     {"app_", ""},
     {"app_name", "Vellora"},
     {"app_service_support", "服務提供方：Vellora 科技有限公司\n權利人：Vellora 科技有限公司\n保留所有權利"},
@@ -499,5 +499,5 @@ const AppText entries[] = {
 
 std::span<const AppText> zhTwTexts()
 {
-    return entries;
+    return zhTwEntries;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::string text(const QString &value)
+std::string utf8(const QString &value)
 {
     return value.toStdString();
 }
@@ -11,7 +11,7 @@ Json textList(const QStringList &values)
 {
     Json list = Json::array();
     for (const QString &value : values)
-        list.push_back(text(value));
+        list.push_back(utf8(value));
     return list;
 }
 
@@ -19,7 +19,7 @@ Json linkList(const QStringList &addresses)
 {
     Json list = Json::array();
     for (const QString &address : addresses)
-        list.push_back(Json{{"link", text(address)}});
+        list.push_back(Json{{"link", utf8(address)}});
     return list;
 }
 
@@ -41,14 +41,14 @@ ServiceRequest post(const char *path, Json fields, bool showErrorToast = true)
 void addGuest(Json &fields, const QString &guestId)
 {
     if (!guestId.isEmpty())
-        fields["xid"] = text(guestId);
+        fields["xid"] = utf8(guestId);
 }
 
 } // namespace
 
 ServiceRequest ServiceApi::login(const QString &username, const QString &password, const QString &guestId)
 {
-    Json fields = {{"username", text(username)}, {"password", text(password)}};
+    Json fields = {{"username", utf8(username)}, {"password", utf8(password)}};
     addGuest(fields, guestId);
     return post("/api/v1/auth/login", std::move(fields));
 }
@@ -57,10 +57,10 @@ ServiceRequest ServiceApi::codeLogin(bool email, const QString &username, const 
                                      const QString &guestId)
 {
     Json fields = {{"category", category(email)},
-                   {"username", text(username)},
+                   {"username", utf8(username)},
                    {"type", "LOGIN_VERIFY_CODE"},
-                   {"code", text(code)},
-                   {"region", text(region)}};
+                   {"code", utf8(code)},
+                   {"region", utf8(region)}};
     addGuest(fields, guestId);
     return post("/api/v1/auth/code-login", std::move(fields));
 }
@@ -68,8 +68,8 @@ ServiceRequest ServiceApi::codeLogin(bool email, const QString &username, const 
 ServiceRequest ServiceApi::thirdLogin(bool email, const QString &username, const QString &region, const QString &code,
                                       const QString &guestId)
 {
-    Json fields = {{"uuid", ""},         {"category", category(email)}, {"username", text(username)}, {"region", text(region)},
-                   {"type", ""},         {"code", text(code)},          {"nickname", ""},             {"name", ""},
+    Json fields = {{"uuid", ""},         {"category", category(email)}, {"username", utf8(username)}, {"region", utf8(region)},
+                   {"type", ""},         {"code", utf8(code)},          {"nickname", ""},             {"name", ""},
                    {"avatar", ""}};
     addGuest(fields, guestId);
     return post("/api/v1/auth/third-login", std::move(fields));
@@ -78,30 +78,30 @@ ServiceRequest ServiceApi::thirdLogin(bool email, const QString &username, const
 ServiceRequest ServiceApi::resetPasswordLogin(const QString &password, const QString &username, const QString &code,
                                               const QString &region, bool email)
 {
-    return post("/api/v1/auth/reset-password", {{"password", text(password)},
-                                                {"username", text(username)},
-                                                {"code", text(code)},
-                                                {"region", text(region)},
+    return post("/api/v1/auth/reset-password", {{"password", utf8(password)},
+                                                {"username", utf8(username)},
+                                                {"code", utf8(code)},
+                                                {"region", utf8(region)},
                                                 {"category", category(email)}});
 }
 
 ServiceRequest ServiceApi::changePassword(const QString &password, const QString &username, const QString &code, bool email)
 {
     return post("/api/v1/auth/reset-password",
-                {{"password", text(password)}, {"username", text(username)}, {"code", text(code)}, {"category", category(email)}});
+                {{"password", utf8(password)}, {"username", utf8(username)}, {"code", utf8(code)}, {"category", category(email)}});
 }
 
 ServiceRequest ServiceApi::sendVerifyCode(bool phone, const QString &username, const QString &region, const QString &purpose)
 {
     return post("/api/v1/verify-code/send-verify-code", {{"category", category(!phone)},
-                                                         {"username", text(username)},
-                                                         {"region", text(region)},
-                                                         {"type", text(purpose)}});
+                                                         {"username", utf8(username)},
+                                                         {"region", utf8(region)},
+                                                         {"type", utf8(purpose)}});
 }
 
 ServiceRequest ServiceApi::setPassword(const QString &password)
 {
-    return post("/api/v1/user/set-password", {{"password", text(password)}});
+    return post("/api/v1/user/set-password", {{"password", utf8(password)}});
 }
 
 ServiceRequest ServiceApi::userInspect()
@@ -116,30 +116,30 @@ ServiceRequest ServiceApi::userSetting()
 
 ServiceRequest ServiceApi::profileModify(const ProfileFields &fields)
 {
-    return post("/api/v1/profile/modify", {{"avatar", text(fields.avatar)},
-                                           {"locale", text(fields.locale)},
-                                           {"nickname", text(fields.nickname)},
-                                           {"industry_id", text(fields.industry_id)},
-                                           {"industry_name", text(fields.industry_name)},
-                                           {"gender", text(fields.gender)},
-                                           {"signature", text(fields.signature)},
-                                           {"birthday", text(fields.birthday)},
-                                           {"country_code", text(fields.country_code)},
-                                           {"province_code", text(fields.province_code)},
-                                           {"city_code", text(fields.city_code)},
-                                           {"full_area_name", text(fields.full_area_name)}});
+    return post("/api/v1/profile/modify", {{"avatar", utf8(fields.avatar)},
+                                           {"locale", utf8(fields.locale)},
+                                           {"nickname", utf8(fields.nickname)},
+                                           {"industry_id", utf8(fields.industry_id)},
+                                           {"industry_name", utf8(fields.industry_name)},
+                                           {"gender", utf8(fields.gender)},
+                                           {"signature", utf8(fields.signature)},
+                                           {"birthday", utf8(fields.birthday)},
+                                           {"country_code", utf8(fields.country_code)},
+                                           {"province_code", utf8(fields.province_code)},
+                                           {"city_code", utf8(fields.city_code)},
+                                           {"full_area_name", utf8(fields.full_area_name)}});
 }
 
 ServiceRequest ServiceApi::ossPresigned(const QString &fileName)
 {
-    return post("/api/v1/oss/presigned", {{"filename", text(fileName)}});
+    return post("/api/v1/oss/presigned", {{"filename", utf8(fileName)}});
 }
 
 ServiceRequest ServiceApi::templateMyself(qint64 page, const QString &keyword)
 {
     Json fields = {{"pn", page}, {"ps", pageSize}};
     if (!keyword.isEmpty())
-        fields["kw"] = text(keyword);
+        fields["kw"] = utf8(keyword);
     fields["orderdirection"] = "DESC";
     return get("/api/v1/template/myself", std::move(fields));
 }
@@ -150,35 +150,35 @@ ServiceRequest ServiceApi::templateQuery(qint64 page, const QString &sceneId, co
     if (!sceneId.isEmpty())
         fields["classifications"] = textList({sceneId});
     if (!keyword.isEmpty())
-        fields["kw"] = text(keyword);
+        fields["kw"] = utf8(keyword);
     return get("/api/v1/template/query", std::move(fields));
 }
 
 ServiceRequest ServiceApi::templateCopyPublic(const QString &id)
 {
-    return post("/api/v1/template/copy", {{"id", text(id)}}, false);
+    return post("/api/v1/template/copy", {{"id", utf8(id)}}, false);
 }
 
 ServiceRequest ServiceApi::templateCopy(const QString &id, const QString &title)
 {
-    return post("/api/v1/template/copy", {{"id", text(id)}, {"title", text(title)}});
+    return post("/api/v1/template/copy", {{"id", utf8(id)}, {"title", utf8(title)}});
 }
 
 ServiceRequest ServiceApi::templateModify(const TemplateModifyFields &fields)
 {
     Json metadata = Json::object();
     if (!fields.specificationId.isEmpty())
-        metadata["specification_id"] = text(fields.specificationId);
+        metadata["specification_id"] = utf8(fields.specificationId);
     metadata["shape"] = fields.circle ? "CIRCLE" : "RECTANGLE";
     metadata["width"] = fields.width;
     metadata["height"] = fields.height;
-    metadata["background"] = text(fields.backgroundUrl);
+    metadata["background"] = utf8(fields.backgroundUrl);
     metadata["column_count"] = fields.columnCount;
     metadata["column_gap"] = fields.columnGap;
-    metadata["background_color"] = text(fields.backgroundColor);
-    return post("/api/v1/template/modify", {{"id", text(fields.id)},
-                                            {"title", text(fields.title)},
-                                            {"edition", {{"cover", text(fields.coverUrl)}, {"link", text(fields.linkUrl)}}},
+    metadata["background_color"] = utf8(fields.backgroundColor);
+    return post("/api/v1/template/modify", {{"id", utf8(fields.id)},
+                                            {"title", utf8(fields.title)},
+                                            {"edition", {{"cover", utf8(fields.coverUrl)}, {"link", utf8(fields.linkUrl)}}},
                                             {"tags", textList(fields.tags)},
                                             {"classifications", textList(fields.classifications)},
                                             {"metadata", std::move(metadata)},
@@ -187,12 +187,12 @@ ServiceRequest ServiceApi::templateModify(const TemplateModifyFields &fields)
 
 ServiceRequest ServiceApi::templateRename(const QString &id, const QString &title, bool silent)
 {
-    return post("/api/v1/template/update-describe", {{"id", text(id)}, {"title", text(title)}}, !silent);
+    return post("/api/v1/template/update-describe", {{"id", utf8(id)}, {"title", utf8(title)}}, !silent);
 }
 
 ServiceRequest ServiceApi::templateRemove(const QString &id, bool silent)
 {
-    return post("/api/v1/template/remove", {{"id", text(id)}}, !silent);
+    return post("/api/v1/template/remove", {{"id", utf8(id)}}, !silent);
 }
 
 ServiceRequest ServiceApi::classificationStructures()
@@ -207,7 +207,7 @@ ServiceRequest ServiceApi::specificationShapes()
 
 ServiceRequest ServiceApi::iconGather(const QString &type)
 {
-    return get("/api/v1/icon/gather", {{"type", text(type)}}, false);
+    return get("/api/v1/icon/gather", {{"type", utf8(type)}}, false);
 }
 
 ServiceRequest ServiceApi::fontGroups()
@@ -232,12 +232,12 @@ ServiceRequest ServiceApi::areaList()
 
 ServiceRequest ServiceApi::dictionaryPicker(const QString &code)
 {
-    return get("/api/v1/dictionary/picker", {{"code", text(code)}}, false);
+    return get("/api/v1/dictionary/picker", {{"code", utf8(code)}}, false);
 }
 
 ServiceRequest ServiceApi::tutorial(const QString &position)
 {
-    return get("/api/v1/tutorial/inspect", {{"position", text(position)}});
+    return get("/api/v1/tutorial/inspect", {{"position", utf8(position)}});
 }
 
 ServiceRequest ServiceApi::versionLatest(bool quiet)
@@ -267,27 +267,27 @@ ServiceRequest ServiceApi::feedbackSubmit(const QString &type, const QString &ap
                                           const QString &content, const QString &contact, const QStringList &pictureUrls,
                                           const QString &printerName)
 {
-    Json fields = {{"type", text(type)},
-                   {"app_version", text(appVersion)},
-                   {"device_info", text(deviceInfo)},
-                   {"content", text(content)},
-                   {"contact", text(contact)},
+    Json fields = {{"type", utf8(type)},
+                   {"app_version", utf8(appVersion)},
+                   {"device_info", utf8(deviceInfo)},
+                   {"content", utf8(content)},
+                   {"contact", utf8(contact)},
                    {"artifacts", linkList(pictureUrls)}};
     if (!printerName.isEmpty())
-        fields["additional"] = jsontext::encode(Json{{"version", 1}, {"payload", text(printerName)}});
+        fields["additional"] = jsontext::encode(Json{{"version", 1}, {"payload", utf8(printerName)}});
     return post("/api/v1/feedback/submit", std::move(fields));
 }
 
 ServiceRequest ServiceApi::chatReply(const QString &target, const std::optional<QString> &content, const QStringList &pictureUrls)
 {
-    Json fields = {{"belong", "FEEDBACK"}, {"target", text(target)}};
+    Json fields = {{"belong", "FEEDBACK"}, {"target", utf8(target)}};
     if (content)
-        fields["content"] = text(*content);
+        fields["content"] = utf8(*content);
     fields["artifacts"] = linkList(pictureUrls);
     return post("/api/v1/chat/modify", std::move(fields));
 }
 
 ServiceRequest ServiceApi::feedbackRemove(const QString &id)
 {
-    return post("/api/v1/feedback/remove", {{"id", text(id)}});
+    return post("/api/v1/feedback/remove", {{"id", utf8(id)}});
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString privateVisibility = QStringLiteral("PRIVATE");
-
 ServiceRequest modifyRequest(const TemplateBean &record, const QString &coverUrl, const QString &linkUrl,
                              const QString &backgroundUrl)
 {
@@ -63,7 +61,7 @@ private:
                                                return;
                                            }
                                            self->m_record->id = copy->id;
-                                           self->m_record->visibility = privateVisibility;
+                                           self->m_record->visibility = TemplateBean::privateVisibility;
                                            self->uploadBackground();
                                        });
     }

@@ -12,9 +12,6 @@
 
 namespace {
 
-const QString privateVisibility = QStringLiteral("PRIVATE");
-const QString publicVisibility = QStringLiteral("PUBLIC");
-
 class UploadAttempt : public std::enable_shared_from_this<UploadAttempt>
 {
 public:
@@ -31,7 +28,7 @@ public:
         }
         m_record->db_saveNet = 1;
         const TemplateNetSaveSteps steps{
-            .copyPublic = m_record->visibility == publicVisibility,
+            .copyPublic = m_record->visibility == TemplateBean::publicVisibility,
             .keepCopy = [self = shared_from_this()](const QString &copyId) { return self->keepCopy(copyId); },
         };
         TemplateNetSave::run(m_record, steps, m_context, [self = shared_from_this()](std::optional<QString> cloudId) {
@@ -52,12 +49,12 @@ private:
             rowId && CacheUtil::dbUpdateTemplate(*rowId, {.netId = copyId, .timestamp = m_record->db_ctimestamp}) < 1)
             return false;
         m_record->id = copyId;
-        m_record->visibility = privateVisibility;
+        m_record->visibility = TemplateBean::privateVisibility;
         std::optional<TemplateBean> stored = TemplateFile::read(m_record->db_filePath);
         if (!stored)
             return false;
         stored->id = copyId;
-        stored->visibility = privateVisibility;
+        stored->visibility = TemplateBean::privateVisibility;
         if (!TemplateFile::write(m_record->db_filePath, *stored)) {
             qWarning().noquote() << "cannot keep the copy's visibility in" << m_record->db_filePath;
             return false;

@@ -33,6 +33,10 @@ const QString &imageAdPlaceholder();
 namespace AppColor {
 // Hover fill of the main window's title bar buttons.
 inline const QColor titleBarHover = QColor::fromRgba(0x0A000000);
+// The lines that part the home screen's columns and its navigation's sections.
+inline const QColor homeDivider = QColor::fromRgba(0xFFE4E5E8);
+// The home screen's lesser lines of text: the date under the day, the account under the name.
+inline const QColor homeLesserText = QColor::fromRgba(0xFF919191);
 } // namespace AppColor
 
 namespace AppFrame {

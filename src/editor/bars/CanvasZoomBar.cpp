@@ -18,7 +18,7 @@ namespace {
 
 constexpr int iconSide = 16;
 constexpr int buttonSide = 28;
-constexpr double radius = 4;
+constexpr double zoomBoxRadius = 4;
 constexpr double percentSize = 12;
 
 LabelButton *zoomButton(const QString &name, const QString &picture, const QString &tooltipKey,
@@ -30,7 +30,7 @@ LabelButton *zoomButton(const QString &name, const QString &picture, const QStri
     options.iconSize = QSize(iconSide, iconSide);
     options.width = buttonSide;
     options.height = buttonSide;
-    options.radius = radius;
+    options.radius = zoomBoxRadius;
     options.tooltip = vlTr(tooltipKey);
     auto *button = new LabelButton(std::move(options), parent);
     button->setObjectName(name);
@@ -90,5 +90,5 @@ void CanvasZoomBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const CorvanaTheme &theme = CorvanaTheme::constant();
-    BWBoxDecoration{Qt::white, theme.dividerColor, 1, radius}.paint(painter, rect());
+    BWBoxDecoration{Qt::white, theme.dividerColor, 1, zoomBoxRadius}.paint(painter, rect());
 }

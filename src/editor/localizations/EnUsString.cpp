@@ -2,7 +2,7 @@
 
 // The editor's English texts.
 namespace {
-const EditorText entries[] = {
+const EditorText enUsEntries[] = {
     {"language_code", "en"},
     {"country_code", "US"},
     {"code123_hint_text", "Limited to 80 characters, only accepts SACII characters"},
@@ -190,6 +190,6 @@ const EditorText entries[] = {
 } // namespace
 
 EnUsString::EnUsString()
-    : EditorStringTable(QStringLiteral("en"), QStringLiteral("US"), entries)
+    : EditorStringTable(QStringLiteral("en"), QStringLiteral("US"), enUsEntries)
 {
 }

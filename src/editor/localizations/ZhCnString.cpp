@@ -2,7 +2,7 @@
 
 // The editor's Simplified Chinese texts.
 namespace {
-const EditorText entries[] = {
+const EditorText zhCnEntries[] = {
     {"language_code", "zh"},
     {"country_code", "CN"},
     {"code123_hint_text", "限定 80 位，只接受 SACII 字符"},
@@ -190,6 +190,6 @@ const EditorText entries[] = {
 } // namespace
 
 ZhCnString::ZhCnString()
-    : EditorStringTable(QStringLiteral("zh"), QStringLiteral("CN"), entries)
+    : EditorStringTable(QStringLiteral("zh"), QStringLiteral("CN"), zhCnEntries)
 {
 }

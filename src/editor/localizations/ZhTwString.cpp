@@ -3,7 +3,7 @@
 // The editor's Traditional Chinese texts: the Simplified texts in traditional characters, with
 // Taiwan's own wording where it differs.
 namespace {
-const EditorText entries[] = {
+const EditorText zhTwEntries[] = {
     {"language_code", "zh"},
     {"country_code", "TW"},
     {"code123_hint_text", "限定 80 位，只接受 SACII 字元"},
@@ -191,6 +191,6 @@ const EditorText entries[] = {
 } // namespace
 
 ZhTwString::ZhTwString()
-    : EditorStringTable(QStringLiteral("zh"), QStringLiteral("TW"), entries)
+    : EditorStringTable(QStringLiteral("zh"), QStringLiteral("TW"), zhTwEntries)
 {
 }

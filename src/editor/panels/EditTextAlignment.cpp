@@ -13,7 +13,7 @@ struct Pictures
 };
 
 // The left button's selected picture is named without its last letter.
-constexpr Pictures pictures[] = {{"ic_align_left", "ic_align_left_selecte"},
+constexpr Pictures alignmentPictures[] = {{"ic_align_left", "ic_align_left_selecte"},
                                  {"ic_align_center", "ic_align_center_selected"},
                                  {"ic_align_right", "ic_align_right_selected"},
                                  {"ic_align_divider", "ic_align_divider_selected"}};
@@ -44,7 +44,7 @@ LabelButtonOptions EditTextAlignment::optionsAt(int index) const
     const TextAlignment align = alignments[index];
     QPointer<const EditTextAlignment> self(this);
     return _bulderButton(
-        QString::fromLatin1(pictures[index].icon), QString::fromLatin1(pictures[index].selectedIcon),
+        QString::fromLatin1(alignmentPictures[index].icon), QString::fromLatin1(alignmentPictures[index].selectedIcon),
         [self, align] {
             if (self && self->_textAlign != align && self->_onChanged)
                 self->_onChanged(align);

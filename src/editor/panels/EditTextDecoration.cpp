@@ -5,7 +5,7 @@
 namespace {
 
 // By toggle code.
-constexpr const char *pictures[] = {"ic_font_bold", "ic_font_italic", "ic_font_under", "ic_font_del", "ic_font_revert"};
+constexpr const char *decorationPictures[] = {"ic_font_bold", "ic_font_italic", "ic_font_under", "ic_font_del", "ic_font_revert"};
 
 } // namespace
 
@@ -14,7 +14,7 @@ EditTextDecoration::EditTextDecoration(std::function<void(int code)> onToggled, 
     , _onToggled(std::move(onToggled))
 {
     setObjectName(QStringLiteral("EditTextDecoration"));
-    addButtons(int(std::size(pictures)));
+    addButtons(int(std::size(decorationPictures)));
 }
 
 LabelButtonOptions EditTextDecoration::_bulderButton(const QString &icon, const QString &selectedIcon,
@@ -33,7 +33,7 @@ LabelButtonOptions EditTextDecoration::_bulderButton(const QString &icon, const 
 
 LabelButtonOptions EditTextDecoration::optionsAt(int code) const
 {
-    const QString icon = QString::fromLatin1(pictures[code]);
+    const QString icon = QString::fromLatin1(decorationPictures[code]);
     QPointer<const EditTextDecoration> self(this);
     return _bulderButton(
         icon, icon + QStringLiteral("_selected"),

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int oneLineHeight = 32;
 constexpr QRgb disabledFill = 0xFFEEEEEE;
-constexpr QRgb fill = 0xFFF7F7F9;
+constexpr QRgb fieldFill = 0xFFF7F7F9;
 
 } // namespace
 
@@ -112,7 +112,7 @@ void EditTextFiled::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(rect()).adjusted(border.width / 2, border.width / 2, -border.width / 2, -border.width / 2);
     QPainterPath path;
     path.addRoundedRect(box, border.radius, border.radius);
-    painter.fillPath(path, QColor::fromRgba(isEnabled() ? fill : disabledFill));
+    painter.fillPath(path, QColor::fromRgba(isEnabled() ? fieldFill : disabledFill));
     if (isEnabled())
         painter.strokePath(path, QPen(border.color, border.width));
 }

@@ -34,7 +34,7 @@ constexpr int specificationGap = 8;
 constexpr int radioGap = 32;
 constexpr int removeButtonSide = 20;
 constexpr int removeInset = 6;
-constexpr int arrowSide = 10;
+constexpr int pickerArrowSide = 10;
 
 // One line whose start gives way to an ellipsis, so that the end of a long path stays in view.
 class StartElidedText : public QWidget
@@ -326,7 +326,7 @@ QWidget *LabelSettingsView::buildColourButton()
         _hex->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(_swatch);
         row->addWidget(_hex, 1);
-        row->addWidget(picture(assetPixmap(QStringLiteral("assets/lib/images/icon_rop_down.png")), face, arrowSide));
+        row->addWidget(picture(assetPixmap(QStringLiteral("assets/lib/images/icon_rop_down.png")), face, pickerArrowSide));
         auto *button = fieldButton([this] { openColourPicker(); });
         button->setObjectName(QStringLiteral("backgroundColourButton"));
         return overlaid(button, face);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double sidePadding = 16;
 constexpr double trackHeight = 10;
-constexpr double thumbRadius = 9;
+constexpr double trackThumbRadius = 9;
 constexpr int checkerSize = 5;
 
 void paintChecker(QPainter &painter, const QRectF &box)
@@ -79,10 +79,10 @@ void ColorTrackSlider::paintEvent(QPaintEvent *)
     const QPointF thumb(track.left() + _position * track.width(), track.center().y());
     painter.setPen(QPen(QColor(0, 0, 0, 50), 1));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(thumb, thumbRadius, thumbRadius);
+    painter.drawEllipse(thumb, trackThumbRadius, trackThumbRadius);
     painter.setPen(Qt::NoPen);
     painter.setBrush(_color);
-    painter.drawEllipse(thumb, thumbRadius - 2.5, thumbRadius - 2.5);
+    painter.drawEllipse(thumb, trackThumbRadius - 2.5, trackThumbRadius - 2.5);
 }
 
 void ColorTrackSlider::mousePressEvent(QMouseEvent *event)

@@ -21,8 +21,8 @@
 namespace {
 
 // Room around the white box for its shadow.
-constexpr int shadowRoom = 10;
-constexpr double radius = 8;
+constexpr int pageShadowRoom = 10;
+constexpr double pageRadius = 8;
 // A horizontal drag across a page at least this long turns to the next or previous tab.
 constexpr int swipeDistance = 40;
 
@@ -85,7 +85,7 @@ LabelMaterialDropdown::LabelMaterialDropdown(CorvanaController &controller, Grou
     , _tabStrip(new QWidget(_tabRow))
     , _pages(new QStackedWidget(this))
 {
-    setContentsMargins(shadowRoom, shadowRoom, shadowRoom, shadowRoom);
+    setContentsMargins(pageShadowRoom, pageShadowRoom, pageShadowRoom, pageShadowRoom);
     _tabRow->setFrameShape(QFrame::NoFrame);
     _tabRow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _tabRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +105,7 @@ LabelMaterialDropdown::LabelMaterialDropdown(CorvanaController &controller, Grou
     _header->hide();
     _pages->hide();
     // The pages' white reaches into the box's lower corners.
-    clipToRoundedCorners(_pages, radius);
+    clipToRoundedCorners(_pages, pageRadius);
     whenAnswered(groupLoader(controller), *this,
                  [this, startingTab](const QList<LabelMaterialGroup> &groups) { setGroups(groups, startingTab); });
 }
@@ -226,13 +226,13 @@ void LabelMaterialDropdown::paintEvent(QPaintEvent *)
     const QRectF box = contentsRect();
     // A soft shadow of rings that fade outwards.
     painter.setPen(Qt::NoPen);
-    for (int ring = shadowRoom; ring >= 1; --ring) {
-        painter.setBrush(QColor(0, 0, 0, 4 * (shadowRoom + 1 - ring) / 2));
-        painter.drawRoundedRect(box.adjusted(-ring, -ring + 2, ring, ring + 2), radius + ring, radius + ring);
+    for (int ring = pageShadowRoom; ring >= 1; --ring) {
+        painter.setBrush(QColor(0, 0, 0, 4 * (pageShadowRoom + 1 - ring) / 2));
+        painter.drawRoundedRect(box.adjusted(-ring, -ring + 2, ring, ring + 2), pageRadius + ring, pageRadius + ring);
     }
     painter.setPen(QPen(theme.dividerColor, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), pageRadius, pageRadius);
     if (!_groups.isEmpty()) {
         const double lineY = box.top() + headerHeight - 0.5;
         painter.drawLine(QPointF(box.left() + 1, lineY), QPointF(box.right() - 1, lineY));

@@ -1,6 +1,7 @@
 #include "DateDialog.h"
 
 #include "Dialogs.h"
+#include "design/BWPalette.h"
 
 #include <QCalendarWidget>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr QRgb rangeFill = 0xFFEBF0FA;
-constexpr QRgb primary = 0xFF3370FF;
 
 } // namespace
 
@@ -100,7 +100,7 @@ void DateDialog::markRange(QDate start, QDate end)
     QTextCharFormat inside;
     inside.setBackground(QColor::fromRgba(rangeFill));
     QTextCharFormat edge;
-    edge.setBackground(QColor::fromRgba(primary));
+    edge.setBackground(QColor::fromRgba(BWPalette::primary));
     edge.setForeground(Qt::white);
     for (QDate day = start; day <= end && _marked.size() < 3660; day = day.addDays(1)) {
         for (QCalendarWidget *calendar : {_first, _second})

@@ -3,6 +3,7 @@
 #include "AppTranslation.h"
 #include "design/BWTextStyle.h"
 #include "design/BWButton.h"
+#include "design/BWPalette.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "font/LvFontFamily.h"
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-constexpr QRgb primary = 0xFF3370FF;
-
-} // namespace
 
 MissingFontDialog::MissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts, QWidget *parent)
     : QWidget(parent)
@@ -79,7 +74,7 @@ BWAlertDialog *MissingFontDialog::buildBeginDownload()
     _current = plainLabel(QString(), BWTextStyle{13});
     _current->setMinimumWidth(1);
     _current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _count = plainLabel(QString(), BWTextStyle{13, QFont::Normal, QColor::fromRgba(primary)});
+    _count = plainLabel(QString(), BWTextStyle{13, QFont::Normal, QColor::fromRgba(BWPalette::primary)});
     row->addWidget(_current, 1);
     row->addWidget(_count);
     column->addLayout(row);

@@ -20,7 +20,7 @@
 
 namespace {
 
-QPointer<MissingFontLogic> registered;
+QPointer<MissingFontLogic> openLogic;
 
 // The downloaded file counts only when the font loader takes it.
 bool isLoadableFont(const QString &path)
@@ -37,7 +37,7 @@ MissingFontLogic::MissingFontLogic(QList<std::shared_ptr<LvFontFamily>> fonts, Q
     : QObject(parent)
 {
     _state.fonts = std::move(fonts);
-    registered = this;
+    openLogic = this;
 }
 
 MissingFontLogic::~MissingFontLogic()
@@ -49,7 +49,7 @@ MissingFontLogic::~MissingFontLogic()
 
 MissingFontLogic *MissingFontLogic::of()
 {
-    return registered;
+    return openLogic;
 }
 
 double MissingFontLogic::progress() const

@@ -10,6 +10,7 @@
 #include "UpdateDialog.h"
 #include "barcode/ZintModules.h"
 #include "design/BWClick.h"
+#include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "theme/AppTheme.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr QRgb subMenuHover = 0xFFEBF0FA;
 constexpr QRgb itemHover = 0x1E999999;
-constexpr QRgb primary = 0xFF3370FF;
 // zint's number for QR Code (BARCODE_QRCODE).
 constexpr int zintQrCode = 58;
 
@@ -221,7 +221,7 @@ AppUnitDialog::AppUnitDialog(QWidget *parent)
         line->setContentsMargins(10, 0, 8, 0);
         line->addWidget(plainLabel(unitTypeName(unit),
                                    BWTextStyle{13, QFont::Normal,
-                                               marked ? QColor::fromRgba(primary) : BWTextStyle().color}),
+                                               marked ? QColor::fromRgba(BWPalette::primary) : BWTextStyle().color}),
                         1);
         if (marked)
             line->addWidget(picture(QStringLiteral("check_gou.png"), 16));

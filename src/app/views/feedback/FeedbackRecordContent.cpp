@@ -22,7 +22,7 @@ using namespace FeedbackViews;
 namespace {
 
 const QColor assistantOrange = QColor::fromRgba(0xFFFF8A00);
-constexpr int avatarSide = 24;
+constexpr int messageAvatarSide = 24;
 
 // A picture that a click opens in the preview.
 class NetImageTile : public QWidget
@@ -66,19 +66,19 @@ QWidget *avatar(const ChatBean &reply)
     if (reply.isMe(currentUser().id)) {
         BWNetworkImageOptions options;
         options.url = currentUser().profile.avatar;
-        options.width = avatarSide;
-        options.height = avatarSide;
-        options.placeholder = FeedbackViews::picture(QStringLiteral("mine_user.png"), avatarSide);
+        options.width = messageAvatarSide;
+        options.height = messageAvatarSide;
+        options.placeholder = FeedbackViews::picture(QStringLiteral("mine_user.png"), messageAvatarSide);
         options.errorImage = options.placeholder;
         picture = new BWNetworkImage(options);
     } else {
         auto *logo = new QLabel;
-        logo->setPixmap(FeedbackViews::picture(QStringLiteral("app/app_logo.png"), avatarSide));
+        logo->setPixmap(FeedbackViews::picture(QStringLiteral("app/app_logo.png"), messageAvatarSide));
         logo->setScaledContents(true);
         picture = logo;
     }
-    picture->setFixedSize(avatarSide, avatarSide);
-    picture->setMask(QRegion(0, 0, avatarSide, avatarSide, QRegion::Ellipse));
+    picture->setFixedSize(messageAvatarSide, messageAvatarSide);
+    picture->setMask(QRegion(0, 0, messageAvatarSide, messageAvatarSide, QRegion::Ellipse));
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include "PreviewIcons.h"
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
+#include "theme/AppTheme.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,14 +14,13 @@
 namespace {
 
 constexpr int edge = 8;
-constexpr QRgb lineColor = 0xFFE4E5E8;
 constexpr QRgb headingColor = 0xFF919191;
 
 QWidget *separator()
 {
     auto *line = new QWidget;
     line->setFixedHeight(1);
-    fillBackground(line, QColor::fromRgba(lineColor));
+    fillBackground(line, AppColor::homeDivider);
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(edge + 8, 8, edge + 8, 8);

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int radius = 8;
+constexpr int bannerRadius = 8;
 constexpr int bannerWidth = 216;
 } // namespace
 
@@ -57,7 +57,7 @@ void HomeBannerView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath corners;
-    corners.addRoundedRect(QRectF(rect()), radius, radius);
+    corners.addRoundedRect(QRectF(rect()), bannerRadius, bannerRadius);
     painter.setClipPath(corners);
     const QPixmap &picture = shown();
     if (!picture.isNull())

@@ -4,14 +4,13 @@
 #include "HomeRightDayBar.h"
 #include "HomeRightUserBar.h"
 #include "design/BWTextStyle.h"
+#include "theme/AppTheme.h"
 
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr QRgb lineColor = 0xFFE4E5E8;
 
 template<class View>
 void retire(QPointer<View> &view)
@@ -38,7 +37,7 @@ HomeRightBar::HomeRightBar(QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *divider = new QWidget;
     divider->setFixedHeight(1);
-    fillBackground(divider, QColor::fromRgba(lineColor));
+    fillBackground(divider, AppColor::homeDivider);
     m_column->addWidget(divider);
     m_column->addWidget(m_scroll, 1);
     m_util->rebuild = [this] { rebuild(); };
@@ -85,5 +84,5 @@ void HomeRightBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.fillRect(QRect(0, 0, 1, height()), QColor::fromRgba(lineColor));
+    painter.fillRect(QRect(0, 0, 1, height()), AppColor::homeDivider);
 }

@@ -5,6 +5,7 @@
 #include "TimeUtil.h"
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
+#include "theme/AppTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb greyText = 0xFF919191;
 constexpr int sunSide = 36;
 } // namespace
 
@@ -20,7 +20,7 @@ HomeRightDayBar::HomeRightDayBar(QWidget *parent)
     : QWidget(parent)
 {
     const BWTextStyle dark{14, QFont::Normal, BWPalette::color(BWPalette::titleText)};
-    const BWTextStyle grey{12, QFont::Normal, QColor::fromRgba(greyText)};
+    const BWTextStyle grey{12, QFont::Normal, AppColor::homeLesserText};
     m_day = plainLabel(translate("generic_today") + u'（' + TimeUtil::now_weekDay() + u'）', dark);
     m_date = plainLabel(TimeUtil::now_yyyy1MM1dd(), grey);
     m_greeting = plainLabel(translate(greetingKey(TimeUtil::now().time())), dark);

@@ -8,15 +8,15 @@
 #include "design/BWNetworkImage.h"
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
+#include "theme/AppTheme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int avatarSide = 60;
+constexpr int userAvatarSide = 60;
 constexpr QRgb ringColor = 0xFFE4E5E8;
-constexpr QRgb greyText = 0xFF919191;
 
 // The account line under the name: empty when nobody is signed in.
 QString accountLine(bool guest)
@@ -40,9 +40,9 @@ HomeRightUserBar::HomeRightUserBar(std::function<void(QWidget *)> onInfo, QWidge
 
     BWNetworkImageOptions picture;
     picture.url = signedIn ? user.profile.avatar : QString();
-    picture.width = avatarSide;
-    picture.height = avatarSide;
-    picture.placeholder = previewIcon(QStringLiteral("mine_user.png"), avatarSide);
+    picture.width = userAvatarSide;
+    picture.height = userAvatarSide;
+    picture.placeholder = previewIcon(QStringLiteral("mine_user.png"), userAvatarSide);
     picture.errorImage = picture.placeholder;
     auto *image = new BWNetworkImage(picture);
     m_avatar = new BWCircleBorder(image, 2, 32, QColor::fromRgba(ringColor), Qt::white);
@@ -51,7 +51,7 @@ HomeRightUserBar::HomeRightUserBar(std::function<void(QWidget *)> onInfo, QWidge
     m_name = plainLabel(signedIn && !guest ? user.profile.nickname : translate("mine_to_login"),
                         BWTextStyle{16, QFont::DemiBold, BWPalette::color(BWPalette::titleText)});
     m_name->setAlignment(Qt::AlignCenter);
-    m_account = plainLabel(accountLine(guest), BWTextStyle{12, QFont::Normal, QColor::fromRgba(greyText)});
+    m_account = plainLabel(accountLine(guest), BWTextStyle{12, QFont::Normal, AppColor::homeLesserText});
     m_account->setAlignment(Qt::AlignCenter);
 
     auto *card = new QWidget;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QColor boxFill = QColor::fromRgba(0xFFF0F1F3);
+const QColor switchFill = QColor::fromRgba(0xFFF0F1F3);
 
 // One half: "nav_sort_<kind>_s.png" when chosen, "_n.png" otherwise, on white when chosen.
 BWClick *half(const QString &kind, bool chosen, std::function<void()> onTap)
@@ -49,5 +49,5 @@ void SceneNavSwitch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    BWBoxDecoration{boxFill, Qt::transparent, 0, 8}.paint(painter, rect());
+    BWBoxDecoration{switchFill, Qt::transparent, 0, 8}.paint(painter, rect());
 }

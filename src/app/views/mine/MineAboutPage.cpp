@@ -49,7 +49,7 @@ private:
     QTimer *_held;
 };
 
-QWidget *separator()
+QWidget *textDivider()
 {
     auto *line = new QWidget;
     line->setFixedSize(1, 12);
@@ -113,7 +113,7 @@ MineAboutPage::MineAboutPage(QWidget *parent)
     _version = plainLabel(translate("mine_current_version") + QStringLiteral("：V") + AppUtil::appVersion(),
                           BWTextStyle{14});
     version->addWidget(_version);
-    version->addWidget(separator());
+    version->addWidget(textDivider());
     _update = linkButton(translate("dialog_version_update_check"),
                          BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::primary)}, 24,
                          &UpdateDialog::checkOnRequest);
@@ -146,7 +146,7 @@ MineAboutPage::MineAboutPage(QWidget *parent)
         link->setFont(underlined);
     }
     links->addWidget(_privacy);
-    links->addWidget(separator());
+    links->addWidget(textDivider());
     links->addWidget(_agreement);
     links->addStretch(1);
     column->addLayout(links);

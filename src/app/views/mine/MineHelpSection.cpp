@@ -15,7 +15,7 @@
 namespace {
 
 const QColor answerFill = QColor::fromRgba(0xFFF5F6F7);
-const QColor lineColor = QColor::fromRgba(0xFFEEEEEE);
+const QColor answerLineColor = QColor::fromRgba(0xFFEEEEEE);
 
 // The question's row: every click on it counts (opening and closing quickly is fine).
 class SectionHeader : public QWidget
@@ -71,7 +71,7 @@ MineHelpSection::MineHelpSection(const HelpBean &entry, QWidget *parent)
 
     _line = new QWidget;
     _line->setFixedHeight(1);
-    fillBackground(_line, lineColor);
+    fillBackground(_line, answerLineColor);
     column->addWidget(_line);
 
     auto *outside = new QWidget;

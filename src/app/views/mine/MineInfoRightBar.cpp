@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr int rowHeight = 56;
+constexpr int infoRowHeight = 56;
 
 QWidget *accountRow(const QString &picture, const QString &title, FluentOneLineText *&value, QList<BWButton *> links,
                     QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    row->setFixedHeight(rowHeight);
+    row->setFixedHeight(infoRowHeight);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
