@@ -3,6 +3,7 @@
 #include "JsonText.h"
 #include "SiteBeans.h"
 #include "TemplateBean.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 std::optional<Json> fetch(QNetworkAccessManager &network, const QString &address)
 {
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 5000) || reply->error() != QNetworkReply::NoError)
+    if (!waitFor([&] { return reply->isFinished(); }) || reply->error() != QNetworkReply::NoError)
         return std::nullopt;
     const QByteArray body = reply->readAll();
     return jsontext::decode(std::string_view(body.constData(), size_t(body.size())));

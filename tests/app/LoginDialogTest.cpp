@@ -336,7 +336,7 @@ TEST_F(LoginDialogTest, SentCodeWaitsSixtySecondsUntilTheFormChanges)
     EXPECT_EQ(send->countdown()->text(), u"( 60s )"_s);
     EXPECT_EQ(send->caption()->palette().color(QPalette::WindowText).alpha(), 0) << "only the countdown shows";
     EXPECT_NE(send->countdown()->palette().color(QPalette::WindowText).alpha(), 0);
-    ASSERT_TRUE(waitFor([&] { return send->countdown()->text() == u"( 59s )"_s; }, std::chrono::seconds(3)));
+    ASSERT_TRUE(waitFor([&] { return send->countdown()->text() == u"( 59s )"_s; }));
 
     QTest::mouseClick(send, Qt::LeftButton);
     EXPECT_EQ(service.requestsTo(sendCode).size(), 1) << "no taps while the wait runs";

@@ -74,17 +74,20 @@ protected:
     }
 
     // Fills the new password and its confirmation and presses the form's button: the toast it
-    // gave, or "sent" when the request went out.
+    // gave, or "sent" when the request went out. A request goes out under the loading view, which
+    // the press opens at once; a refusal shows only its toast.
     QString confirm(LoginInput *password, LoginInput *confirmation, BWButton *button, const QString &path,
                     const QString &first, const QString &second)
     {
+        EXPECT_TRUE(waitFor([] { return !layer().loadingShowing(); })) << "the request before has ended";
         const qsizetype before = service.requestsTo(path).size();
         retype(password, first);
         retype(confirmation, second);
         QTest::mouseClick(button, Qt::LeftButton);
-        if (waitFor([&] { return service.requestsTo(path).size() > before; }, std::chrono::milliseconds(300)))
-            return u"sent"_s;
-        return toastText();
+        if (!layer().loadingShowing())
+            return toastText();
+        EXPECT_TRUE(waitFor([&] { return service.requestsTo(path).size() > before; }));
+        return u"sent"_s;
     }
 
     QFuture<std::optional<bool>> loginResult;

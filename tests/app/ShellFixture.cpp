@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "MainPage.h"
+#include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWToastWidget.h"
 #include "design/dialog/BWAlertDialog.h"
@@ -64,7 +65,7 @@ BWAlertDialog *ShellTest::waitForAlert() const
         // An alert already answered may still be on its way out.
         return alert && !alert->property("answered").toBool() ? alert : nullptr;
     };
-    if (!QTest::qWaitFor([&] { return top() != nullptr; }, 3000))
+    if (!waitFor([&] { return top() != nullptr; }))
         ADD_FAILURE() << "no alert showed";
     return top();
 }

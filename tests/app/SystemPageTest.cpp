@@ -12,6 +12,7 @@
 #include "ServiceApi.h"
 #include "SystemCell.h"
 #include "SystemPage.h"
+#include "WaitFor.h"
 #include "WindowApp.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
@@ -100,7 +101,7 @@ protected:
         BWSinglePickerWidget *list = openList(page);
         ASSERT_NE(list, nullptr);
         QTest::mouseClick(list->cells()[row], Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->util()->selected().value == SystemUtil::languages()[row].value; }, 2000));
+        EXPECT_TRUE(waitFor([&] { return page->util()->selected().value == SystemUtil::languages()[row].value; }));
     }
 
     static int requestsFor(const FakeService &service, const ServiceRequest &request)
@@ -168,7 +169,7 @@ TEST_F(SystemPageTest, ConfirmingTheCurrentLanguageOnlyCloses)
     SystemPage *page = open();
     choose(page, 2);
     QTest::mouseClick(page->actionBar()->positiveButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pageShown(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return !pageShown(); }));
     QTest::qWait(50);
     EXPECT_EQ(CacheUtil::getLanguage(), QString());
     EXPECT_EQ(host.loadingShown, 0);
@@ -184,7 +185,7 @@ TEST_F(SystemPageTest, CancelAndCloseLeaveTheLanguage)
         QAbstractButton *leave = byTitleBar ? static_cast<QAbstractButton *>(page->titleBar()->closeButton())
                                             : page->actionBar()->negativeButton();
         QTest::mouseClick(leave, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !pageShown(); }, 2000)) << byTitleBar;
+        EXPECT_TRUE(waitFor([&] { return !pageShown(); })) << byTitleBar;
         EXPECT_EQ(CacheUtil::getLanguage(), QString()) << byTitleBar;
         EXPECT_EQ(LocaleUtil::getLocaleCode(), QStringLiteral("en_US")) << byTitleBar;
     }
@@ -224,7 +225,7 @@ TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTh
     EXPECT_EQ(CacheUtil::getLanguage(), QString()) << "the list alone stores nothing";
     QTest::mouseClick(page->actionBar()->positiveButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pageShown(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !languageEvents.isEmpty(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return !languageEvents.isEmpty(); }));
 
     EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("zh_TW"));
     EXPECT_EQ(LocaleUtil::getLocaleCode(), QStringLiteral("zh_TW"));
@@ -245,6 +246,5 @@ TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTh
     EXPECT_EQ(requestsFor(international, ServiceApi::iconGather(QStringLiteral("EXPRESSION"))), 2) << "expression icons and symbols";
     EXPECT_EQ(host.loadingShown, 1);
     EXPECT_EQ(host.loadingHidden, 1);
-    QTest::qWait(50);
-    EXPECT_EQ(languageEvents, QList<int>{1});
+    EXPECT_TRUE(waitFor([&] { return languageEvents == QList<int>{1}; })) << languageEvents.size() << " language events";
 }

@@ -156,7 +156,7 @@ protected:
             auto *frame = qobject_cast<BWDialogFrame *>(layer->topView());
             return frame ? qobject_cast<BWAlertDialog *>(frame->content()) : nullptr;
         };
-        waitFor([&] { return top() != nullptr; }, std::chrono::seconds(3));
+        waitFor([&] { return top() != nullptr; });
         return top();
     }
 

@@ -126,8 +126,8 @@ TEST_F(TitleBarMenuTest, TheHomeUnitPickerChangesOnlyADifferentUnit)
         QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(tap.tapped), Qt::LeftButton);
         EXPECT_TRUE(waitFor([] { return layer().popupCount() == 0; }));
         EXPECT_EQ(CacheUtil::getUnit(), tap.stored);
-        QTest::qWait(50); // events arrive through the event loop
-        EXPECT_EQ(unitEvents, tap.events);
+        // Events arrive through the event loop.
+        EXPECT_TRUE(waitFor([&] { return unitEvents == tap.events; })) << unitEvents << " unit events";
     }
 }
 

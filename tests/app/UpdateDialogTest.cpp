@@ -41,11 +41,21 @@ protected:
         QTest::mouseClick(shown<TitleBarMoreDialog>()->updateRow(), Qt::LeftButton);
     }
 
-    // What the check ended with, once it settled: "dialog V<version>", "current", "toast <text>"
-    // or "nothing".
-    QString outcome()
+    // The check at start, which says nothing unless it offers a version; `ended` turns true when it
+    // has ended (any dialog it opens is open by then).
+    static void checkQuietly(bool &ended)
     {
-        waitFor([] { return shown<UpdateDialog>() || shown<BWAlertDialog>() || !toastText().isEmpty(); }, std::chrono::seconds(3));
+        ended = false;
+        AppUtil::updateApp(false, true, nullptr, [&ended](UpdateCheck) { ended = true; });
+    }
+
+    // What the check ended with: "dialog V<version>", "current", "toast <text>" or "nothing". A
+    // check from the menu always shows something; a quiet one is awaited through `ended`.
+    QString outcome(const bool *ended = nullptr)
+    {
+        waitFor([ended] {
+            return shown<UpdateDialog>() || shown<BWAlertDialog>() || !toastText().isEmpty() || (ended && *ended);
+        });
         if (UpdateDialog *dialog = shown<UpdateDialog>()) {
             const QStringList texts = labels(dialog);
             return u"dialog "_s + texts.value(0).section(u' ', -1);
@@ -103,11 +113,12 @@ TEST_F(UpdateDialogTest, VersionsCompareAsNumbersAndOnlyAnAnswerSaysTheApplicati
         ASSERT_TRUE(CacheUtil::setHost(row.version ? service.baseUrl() : u"http://127.0.0.1:1"_s));
         if (row.version)
             answer(QString::fromLatin1(row.version));
+        bool ended = true;
         if (row.manual)
             checkFromMenu();
         else
-            AppUtil::updateApp(false, true);
-        EXPECT_EQ(outcome(), QString::fromLatin1(row.outcome));
+            checkQuietly(ended);
+        EXPECT_EQ(outcome(row.manual ? nullptr : &ended), QString::fromLatin1(row.outcome));
     }
 }
 

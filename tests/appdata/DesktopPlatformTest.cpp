@@ -2,6 +2,7 @@
 // platform: answers arrive without a nested event loop, cancelling gives nothing.
 #include "DesktopUrlLauncher.h"
 #include "DialogFilePicker.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@ namespace {
 QFileDialog *openDialog()
 {
     QFileDialog *found = nullptr;
-    const bool shown = QTest::qWaitFor([&found] {
+    const bool shown = waitFor([&found] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
                 found = dialog;
         }
         return found != nullptr;
-    }, 5000);
+    });
     return shown ? found : nullptr;
 }
 
@@ -40,7 +41,7 @@ TEST(DesktopPlatformTest, SaveDialogAnswersWithTheChosenPathOrNothing)
     EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("*.png")});
     EXPECT_FALSE(answer.has_value()) << "the call returned before the user answered";
     dialog->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, std::nullopt);
 
     answer.reset();
@@ -50,7 +51,7 @@ TEST(DesktopPlatformTest, SaveDialogAnswersWithTheChosenPathOrNothing)
     const QString chosen = QDir::temp().filePath(QStringLiteral("picked.png"));
     emit dialog->fileSelected(chosen);
     dialog->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, chosen);
 }
 

@@ -15,6 +15,7 @@
 #include "SignInEnd.h"
 #include "TemplateListBeans.h"
 #include "TimeUtil.h"
+#include "WaitFor.h"
 
 #include <stdexcept>
 
@@ -201,7 +202,7 @@ TEST_F(NetServiceTest, KickOutEndsTheSignIn)
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(host.loginDialogs, 1);
     EXPECT_TRUE(host.toasts.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return userChanges == 1; }, 2000));
+    EXPECT_TRUE(::waitFor([&] { return userChanges == 1; }));
 
     // NO_LOGIN while nobody is signed in: only the message.
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"),

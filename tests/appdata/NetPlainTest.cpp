@@ -6,6 +6,7 @@
 #include "CacheHelper.h"
 #include "CacheUtil.h"
 #include "DebugCapture.h"
+#include "WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,7 +163,7 @@ TEST_F(NetServiceTest, CancelledDownloadLeavesNoFile)
     std::optional<std::optional<QString>> saved;
     netClient().downloadSimple(QUrl(service.baseUrl() + QStringLiteral("/fonts/Slow.ttf")), destination, nullptr,
                                [&](std::optional<QString> path) { saved = path; }, &cancel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.requests().isEmpty(); }, 5000));
+    ASSERT_TRUE(::waitFor([&] { return !service.requests().isEmpty(); }));
     cancel.cancel();
     ASSERT_TRUE(waitFor(saved));
     EXPECT_FALSE(saved->has_value());

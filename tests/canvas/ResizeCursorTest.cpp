@@ -1,6 +1,7 @@
 #include "InfiniteCanvasController.h"
 #include "NodeDecoration.h"
 #include "ResizeMouseCursor.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(ResizeCursor, IndexFollowsTheNodesAngle)
 TEST(ResizeCursor, TableIsFilledOneByOneAfterAControllerStarts)
 {
     InfiniteCanvasController controller(false, QSizeF(10, 10));
-    EXPECT_TRUE(QTest::qWaitFor([] { return ResizeMouseCursor::isLoaded(); }, 5000));
+    EXPECT_TRUE(waitFor([] { return ResizeMouseCursor::isLoaded(); }));
     for (int i : {0, 45, 179}) {
         const std::optional<QCursor> cursor = ResizeMouseCursor::cursorAt(i);
         ASSERT_TRUE(cursor);

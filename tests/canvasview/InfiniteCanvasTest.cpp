@@ -178,7 +178,7 @@ TEST_F(InfiniteCanvasTest, MouseClickSelectsAndDragMovesThroughTheWidget)
 
 TEST_F(InfiniteCanvasTest, HandleUnderThePointerShowsItsTurnedResizeCursor)
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return ResizeMouseCursor::isLoaded(); }, 5000));
+    ASSERT_TRUE(waitFor([] { return ResizeMouseCursor::isLoaded(); }));
     controller.setTransform(QTransform(1, 0, 0, 1, 100, 100));
     controller.select(QStringLiteral("N"));
     QTest::mouseMove(canvas.get(), QPoint(100 + 62, 100 + 30)); // the right handle

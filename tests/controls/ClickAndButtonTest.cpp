@@ -3,6 +3,7 @@
 #include "design/BWClick.h"
 #include "design/BWMouseStateBuilder.h"
 #include "design/RotationAnimationTap.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(RotationAnimationTapTest, TurnsOnceAndIgnoresTapsWhileTurning)
     QTest::mouseClick(&tap, Qt::LeftButton);
     EXPECT_EQ(runs, 1);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tap.turning(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !tap.turning(); }));
     EXPECT_EQ(tap.turnValue(), 0.0);
     now += 1000;
     QTest::mouseClick(&tap, Qt::LeftButton);

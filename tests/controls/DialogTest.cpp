@@ -12,6 +12,7 @@
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWSinglePickerDialog.h"
 #include "design/dialog/BWSinglePickerWidget.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ struct DialogTest : ::testing::Test
 template<typename T>
 std::optional<T> awaited(const QFuture<std::optional<T>> &future)
 {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 3000))
+    if (!waitFor([&] { return future.isFinished(); }))
         ADD_FAILURE() << "the popup's result never came";
     return future.isFinished() ? future.result() : std::nullopt;
 }
@@ -205,7 +206,7 @@ TEST_F(DialogTest, UntaggedDismissClosesLoadingFirstAndNeverAToast)
     EXPECT_TRUE(layer->loadingShowing());
 
     BWDialogHelper::dismiss();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loading.isFinished(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return loading.isFinished(); }));
     EXPECT_FALSE(layer->loadingShowing());
     EXPECT_FALSE(dialog.isFinished());
 
@@ -252,7 +253,7 @@ TEST_F(DialogTest, CentredPickerChoosesThroughItsAttachedList)
     EXPECT_EQ(list->cells().size(), 4);
     EXPECT_EQ(list->width(), picker->selectionField()->width()) << "as wide as the field";
     QTest::mouseClick(list->cells()[3], Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return picker->selectionText()->text() == QStringLiteral("18 pt"); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return picker->selectionText()->text() == QStringLiteral("18 pt"); }));
     EXPECT_EQ(top<BWSinglePickerDialog>(), picker);
 
     auto *bar = picker->findChild<BWDialogActionBar *>();

@@ -6,6 +6,7 @@
 #include "fluent/FluentMenuFlyoutSubItem.h"
 #include "fluent/FluentOneLineText.h"
 #include "label/LabelDropdownButton.h"
+#include "WaitFor.h"
 
 #include <QLabel>
 
@@ -63,7 +64,7 @@ TEST_F(DropDownButtonTest, ChoosingReportsTheIndexAndTheTitleWaitsForTheHost)
 
     auto row = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items()[3])->row();
     QTest::mouseClick(row, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !button->button()->isOpen(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return !button->button()->isOpen(); }));
     QTest::qWait(50);
     EXPECT_EQ(chosen, std::vector<int>{3});
     EXPECT_EQ(button->titleText(), QStringLiteral("Right")) << "the host has not passed the new index yet";
@@ -135,7 +136,7 @@ TEST_F(DropDownButtonTest, ArrowTintFollowsTheButtonState)
     auto *arrow = qobject_cast<FluentGlyphIcon *>(button->trailingView());
     ASSERT_NE(arrow, nullptr) << "the kit's chevron by default";
     QTest::mouseMove(button, button->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->arrowColor().rgba() == 0x9E000000u; }, 500));
+    EXPECT_TRUE(waitFor([&] { return button->arrowColor().rgba() == 0x9E000000u; }));
     QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_EQ(button->arrowColor().rgba(), 0x72000000u);
     EXPECT_EQ(arrow->color(), button->arrowColor());

@@ -25,6 +25,7 @@
 #include "label/LabelDropdownButton.h"
 #include "label/LabelDropdownNumberBox.h"
 #include "label/LabelNumberBox.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -235,10 +236,10 @@ protected:
         EXPECT_NE(target, nullptr) << c.name;
         if (!target)
             return nullptr;
-        if (!QTest::qWaitFor([&] { return target->isVisible(); }, 1000))
+        if (!waitFor([&] { return target->isVisible(); }))
             ADD_FAILURE() << c.name << ": the widget to focus is not shown";
         target->setFocus(Qt::OtherFocusReason);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; }, 1000)) << c.name;
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == target; })) << c.name;
         return target;
     }
 

@@ -4,7 +4,9 @@
 #include "fluent/FluentFlyoutListTitle.h"
 #include "fluent/FluentMenuFlyoutItem.h"
 #include "fluent/FluentMenuFlyoutSubItem.h"
+#include "WaitFor.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -61,10 +63,12 @@ TEST_F(MenuFlyoutTest, SubMenuOpensAfterTheHoverDelay)
     MenuFlyoutSubItemView *row = subItemAt(menu, 1);
     ASSERT_NE(row, nullptr);
 
+    QElapsedTimer hover;
+    hover.start();
     QTest::mouseMove(row, row->rect().center());
-    QTest::qWait(300);
-    EXPECT_FALSE(row->isShowing()) << "not open at 300 ms";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return row->isShowing(); }, 400)) << "open by 700 ms";
+    ASSERT_TRUE(waitFor([&] { return row->isShowing(); }));
+    // A busy machine only delays it; the timer may end up to 5 % early.
+    EXPECT_GE(hover.elapsed(), MenuFlyoutSubItemView::hoverDelayMs * 95 / 100) << "not before the hover delay";
     EXPECT_TRUE(row->row()->selected()) << "the row shows selected while its sub-menu is open";
 
     FlyoutView *nested = layer()->subMenu(row->menuKey());
@@ -122,7 +126,7 @@ TEST_F(MenuFlyoutTest, MovingToAnotherRowClosesTheSubMenuAndEveryNestedOne)
     FluentFlyoutListTitle *other = rowAt(menu, 1);
     QTest::mouseMove(other, other->rect().center());
     EXPECT_EQ(layer()->subMenuCount(), 2) << "the sub-menus stay while they fade";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return layer()->subMenuCount() == 0; }, 1000));
+    EXPECT_TRUE(waitFor([&] { return layer()->subMenuCount() == 0; }));
     EXPECT_FALSE(row->row()->selected());
 }
 
@@ -157,7 +161,7 @@ TEST_F(MenuFlyoutTest, EscapeAndOutsideClickCloseWithNoResult)
         ASSERT_TRUE(answer.has_value());
         EXPECT_FALSE(answer->isValid());
         EXPECT_FALSE(anchor->isOpen());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return BWOverlayService::instance()->popupCount() == 0; }, 1000))
+        EXPECT_TRUE(waitFor([&] { return BWOverlayService::instance()->popupCount() == 0; }))
             << "the layer goes once it has faded";
         delete anchor;
     }

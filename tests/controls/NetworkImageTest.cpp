@@ -2,6 +2,7 @@
 #include "design/BWNetworkImage.h"
 #include "design/BWNetworkLocalImage.h"
 #include "design/BWSvgSource.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ struct NetworkImageTest : ::testing::Test
 
 bool settlesOn(const BWNetworkImage &image, BWNetworkImage::Shown shown)
 {
-    return QTest::qWaitFor([&] { return !image.loading(); }, 5000) && image.shown() == shown;
+    return waitFor([&] { return !image.loading(); }) && image.shown() == shown;
 }
 
 // An SVG source standing in for the label library's file cache.

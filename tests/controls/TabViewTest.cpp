@@ -1,6 +1,7 @@
 #include "custom/CustomTabView.h"
 #include "fluent/TabCell.h"
 #include "fluent/TabStripButton.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST(TabViewTest, ClosingHoldsTheWidthsForAWhile)
     EXPECT_EQ(host.view.lockedTabWidth(), before);
     EXPECT_EQ(host.view.cell(0)->width(), int(std::round(before)));
     EXPECT_EQ(host.view.cell(5)->width(), int(std::round(before)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.view.cell(0)->width() == int(std::round(1000.0 / 6)); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return host.view.cell(0)->width() == int(std::round(1000.0 / 6)); }));
     EXPECT_FALSE(host.view.lockedTabWidth().has_value());
 }
 
@@ -244,17 +245,17 @@ TEST(TabViewTest, EveryTitleIsOnScreenBeforeAndAfterTabsAreAdded)
     host.add();
     host.add();
     host.rebuild();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(host.view); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return settled(host.view); }));
     EXPECT_EQ(host.view.cell(4)->width(), 200);
     expectEveryTitleVisible(host.view, "two tabs added after showing");
 
     // One closed: the rest take the room back once the held width is let go.
     QTest::mouseClick(host.view.cell(1)->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(host.view); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return settled(host.view); }));
     expectEveryTitleVisible(host.view, "after a close");
 
     // A narrower window: the tabs shrink and still show whole.
     host.view.resize(700, 300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(host.view); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return settled(host.view); }));
     expectEveryTitleVisible(host.view, "in a narrower window");
 }

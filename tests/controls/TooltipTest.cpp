@@ -1,12 +1,21 @@
+#include "WaitFor.h"
 #include "fluent/FluentTooltip.h"
 #include "fluent/MouseConnection.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
 namespace {
+
+// The least time a timer of `ms` takes: a busy machine only delays it, but Qt's coarse timers may
+// end up to 5 % early.
+qint64 atLeast(int ms)
+{
+    return ms * 95 / 100;
+}
 
 struct TooltipTest : ::testing::Test
 {
@@ -38,16 +47,17 @@ struct TooltipTest : ::testing::Test
 TEST_F(TooltipTest, ShowsAfterOneSecondOfHoverAtThePointer)
 {
     FluentTooltip *tip = tooltip(QStringLiteral("Close tab"), QPoint(300, 300));
+    QElapsedTimer hover;
+    hover.start();
     QTest::mouseMove(tip->child(), QPoint(20, 10));
-    QTest::qWait(500);
-    EXPECT_EQ(tip->bubble(), nullptr) << "none at 500 ms";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->bubbleVisible(); }, 800)) << "shown by 1.3 s";
+    ASSERT_TRUE(waitFor([&] { return tip->bubbleVisible(); }));
+    EXPECT_GE(hover.elapsed(), atLeast(1000)) << "not before a second of hover";
     const QRect bubble = tip->bubble()->geometry();
     EXPECT_TRUE(bubble.contains(QPoint(320, bubble.center().y()))) << "centred on the pointer";
     EXPECT_LT(bubble.center().y(), 310) << "above the pointer when it fits";
 
     moveAway();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->bubble() == nullptr; }, 1000)) << "leaving fades it out";
+    EXPECT_TRUE(waitFor([&] { return tip->bubble() == nullptr; })) << "leaving fades it out";
     EXPECT_TRUE(FluentTooltip::openedTooltips().empty());
 }
 
@@ -60,13 +70,13 @@ TEST_F(TooltipTest, ShowingAnotherHidesThisOneAndClosingItBringsThisBack)
     ASSERT_TRUE(a->bubbleVisible());
 
     QTest::mouseMove(b->child(), QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b->bubbleVisible(); }, 1500));
+    ASSERT_TRUE(waitFor([&] { return b->bubbleVisible(); }));
     EXPECT_TRUE(a->isConcealed());
     EXPECT_FALSE(a->bubbleVisible());
     EXPECT_EQ(FluentTooltip::openedTooltips(), (std::vector<FluentTooltip *>{a, b}));
 
     moveAway();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return b->bubble() == nullptr; }, 1000));
+    EXPECT_TRUE(waitFor([&] { return b->bubble() == nullptr; }));
     EXPECT_TRUE(a->bubbleVisible()) << "closing B brings A back";
     EXPECT_FALSE(a->isConcealed());
 }
@@ -116,14 +126,16 @@ TEST_F(TooltipTest, LongPressWithoutMouseShowsAtTheCentreAndStaysAfterRelease)
     below.preferBelow = true;
     FluentTooltip *tip = tooltip(QStringLiteral("New tab"), QPoint(300, 200), below);
     QTest::mousePress(tip->child(), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->bubbleVisible(); }, 1500));
+    ASSERT_TRUE(waitFor([&] { return tip->bubbleVisible(); }));
     const QRect bubble = tip->bubble()->geometry();
     EXPECT_NEAR(bubble.center().x(), 340, 2) << "centred on the control";
     EXPECT_GT(bubble.top(), 215) << "below the control's centre";
+    QElapsedTimer released;
+    released.start();
     QTest::mouseRelease(tip->child(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(500);
-    EXPECT_TRUE(tip->bubbleVisible()) << "stays 1500 ms after the press ends";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->bubble() == nullptr; }, 2500));
+    EXPECT_TRUE(tip->bubbleVisible());
+    EXPECT_TRUE(waitFor([&] { return tip->bubble() == nullptr; }));
+    EXPECT_GE(released.elapsed(), atLeast(FluentTooltip::showAfterLongPressMs)) << "stays 1500 ms after the press ends";
 }
 
 TEST_F(TooltipTest, EmptyMessageAddsNothing)

@@ -257,10 +257,10 @@ TEST_F(CorvanaViewTest, TheViewInstallsTheConfiguredAdaptersSoAClickCreatesTheAr
     // Armed through the insert bar's path; the fake host answers nothing, so the editor arms by
     // itself and, at the click, creates the node with its own adapter.
     QFuture<void> armed = editor->onNewNodeBar(NodeCode::SerialNumber);
-    ASSERT_TRUE(QTest::qWaitFor([&armed] { return armed.isFinished(); }, 1000));
+    ASSERT_TRUE(waitFor([&armed] { return armed.isFinished(); }));
     const QPoint at = editor->transform().map(QPointF(120, 80)).toPoint();
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->nodes().size() == 2; }, 1000));
+    ASSERT_TRUE(waitFor([this] { return editor->nodes().size() == 2; }));
     EXPECT_EQ(std::dynamic_pointer_cast<LabelCanvasNode>(editor->nodes().back())->code(), NodeCode::SerialNumber);
 }
 
@@ -272,5 +272,5 @@ TEST_F(CorvanaViewTest, ARightClickOnTheViewsCanvasOpensTheContextMenuAtItsAncho
     // The window's popup layer, as the application root installs it.
     BWOverlayService::install(view.get(), {});
     QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(600, 500));
-    EXPECT_TRUE(QTest::qWaitFor([anchor] { return anchor->isOpen(); }, 1000));
+    EXPECT_TRUE(waitFor([anchor] { return anchor->isOpen(); }));
 }

@@ -7,6 +7,7 @@
 #include "WaitFor.h"
 
 #include "LabelCanvas.h"
+#include "WaitFor.h"
 #include "adapters/CvBarcodeAdapter.h"
 #include "adapters/CvDateTimeAdapter.h"
 #include "adapters/CvImageAdapter.h"
@@ -74,7 +75,7 @@ struct Editor
     void arm(NodeCode code, const NewNodeRequest &request = {})
     {
         QFuture<void> armed = controller.onNewNodeBar(code, request);
-        EXPECT_TRUE(QTest::qWaitFor([&armed] { return armed.isFinished(); }, 1000)) << "the arming ends";
+        EXPECT_TRUE(waitFor([&armed] { return armed.isFinished(); })) << "the arming ends";
     }
 
     // A left press at the canvas point; whether the controller took it.
@@ -90,7 +91,7 @@ struct Editor
         controller.setWillNewNodeInfo(info);
         const qsizetype before = controller.nodes().size();
         EXPECT_TRUE(pressAt(QPointF(12, 7))) << "a press that creates is the canvas's no further";
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !controller.willNewNodeInfo(); }, 1000))
+        EXPECT_TRUE(waitFor([this] { return !controller.willNewNodeInfo(); }))
             << "the creation ends and clears the arming";
         if (controller.nodes().size() == before)
             return nullptr;
@@ -289,7 +290,7 @@ TEST(CvAdapterCreationTest, ACreationWaitingForTheHostKeepsWhatWasArmedAtThePres
     const WillNewNodeInfo rectangle{.code = NodeCode::Path, .shapeType = LvShapeNodeType::Rectangle};
     editor.controller.setWillNewNodeInfo(rectangle);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.controller.nodes().isEmpty(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return !editor.controller.nodes().isEmpty(); }));
     const auto made = std::dynamic_pointer_cast<LvMaterialNode>(editor.controller.nodes().front());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->content(), QStringLiteral("https://icons.test/cat.svg"));
@@ -331,7 +332,7 @@ TEST(CvAdapterCreationTest, AClickOnTheShownCanvasCreatesTheArmedNodeThere)
     editor.controller.setWillNewNodeInfo(WillNewNodeInfo{.code = NodeCode::Text});
     const QPointF at(20, 15);
     QTest::mouseClick(view.canvas(), Qt::LeftButton, {}, editor.controller.transform().map(at).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.controller.willNewNodeInfo(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return !editor.controller.willNewNodeInfo(); }));
     ASSERT_EQ(editor.controller.nodes().size(), 1);
     const CanvasNodePtr node = editor.controller.nodes().front();
     EXPECT_NEAR(node->offset().x(), at.x(), 1.0 / editor.controller.getScale());
@@ -382,7 +383,7 @@ TEST(CvAdapterCreationTest, TheInsertBarArmsWhatTheHostAnswersElseItsOwnRequest)
     editor.arm(NodeCode::Image);
     ASSERT_TRUE(editor.controller.willNewNodeInfo());
     ASSERT_TRUE(editor.pressAt(QPointF(12, 7)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.controller.nodes().isEmpty(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return !editor.controller.nodes().isEmpty(); }));
     const auto image = std::dynamic_pointer_cast<CvImageNode>(editor.controller.nodes().front());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->binaryPath(), picked.source);

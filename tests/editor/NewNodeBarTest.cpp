@@ -6,6 +6,7 @@
 
 #include "LabelCanvas.h"
 #include "LabelLocalizationsDelegate.h"
+#include "WaitFor.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
 #include "components/ScrollTabBar.h"
@@ -66,7 +67,7 @@ struct NewNodeBarTest : BarsViewFixture
         const QPointF centre = editor->transform().map(
             QPointF(editor->labelSize().width() / 2, editor->labelSize().height() / 2));
         QTest::mouseClick(canvas, Qt::LeftButton, {}, centre.toPoint());
-        if (!QTest::qWaitFor([&] { return editor->nodes().size() > before; }, 2000))
+        if (!waitFor([&] { return editor->nodes().size() > before; }))
             return nullptr;
         return editor->nodes().last();
     }
@@ -211,7 +212,7 @@ TEST_F(NewNodeBarTest, TheChosenSymbolIsArmedAndThePickerOpensOnItsGroupNextTime
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->code(), NodeCode::Symbol);
     EXPECT_EQ(made->content(), service.baseUrl() + QStringLiteral("/pear.svg"));
-    ASSERT_TRUE(QTest::qWaitFor([made] { return made->loaded() || made->loadError(); }, 5000));
+    ASSERT_TRUE(waitFor([made] { return made->loaded() || made->loadError(); }));
     EXPECT_EQ(made->decodedImage().pixelColor(10, 10), QColor(Qt::green)) << "the picture picked";
 
     ASSERT_TRUE(QTest::qWaitFor([anchor] { return !anchor->isOpen(); }));

@@ -1,6 +1,7 @@
 #include "PanelViewFixture.h"
 
 #include "ImageTestSupport.h"
+#include "WaitFor.h"
 
 #include "custom/CustomDropdownButton.h"
 #include "design/dialog/BWOverlayService.h"
@@ -120,6 +121,6 @@ void PanelViewFixture::choose(CustomDropdownButton *dropdown, int index, QSize *
     auto item = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items().at(size_t(index)));
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(item->row(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([dropdown] { return !dropdown->button()->isOpen(); }, 1000));
+    ASSERT_TRUE(waitFor([dropdown] { return !dropdown->button()->isOpen(); }));
     QTest::qWait(20);
 }

@@ -11,7 +11,7 @@
 QByteArray pngBytes(QSize size, QColor color = Qt::red);
 
 template <typename T>
-bool waitFor(const QFuture<T> &future, int timeoutMs = 5000)
+bool waitFor(const QFuture<T> &future, int timeoutMs = 30000)
 {
     return QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
 }

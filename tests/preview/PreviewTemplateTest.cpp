@@ -132,7 +132,7 @@ TEST_F(PreviewTemplateTest, APrintSendsTheCopiesStoresTheRecordOnceAndCloses)
 
     EXPECT_EQ(toastText(), text("success_send"));
     EXPECT_FALSE(showing()) << "a successful print closes the dialog";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isFinished(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return closed.isFinished(); }));
     const std::optional<CapturedJob> job = waitForCapturedJob(queue, before);
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->copies, u"3"_s);
@@ -258,7 +258,7 @@ TEST_F(PreviewTemplateTest, ThePrinterPickerChoosesTheCurrentPrinter)
     const qsizetype label = printers.indexOf(u"label203"_s);
     ASSERT_GE(label, 0);
     tap(list->cells()[label]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PrinterUtil::currentPrinter() == u"label203"_s; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return PrinterUtil::currentPrinter() == u"label203"_s; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(page->leftBar()->printerCell()->printerText()->text(), u"label203"_s);
     EXPECT_EQ(changes, 1);
@@ -341,7 +341,7 @@ TEST_F(PreviewTemplateTest, OnlyTheCloseButtonClosesTheDialogWithoutPrinting)
     const QStringList before = capturedDocuments(queue);
     QTest::mouseClick(page->titleBar()->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(showing());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isFinished(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return closed.isFinished(); }));
     QTest::qWait(200);
     EXPECT_EQ(capturedDocuments(queue), before);
     EXPECT_TRUE(recordFiles().isEmpty());
