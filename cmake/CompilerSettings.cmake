@@ -13,3 +13,10 @@ if(VELLORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# A unity build (the test preset's) compiles several source files as one, and GCC takes all but the
+# first for headers: a fixture in a test file's anonymous namespace would count as a header's type of
+# internal linkage in a test class of external linkage, which it is not.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
