@@ -53,10 +53,20 @@ QString FakeCorvanaHost::record(const char *operation, QVariantList arguments)
 
 void FakeCorvanaHost::whenDue(const QString &operation, std::function<void()> give)
 {
+    if (const auto held = _held.find(operation); held != _held.end()) {
+        held->append(std::move(give));
+        return;
+    }
     const std::chrono::milliseconds delay = _scripts.value(operation).delay;
     if (delay.count() > 0)
         QTimer::singleShot(delay, &_timers, std::move(give));
     else
+        give();
+}
+
+void FakeCorvanaHost::release(const QString &operation)
+{
+    for (const std::function<void()> &give : _held.take(operation))
         give();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's host in tests: both callback interfaces, recording every call with its arguments in
 // order and answering each operation as the test scripted it: with a value, with nothing (none, an
-// empty list, an empty view, or simply finished), either at once or after a delay. An operation
+// empty list, an empty view, or simply finished), either at once, after a delay, or held until the
+// test releases it (to look at the editor while the host is still at work). An operation
 // without a script answers nothing at once; the custom-node builder then keeps the interface's own
 // answer. A scripted value has exactly the operation's answer type (std::optional<int> for the
 // printer index, QList<LabelDownLoadState> for the progress a download reports, CorvanaViewBuilder
@@ -11,6 +12,7 @@
 #include "delegate/CorvanaNodeDelegate.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPromise>
 #include <QString>
@@ -47,6 +49,10 @@ public:
     {
         _scripts.insert(operation, Script{{}, delay});
     }
+    // The answers of `operation` wait until `release`, which gives those asked for so far in order;
+    // later ones come as scripted again. Answers still held die with the host, which cancels them.
+    void hold(const QString &operation) { _held.insert(operation, {}); }
+    void release(const QString &operation);
 
     const QList<HostCall> &calls() const { return _calls; }
     // The calls less the reads every rebuild of a bar makes (the status bar's printer index, the edit
@@ -105,8 +111,8 @@ private:
         const std::any &value = _scripts.value(operation).value;
         return value.has_value() ? std::any_cast<T>(value) : T{};
     }
-    // Runs `give` now or after the scripted delay; a delayed answer dies with the host, which
-    // cancels its future.
+    // Runs `give` now, after the scripted delay or at the release of a held operation; an answer
+    // not given yet dies with the host, which cancels its future.
     void whenDue(const QString &operation, std::function<void()> give);
     template <class T>
     QFuture<T> later(const QString &operation)
@@ -126,6 +132,7 @@ private:
     }
 
     QHash<QString, Script> _scripts;
+    QHash<QString, QList<std::function<void()>>> _held;
     QList<HostCall> _calls;
     QObject _timers;
 };

@@ -24,8 +24,6 @@
 #include <memory>
 #include <optional>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 QList<LabelMaterialGroup> groupsNamed(int count)
@@ -152,11 +150,13 @@ TEST_F(LabelMaterialDropdownTest, TheArrowsStopAtTheFirstAndTheLastTab)
 
 TEST_F(LabelMaterialDropdownTest, UntilTheGroupsArriveAndWithNoGroupsThePickerIsEmpty)
 {
-    host.answer(QStringLiteral("builderMaterialGroup"), groupsNamed(3), 100ms);
+    host.answer(QStringLiteral("builderMaterialGroup"), groupsNamed(3));
+    host.hold(QStringLiteral("builderMaterialGroup"));
     auto picker = open(1);
     EXPECT_EQ(picker->currentTab(), -1);
     EXPECT_EQ(picker->tab(0), nullptr);
     EXPECT_TRUE(childrenAskedFor().isEmpty());
+    host.release(QStringLiteral("builderMaterialGroup"));
     ASSERT_TRUE(waitFor([&] { return picker->currentTab() == 1; })) << "current tab " << picker->currentTab();
 
     host.answer(QStringLiteral("builderMaterialGroup"), QList<LabelMaterialGroup>{});

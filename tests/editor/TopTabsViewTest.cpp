@@ -299,7 +299,12 @@ struct FileMenuTest : TopTabsViewTest
     FluentMenuFlyout *open()
     {
         QTest::mouseClick(file()->button()->surface(), Qt::LeftButton);
-        if (!QTest::qWaitFor([this] { return file()->anchor()->isOpen(); }))
+        return shownMenu();
+    }
+    // The file menu once it has opened; null when it does not.
+    FluentMenuFlyout *shownMenu()
+    {
+        if (!waitFor([this] { return file()->anchor()->isOpen(); }))
             return nullptr;
         QWidget *content = file()->anchor()->controller()->layer()->root()->content();
         if (auto *menu = qobject_cast<FluentMenuFlyout *>(content))
@@ -385,14 +390,15 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
 {
     const QString longTitle = QStringLiteral("A very long label title that cannot fit on one line of the menu");
     host.answer(QStringLiteral("builderRecentlyOpened"),
-                QStringList{QStringLiteral("Shelf"), QStringLiteral("Parcel"), longTitle},
-                std::chrono::milliseconds(150));
+                QStringList{QStringLiteral("Shelf"), QStringLiteral("Parcel"), longTitle});
+    host.hold(QStringLiteral("builderRecentlyOpened"));
     host.answer(QStringLiteral("builderHelpItems"), QStringList{QStringLiteral("Guide")});
     QTest::mouseClick(file()->button()->surface(), Qt::LeftButton);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(file()->anchor()->isOpen()) << "nothing shows while the host looks the titles up";
     QTest::mouseClick(file()->button()->surface(), Qt::LeftButton);
-    FluentMenuFlyout *menu = open();
+    host.release(QStringLiteral("builderRecentlyOpened"));
+    FluentMenuFlyout *menu = shownMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(callsOf(QStringLiteral("builderRecentlyOpened")).size(), 1) << "a press while waiting asks nothing more";
     const QStringList expected = {
