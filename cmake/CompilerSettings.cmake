@@ -12,6 +12,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VELLORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers describe every global and string with addresses, which a position-independent
+  # executable relocates at each start: about five million relocations in the application's test
+  # executable, half of its start-up, and ctest starts a test executable once for every test case.
+  # The code stays position-independent, as Qt requires; only the executables are linked at a fixed
+  # address.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # A unity build (the test preset's) compiles several source files as one, and GCC takes all but the
