@@ -18,6 +18,9 @@ if(VELLORA_SANITIZE)
   # The code stays position-independent, as Qt requires; only the executables are linked at a fixed
   # address.
   add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+  # Each test executable carries every library it tests with the sanitizers' instrumentation (the
+  # application's is 270 MB): lld links that one in 5 s where GNU ld takes 20 s.
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # A unity build (the test preset's) compiles several source files as one, and GCC takes all but the

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ lld cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   nlohmann-json3-dev libicu-dev libsqlite3-dev libzint-dev libpng-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
