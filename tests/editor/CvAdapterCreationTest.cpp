@@ -107,7 +107,7 @@ WillNewMaterial cat()
 {
     return {.group = {.title = QStringLiteral("Animals")},
             .groupIndex = 2,
-            .child = {.source = QStringLiteral("https://icons.test/cat.svg")},
+            .child = {.source = QStringLiteral("http://127.0.0.1:9/cat.svg")},
             .childIndex = 5};
 }
 
@@ -222,7 +222,7 @@ TEST(CvAdapterCreationTest, EveryKindGetsItsDefaultsAndIsSelectedAlone)
         editor.create({.code = NodeCode::Symbol, .material = cat()}));
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->code(), NodeCode::Symbol);
-    EXPECT_EQ(symbol->content(), QStringLiteral("https://icons.test/cat.svg"));
+    EXPECT_EQ(symbol->content(), QStringLiteral("http://127.0.0.1:9/cat.svg"));
     EXPECT_EQ(symbol->type(), NodeImageType::NetworkSvg);
     EXPECT_EQ(symbol->size(), QSizeF(90, 90));
     EXPECT_EQ(symbol->place().groupName, QStringLiteral("Animals"));
@@ -238,7 +238,7 @@ TEST(CvAdapterCreationTest, EveryKindGetsItsDefaultsAndIsSelectedAlone)
     EXPECT_EQ(editor.controller.selection(), QList<CanvasNodePtr>{symbol});
     EXPECT_EQ(symbols->nodes(), QList<LabelNodePtr>{symbol});
     EXPECT_EQ(editor.controller.nodes().size(), 9);
-    // The address resolves nowhere: the fetch ends, and nothing is left in flight.
+    // Nothing listens at the address: the fetch ends, and nothing is left in flight.
     EXPECT_TRUE(waitFor([&] { return !fetched.isEmpty(); }));
 }
 
@@ -281,11 +281,13 @@ TEST(CvAdapterCreationTest, ACreationWaitingForTheHostKeepsWhatWasArmedAtThePres
     Editor editor(QSizeF(60, 40));
     editor.host.answerNothing(QStringLiteral("builderCustomNode"), 30ms);
     editor.controller.setWillNewNodeInfo(WillNewNodeInfo{.code = NodeCode::Material, .material = cat()});
+    // The material, once added, fetches its picture from the web.
+    QSignalSpy fetched(&editor.controller, &InfiniteCanvasController::nodesSettled);
     ASSERT_TRUE(editor.pressAt(QPointF(12, 7)));
 
     // While the host thinks, the user picks another picture and then a rectangle.
     WillNewMaterial dog = cat();
-    dog.child.source = QStringLiteral("https://icons.test/dog.svg");
+    dog.child.source = QStringLiteral("http://127.0.0.1:9/dog.svg");
     editor.controller.setWillNewNodeInfo(WillNewNodeInfo{.code = NodeCode::Material, .material = dog});
     const WillNewNodeInfo rectangle{.code = NodeCode::Path, .shapeType = LvShapeNodeType::Rectangle};
     editor.controller.setWillNewNodeInfo(rectangle);
@@ -293,15 +295,17 @@ TEST(CvAdapterCreationTest, ACreationWaitingForTheHostKeepsWhatWasArmedAtThePres
     ASSERT_TRUE(waitFor([&] { return !editor.controller.nodes().isEmpty(); }));
     const auto made = std::dynamic_pointer_cast<LvMaterialNode>(editor.controller.nodes().front());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->content(), QStringLiteral("https://icons.test/cat.svg"));
+    EXPECT_EQ(made->content(), QStringLiteral("http://127.0.0.1:9/cat.svg"));
     const auto *materials = static_cast<CvMaterialAdapter *>(editor.controller.adapterOfCode(NodeCode::Material));
-    EXPECT_EQ(materials->lastMaterial()->child.source, QStringLiteral("https://icons.test/cat.svg"));
+    EXPECT_EQ(materials->lastMaterial()->child.source, QStringLiteral("http://127.0.0.1:9/cat.svg"));
     ASSERT_TRUE(editor.controller.willNewNodeInfo()) << "the later arming waits for the next press";
     EXPECT_EQ(editor.controller.willNewNodeInfo()->code, NodeCode::Path);
 
     const LabelNodePtr shape = editor.create(rectangle);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->code(), NodeCode::Path);
+    // Nothing listens at the address: the fetch ends, and nothing is left in flight.
+    EXPECT_TRUE(waitFor([&] { return !fetched.isEmpty(); }));
 }
 
 TEST(CvAdapterCreationTest, NothingMadeLeavesTheSelectionAndARightPressLeavesTheArming)

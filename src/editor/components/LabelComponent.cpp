@@ -41,6 +41,11 @@ CorvanaController &LabelComponentBase::controller() const
     return *_controller;
 }
 
+CanvasNodePtr LabelComponentBase::selectedNode(const QString &key) const
+{
+    return controller().isSelected(key) ? controller().getNode(key) : nullptr;
+}
+
 const CorvanaTheme &LabelComponentBase::theme() const
 {
     return CorvanaTheme::constant();

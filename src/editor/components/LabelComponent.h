@@ -34,6 +34,8 @@ public:
     // Valid from the first build on.
     CorvanaController &controller() const;
     const CorvanaTheme &theme() const;
+    // The node with `key` while it is in the label and selected; else null.
+    CanvasNodePtr selectedNode(const QString &key) const;
 
 protected:
     // The class's fixed answer: true rebuilds on every controller change, false only when the
@@ -83,8 +85,7 @@ public:
         if (_nodes) {
             QList<std::shared_ptr<N>> current;
             for (const QString &key : std::as_const(_keys))
-                if (std::shared_ptr<N> live = std::dynamic_pointer_cast<N>(controller().getNode(key));
-                    live && controller().isSelected(key))
+                if (std::shared_ptr<N> live = std::dynamic_pointer_cast<N>(selectedNode(key)))
                     current.append(std::move(live));
             _nodes = std::move(current);
         }
