@@ -68,26 +68,27 @@ public:
     using LabelComponentBase::LabelComponentBase;
 
     A *adapter() const { return dynamic_cast<A *>(answeredAdapter()); }
-    // Taken from the answer once per build, then each looked up again in the label by its key: an
-    // undo or redo since the build replaced the node objects by equal ones, and a node deleted or
-    // deselected since is no longer the panel's to write to.
+    // The answer's elements when all are N, taken by key once per build and looked up again in
+    // the label on every call: an undo or redo since the build replaced the node objects by equal
+    // ones, and a node deleted or deselected since is no longer the panel's to write to.
     const std::optional<QList<std::shared_ptr<N>>> &nodes() const
     {
         if (_nodesBuild != buildCount()) {
             CvBaseAdapter *answered = answeredAdapter();
-            _keys.clear();
-            if (answered && answered->template nodesAs<N>())
+            _keys.reset();
+            if (answered && answered->template nodesAs<N>()) {
+                _keys.emplace();
                 for (const LabelNodePtr &node : *answered->nodes())
-                    _keys.append(node->key());
-            _nodes = answered ? answered->template nodesAs<N>() : std::nullopt;
+                    _keys->append(node->key());
+            }
             _nodesBuild = buildCount();
         }
-        if (_nodes) {
-            QList<std::shared_ptr<N>> current;
-            for (const QString &key : std::as_const(_keys))
+        _nodes.reset();
+        if (_keys) {
+            _nodes.emplace();
+            for (const QString &key : std::as_const(*_keys))
                 if (std::shared_ptr<N> live = std::dynamic_pointer_cast<N>(selectedNode(key)))
-                    current.append(std::move(live));
-            _nodes = std::move(current);
+                    _nodes->append(std::move(live));
         }
         return _nodes;
     }
@@ -99,7 +100,8 @@ public:
     }
 
 private:
+    // The last call's answer, kept so that a reference to it can be handed out.
     mutable std::optional<QList<std::shared_ptr<N>>> _nodes;
-    mutable QStringList _keys;
+    mutable std::optional<QStringList> _keys;
     mutable quint64 _nodesBuild = 0;
 };
