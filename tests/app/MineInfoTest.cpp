@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -199,6 +200,32 @@ TEST_F(MineInfoTest, EveryChangeSendsAllTwelveKeysInOrderAndKeepsTheOthers)
     EXPECT_EQ(last["industry_id"], "A1");
     EXPECT_EQ(last["gender"], "FEMALE");
     EXPECT_TRUE(waitFor([&] { return profileEvents == 2 && toasts().contains(translate("success_upload")); }));
+}
+
+TEST_F(MineInfoTest, ANicknameConfirmedAfterTheProfileClosedChangesNothing)
+{
+    MineInfoPage *page = open(annsProfile());
+    ASSERT_NE(page, nullptr);
+    const QPointer<MineInfoPage> watched(page);
+    click(page->leftBar()->nickLink());
+    ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() != nullptr; }));
+    const QPointer<BWAlertDialog> alert = topPage<BWAlertDialog>();
+    auto *field = alert->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, u"Bea"_s);
+
+    dismissMineInfoDialog();
+    ASSERT_TRUE(waitFor([&] { return watched.isNull(); })) << "the profile is gone";
+    ASSERT_FALSE(alert.isNull()) << "its question still shows";
+    click(alert->actionBar()->positiveButton());
+
+    // Had the answer reached the profile, its change would be under way under the loading view.
+    EXPECT_FALSE(layer().loadingShowing());
+    EXPECT_TRUE(waitFor([&] { return alert.isNull(); })) << "the question closes as usual";
+    EXPECT_FALSE(layer().loadingShowing());
+    EXPECT_TRUE(profileChanges().isEmpty());
+    EXPECT_EQ(currentUser().profile.nickname, u"Ann"_s);
 }
 
 TEST_F(MineInfoTest, ShowsTheUserAndTheAccountSettings)

@@ -8,6 +8,7 @@
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
 #include "EventBus.h"
+#include "GatedPixspool.h"
 #include "PreviewImageBar.h"
 #include "PreviewNumCell.h"
 #include "PreviewPageBar.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -346,4 +348,31 @@ TEST_F(PreviewTemplateTest, OnlyTheCloseButtonClosesTheDialogWithoutPrinting)
     EXPECT_EQ(capturedDocuments(queue), before);
     EXPECT_TRUE(recordFiles().isEmpty());
     EXPECT_EQ(toastText(), QString());
+}
+
+TEST_F(PreviewTemplateTest, AJobThatEndsAfterThePreviewClosedChangesNothing)
+{
+    auto gate = std::make_shared<GatedPixspool>(jobs);
+    gate->hold(1);
+    PrinterUtil::setPackage(gate);
+    PrinterUtil::setCurrentPrinter(queue);
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    const QPointer<PreviewTemplatePage> watched(page);
+    const QStringList before = capturedDocuments(queue);
+    tap(page->leftBar()->printButton());
+    ASSERT_TRUE(waitFor([&] { return gate->started() == 1; })) << "the job waits on its worker";
+
+    QTest::mouseClick(page->titleBar()->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return watched.isNull(); })) << "the preview is gone";
+    gate->release();
+    ASSERT_TRUE(waitForCapturedJob(queue, before).has_value()) << "the job itself goes on to the printer";
+    // The worker has ended and handed its answer to this thread's event loop, which handles it now.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(toastText(), QString()) << "no word of a print from a preview that is gone";
+    EXPECT_TRUE(recordFiles().isEmpty());
+    EXPECT_EQ(sqliteCommand(u"SELECT count(*) FROM record"_s), u"0"_s);
+    EXPECT_EQ(recordEvents, 0);
 }

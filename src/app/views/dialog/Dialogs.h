@@ -15,6 +15,7 @@
 #include "TemplateMoreDialog.h"
 #include "design/BWLoadingResult.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <QFuture>
@@ -84,7 +85,9 @@ void closeLoadingView();
 
 // Shows the loading view with `content` (the text of "dialog_waiting" when empty), starts the
 // operation, and closes the view once it ended, also when it failed: the failure then reaches the
-// returned future unchanged. An operation that ends without a value gives an empty result.
+// returned future unchanged. An operation that ends without a value gives an empty result. The view
+// closes, and the returned future finishes, on the interface thread, also after an operation that
+// ended on a worker; at once when the operation ended there.
 template<typename T>
 QFuture<BWLoadingResult<T>> showLoading(std::function<QFuture<T>()> operation, const QString &content = {})
 {
@@ -96,7 +99,7 @@ QFuture<BWLoadingResult<T>> showLoading(std::function<QFuture<T>()> operation, c
         dialogs_detail::closeLoadingView();
         throw;
     }
-    return running.then(QtFuture::Launch::Sync, [](QFuture<T> ended) {
+    return running.then(QCoreApplication::instance(), [](QFuture<T> ended) {
         dialogs_detail::closeLoadingView();
         BWLoadingResult<T> result;
         if (ended.resultCount() > 0)

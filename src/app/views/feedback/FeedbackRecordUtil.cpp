@@ -8,6 +8,7 @@
 #include "NetClient.h"
 #include "ServiceApi.h"
 #include "UserUtil.h"
+#include "WhenAnswered.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -190,9 +191,8 @@ void FeedbackRecordUtil::onSend(int index)
     }
     const QString id = _messages[index].id;
     const int generation = _generation;
-    showLoading<bool>([this, index] {
-        return sendData(index);
-    }).then(this, [this, id, generation](const BWLoadingResult<bool> &result) {
+    const QFuture<BWLoadingResult<bool>> sent = showLoading<bool>([this, index] { return sendData(index); });
+    whenAnswered(sent, *this, [this, id, generation](const BWLoadingResult<bool> &result) {
         if (!result.value.value_or(false))
             return;
         const int at = generation == _generation ? indexOf(id) : -1;

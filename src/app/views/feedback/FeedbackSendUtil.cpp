@@ -10,6 +10,7 @@
 #include "PrinterUtil.h"
 #include "ServiceApi.h"
 #include "UserUtil.h"
+#include "WhenAnswered.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -123,7 +124,7 @@ void FeedbackSendUtil::onSend()
         BWDialogHelper::showToast(translate("hint_contact"));
         return;
     }
-    showLoading<bool>([this] { return sendData(); }).then(this, [this](const BWLoadingResult<bool> &result) {
+    whenAnswered(showLoading<bool>([this] { return sendData(); }), *this, [this](const BWLoadingResult<bool> &result) {
         if (!result.value.value_or(false))
             return;
         BWDialogHelper::showToast(translate("success_feedback"));

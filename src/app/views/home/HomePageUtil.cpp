@@ -12,6 +12,7 @@
 #include "PrinterUtil.h"
 #include "TemplateUtil.h"
 #include "UserUtil.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
@@ -114,8 +115,10 @@ void HomePageUtil::openDictionaryAddress(bool driver)
         open();
         return;
     }
-    showLoading<bool>([] { return callbackFuture<bool>([](auto done) { AppUtil::loadCommonUrl(nullptr, [done] { done(true); }); }); })
-        .then(this, [open](const BWLoadingResult<bool> &) { open(); });
+    const QFuture<BWLoadingResult<bool>> loaded = showLoading<bool>([] {
+        return callbackFuture<bool>([](auto done) { AppUtil::loadCommonUrl(nullptr, [done] { done(true); }); });
+    });
+    whenAnswered(loaded, *this, [open](const BWLoadingResult<bool> &) { open(); });
 }
 
 void HomePageUtil::onNewCourse()
@@ -124,11 +127,12 @@ void HomePageUtil::onNewCourse()
         LaunchUtil::openWebUrl(AppUtil::course_mine().link);
         return;
     }
-    showLoading<bool>([] {
+    const QFuture<BWLoadingResult<bool>> loaded = showLoading<bool>([] {
         return callbackFuture<bool>([](auto done) {
             AppUtil::loadCourse(nullptr, [done](const CourseBean &course) { done(!course.link.isEmpty()); });
         });
-    }).then(this, [](const BWLoadingResult<bool> &result) {
+    });
+    whenAnswered(loaded, *this, [](const BWLoadingResult<bool> &result) {
         if (result.value.value_or(false))
             LaunchUtil::openWebUrl(AppUtil::course_mine().link);
         else

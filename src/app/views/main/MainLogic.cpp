@@ -2,9 +2,10 @@
 
 #include "AppTranslation.h"
 #include "Dialogs.h"
-#include "design/dialog/BWDialogHelper.h"
-#include "design/RetireWidget.h"
 #include "TimeUtil.h"
+#include "WhenAnswered.h"
+#include "design/RetireWidget.h"
+#include "design/dialog/BWDialogHelper.h"
 
 #include <QTimer>
 
@@ -235,24 +236,24 @@ void MainLogic::showSaveTip(EditorTab *tab, std::function<void(bool)> answered)
     const QPointer<EditorTab> guarded(tab);
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_close");
-    BWDialogHelper::showMessageAlertDialog(translate("dialog_template_save"), translate("generic_save"),
-                                           translate("generic_tip"), options)
-        .then(this, [this, guarded, answered](std::optional<BWDialogButtonType> button) {
-            if (!button || !guarded) {
-                answered(bool(button));
-                return;
-            }
-            if (*button == BWDialogButtonType::negative) {
+    const QFuture<std::optional<BWDialogButtonType>> chosen = BWDialogHelper::showMessageAlertDialog(
+        translate("dialog_template_save"), translate("generic_save"), translate("generic_tip"), options);
+    whenAnswered(chosen, *this, [guarded, answered](std::optional<BWDialogButtonType> button) {
+        if (!button || !guarded) {
+            answered(bool(button));
+            return;
+        }
+        if (*button == BWDialogButtonType::negative) {
+            closedTemplate(guarded->record());
+            answered(true);
+            return;
+        }
+        guarded->onSave([guarded, answered](bool saved) {
+            if (saved && guarded)
                 closedTemplate(guarded->record());
-                answered(true);
-                return;
-            }
-            guarded->onSave([guarded, answered](bool saved) {
-                if (saved && guarded)
-                    closedTemplate(guarded->record());
-                answered(true);
-            });
+            answered(true);
         });
+    });
 }
 
 void MainLogic::confirmExit()
@@ -260,10 +261,11 @@ void MainLogic::confirmExit()
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
     const QString message = translate("hint_exit") + QLatin1Char(' ') + translate("app_name") + QStringLiteral(" ?");
-    BWDialogHelper::showMessageAlertDialog(message, translate("generic_exit"), translate("generic_tip"), options)
-        .then(this, [this](std::optional<BWDialogButtonType> button) {
-            m_exiting = false;
-            if (button == BWDialogButtonType::positive)
-                emit exitConfirmed();
-        });
+    const QFuture<std::optional<BWDialogButtonType>> chosen =
+        BWDialogHelper::showMessageAlertDialog(message, translate("generic_exit"), translate("generic_tip"), options);
+    whenAnswered(chosen, *this, [this](std::optional<BWDialogButtonType> button) {
+        m_exiting = false;
+        if (button == BWDialogButtonType::positive)
+            emit exitConfirmed();
+    });
 }

@@ -4,6 +4,7 @@
 #include "AppUtil.h"
 #include "Dialogs.h"
 #include "LoadingAnswer.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QWidget>
@@ -84,7 +85,7 @@ void AreaCheckUtil::pick(Level level, QWidget *field)
     QStringList titles;
     for (const AreaBean &node : offered)
         titles << node.title();
-    BWDialogHelper::showSinglePickerIndex(titles, options).then(this, [this, level](std::optional<int> index) {
+    whenAnswered(BWDialogHelper::showSinglePickerIndex(titles, options), *this, [this, level](std::optional<int> index) {
         if (index)
             choose(level, *index);
     });

@@ -4,9 +4,10 @@
 #include "AppUtil.h"
 #include "LoginTextField.h"
 #include "PreviewIcons.h"
+#include "WhenAnswered.h"
 #include "design/BWClick.h"
-#include "design/BWTextStyle.h"
 #include "design/BWTextFilters.h"
+#include "design/BWTextStyle.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QHBoxLayout>
@@ -98,10 +99,11 @@ void LoginPhoneInput::pickRegion()
     options.title = translate("generic_tip");
     options.positiveText = translate("generic_sure");
     options.negativeText = translate("generic_cancel");
-    BWDialogHelper::showSinglePickerDialog<PhoneCountryBean>(
-        [](const PhoneCountryBean &entry) { return entry.title() + QStringLiteral("  ") + entry.code; }, regions, options)
-        .then(this, [this](std::optional<PhoneCountryBean> chosen) {
-            if (chosen && _onRegion)
-                _onRegion(chosen->code);
-        });
+    const QFuture<std::optional<PhoneCountryBean>> picked = BWDialogHelper::showSinglePickerDialog<PhoneCountryBean>(
+        [](const PhoneCountryBean &entry) { return entry.title() + QStringLiteral("  ") + entry.code; }, regions,
+        options);
+    whenAnswered(picked, *this, [this](std::optional<PhoneCountryBean> chosen) {
+        if (chosen && _onRegion)
+            _onRegion(chosen->code);
+    });
 }

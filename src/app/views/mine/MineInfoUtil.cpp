@@ -5,14 +5,15 @@
 #include "AppUtil.h"
 #include "ContextGuard.h"
 #include "Dialogs.h"
-#include "LoadingAnswer.h"
 #include "EventBus.h"
+#include "LoadingAnswer.h"
 #include "NetClient.h"
 #include "PickUtil.h"
 #include "RequestUploadClient.h"
 #include "ServiceApi.h"
 #include "TimeUtil.h"
 #include "UserUtil.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "theme/AppTheme.h"
 
@@ -73,7 +74,7 @@ void MineInfoUtil::onAvatar()
         bean.bytes = *bytes;
         bean.aspectRatio = 1.0;
         bean.cropShape = ImageEditBean::circleShape;
-        showImageEditDialog(bean).then(this, [this](std::optional<ImageEditInfo> edited) {
+        whenAnswered(showImageEditDialog(bean), *this, [this](std::optional<ImageEditInfo> edited) {
             if (!edited)
                 return;
             underLoadingView([this, picture = edited->bytes](std::function<void(bool)> done) { uploadAvatar(picture, std::move(done)); },
@@ -103,22 +104,24 @@ void MineInfoUtil::uploadAvatar(const QByteArray &bytes, std::function<void(bool
 
 void MineInfoUtil::onNick()
 {
-    BWDialogHelper::showInputAlertDialog(translate("hint_nick"), 16, translate("generic_cancel"), translate("generic_sure"),
-                                         currentUser().profile.nickname, translate("mine_nick"))
-        .then(this, [this](std::optional<QString> text) {
-            if (!text)
-                return;
-            ProfileChange change;
-            change.nickname = *text;
-            underLoadingView([change](std::function<void(bool)> done) { UserUtil::modifyUserProfile(change, nullptr, std::move(done)); },
-                              whileOpen([this](bool changed) {
-                                  if (!changed)
-                                      return;
-                                  BWDialogHelper::showToast(translate("success_change"));
-                                  eventBus().fire(UserProfileRefreshEvent{});
-                                  rebuild();
-                              }));
-        });
+    const QFuture<std::optional<QString>> entered = BWDialogHelper::showInputAlertDialog(
+        translate("hint_nick"), 16, translate("generic_cancel"), translate("generic_sure"), currentUser().profile.nickname,
+        translate("mine_nick"));
+    whenAnswered(entered, *this, [this](std::optional<QString> text) {
+        if (!text)
+            return;
+        ProfileChange change;
+        change.nickname = *text;
+        underLoadingView(
+            [change](std::function<void(bool)> done) { UserUtil::modifyUserProfile(change, nullptr, std::move(done)); },
+            whileOpen([this](bool changed) {
+                if (!changed)
+                    return;
+                BWDialogHelper::showToast(translate("success_change"));
+                eventBus().fire(UserProfileRefreshEvent{});
+                rebuild();
+            }));
+    });
 }
 
 void MineInfoUtil::onGender()
@@ -128,21 +131,22 @@ void MineInfoUtil::onGender()
         if (_genders[index].value == currentUser().profile.gender)
             selected = index;
     }
-    BWDialogHelper::showSinglePickerDialog<MenuBean>(&MenuBean::caption, _genders, centredPicker("mine_gender", selected))
-        .then(this, [this](std::optional<MenuBean> chosen) {
-            if (!chosen)
-                return;
-            ProfileChange change;
-            change.gender = chosen->value;
-            UserUtil::modifyUserProfile(change, this, [this](bool) { rebuild(); });
-        });
+    const QFuture<std::optional<MenuBean>> picked = BWDialogHelper::showSinglePickerDialog<MenuBean>(
+        &MenuBean::caption, _genders, centredPicker("mine_gender", selected));
+    whenAnswered(picked, *this, [this](std::optional<MenuBean> chosen) {
+        if (!chosen)
+            return;
+        ProfileChange change;
+        change.gender = chosen->value;
+        UserUtil::modifyUserProfile(change, this, [this](bool) { rebuild(); });
+    });
 }
 
 void MineInfoUtil::onDate()
 {
     DateDialogOptions options;
     options.selectedTime = currentUser().profile.birthday;
-    showDateDialog(options).then(this, [this](std::optional<DateDialogResult> chosen) {
+    whenAnswered(showDateDialog(options), *this, [this](std::optional<DateDialogResult> chosen) {
         if (!chosen || !chosen->start.isValid())
             return;
         ProfileChange change;
@@ -169,7 +173,7 @@ void MineInfoUtil::onArea()
                        BWDialogHelper::showToast(translate("empty_data"));
                        return;
                    }
-                   showAreaCheckDialog().then(this, [this](std::optional<bool> saved) {
+                   whenAnswered(showAreaCheckDialog(), *this, [this](std::optional<bool> saved) {
                        if (saved)
                            rebuild();
                    });
@@ -178,45 +182,50 @@ void MineInfoUtil::onArea()
 
 void MineInfoUtil::onTrade()
 {
-    whenLoaded(AppUtil::isFresh(RemoteList::classifications),
-               [](std::function<void()> done) { AppUtil::loadClassifications(nullptr, std::move(done)); }, [this] {
-                   if (AppUtil::classification_structures().isEmpty()) {
-                       BWDialogHelper::showToast(translate("empty_classification"));
-                       return;
-                   }
-                   const QList<ClassificationBean> industries = AppUtil::all_industry();
-                   const QString current = currentUser().profile.industry_id;
-                   std::optional<int> selected;
-                   for (int index = 0; !current.isEmpty() && index < industries.size(); ++index) {
-                       if (industries[index].id == current) {
-                           selected = index;
-                           break;
-                       }
-                   }
-                   BWDialogHelper::showSinglePickerDialog<ClassificationBean>(&ClassificationBean::name, industries,
-                                                                              centredPicker("mine_industry", selected))
-                       .then(this, [this](std::optional<ClassificationBean> chosen) {
-                           if (!chosen)
-                               return;
-                           ProfileChange change;
-                           change.industry_id = chosen->id;
-                           change.industry_name = chosen->name;
-                           underLoadingView(
-                               [change](std::function<void(bool)> done) { UserUtil::modifyUserProfile(change, nullptr, std::move(done)); },
-                               whileOpen([this](bool changed) {
-                                   if (!changed)
-                                       return;
-                                   BWDialogHelper::showToast(translate("success_change"));
-                                   rebuild();
-                               }));
-                       });
-               });
+    whenLoaded(
+        AppUtil::isFresh(RemoteList::classifications),
+        [](std::function<void()> done) { AppUtil::loadClassifications(nullptr, std::move(done)); },
+        [this] {
+            if (AppUtil::classification_structures().isEmpty()) {
+                BWDialogHelper::showToast(translate("empty_classification"));
+                return;
+            }
+            const QList<ClassificationBean> industries = AppUtil::all_industry();
+            const QString current = currentUser().profile.industry_id;
+            std::optional<int> selected;
+            for (int index = 0; !current.isEmpty() && index < industries.size(); ++index) {
+                if (industries[index].id == current) {
+                    selected = index;
+                    break;
+                }
+            }
+            const QFuture<std::optional<ClassificationBean>> picked =
+                BWDialogHelper::showSinglePickerDialog<ClassificationBean>(&ClassificationBean::name, industries,
+                                                                           centredPicker("mine_industry", selected));
+            whenAnswered(picked, *this, [this](std::optional<ClassificationBean> chosen) {
+                if (!chosen)
+                    return;
+                ProfileChange change;
+                change.industry_id = chosen->id;
+                change.industry_name = chosen->name;
+                underLoadingView(
+                    [change](std::function<void(bool)> done) {
+                        UserUtil::modifyUserProfile(change, nullptr, std::move(done));
+                    },
+                    whileOpen([this](bool changed) {
+                        if (!changed)
+                            return;
+                        BWDialogHelper::showToast(translate("success_change"));
+                        rebuild();
+                    }));
+            });
+        });
 }
 
 void MineInfoUtil::onPwd()
 {
     QFuture<std::optional<bool>> answer = _settings.has_password ? showSetPwdDialog(_settings) : showSetPwdSetDialog();
-    answer.then(this, [this](std::optional<bool> result) {
+    whenAnswered(answer, *this, [this](std::optional<bool> result) {
         if (result)
             loadSettingData();
     });

@@ -8,6 +8,7 @@
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
 #include "WakeLock.h"
+#include "WhenAnswered.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -99,7 +100,7 @@ void PreviewTemplateSerialContentPageUtil::updateUI()
 
 void PreviewTemplateSerialContentPageUtil::onPrinter(QWidget *context)
 {
-    PreviewTemplateUtil::choosePrinter(context, this, [this] { updateUI(); });
+    PreviewTemplateUtil::choosePrinter(context, *this, [this] { updateUI(); });
 }
 
 void PreviewTemplateSerialContentPageUtil::onNumChange()
@@ -222,17 +223,17 @@ void PreviewTemplateSerialContentPageUtil::sendPage(int index)
         endRun();
         return;
     }
-    PrinterUtil::printImage(1, _slots[index].printImage, _template.height, _template.width)
-        .then(this, [this, index](bool printed) {
-            if (!printed) {
-                _failed = true;
-                endRun();
-                return;
-            }
-            eventBus().fire(PrintingChangeEvent{});
-            ++_sent;
-            sendPage(index + 1);
-        });
+    const QFuture<bool> job = PrinterUtil::printImage(1, _slots[index].printImage, _template.height, _template.width);
+    whenAnswered(job, *this, [this, index](bool printed) {
+        if (!printed) {
+            _failed = true;
+            endRun();
+            return;
+        }
+        eventBus().fire(PrintingChangeEvent{});
+        ++_sent;
+        sendPage(index + 1);
+    });
 }
 
 void PreviewTemplateSerialContentPageUtil::endRun()

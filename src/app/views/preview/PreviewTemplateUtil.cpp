@@ -4,6 +4,7 @@
 #include "PreviewTemplatePage.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
+#include "WhenAnswered.h"
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -25,7 +26,7 @@ void PreviewTemplateUtil::loadPrinter()
     update();
 }
 
-void PreviewTemplateUtil::choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen)
+void PreviewTemplateUtil::choosePrinter(QWidget *box, const QObject &context, std::function<void()> chosen)
 {
     const QStringList printers = PrinterUtil::printers();
     if (printers.isEmpty()) {
@@ -41,13 +42,14 @@ void PreviewTemplateUtil::choosePrinter(QWidget *box, QObject *context, std::fun
                                                                       : printers.indexOf(PrinterUtil::currentPrinter());
     if (current >= 0)
         options.selectedIndex = int(current);
-    BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, printers, options)
-        .then(context, [chosen = std::move(chosen)](std::optional<QString> name) {
-            if (!name)
-                return;
-            PrinterUtil::setCurrentPrinter(*name);
-            chosen();
-        });
+    const QFuture<std::optional<QString>> picked =
+        BWDialogHelper::showSinglePickerDialog<QString>([](const QString &name) { return name; }, printers, options);
+    whenAnswered(picked, context, [chosen = std::move(chosen)](std::optional<QString> name) {
+        if (!name)
+            return;
+        PrinterUtil::setCurrentPrinter(*name);
+        chosen();
+    });
 }
 
 bool PreviewTemplateUtil::zoomFit(double &zoom)
@@ -73,7 +75,7 @@ bool PreviewTemplateUtil::zoomOut(double &zoom)
 
 void PreviewTemplateUtil::onPrinter(QWidget *box)
 {
-    choosePrinter(box, this, [this] { update(); });
+    choosePrinter(box, *this, [this] { update(); });
 }
 
 void PreviewTemplateUtil::onImageFit()
@@ -106,9 +108,8 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
-    PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width).then(this, [this](bool success) {
-        sent(success);
-    });
+    const QFuture<bool> job = PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width);
+    whenAnswered(job, *this, [this](bool success) { sent(success); });
 }
 
 void PreviewTemplateUtil::sent(bool success)

@@ -26,7 +26,7 @@ public:
 
     // The rules both previews share. The printer picker attached to `box`: a choice becomes the
     // current printer, then `chosen` runs while `context` lives; without printers a toast says so.
-    static void choosePrinter(QWidget *box, QObject *context, std::function<void()> chosen);
+    static void choosePrinter(QWidget *box, const QObject &context, std::function<void()> chosen);
     // Each steps `zoom` within its limits; false when it stayed.
     static bool zoomFit(double &zoom);
     static bool zoomIn(double &zoom);

@@ -9,6 +9,7 @@
 #include "LocaleTextUtil.h"
 #include "LocaleUtil.h"
 #include "NetClient.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "state/CorvanaController.h"
 
@@ -78,7 +79,7 @@ void SystemUtil::onLanguage(QWidget *anchor)
     BWSinglePickerOptions options;
     options.targetContext = anchor;
     options.selectedIndex = _selected;
-    BWDialogHelper::showSinglePickerIndex(languageNames(), options).then(this, [this](std::optional<int> index) {
+    whenAnswered(BWDialogHelper::showSinglePickerIndex(languageNames(), options), *this, [this](std::optional<int> index) {
         if (index)
             select(*index);
     });

@@ -14,6 +14,7 @@
 #include "PrinterUtil.h"
 #include "SafeFileName.h"
 #include "SystemPage.h"
+#include "WhenAnswered.h"
 #include "design/BWNetworkImage.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
@@ -139,11 +140,11 @@ QFuture<void> ButtonDelegate::onPressedLabelSetting(QWidget *, CorvanaController
         return QtFuture::makeReadyFuture();
     const QPointer<NewTemplateLogic> logic = _logic;
     const QPointer<CorvanaController> editor(&controller);
-    return showTemplateAddDialog(logic->record())
-        .then(QtFuture::Launch::Sync, [logic, editor](std::optional<TemplateBean> edited) {
-            if (edited && logic && editor)
-                takeLabelSettings(*logic, *editor, *edited);
-        });
+    return whenAnswered(showTemplateAddDialog(logic->record()), *this,
+                        [logic, editor](std::optional<TemplateBean> edited) {
+                            if (edited && logic && editor)
+                                takeLabelSettings(*logic, *editor, *edited);
+                        });
 }
 
 void ButtonDelegate::takeLabelSettings(NewTemplateLogic &logic, CorvanaController &controller, const TemplateBean &edited)

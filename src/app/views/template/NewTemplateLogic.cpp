@@ -11,6 +11,7 @@
 #include "PreviewTemplateSerialPage.h"
 #include "TemplateSave.h"
 #include "TemplateSaveAs.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
@@ -143,7 +144,7 @@ void NewTemplateLogic::loadDocument()
         });
         return promise->future();
     };
-    showLoading(fetch).then(this, [this](const BWLoadingResult<std::optional<QString>> &result) {
+    whenAnswered(showLoading(fetch), *this, [this](const BWLoadingResult<std::optional<QString>> &result) {
         const std::optional<QString> body = result.value.value_or(std::nullopt);
         if (body)
             importDocument(*body);
@@ -164,7 +165,7 @@ void NewTemplateLogic::importDocument(const QString &json)
     // Offers the fonts the document names and this computer lacks; once any were fetched the label
     // is drawn again with them. Declined, the label shows with the fonts at hand.
     const auto onMissingFonts = [this](const QList<LvFontFamilyPtr> &fonts) {
-        showMissingFontDialog(fonts).then(this, [this](const std::optional<MissingFontDialogResult> &result) {
+        whenAnswered(showMissingFontDialog(fonts), *this, [this](const std::optional<MissingFontDialogResult> &result) {
             if (result && *result != MissingFontDialogResult::cancel)
                 _state.controller->notifyListeners();
         });
@@ -278,19 +279,19 @@ void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
     checkLocal();
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
-    BWDialogHelper::showMessageAlertDialog(translate("dialog_template_save"), translate("generic_save"),
-                                           translate("generic_tip"), options)
-        .then(this, [this, done](std::optional<BWDialogButtonType> button) {
-            if (!button) {
-                done(false);
-                return;
-            }
-            if (*button == BWDialogButtonType::negative) {
-                done(true);
-                return;
-            }
-            onSave(done);
-        });
+    const QFuture<std::optional<BWDialogButtonType>> chosen = BWDialogHelper::showMessageAlertDialog(
+        translate("dialog_template_save"), translate("generic_save"), translate("generic_tip"), options);
+    whenAnswered(chosen, *this, [this, done](std::optional<BWDialogButtonType> button) {
+        if (!button) {
+            done(false);
+            return;
+        }
+        if (*button == BWDialogButtonType::negative) {
+            done(true);
+            return;
+        }
+        onSave(done);
+    });
 }
 
 TemplateCropBean NewTemplateLogic::getTemplateImage()
@@ -312,7 +313,7 @@ void NewTemplateLogic::onPrint()
         return;
     }
     std::function<QFuture<TemplateCropBean>()> render = [this] { return QtFuture::makeReadyFuture(getTemplateImage()); };
-    showLoading(render).then(this, [copy](const BWLoadingResult<TemplateCropBean> &result) mutable {
+    whenAnswered(showLoading(render), *this, [copy](const BWLoadingResult<TemplateCropBean> &result) mutable {
         if (!result.value || result.value->bg_image.isEmpty())
             return;
         copy.editCoverData = result.value->bg_image;

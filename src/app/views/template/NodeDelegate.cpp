@@ -5,6 +5,7 @@
 #include "ImageEditBeans.h"
 #include "LabelUtils.h"
 #include "PickUtil.h"
+#include "WhenAnswered.h"
 #include "design/BWNetworkImage.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
@@ -143,19 +144,20 @@ QFuture<void> NodeDelegate::imageCrop(CorvanaController &controller, const std::
         return QtFuture::makeReadyFuture();
     const QPointer<CorvanaController> guarded(&controller);
     const std::weak_ptr<CvImageNode> weakNode = node;
-    return showImageEditDialog(ImageEditBean{.bytes = QByteArray::fromBase64(node->content().toLatin1())})
-        .then(this, [guarded, weakNode](const std::optional<ImageEditInfo> &info) {
-            const std::shared_ptr<CvImageNode> image = weakNode.lock();
-            const QImage cropped = info ? QImage::fromData(info->bytes) : QImage();
-            if (cropped.isNull() || !image || !guarded)
-                return;
-            const QSizeF box = image->size().value_or(image->bundleSize());
-            image->setClipContent(QString::fromLatin1(info->bytes.toBase64()));
-            image->setSize(fitted(cropped.size(), box));
-            image->clearCacheImage();
-            image->notifyListeners();
-            guarded->addChangeStack();
-        });
+    const QFuture<std::optional<ImageEditInfo>> edited = showImageEditDialog(
+        ImageEditBean{.bytes = QByteArray::fromBase64(node->content().toLatin1())});
+    return whenAnswered(edited, *this, [guarded, weakNode](const std::optional<ImageEditInfo> &info) {
+        const std::shared_ptr<CvImageNode> image = weakNode.lock();
+        const QImage cropped = info ? QImage::fromData(info->bytes) : QImage();
+        if (cropped.isNull() || !image || !guarded)
+            return;
+        const QSizeF box = image->size().value_or(image->bundleSize());
+        image->setClipContent(QString::fromLatin1(info->bytes.toBase64()));
+        image->setSize(fitted(cropped.size(), box));
+        image->clearCacheImage();
+        image->notifyListeners();
+        guarded->addChangeStack();
+    });
 }
 
 QFuture<void> NodeDelegate::imageReplaceDataSource(CorvanaController &controller, const std::shared_ptr<CvImageNode> &node)

@@ -8,6 +8,7 @@
 #include "PickUtil.h"
 #include "TimeUtil.h"
 #include "UnitUtil.h"
+#include "WhenAnswered.h"
 #include "design/BWFocusNode.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -152,11 +153,11 @@ void TemplateCustomUtil::onCustom(QWidget *target)
     QStringList names;
     for (const MenuBean &kind : std::as_const(_kinds))
         names << kind.caption;
-    const QPointer<TemplateCustomUtil> self(this);
-    BWDialogHelper::showSinglePickerIndex(names, pickerAt(target, _kindIndex)).then(this, [self](std::optional<int> index) {
-        if (self && index)
-            self->chooseKind(*index);
-    });
+    whenAnswered(BWDialogHelper::showSinglePickerIndex(names, pickerAt(target, _kindIndex)), *this,
+                 [this](std::optional<int> index) {
+                     if (index)
+                         chooseKind(*index);
+                 });
 }
 
 void TemplateCustomUtil::chooseKind(int index)
@@ -193,12 +194,11 @@ void TemplateCustomUtil::onCustomSize(QWidget *target)
         sizes << UnitUtil::localSizeString(specification.width, specification.height);
     }
     const QList<TemplateBean> offered = _specifications;
-    const QPointer<TemplateCustomUtil> self(this);
-    BWDialogHelper::showSinglePickerIndex(sizes, pickerAt(target, selected))
-        .then(this, [self, offered](std::optional<int> index) {
-            if (self && index && *index >= 0 && *index < offered.size())
-                self->chooseSpecification(offered[*index]);
-        });
+    whenAnswered(BWDialogHelper::showSinglePickerIndex(sizes, pickerAt(target, selected)), *this,
+                 [this, offered](std::optional<int> index) {
+                     if (index && *index >= 0 && *index < offered.size())
+                         chooseSpecification(offered[*index]);
+                 });
 }
 
 void TemplateCustomUtil::chooseSpecification(const TemplateBean &specification)

@@ -3,12 +3,12 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "CacheUtil.h"
-#include "ContextGuard.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "MainLogic.h"
 #include "TemplateMoreDialog.h"
 #include "TimeUtil.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QPointer>
@@ -27,15 +27,14 @@ std::optional<qint64> dayStart(const std::optional<QString> &date)
 }
 
 // The warning question before a record goes; `deleted` runs on the positive answer.
-void askDelete(const char *titleKey, const char *messageKey, const QObject *context, std::function<void()> deleted)
+void askDelete(const char *titleKey, const char *messageKey, const QObject &context, std::function<void()> deleted)
 {
-    std::function<void(bool)> answered = [deleted = std::move(deleted)](bool yes) {
-        if (yes)
-            deleted();
-    };
     // A list gone by the time of the answer deletes nothing.
-    TemplateMoreDialog::askDelete(titleKey, translate(messageKey))
-        .then(QtFuture::Launch::Sync, guardedBy(context, std::move(answered)));
+    whenAnswered(TemplateMoreDialog::askDelete(titleKey, translate(messageKey)), context,
+                 [deleted = std::move(deleted)](bool yes) {
+                     if (yes)
+                         deleted();
+                 });
 }
 
 bool deleteRecord(const TemplateBean &record)
@@ -140,7 +139,7 @@ void TemplateRecordUtil::onDeleteOne(int index)
     if (index < 0 || index >= _records.size())
         return;
     const TemplateBean record = _records.at(index);
-    askDelete("template_delete", "dialog_delete_record", this, [this, record] {
+    askDelete("template_delete", "dialog_delete_record", *this, [this, record] {
         if (!deleteRecord(record))
             return;
         BWDialogHelper::showToast(translate("success_delete"));
@@ -150,7 +149,7 @@ void TemplateRecordUtil::onDeleteOne(int index)
 
 void TemplateRecordUtil::onDeleteSome()
 {
-    askDelete("template_delete", "dialog_delete_record", this, [this] {
+    askDelete("template_delete", "dialog_delete_record", *this, [this] {
         int deleted = 0;
         int failed = 0;
         for (const TemplateBean &record : std::as_const(_records)) {
@@ -194,7 +193,7 @@ void TemplateRecordUtil::onDate(QWidget *box)
         self->_dateDialogOpen = false;
         self->updateUI();
     };
-    std::function<void(std::optional<DateDialogResult>)> chosen = [this](std::optional<DateDialogResult> range) {
+    whenAnswered(showDateDialog(std::move(options)), *this, [this](std::optional<DateDialogResult> range) {
         if (!range)
             return;
         const QString format = QStringLiteral("yyyy-MM-dd");
@@ -204,8 +203,7 @@ void TemplateRecordUtil::onDate(QWidget *box)
             _endDate = range->end.toString(format);
         updateUI();
         onRefresh();
-    };
-    showDateDialog(std::move(options)).then(QtFuture::Launch::Sync, guardedBy(this, std::move(chosen)));
+    });
 }
 
 void TemplateRecordUtil::onDateClear()
@@ -220,7 +218,7 @@ bool TemplateRecordUtil::checkFileError(const TemplateBean &record)
 {
     if (!record.localFileError)
         return false;
-    askDelete("dialog_template_unavailable", "dialog_template_unavailable_tip", this, [this, record] {
+    askDelete("dialog_template_unavailable", "dialog_template_unavailable_tip", *this, [this, record] {
         deleteRecord(record);
         onRefresh();
     });

@@ -12,6 +12,7 @@
 #include "TemplateNetSave.h"
 #include "TemplateUtil.h"
 #include "UserUtil.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "state/CorvanaController.h"
 
@@ -82,7 +83,7 @@ void TemplateSave::onSave(TemplateSaveHost &host, Answer answer)
         if (host.filePath().isEmpty())
             host.filePath() = TemplateFile::pathIn(folder, host.record().title);
         const QString filePath = host.filePath();
-        showLoading<bool>([&host, filePath] {
+        const QFuture<BWLoadingResult<bool>> saving = showLoading<bool>([&host, filePath] {
             auto promise = std::make_shared<QPromise<bool>>();
             promise->start();
             saveData(host, filePath, [promise](bool saved) {
@@ -90,7 +91,8 @@ void TemplateSave::onSave(TemplateSaveHost &host, Answer answer)
                 promise->finish();
             });
             return promise->future();
-        }).then(host.context(), [answer](BWLoadingResult<bool> result) {
+        });
+        whenAnswered(saving, *host.context(), [answer](BWLoadingResult<bool> result) {
             const bool saved = result.value.value_or(false);
             BWDialogHelper::showToast(translate(saved ? "success_save" : "failure_save"));
             answer(saved);
@@ -190,21 +192,22 @@ void TemplateSave::checkLocalTitleRepeat(TemplateSaveHost &host, const QString &
     const QString message = translate("dialog_save_template_rename") + QStringLiteral("“") + newTitle
                             + QStringLiteral("?”");
     QObject *context = host.context();
-    BWDialogHelper::showMessageAlertDialog(message, translate("dialog_modify_save"), translate("generic_tip"), options)
-        .then(context, [&host, context, newTitle, stop](std::optional<BWDialogButtonType> button) {
-            if (button != BWDialogButtonType::positive) {
-                stop(true);
-                return;
-            }
-            QTimer::singleShot(renameDelayMs, context, [&host, newTitle, stop] {
-                // The tab's row, if any, follows the template to its new file: the file it named
-                // belongs to another template.
-                host.record().title = newTitle;
-                host.filePath().clear();
-                host.titleChanged();
-                stop(false);
-            });
+    const QFuture<std::optional<BWDialogButtonType>> chosen = BWDialogHelper::showMessageAlertDialog(
+        message, translate("dialog_modify_save"), translate("generic_tip"), options);
+    whenAnswered(chosen, *context, [&host, context, newTitle, stop](std::optional<BWDialogButtonType> button) {
+        if (button != BWDialogButtonType::positive) {
+            stop(true);
+            return;
+        }
+        QTimer::singleShot(renameDelayMs, context, [&host, newTitle, stop] {
+            // The tab's row, if any, follows the template to its new file: the file it named
+            // belongs to another template.
+            host.record().title = newTitle;
+            host.filePath().clear();
+            host.titleChanged();
+            stop(false);
         });
+    });
 }
 
 QString TemplateSave::renameTitle(const QString &title, const QString &folder)

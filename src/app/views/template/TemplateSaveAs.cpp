@@ -10,6 +10,7 @@
 #include "TemplateSave.h"
 #include "TemplateUtil.h"
 #include "UserUtil.h"
+#include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "state/CorvanaController.h"
 
@@ -102,16 +103,17 @@ void TemplateSaveAs::onSaveAsNet(TemplateSaveHost &host, Answer answer)
         return;
     }
     QObject *context = host.context();
-    BWDialogHelper::showInputAlertDialog(translate("hint_rename"), titleMaxLength, translate("generic_cancel"),
-                                         translate("generic_sure"), host.record().title, translate("dialog_save_as_net"))
-        .then(context, [&host, context, answer](std::optional<QString> title) {
-            if (!title || title->isEmpty()) {
-                tell(answer, false);
-                return;
-            }
-            QTimer::singleShot(saveAsNetDelayMs, context,
-                               [&host, title = *title, answer] { saveAsNet(host, title, answer); });
-        });
+    const QFuture<std::optional<QString>> entered = BWDialogHelper::showInputAlertDialog(
+        translate("hint_rename"), titleMaxLength, translate("generic_cancel"), translate("generic_sure"),
+        host.record().title, translate("dialog_save_as_net"));
+    whenAnswered(entered, *context, [&host, context, answer](std::optional<QString> title) {
+        if (!title || title->isEmpty()) {
+            tell(answer, false);
+            return;
+        }
+        QTimer::singleShot(saveAsNetDelayMs, context,
+                           [&host, title = *title, answer] { saveAsNet(host, title, answer); });
+    });
 }
 
 void TemplateSaveAs::saveAsNet(TemplateSaveHost &host, const QString &title, Answer answer)
@@ -125,8 +127,7 @@ void TemplateSaveAs::saveAsNet(TemplateSaveHost &host, const QString &title, Ans
     copy->db_id.clear();
     copy->id.clear();
     const QString json = *copy->editJsonString;
-    QPointer<QObject> alive(host.context());
-    showLoading<bool>([&host, record = *copy] {
+    const QFuture<BWLoadingResult<bool>> saving = showLoading<bool>([&host, record = *copy] {
         auto promise = std::make_shared<QPromise<bool>>();
         promise->start();
         TemplateSave::saveDataToNet(host, record, true, [promise](std::optional<TemplateBean> stored) {
@@ -134,7 +135,8 @@ void TemplateSaveAs::saveAsNet(TemplateSaveHost &host, const QString &title, Ans
             promise->finish();
         });
         return promise->future();
-    }).then(host.context(), [&host, json, answer](BWLoadingResult<bool> result) {
+    });
+    whenAnswered(saving, *host.context(), [&host, json, answer](BWLoadingResult<bool> result) {
         const bool stored = result.value.value_or(false);
         BWDialogHelper::showToast(translate(stored ? "success_save" : "failure_save"));
         if (stored) {
@@ -171,9 +173,10 @@ void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kin
     }
     // The PDF is encoded by a worker while the loading view shows.
     const QSizeF fallback(host.record().width, host.record().height);
-    showLoading<QByteArray>([cover, fallback] {
-        return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback);
-    }).then(context, [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
+    const QFuture<BWLoadingResult<QByteArray>> encoded = showLoading<QByteArray>(
+        [cover, fallback] { return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback); });
+    whenAnswered(encoded, *context,
+                 [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
 }
 
 QByteArray TemplateSaveAs::imageToJpg(const QByteArray &png)

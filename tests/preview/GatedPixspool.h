@@ -1,0 +1,65 @@
+#pragma once
+// The capture queue's package, which can hold one job (counted from 1) on its worker before it is
+// handed over, until the test lets it go: a job to a slow printer, made to wait for the test.
+
+#include "Pixspool.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class GatedPixspool : public pixspool::Pixspool
+{
+public:
+    explicit GatedPixspool(std::shared_ptr<pixspool::Pixspool> real) : _real(std::move(real)) {}
+
+    std::vector<std::string> printers() override { return _real->printers(); }
+    std::optional<std::string> defaultPrinter() override { return _real->defaultPrinter(); }
+    std::optional<pixspool::DevMode> loadPreferences(const std::string &printer, const std::string &folder,
+                                                     bool overrideStatic) override
+    {
+        return _real->loadPreferences(printer, folder, overrideStatic);
+    }
+    void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override
+    {
+        _real->preferences(printer, folder, std::move(closed));
+    }
+    pixspool::PaperTable paperTable(const std::string &printer) override { return _real->paperTable(printer); }
+    bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
+                    std::optional<int> paperLength, std::optional<int> paperWidth) override
+    {
+        {
+            std::unique_lock lock(_mutex);
+            const int job = ++_started;
+            _changed.notify_all();
+            _changed.wait(lock, [&] { return job != _held || _released; });
+        }
+        return _real->printPages(printer, next, folder, copies, paperLength, paperWidth);
+    }
+
+    void hold(int job)
+    {
+        std::lock_guard lock(_mutex);
+        _held = job;
+        _released = false;
+    }
+    void release()
+    {
+        std::lock_guard lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+    int started()
+    {
+        std::lock_guard lock(_mutex);
+        return _started;
+    }
+
+private:
+    std::shared_ptr<pixspool::Pixspool> _real;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _started = 0;
+    int _held = 0;
+    bool _released = false;
+};
