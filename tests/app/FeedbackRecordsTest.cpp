@@ -18,6 +18,7 @@
 #include "FeedbackRecordUtil.h"
 #include "FeedbackTabBar.h"
 #include "ImagePreviewPage.h"
+#include "PopupOpenings.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWLinkText.h"
@@ -112,9 +113,11 @@ protected:
         waitForPages(before + 1);
         ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->topView(); }));
     }
-    // Clicks the card's menu button and then the menu's delete row; the question is up then.
+    // Clicks the card's menu button and then the menu's delete row; the question is up then, opened
+    // once the menu had gone.
     void askToDelete(FeedbackRecordCell *card)
     {
+        PopupOpenings popups;
         click(card->moreButton());
         FeedbackMoreDialog *menu = nullptr;
         ASSERT_TRUE(waitFor([&] {
@@ -124,6 +127,10 @@ protected:
         }));
         click(menu->deleteRow()->clickArea());
         EXPECT_TRUE(alertMessage().contains(translate("dialog_feedback_delete_tip")));
+        const QList<PopupOpenings::Opening> questions = popups.of(QStringLiteral("BWAlertDialog"));
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions.first().earlierViewsLeft, 0) << "the menu's view is still in the window";
+        EXPECT_FALSE(questions.first().openTags.contains(DialogTag::feedbackMore));
     }
 };
 
@@ -267,8 +274,11 @@ TEST_F(FeedbackRecordsTest, DecliningTheDeleteQuestionSendsNothing)
     service.reply(QStringLiteral("GET"), pagePath, pageReply(1, 1, Json::array({message(QStringLiteral("m1"))})));
     openRecords();
     askToDelete(cell(0));
+    PopupOpenings popups;
     clickNegative();
-    QTest::qWait(200);
+    // The removal is sent under the loading view only.
+    EXPECT_TRUE(waitFor([] { return layer().popupCount() == 0; }));
+    EXPECT_TRUE(popups.of(QStringLiteral("BWLoadingWidget")).isEmpty());
     EXPECT_TRUE(requestsTo("/api/v1/feedback/remove").isEmpty());
 }
 

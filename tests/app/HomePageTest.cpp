@@ -1,5 +1,6 @@
-// The home tab as the application starts it, against the fake service: the start-up work and its
-// delays, the pane and its actions, the right column's day, user card and banners.
+// The home tab as the application starts it, against the fake service: the start-up work and the
+// order of what opens once the window is on screen, the pane and its actions, the right column's
+// day, user card and banners.
 #include "AppEvents.h"
 #include "AppHost.h"
 #include "AppShell.h"
@@ -14,8 +15,10 @@
 #include "HomeRightBar.h"
 #include "HomeRightDayBar.h"
 #include "HomeRightUserBar.h"
+#include "ListedPrinters.h"
 #include "LocaleUtil.h"
 #include "MainPage.h"
+#include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
@@ -25,12 +28,13 @@
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -62,21 +66,32 @@ protected:
         ASSERT_TRUE(service.listen());
         ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
         LaunchUtil::setLauncher(&launcher);
+        // The system's default first, as the print system lists them; no list built yet.
+        PrinterUtil::clear();
+        PrinterUtil::setPackage(std::make_shared<ListedPrinters>(QStringList{u"Office"_s, u"VL-200"_s}));
     }
 
     void TearDown() override
     {
         shell.reset();
+        PrinterUtil::clear();
         LaunchUtil::setLauncher(nullptr);
         AppUtil::clear();
         AppDataTest::TearDown();
     }
 
-    // The application as it starts: the window shown, its home tab started.
-    void start()
+    // The application before its window shows.
+    void create()
     {
         shell = std::make_unique<AppShell>(nullptr);
         shell->window().resize(1400, 900);
+    }
+
+    // The application as it starts: the window shown, its home tab started.
+    void start()
+    {
+        if (!shell)
+            create();
         shell->start();
     }
 
@@ -99,6 +114,38 @@ protected:
     std::unique_ptr<AppShell> shell;
 };
 
+// What the start had done when the window first came on screen.
+class ExposureWatch : public QObject
+{
+public:
+    explicit ExposureWatch(QWidget &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ExposureWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!exposed && event->type() == QEvent::Expose && watched == m_window.windowHandle()
+            && m_window.windowHandle()->isExposed()) {
+            exposed = true;
+            signInShown = BWOverlayService::instance()->isShowing(DialogTag::login);
+            tabs = MainLogic::getAllTemplates().size();
+            printers = PrinterUtil::printers();
+        }
+        return false;
+    }
+
+    bool exposed = false;
+    bool signInShown = false;
+    qsizetype tabs = 0;
+    QStringList printers;
+
+private:
+    QWidget &m_window;
+};
+
 } // namespace
 
 TEST_F(HomeTest, ATemplateFileGivenAtStartOpensBehindTheSignInDialog)
@@ -110,28 +157,36 @@ TEST_F(HomeTest, ATemplateFileGivenAtStartOpensBehindTheSignInDialog)
     const QString path = home() + u"/shelf.vqz"_s;
     ASSERT_TRUE(TemplateFile::write(path, record));
     ShareUtil::setPendingPath(path);
+    service.reply(u"GET"_s, u"/api/v1/device/structure"_s, FakeReply::envelope(Json::array({{{"name", "VL-200"}}})));
 
-    QElapsedTimer clock;
-    clock.start();
+    create();
+    ExposureWatch exposure(shell->window());
+    // Whether the sign-in dialog was up when the template's tab came.
+    std::optional<bool> signInBeforeTab;
+    QObject::connect(MainLogic::of(), &MainLogic::changed, &exposure, [&] {
+        if (!signInBeforeTab && !MainLogic::getAllTemplates().isEmpty())
+            signInBeforeTab = BWOverlayService::instance()->isShowing(DialogTag::login);
+    });
     start();
-    qint64 signIn = -1;
-    qint64 opened = -1;
     EXPECT_TRUE(waitFor([&] {
-        if (signIn < 0 && BWOverlayService::instance()->isShowing(DialogTag::login))
-            signIn = clock.elapsed();
-        if (opened < 0 && !MainLogic::getAllTemplates().isEmpty())
-            opened = clock.elapsed();
-        return signIn >= 0 && opened >= 0;
-    })) << "sign-in at " << signIn << " ms, template at " << opened << " ms";
-    EXPECT_GE(signIn, HomePageUtil::loginDelayMs);
-    EXPECT_GE(opened, HomePageUtil::pendingFileDelayMs);
-    EXPECT_LT(signIn, opened) << "the sign-in dialog comes first";
+        return BWOverlayService::instance()->isShowing(DialogTag::login) && !MainLogic::getAllTemplates().isEmpty();
+    }));
+    ASSERT_TRUE(exposure.exposed);
+    EXPECT_FALSE(exposure.signInShown) << "nothing opens before the window is on screen";
+    EXPECT_EQ(exposure.tabs, 0);
+    EXPECT_TRUE(exposure.printers.isEmpty()) << "nor is the print system asked";
+    EXPECT_EQ(signInBeforeTab, true) << "the sign-in dialog comes first";
     EXPECT_TRUE(BWOverlayService::instance()->isShowing(DialogTag::login)) << "and stays open over the new tab";
     ASSERT_EQ(MainLogic::getAllTemplates().size(), 1);
     EXPECT_EQ(MainLogic::getAllTemplates().first()->record().title, u"shelf"_s);
     EXPECT_EQ(MainLogic::of()->state().selectedIndex, 1);
     EXPECT_TRUE(ShareUtil::pendingPath().isEmpty());
     EXPECT_TRUE(service.requestsTo(u"/api/v1/user/inspect"_s).isEmpty()) << "nobody to load";
+
+    // Then the printers, those of the service's models first, whichever of the two came first.
+    EXPECT_TRUE(waitFor([] { return PrinterUtil::printers() == QStringList{u"VL-200"_s, u"Office"_s}; }))
+        << PrinterUtil::printers().join(u", ").toStdString();
+    EXPECT_EQ(PrinterUtil::currentPrinter(), u"Office"_s) << "the system's default";
 }
 
 TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
@@ -139,6 +194,8 @@ TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
     CacheUtil::setToken(u"token-1"_s);
     service.reply(u"GET"_s, u"/api/v1/user/inspect"_s,
                   FakeReply::envelope({{"id", "42"}, {"name", "ann"}, {"profile", {{"nickname", "<b>Ann</b>"}}}}));
+    create();
+    QSignalSpy filesDue(homePage().util(), &HomePageUtil::pendingFilesDue);
     start();
 
     // The home tab and the right column each load the user.
@@ -162,7 +219,8 @@ TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
     EXPECT_EQ(homePage().rightBar()->userBar()->nameLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(homePage().rightBar()->userBar()->accountLabel()->text(), translate("mine_VLID") + u"：42"_s);
 
-    QTest::qWait(HomePageUtil::loginDelayMs + 200);
+    // Once the window is on screen the sign-in dialog would open, before the waiting files.
+    EXPECT_TRUE(waitFor([&] { return filesDue.count() == 1; }));
     EXPECT_FALSE(BWOverlayService::instance()->isShowing(DialogTag::login)) << "a signed-in user is not asked to sign in";
 }
 
@@ -292,6 +350,7 @@ TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
 
 TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
 {
+    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog over the pane
     start();
     HomeNavBar &nav = *homePage().navBar();
     ASSERT_NE(nav.item(u"template_local"_s), nullptr);
@@ -327,6 +386,7 @@ TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
 
 TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
 {
+    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog over the pane
     start();
     QTest::mouseClick(homePage().navBar()->createButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::templateCustom); }));

@@ -3,11 +3,13 @@
 #include "ShellFixture.h"
 
 #include "MainPage.h"
+#include "PopupOpenings.h"
 #include "TimeUtil.h"
 #include "TitleBarButtons.h"
 #include "design/BWButton.h"
 #include "custom/CustomTabView.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,4 +177,44 @@ TEST_F(MainLogicTest, DismissingTheSaveQuestionKeepsEverything)
     EXPECT_EQ(titles(), QStringList{u"unsaved"_s});
     EXPECT_EQ(tabAt(1)->saves, 0);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainLogicTest, EachSaveQuestionOpensOverItsSelectedTabOnceTheQuestionBeforeHasGone)
+{
+    for (const char *title : {"first", "second"})
+        MainLogic::openTemplate(templateRecord(QString::fromUtf8(title)));
+    tabAt(1)->changed = true;
+    tabAt(1)->holdsIsOld = true;
+    tabAt(2)->changed = true;
+    logic().onTabIndexChange(0);
+    PopupOpenings popups;
+    // The title of the selected tab when a question opened, and whether that tab was on screen.
+    QList<std::pair<QString, bool>> under;
+    popups.onOpening = [&](const PopupOpenings::Opening &) {
+        const ScriptedTab *selected = tabAt(logic().state().selectedIndex);
+        under.append({selected ? selected->record().title : QString(), selected && selected->isVisible()});
+    };
+
+    clickClose();
+    // Nothing is selected or asked before the tab has said whether its label changed.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logic().state().selectedIndex, 0);
+    EXPECT_TRUE(popups.openings.isEmpty());
+    ASSERT_TRUE(tabAt(1)->heldIsOld);
+    tabAt(1)->heldIsOld(false);
+
+    EXPECT_EQ(alertMessage(), QStringLiteral("Do you want to save the current template?"));
+    clickNegative();
+    EXPECT_EQ(alertMessage(), QStringLiteral("Do you want to save the current template?"));
+    clickNegative();
+    EXPECT_EQ(alertMessage(), QStringLiteral("Whether to exit Vellora ?"));
+    clickNegative();
+    EXPECT_TRUE(waitFor([&] { return !logic().isExiting(); }));
+
+    const QList<PopupOpenings::Opening> questions = popups.of(QStringLiteral("BWAlertDialog"));
+    ASSERT_EQ(questions.size(), 3);
+    ASSERT_EQ(under.size(), 3);
+    EXPECT_EQ(under[0], std::make_pair(QStringLiteral("first"), true));
+    EXPECT_EQ(under[1], std::make_pair(QStringLiteral("second"), true));
+    EXPECT_EQ(questions[1].earlierViewsLeft, 0) << "the first question had gone";
 }

@@ -32,8 +32,8 @@ Page *topPage()
 
 class BWAlertDialog;
 
-// An editor tab whose label is changed or not as the test says; a save succeeds as the test says
-// and leaves the label unchanged.
+// An editor tab whose label is changed or not as the test says, told at once or when the test lets
+// it; a save succeeds as the test says and leaves the label unchanged.
 class ScriptedTab : public EditorTab
 {
     Q_OBJECT
@@ -41,7 +41,13 @@ class ScriptedTab : public EditorTab
 public:
     using EditorTab::EditorTab;
 
-    void isOld(Answer answer) override { answer(!changed); }
+    void isOld(Answer answer) override
+    {
+        if (holdsIsOld)
+            heldIsOld = std::move(answer);
+        else
+            answer(!changed);
+    }
     void templateClosed(Answer answer) override { answer(closes); }
     void onSave(Answer answer) override
     {
@@ -52,6 +58,9 @@ public:
     }
 
     bool changed = false;
+    // The answer to isOld waits until the test gives it through heldIsOld.
+    bool holdsIsOld = false;
+    Answer heldIsOld;
     bool closes = true;
     bool saveSucceeds = true;
     int saves = 0;

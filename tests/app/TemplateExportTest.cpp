@@ -5,12 +5,17 @@
 #include "CacheHelper.h"
 #include "CacheUtil.h"
 #include "JsonText.h"
+#include "PopupOpenings.h"
 #include "TemplateFile.h"
 #include "TemplateSaveAs.h"
+#include "design/BWButton.h"
+#include "design/dialog/BWAlertDialog.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -137,4 +142,24 @@ TEST_F(TemplateExportTest, SaveAsCloudMakesANewTemplateAndLeavesTheTabsRecord)
     EXPECT_EQ(tab->tabRecord.id, QStringLiteral("cloud-1"));
     EXPECT_EQ(tab->tabRecord.title, QStringLiteral("Shelf/A"));
     EXPECT_TRUE(CacheUtil::dbQueryTemplates(0).isEmpty()) << "nothing is written locally";
+
+    // Through the name input, as the menu asks: the loading view opens once the input has gone.
+    PopupOpenings popups;
+    std::optional<bool> stored;
+    TemplateSaveAs::onSaveAsNet(*tab, [&stored](bool saved) { stored = saved; });
+    BWAlertDialog *name = waitForAlert();
+    ASSERT_NE(name, nullptr);
+    auto *field = name->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Shelf B"));
+    QTest::mouseClick(name->actionBar()->positiveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return stored.has_value(); }));
+    EXPECT_EQ(stored, true);
+    ASSERT_EQ(modifies().size(), 2);
+    EXPECT_EQ(jsontext::decode(QString::fromUtf8(modifies().last().body)).value_or(Json())["title"], "Shelf B");
+    const QList<PopupOpenings::Opening> loading = popups.of(QStringLiteral("BWLoadingWidget"));
+    ASSERT_EQ(loading.size(), 1);
+    EXPECT_EQ(loading.first().earlierViewsLeft, 0);
+    EXPECT_TRUE(loading.first().openTags.isEmpty());
 }

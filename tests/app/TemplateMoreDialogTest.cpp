@@ -13,6 +13,7 @@
 #include "FakeService.h"
 #include "LaunchUtil.h"
 #include "PickUtil.h"
+#include "PopupOpenings.h"
 #include "ScriptedPlatform.h"
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
@@ -242,6 +243,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
 {
     const auto shelf = localTemplate(QStringLiteral("Shelf"));
     localTemplate(QStringLiteral("Taken"));
+    PopupOpenings popups;
     choose(shelf, "generic_rename");
     EXPECT_EQ(fieldText(), QStringLiteral("Shelf"));
 
@@ -257,6 +259,15 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Shelf.vqz")));
     EXPECT_TRUE(waitFor([&] { return events == QStringList{QStringLiteral("local refresh")}; }));
     EXPECT_TRUE(requestPaths().isEmpty()) << "signed out, the cloud is not asked";
+    // The name input opened once the menu had gone, the loading view once the name input had.
+    const QList<PopupOpenings::Opening> names = popups.of(QStringLiteral("BWAlertDialog"));
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.first().earlierViewsLeft, 0);
+    EXPECT_FALSE(names.first().openTags.contains(DialogTag::templateMore));
+    const QList<PopupOpenings::Opening> loading = popups.of(QStringLiteral("BWLoadingWidget"));
+    ASSERT_EQ(loading.size(), 1);
+    EXPECT_EQ(loading.first().earlierViewsLeft, 0);
+    EXPECT_TRUE(loading.first().openTags.isEmpty()) << loading.first().openTags.join(u',').toStdString();
 
     // A cancelled name input changes nothing and says nothing.
     const int toastsBefore = int(toasts.shown.size());
@@ -264,7 +275,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
     BWAlertDialog *cancelled = titleDialog();
     ASSERT_NE(cancelled, nullptr);
     QTest::mouseClick(cancelled->actionBar()->negativeButton(), Qt::LeftButton);
-    QTest::qWait(200);
+    EXPECT_TRUE(waitFor([&] { return popups.allGone(); }));
     EXPECT_EQ(toasts.shown.size(), toastsBefore);
     EXPECT_EQ(shelf->title, QStringLiteral("Price tag"));
     EXPECT_EQ(BWOverlayService::instance()->popupCount(), 0);
@@ -345,8 +356,8 @@ TEST_F(TemplateMoreDialogTest, RenameAndDeleteAreRefusedWhileTheTemplateIsOpenOr
         for (const char *entry : {"generic_rename", "generic_delete"}) {
             toasts.shown.clear();
             choose(row.record, entry);
+            // The refusal is told where the dialog would have opened.
             EXPECT_TRUE(toastShown(row.toast)) << entry;
-            QTest::qWait(150);
             EXPECT_EQ(BWOverlayService::instance()->popupCount(), 0) << entry << ": nothing else opens";
             EXPECT_TRUE(QFile::exists(row.record->db_filePath));
         }
@@ -372,8 +383,9 @@ TEST_F(TemplateMoreDialogTest, CopyWritesALocalFileOrAsksTheCloud)
     // A cancelled save dialog does nothing and says nothing.
     const int toastsBefore = int(toasts.shown.size());
     choose(shelf, "generic_copy");
-    QTest::qWait(200);
+    ASSERT_TRUE(waitFor([&] { return picker.requests.size() == 2; }));
     EXPECT_EQ(toasts.shown.size(), toastsBefore);
+    EXPECT_EQ(BWOverlayService::instance()->popupCount(), 0);
 
     choose(cloudTemplate(QStringLiteral("Cloud"), QStringLiteral("c-3")), "generic_copy", {.showDownload = true});
     EXPECT_TRUE(waitFor([&] { return toasts.shown.count(QStringLiteral("Copy successfully")) == 2; }));
@@ -410,16 +422,24 @@ TEST_F(TemplateMoreDialogTest, DeleteAsksFirstThenRemovesTheCopiesItShould)
 {
     // Signed out: only the local file and row go, though the template has a cloud id.
     const auto shelf = localTemplate(QStringLiteral("Shelf"), QStringLiteral("c-8"));
+    PopupOpenings popups;
     choose(shelf, "generic_delete");
     EXPECT_EQ(alertMessage(),
               QStringLiteral("Whether to delete this template, the file cannot be restored after deletion."));
     clickNegative();
-    QTest::qWait(200);
+    EXPECT_TRUE(waitFor([&] { return popups.allGone(); }));
     EXPECT_TRUE(QFile::exists(shelf->db_filePath)) << "a cancelled alert deletes nothing";
+    EXPECT_TRUE(popups.of(QStringLiteral("BWLoadingWidget")).isEmpty());
 
     choose(shelf, "generic_delete");
     clickPositive();
     EXPECT_TRUE(toastShown(QStringLiteral("Successfully deleted")));
+    // The question opened once the menu had gone, the loading view once the question had.
+    for (const auto &opening : popups.of(QStringLiteral("BWAlertDialog")))
+        EXPECT_EQ(opening.earlierViewsLeft, 0);
+    const QList<PopupOpenings::Opening> loading = popups.of(QStringLiteral("BWLoadingWidget"));
+    ASSERT_EQ(loading.size(), 1);
+    EXPECT_EQ(loading.first().earlierViewsLeft, 0);
     EXPECT_FALSE(QFile::exists(shelf->db_filePath));
     EXPECT_EQ(rowsText(), QString());
     EXPECT_TRUE(requestPaths().isEmpty());

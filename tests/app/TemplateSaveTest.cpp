@@ -7,6 +7,7 @@
 #include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "JsonText.h"
+#include "PopupOpenings.h"
 #include "TemplateFile.h"
 #include "TemplateSave.h"
 #include "TemplateUtil.h"
@@ -172,11 +173,17 @@ TEST_F(TemplateSaveTest, ATakenFileNameOffersTheTitleWithTwoAppendedAsOftenAsNee
 
     SavingTab renamed(label(QStringLiteral("Box")));
     answer.reset();
+    PopupOpenings popups;
     TemplateSave::onSave(renamed, [&answer](bool saved) { answer = saved; });
     ASSERT_TRUE(waitForAlert());
     clickPositive();
     ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(answer, true);
+    // The save went on under the loading view once the question had gone.
+    const QList<PopupOpenings::Opening> loading = popups.of(QStringLiteral("BWLoadingWidget"));
+    ASSERT_EQ(loading.size(), 1);
+    EXPECT_EQ(loading.first().earlierViewsLeft, 0);
+    EXPECT_TRUE(loading.first().openTags.isEmpty());
     EXPECT_EQ(renamed.tabRecord.title, QStringLiteral("Box(2)(2)"));
     EXPECT_EQ(renamed.titleChanges, 1);
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Box|0||Box.vqz"), QStringLiteral("Box(2)(2)|0||Box(2)(2).vqz")}));

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -216,6 +217,45 @@ TEST_F(DialogTest, UntaggedDismissClosesLoadingFirstAndNeverAToast)
     EXPECT_EQ(awaited(alert), std::nullopt);
     EXPECT_FALSE(layer->dismiss());
     EXPECT_EQ(toastText(), QStringLiteral("Hello"));
+}
+
+TEST_F(DialogTest, AfterClosedRunsOnceTheClosedPopupsHaveLeftTheWindow)
+{
+    const QPointer<QLabel> first = new QLabel(QStringLiteral("first"));
+    const QPointer<QLabel> second = new QLabel(QStringLiteral("second"));
+    auto firstResult = BWDialogHelper::showCenterDialog<int>(first.data());
+    auto secondResult = BWDialogHelper::showCenterDialog<int>(second.data());
+    BWDialogHelper::dismiss(2);
+    BWDialogHelper::dismiss(1);
+    EXPECT_TRUE(firstResult.isFinished() && secondResult.isFinished()) << "the answers come as the popups close";
+    ASSERT_FALSE(first.isNull() || second.isNull()) << "their views leave the window later";
+    bool ran = false;
+    bool viewsLeft = true;
+    BWDialogHelper::afterClosed(window.get(), [&] {
+        ran = true;
+        viewsLeft = !first.isNull() || !second.isNull();
+    });
+    EXPECT_FALSE(ran) << "never inside the caller";
+    EXPECT_TRUE(waitFor([&] { return ran; }));
+    EXPECT_FALSE(viewsLeft);
+
+    // Nothing closing: on the next turn of the event loop.
+    ran = false;
+    BWDialogHelper::afterClosed(window.get(), [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(waitFor([&] { return ran; }));
+
+    // A context that goes first hears nothing; one that stays hears after it would have.
+    BWDialogHelper::showCenterDialog<int>(new QLabel(QStringLiteral("third")));
+    BWDialogHelper::dismiss();
+    auto *gone = new QObject;
+    bool goneHeard = false;
+    BWDialogHelper::afterClosed(gone, [&] { goneHeard = true; });
+    delete gone;
+    ran = false;
+    BWDialogHelper::afterClosed(window.get(), [&] { ran = true; });
+    EXPECT_TRUE(waitFor([&] { return ran; }));
+    EXPECT_FALSE(goneHeard);
 }
 
 TEST_F(DialogTest, ClearButtonFollowsTheText)

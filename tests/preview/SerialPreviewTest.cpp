@@ -32,9 +32,11 @@
 #include "node/LvSerialNode.h"
 #include "state/CorvanaController.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +237,49 @@ TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStar
     ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(10000)));
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
+    gate->release();
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+}
+
+// Notes, when the printing dialog comes on screen, what the test asks about that moment.
+class PrintingDialogWatch : public QObject
+{
+public:
+    explicit PrintingDialogWatch(std::function<void()> note)
+        : m_note(std::move(note))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PrintingDialogWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<PrintingDialog *>(watched))
+            m_note();
+        return false;
+    }
+
+private:
+    std::function<void()> m_note;
+};
+
+TEST_F(SerialPreviewTest, ARunWaitingForItsPagesStartsOnceThePreparationDialogHasGone)
+{
+    const QPointer<DealImagesDialog> waiting = printTwentyBeforeTheirPagesAreMade();
+    ASSERT_FALSE(waiting.isNull());
+    std::optional<bool> preparationLeft;
+    int pagesMade = 0;
+    const PrintingDialogWatch watch([&] {
+        if (preparationLeft)
+            return;
+        preparationLeft = !waiting.isNull() || window->layer()->isShowing(DealImagesDialog::tag());
+        pagesMade = util->renderedIndex() + 1;
+    });
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(60000)));
+    ASSERT_TRUE(preparationLeft.has_value()) << "the run opened its printing dialog";
+    EXPECT_FALSE(*preparationLeft) << "the preparation dialog had gone from the window";
+    EXPECT_GE(pagesMade, 20) << "and the pages the run needs were made";
+    window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     gate->release();
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
 }

@@ -23,7 +23,7 @@ public:
     PendingFiles &pendingFiles() { return m_pending; }
 
     // Shows the window centred and focused; its home tab starts the application's work, and opens
-    // the waiting files half a second later.
+    // the waiting files once the window is on screen.
     void start();
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 // The template files waiting to open in an editor tab: the one named on the command line, opened
-// when the home tab says so (half a second after it first shows), and those handed over by later
-// starts, opened at once from then on. Files that arrive before, or close behind one another, wait in arrival order: none
-// replaces another.
+// when the home tab says so (once the window is on screen, behind the sign-in dialog), and those
+// handed over by later starts, opened at once from then on. Files that arrive before, or close
+// behind one another, wait in arrival order: none replaces another.
 
 #include <QObject>
 #include <QQueue>

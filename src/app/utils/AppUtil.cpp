@@ -91,9 +91,9 @@ Json AppUtil::systemDeviceInfo()
                      devicePlatform(QSysInfo::productType(), QSysInfo::productVersion(), QSysInfo::kernelType(), QSysInfo::kernelVersion()));
 }
 
-void AppUtil::loadOnceConfig()
+void AppUtil::loadOnceConfig(const QObject *context, Done printerModelsLoaded)
 {
-    loadDeviceConfig();
+    loadDeviceConfig(context, std::move(printerModelsLoaded));
     loadShapes();
     loadFontGroups();
     loadAllPhoneCountry();

@@ -49,8 +49,9 @@ public:
                                   const QString &kernelVersion);
     static Json systemDeviceInfo();
 
-    // Printer models, label shapes, font groups, telephone regions and web addresses, not waited for.
-    static void loadOnceConfig();
+    // Printer models, label shapes, font groups, telephone regions and web addresses, not waited for;
+    // `printerModelsLoaded` runs once the printer models' load has ended.
+    static void loadOnceConfig(const QObject *context = nullptr, Done printerModelsLoaded = {});
     // Classifications, icons and symbols. Silent: `done` runs at once; else once all three ended.
     static void loadConfig(bool silence = true, const QObject *context = nullptr, Done done = {});
     // After a change of language: these lists and the tutorial link are fetched again.

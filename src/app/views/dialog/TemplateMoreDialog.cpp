@@ -22,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,24 +31,24 @@ void toast(const char *key)
     BWDialogHelper::showToast(translate(key));
 }
 
-// Runs `then` once the menu has closed: the menu is gone before the next dialog opens.
+// Runs `then` once the menu has gone: the next dialog opens after it.
 void afterMenu(std::function<void()> then)
 {
     dismissTemplateMoreDialog();
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+    BWDialogHelper::afterClosed(QCoreApplication::instance(), std::move(then));
 }
 
-// Runs `operation` under the loading view once the dialog that asked for it has finished closing,
-// then `done` with its answer (false when it gave none).
+// Runs `operation` under the loading view once the dialog that asked for it has gone, then `done`
+// with its answer (false when it gave none).
 void underLoading(std::function<QFuture<bool>()> operation, std::function<void(bool)> done, const QString &content = {})
 {
-    QTimer::singleShot(TemplateMoreDialog::afterDialogMs, QCoreApplication::instance(),
-                       [operation = std::move(operation), done = std::move(done), content] {
-                           showLoading<bool>(operation, content)
-                               .then(QCoreApplication::instance(), [done](const BWLoadingResult<bool> &result) {
-                                   done(result.value.value_or(false));
-                               });
-                       });
+    BWDialogHelper::afterClosed(QCoreApplication::instance(),
+                                [operation = std::move(operation), done = std::move(done), content] {
+                                    showLoading<bool>(operation, content)
+                                        .then(QCoreApplication::instance(), [done](const BWLoadingResult<bool> &result) {
+                                            done(result.value.value_or(false));
+                                        });
+                                });
 }
 
 // The local copy of a template: its own row, else the row of a local copy of the cloud template.

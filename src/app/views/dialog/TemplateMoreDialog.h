@@ -23,8 +23,6 @@ class TemplateMoreDialog : public QWidget
 
 public:
     static constexpr int menuWidth = 150;
-    // Between a closed name or confirmation dialog and the loading view.
-    static constexpr int afterDialogMs = 100;
 
     TemplateMoreDialog(std::shared_ptr<TemplateBean> record, bool fromOpenDialog, TemplateMoreOptions options,
                        QWidget *parent = nullptr);

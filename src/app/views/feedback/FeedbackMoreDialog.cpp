@@ -12,7 +12,6 @@
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,5 +65,6 @@ void FeedbackMoreDialog::onDelete()
 {
     const QString id = _id;
     dismissFeedbackMoreDialog();
-    QTimer::singleShot(afterMenuMs, QCoreApplication::instance(), [id] { askAndDelete(id); });
+    // The question opens once the menu has gone.
+    BWDialogHelper::afterClosed(QCoreApplication::instance(), [id] { askAndDelete(id); });
 }

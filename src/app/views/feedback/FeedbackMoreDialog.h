@@ -13,8 +13,6 @@ class FeedbackMoreDialog : public QWidget
 
 public:
     static constexpr int menuWidth = 150;
-    // Time the menu takes to close before the question opens.
-    static constexpr int afterMenuMs = 100;
 
     explicit FeedbackMoreDialog(const ChatBean &message, QWidget *parent = nullptr);
 

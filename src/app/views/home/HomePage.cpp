@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -126,6 +127,22 @@ void HomePage::showEvent(QShowEvent *event)
     m_shown = true;
     m_util->onInit();
     m_right->start();
+    m_awaitedWindow = window()->windowHandle();
+    if (m_awaitedWindow && m_awaitedWindow->isExposed())
+        QMetaObject::invokeMethod(m_util, &HomePageUtil::onWindowShown, Qt::QueuedConnection);
+    else if (m_awaitedWindow)
+        m_awaitedWindow->installEventFilter(this);
+}
+
+bool HomePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_awaitedWindow && event->type() == QEvent::Expose && m_awaitedWindow->isExposed()) {
+        m_awaitedWindow->removeEventFilter(this);
+        // After the window has handled its exposure, so the start-up's dialogs and tabs come over a
+        // window on screen.
+        QMetaObject::invokeMethod(m_util, &HomePageUtil::onWindowShown, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HomePage::paintEvent(QPaintEvent *)

@@ -1,17 +1,19 @@
 #pragma once
 // The home tab: the pane on the left (new, open, the pages and the actions), the page of the
 // selected entry in the centre, and the right column. Its first show starts the application's
-// work after the window appeared (see HomePageUtil). It keeps its pages, and their state, while
-// other tabs show.
+// work, and the window's first exposure what opens over the window (see HomePageUtil). It keeps
+// its pages, and their state, while other tabs show.
 
 #include "HomePageUtil.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class HomeNavBar;
 class HomeRightBar;
 class QStackedWidget;
+class QWindow;
 
 class HomePage : public QWidget
 {
@@ -31,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -42,4 +45,6 @@ private:
     HomeRightBar *m_right;
     QHash<int, QWidget *> m_made;
     bool m_shown = false;
+    // The window whose first exposure is awaited.
+    QPointer<QWindow> m_awaitedWindow;
 };

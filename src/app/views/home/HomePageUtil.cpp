@@ -16,9 +16,9 @@
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 HomePageUtil::HomePageUtil(QObject *parent)
     : QObject(parent)
@@ -45,17 +45,29 @@ void HomePageUtil::onInit()
     });
     if (CacheUtil::getFirst())
         CacheUtil::setFirst();
-    QTimer::singleShot(pendingFileDelayMs, this, [this] { emit pendingFilesDue(); });
-    // Whether to ask for a sign-in is decided now, not when the delay ends.
-    if (!UserUtil::isLogin())
-        QTimer::singleShot(loginDelayMs, this, [] { showLoginDialog(); });
-    QTimer::singleShot(printerDelayMs, this, [] { PrinterUtil::loadData(); });
+    // Whether to ask for a sign-in is decided now, not when the window has appeared.
+    m_askSignIn = !UserUtil::isLogin();
+}
+
+void HomePageUtil::onWindowShown()
+{
+    if (!m_started || m_closed || std::exchange(m_windowShown, true))
+        return;
+    if (m_askSignIn)
+        showLoginDialog();
+    emit pendingFilesDue();
+    // Asks the print system, which may take a moment: only once the window and its first tabs are up.
+    PrinterUtil::loadData();
 }
 
 void HomePageUtil::firstConfig()
 {
     AppUtil::loadConfig(true);
-    AppUtil::loadOnceConfig();
+    AppUtil::loadOnceConfig(this, [this] {
+        // A list built before the models were known has their printers out of place.
+        if (m_windowShown && !m_closed)
+            PrinterUtil::loadData();
+    });
     AppUtil::updateApp();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The controller of the home tab: the selected entry of its pane, the start-up work that begins
-// when the home tab first shows (upload queue, user, remote lists and the quiet version check, the
-// command line's file, the sign-in prompt, the printer list) and the actions of the pane that open
-// no page.
+// when the home tab first shows (upload queue, user, remote lists and the quiet version check) and
+// once the window is on screen (the sign-in prompt, the command line's file behind it, the printer
+// list), and the actions of the pane that open no page.
 
 #include "EventBus.h"
 
@@ -17,11 +17,6 @@ class HomePageUtil : public QObject
     Q_OBJECT
 
 public:
-    // Delays after the home tab starts: the sign-in prompt, the command line's file, the printers.
-    static constexpr int loginDelayMs = 300;
-    static constexpr int pendingFileDelayMs = 500;
-    static constexpr int printerDelayMs = 1000;
-
     // The keys of the pane's entries; only those of the entries without a page are compared.
     static inline const QString keyRecentlyUse = QStringLiteral("main_index_recently_use");
     static inline const QString keyScenario = QStringLiteral("main_index_scenario_template");
@@ -42,8 +37,12 @@ public:
 
     // The start-up work, once, when the view first shows.
     void onInit();
-    // The remote lists and the quiet version check.
-    static void firstConfig();
+    // Once, after onInit, when the window is on screen: the sign-in dialog when nobody was signed in
+    // at onInit, then the command line's file in a tab behind it, then the printer list.
+    void onWindowShown();
+    // The remote lists and the quiet version check; the printer list is built again once the
+    // printer models are known, so that their printers come first.
+    void firstConfig();
     void navIndexOnChange(int index);
     // The entry with `key` that shows no page was pressed; `context` is its place in the view.
     void onNavNoBodyTap(QWidget *context, const QString &key);
@@ -65,6 +64,8 @@ private:
 
     int m_selectedIndex = 0;
     bool m_started = false;
+    bool m_askSignIn = false;
+    bool m_windowShown = false;
     bool m_closed = false;
     EventSubscription m_subscription;
 };

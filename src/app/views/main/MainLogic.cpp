@@ -7,8 +7,6 @@
 #include "design/RetireWidget.h"
 #include "design/dialog/BWDialogHelper.h"
 
-#include <QTimer>
-
 namespace {
 
 MainLogic *&registered()
@@ -215,8 +213,10 @@ void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index, std::functio
             askNext(tabs, index + 1, done);
             return;
         }
+        // Selecting the tab shows it at once (the view rebuilds on changed()); the question opens
+        // over it once the question before, if any, has gone.
         jumpToTemplateTab(tab->record());
-        QTimer::singleShot(saveQuestionDelayMs, this, [this, tab, done] {
+        BWDialogHelper::afterClosed(this, [this, tab, done] {
             if (!tab) {
                 settleChangedTabs(done);
                 return;

@@ -20,9 +20,6 @@ class MainLogic : public QObject
 public:
     using TabFactory = std::function<EditorTab *(const TemplateBean &record)>;
 
-    // The exit walk waits this long after selecting an unsaved tab before it asks.
-    static constexpr int saveQuestionDelayMs = 200;
-
     // Registers itself; `home` is the first page. `makeTab` builds the editor tab of a record.
     MainLogic(QWidget *home, TabFactory makeTab, QObject *parent = nullptr);
     ~MainLogic() override;
@@ -55,9 +52,9 @@ public:
     // turn, then for confirmation; only that closes the window (exitConfirmed).
     void onExitApp();
     bool isExiting() const { return m_exiting; }
-    // Asks about each unsaved tab in tab order: selects it, waits saveQuestionDelayMs and shows the
-    // save question, then looks at the tabs anew. `done` gets true once no tab is unsaved, false
-    // when a question was closed without a button.
+    // Asks about each unsaved tab in tab order: selects it and, once the question before has gone,
+    // shows the save question over it, then looks at the tabs anew. `done` gets true once no tab is
+    // unsaved, false when a question was closed without a button.
     void settleChangedTabs(std::function<void(bool)> done);
     // Save or close the tab's label; true when the walk should look at the tabs again.
     void showSaveTip(EditorTab *tab, std::function<void(bool)> answered);

@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,11 +39,11 @@ BWButton *menuRow(const QString &icon, const QString &text, std::function<void()
     return new BWButton(std::move(options), parent);
 }
 
-// Runs `then` once the pop-up has finished closing: it is gone before the next dialog opens.
+// Runs `then` once the pop-up has gone: the next dialog opens after it.
 void afterPopup(std::function<void()> then)
 {
     dismissMineDialog();
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+    BWDialogHelper::afterClosed(QCoreApplication::instance(), std::move(then));
 }
 
 void confirmSignOut()

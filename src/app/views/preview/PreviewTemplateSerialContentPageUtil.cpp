@@ -13,8 +13,6 @@
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
-#include <QTimer>
-
 #include <utility>
 
 namespace {
@@ -183,7 +181,8 @@ void PreviewTemplateSerialContentPageUtil::dismissLoadingOther()
     if (!_waitingAction)
         return;
     dismissDealImagesDialog();
-    QTimer::singleShot(waitingActionDelayMs, this, [this] {
+    // The action may open the printing dialog: it runs once the preparation dialog has gone.
+    BWDialogHelper::afterClosed(this, [this] {
         _wanted = 1;
         // Taken before it runs: the action may wait again.
         if (const std::function<void()> action = std::exchange(_waitingAction, {}))

@@ -23,8 +23,6 @@ class PreviewTemplateSerialContentPageUtil : public QObject
 
 public:
     static constexpr int maxPages = PrintBean::serialPageCount;
-    // Between the preparation dialog's close and the action that waited for it.
-    static constexpr int waitingActionDelayMs = 200;
 
     explicit PreviewTemplateSerialContentPageUtil(QObject *parent = nullptr);
     // Releases the wake lock a cancelled run left on.

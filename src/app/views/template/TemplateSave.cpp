@@ -18,7 +18,6 @@
 
 #include <QPointer>
 #include <QPromise>
-#include <QTimer>
 
 namespace {
 
@@ -199,7 +198,8 @@ void TemplateSave::checkLocalTitleRepeat(TemplateSaveHost &host, const QString &
             stop(true);
             return;
         }
-        QTimer::singleShot(renameDelayMs, context, [&host, newTitle, stop] {
+        // The save goes on, under the loading view, once the question has gone.
+        BWDialogHelper::afterClosed(context, [&host, newTitle, stop] {
             // The tab's row, if any, follows the template to its new file: the file it named
             // belongs to another template.
             host.record().title = newTitle;

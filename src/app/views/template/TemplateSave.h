@@ -35,6 +35,4 @@ public:
     static QByteArray renderCover(CorvanaController &controller);
     // A private cloud template takes the row that already holds it, so a save updates that row.
     static void checkLocal(TemplateBean &record);
-
-    static constexpr int renameDelayMs = 200;
 };

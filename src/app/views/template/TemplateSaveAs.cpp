@@ -20,7 +20,6 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPromise>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -111,8 +110,8 @@ void TemplateSaveAs::onSaveAsNet(TemplateSaveHost &host, Answer answer)
             tell(answer, false);
             return;
         }
-        QTimer::singleShot(saveAsNetDelayMs, context,
-                           [&host, title = *title, answer] { saveAsNet(host, title, answer); });
+        // The loading view opens once the name dialog has gone.
+        BWDialogHelper::afterClosed(context, [&host, title = *title, answer] { saveAsNet(host, title, answer); });
     });
 }
 

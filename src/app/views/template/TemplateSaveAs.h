@@ -35,7 +35,6 @@ public:
     // be decoded), holding the image fitted and centred. Empty when the PDF could not be written.
     static QByteArray imageToPdf(const QByteArray &image, const QSizeF &fallbackMm);
 
-    static constexpr int saveAsNetDelayMs = 100;
     static constexpr int jpgQuality = 90;
     static constexpr int titleMaxLength = 20;
 };

@@ -71,6 +71,14 @@ void BWDialogHelper::dismiss(const QVariant &result, const QString &tag)
         service->dismiss(tag, result);
 }
 
+void BWDialogHelper::afterClosed(QObject *context, std::function<void()> then)
+{
+    if (BWOverlayService *service = BWOverlayService::instance())
+        service->afterClosed(context, std::move(then));
+    else
+        QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+}
+
 void BWDialogHelper::dismissSinglePickerDialog(const QVariant &result)
 {
     dismiss(result);

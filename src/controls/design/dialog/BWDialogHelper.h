@@ -88,6 +88,9 @@ public:
         dismiss(QVariant::fromValue(result), tag);
     }
     static void dismissSinglePickerDialog(const QVariant &result = {});
+    // Runs `then` in `context`'s lifetime once the popups closed so far have gone from the window:
+    // the next popup opens after the one before it has finished closing.
+    static void afterClosed(QObject *context, std::function<void()> then);
 
     // An empty title shows the translated "generic_tip".
     static QFuture<std::optional<BWDialogButtonType>> showMessageAlertDialog(const QString &message,

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -267,12 +268,44 @@ void BWOverlayService::close(Popup *popup, const QVariant &result)
     if (closing->host) {
         // The host goes later: the close may come from a handler of a view inside it.
         closing->host->detach();
+        forgetGoneHosts();
+        _leaving.push_back(closing->host);
         retireWidget(closing->host);
     }
     closing->promise.addResult(result);
     closing->promise.finish();
     if (closing->onDismiss)
         closing->onDismiss();
+}
+
+void BWOverlayService::afterClosed(QObject *context, std::function<void()> then)
+{
+    const QPointer<QObject> guard(context);
+    const auto run = [guard, then = std::move(then)] {
+        if (guard)
+            then();
+    };
+    forgetGoneHosts();
+    if (_leaving.empty()) {
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+        return;
+    }
+    // Queued: `then` runs after the last host's deletion has finished, not inside it.
+    auto remaining = std::make_shared<qsizetype>(qsizetype(_leaving.size()));
+    for (const QPointer<Host> &host : _leaving) {
+        connect(
+            host, &QObject::destroyed, this,
+            [remaining, run] {
+                if (--*remaining == 0)
+                    run();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void BWOverlayService::forgetGoneHosts()
+{
+    std::erase_if(_leaving, [](const QPointer<Host> &host) { return host.isNull(); });
 }
 
 void BWOverlayService::showToast(const QString &text)

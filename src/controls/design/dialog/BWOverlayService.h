@@ -2,8 +2,9 @@
 // The popup layer of one window: centred popups over a dimming mask, popups attached to a view, a
 // loading overlay and toasts. Popups may carry a text tag by which anyone closes them; every popup
 // answers the code that opened it through a future that completes when it closes, with the value
-// handed to dismiss() or with an invalid value when it closed any other way. Nothing here runs a
-// nested event loop.
+// handed to dismiss() or with an invalid value when it closed any other way. A closed popup leaves
+// the screen at once and the window once control is back in the event loop; what opens the next
+// popup after one closed waits for that (afterClosed). Nothing here runs a nested event loop.
 
 #include <QColor>
 #include <QFuture>
@@ -65,6 +66,10 @@ public:
     // Closes the popup under `tag`, or without a tag the loading overlay when it shows, else the
     // most recent popup; toasts are never closed this way. False when nothing was open.
     bool dismiss(const QString &tag = {}, const QVariant &result = {});
+    // Runs `then` once every popup closed so far has gone from the window (its view destroyed, so
+    // also after the handler that closed it has returned), unless `context` went first; with none
+    // still going, on the next turn of the event loop.
+    void afterClosed(QObject *context, std::function<void()> then);
 
     int popupCount() const { return int(_popups.size()); }
     bool isShowing(const QString &tag) const;
@@ -84,11 +89,14 @@ private:
     BWOverlayService(QWidget *window, Config config);
     QFuture<QVariant> open(std::unique_ptr<Popup> popup);
     void close(Popup *popup, const QVariant &result);
+    void forgetGoneHosts();
     void placeToast();
 
     QWidget *_window;
     Config _config;
     std::vector<std::unique_ptr<Popup>> _popups;
+    // Hosts of closed popups that are still in the window.
+    std::vector<QPointer<Host>> _leaving;
     QPointer<QWidget> _toast;
     QTimer *_toastTimer;
 };
