@@ -53,9 +53,11 @@ protected:
     // check from the menu always shows something; a quiet one is awaited through `ended`.
     QString outcome(const bool *ended = nullptr)
     {
-        waitFor([ended] {
-            return shown<UpdateDialog>() || shown<BWAlertDialog>() || !toastText().isEmpty() || (ended && *ended);
-        });
+        // A quiet check is awaited to its end: a view of the check before may still be leaving.
+        if (ended)
+            waitFor([ended] { return *ended; });
+        else
+            waitFor([] { return shown<UpdateDialog>() || shown<BWAlertDialog>() || !toastText().isEmpty(); });
         if (UpdateDialog *dialog = shown<UpdateDialog>()) {
             const QStringList texts = labels(dialog);
             return u"dialog "_s + texts.value(0).section(u' ', -1);
