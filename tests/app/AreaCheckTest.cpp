@@ -198,7 +198,8 @@ TEST_F(AreaCheckTest, ARefusedSaveKeepsTheDialogAndTheProfile)
     chooseFrom(opened.page->cells()[0]->field(), 1);
     pressSure(opened.page);
     ASSERT_TRUE(waitFor([&] { return profileChanges().size() == 1; }));
-    QTest::qWait(200);
+    // The refusal has been handled once the loading view over the dialog has gone.
+    ASSERT_TRUE(waitFor([&] { return !layer().loadingShowing(); }));
     EXPECT_FALSE(opened.result.isFinished()) << "the dialog stays open with its choices";
     EXPECT_EQ(topPage<AreaCheckPage>(), opened.page);
     EXPECT_EQ(shownTexts(opened.page), QStringList{u"Country=Singapore"_s});

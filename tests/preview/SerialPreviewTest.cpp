@@ -45,6 +45,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Every page of the serial preview is drawn at print size on the interface thread: under the
+// sanitizers on a busy machine a page can take seconds, so every wait that needs pages made is long.
+constexpr std::chrono::minutes pagesDeadline(5);
+
 // A 50 x 30 mm label whose serial text and Code 128 count from 1 in steps of 1.
 TemplateBean serialLabel()
 {
@@ -136,7 +140,7 @@ protected:
     // (null when none opened). The first job will be held.
     DealImagesDialog *printTwentyBeforeTheirPagesAreMade()
     {
-        EXPECT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
+        EXPECT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
         typeCount(u"20"_s);
         EXPECT_LT(util->renderedIndex() + 1, 20);
         gate->hold(1);
@@ -167,10 +171,10 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 {
     typeCount(u"7"_s);
     EXPECT_FALSE(util->ready()) << "Print waits for page 1";
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     pressPrint();
 
-    ASSERT_TRUE(waitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, std::chrono::milliseconds(60000)))
+    ASSERT_TRUE(waitFor([this] { return newJobs().size() == 7 && closed.isFinished(); }, pagesDeadline))
         << newJobs().size() << " jobs";
     QTest::qWait(300);
     const QStringList jobs = newJobs();
@@ -190,10 +194,10 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
 TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
 {
     typeCount(u"5"_s);
-    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 4; }, std::chrono::milliseconds(60000)));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 4; }, pagesDeadline));
     gate->hold(3);
     pressPrint();
-    ASSERT_TRUE(waitFor([this] { return gate->started() == 3; }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 3; }, pagesDeadline));
     auto *printing = window->shown<PrintingDialog>();
     ASSERT_NE(printing, nullptr);
     printing->actionBar()->negativeButton()->click();
@@ -201,7 +205,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     QTest::qWait(100);
     gate->release();
 
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     QTest::qWait(500);
     EXPECT_EQ(gate->started(), 3);
     EXPECT_EQ(newJobs().size(), 3);
@@ -212,7 +216,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
     EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
     dismissPreviewTemplateSerialDialog();
-    ASSERT_TRUE(waitFor([this] { return page.isNull(); }, std::chrono::milliseconds(5000)));
+    ASSERT_TRUE(waitFor([this] { return page.isNull(); }, pagesDeadline));
     EXPECT_FALSE(wakeLock.held);
 }
 
@@ -223,22 +227,22 @@ TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStar
     EXPECT_EQ(gate->started(), 0);
     // The dialog counts the pages as they are made.
     const int shownAtOpening = waiting->progress()->count();
-    ASSERT_TRUE(waitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, std::chrono::milliseconds(20000)));
+    ASSERT_TRUE(waitFor([&] { return waiting->progress()->count() > shownAtOpening + 1; }, pagesDeadline));
     waiting->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     // Cancelled: page 20 comes, but nothing is sent.
-    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 19; }, std::chrono::milliseconds(60000)));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 19; }, pagesDeadline));
     QTest::qWait(400);
     EXPECT_EQ(gate->started(), 0);
 
     // The pages are made: Print starts at once.
     pressPrint();
     EXPECT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
-    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(10000)));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, pagesDeadline));
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     gate->release();
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
 }
 
 // Notes, when the printing dialog comes on screen, what the test asks about that moment.
@@ -275,18 +279,18 @@ TEST_F(SerialPreviewTest, ARunWaitingForItsPagesStartsOnceThePreparationDialogHa
         preparationLeft = !waiting.isNull() || window->layer()->isShowing(DealImagesDialog::tag());
         pagesMade = util->renderedIndex() + 1;
     });
-    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(60000)));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, pagesDeadline));
     ASSERT_TRUE(preparationLeft.has_value()) << "the run opened its printing dialog";
     EXPECT_FALSE(*preparationLeft) << "the preparation dialog had gone from the window";
     EXPECT_GE(pagesMade, 20) << "and the pages the run needs were made";
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     gate->release();
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
 }
 
 TEST_F(SerialPreviewTest, TheCountStaysWithinTheTwoHundredPagesAndZeroIsRefused)
 {
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(20000)));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     const struct
     {
         QString typed;
@@ -335,7 +339,7 @@ TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsT
     EXPECT_EQ(util->page(), 1);
     EXPECT_EQ(window->toasts, QStringList{u"Please wait..."_s});
     window->toasts.clear();
-    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 6; }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 6; }, pagesDeadline));
 
     tap(bar->nextIcon());
     EXPECT_EQ(util->page(), 2);
@@ -365,15 +369,15 @@ TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaitin
     tap(waiting->titleBar()->closeButton());
     EXPECT_FALSE(window->layer()->isShowing(DealImagesDialog::tag()));
     // Page 20 is made, and the run starts by itself.
-    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, std::chrono::milliseconds(60000)));
+    ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, pagesDeadline));
     EXPECT_GE(util->renderedIndex(), 19);
     ASSERT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
     QTest::qWait(100);
     gate->release();
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     // The scheduler hands the job to the capture queue in its own time.
-    ASSERT_TRUE(waitFor([this] { return !newJobs().isEmpty(); }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(waitFor([this] { return !newJobs().isEmpty(); }, pagesDeadline));
     QTest::qWait(500);
     EXPECT_EQ(gate->started(), 1);
     EXPECT_EQ(newJobs().size(), 1);
