@@ -11,6 +11,7 @@ packages=(
   fonts-wqy-microhei sqlite3 libgif-dev
   dbus gnome-keyring libsecret-1-0
   cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils qpdf g++-mingw-w64-x86-64
+  xvfb xdotool x11-utils
 )
 
 missing=()
