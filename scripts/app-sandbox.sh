@@ -22,7 +22,8 @@
 # arguments; COMMAND starts once its main window is shown.
 #
 # COMMAND and the command lines of --prepare and --after run with the application's environment
-# (HOME, XDG_*, DISPLAY, CUPS_SERVER, VELLORA_SERVICE_ADDRESS) and further:
+# (HOME, XDG_*, DISPLAY, CUPS_SERVER, VELLORA_SERVICE_ADDRESS; but their own QT_QPA_PLATFORM, the
+# application's is "xcb") and further:
 #   VELLORA_SANDBOX   the sandbox folder
 #   VELLORA_PID       the application's process id (not for --prepare)
 #   VELLORA_WINDOW    the X window id of its main window (decimal; not for --prepare or --after)
@@ -51,7 +52,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { sed -n '2,36p' "$0" >&2; exit 2; }
+[ $# -gt 0 ] || { sed -n '2,37p' "$0" >&2; exit 2; }
 case $build in /*) ;; *) build=$root/$build ;; esac
 program=$build/bin/vellora
 service=$build/bin/fake_service
@@ -119,10 +120,7 @@ export XDG_STATE_HOME=$sandbox/state XDG_RUNTIME_DIR=$sandbox/runtime TMPDIR=$sa
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$sandbox/no-bus
 unset SESSION_MANAGER LANGUAGE
 # A locale the application has no texts for: it shows its English texts.
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
-# The X keyboard library copies names with strndup from buffers that end right after them, which
-# is allowed; the sanitizer's strict string checks (the test preset's) read on to a terminator.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:intercept_strndup=0
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 if [ -z "${DISPLAY:-}" ]; then
   # Xvfb writes the number of the display it took once it accepts clients.
@@ -154,7 +152,11 @@ export VELLORA_DATA=$XDG_DATA_HOME/com.vellora.labeldesigner
 if [ -n "$prepare" ]; then
   bash -c "$prepare" || fail "--prepare failed: $prepare"
 fi
-"$program" > "$VELLORA_LOG" 2>&1 &
+# The X keyboard library copies names with strndup from buffers that end right after them, which
+# is allowed; the sanitizer's strict string checks (the test preset's) read on to a terminator. Only
+# the application, which loads that library, goes without strndup's checks.
+program_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:intercept_strndup=0}
+ASAN_OPTIONS=$program_asan QT_QPA_PLATFORM=xcb "$program" > "$VELLORA_LOG" 2>&1 &
 program_pid=$!
 export VELLORA_PID=$program_pid
 

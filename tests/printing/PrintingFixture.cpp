@@ -5,11 +5,6 @@
 #include "FakeEndpoints.h"
 #include "PrinterUtil.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 void PrintingTest::SetUp()
@@ -43,57 +38,10 @@ void PrintingTest::publishModels(const QStringList &names)
 
 QStringList capturedDocuments(const QString &queue)
 {
-    return QDir(QStringLiteral(PRINTING_CAPTURED "/") + queue)
-        .entryList({QStringLiteral("job-*.doc")}, QDir::Files, QDir::Name);
+    return capturedDocumentsIn(QStringLiteral(PRINTING_CAPTURED "/") + queue);
 }
 
 std::optional<CapturedJob> waitForCapturedJob(const QString &queue, const QStringList &before)
 {
-    QString document;
-    const bool arrived = QTest::qWaitFor(
-        [&] {
-            for (const QString &name : capturedDocuments(queue))
-                if (!before.contains(name))
-                    document = name;
-            return !document.isEmpty();
-        },
-        10000);
-    if (!arrived)
-        return std::nullopt;
-    const QString folder = QStringLiteral(PRINTING_CAPTURED "/") + queue + QLatin1Char('/');
-    QFile details(folder + QString(document).replace(QStringLiteral(".doc"), QStringLiteral(".txt")));
-    if (!details.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    CapturedJob job{folder + document, {}, {}, {}};
-    for (const QString &line : QString::fromUtf8(details.readAll()).split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QStringLiteral("copies=")))
-            job.copies = value;
-        else if (line.startsWith(QStringLiteral("title=")))
-            job.title = value;
-        else if (line.startsWith(QStringLiteral("options=")))
-            job.options = value;
-    }
-    return job;
-}
-
-std::optional<QString> runProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QImage rasterised(const QString &pdf, int page)
-{
-    QTemporaryDir folder;
-    const QString number = QString::number(page);
-    if (!runProgram(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-f"), number, QStringLiteral("-l"),
-                     number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                     folder.filePath(QStringLiteral("page"))}))
-        return {};
-    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    return waitForCapturedJobIn(QStringLiteral(PRINTING_CAPTURED "/") + queue, before);
 }

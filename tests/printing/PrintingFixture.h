@@ -4,9 +4,9 @@
 // capture queue and the 203-dpi label queue, no default).
 
 #include "AppDataFixture.h"
+#include "CapturedJobs.h"
 #include "FakeService.h"
 
-#include <QImage>
 #include <QStringList>
 
 #include <optional>
@@ -23,20 +23,7 @@ protected:
     FakeService service;
 };
 
-// One job the capture backend kept: its document and what came with it.
-struct CapturedJob
-{
-    QString document;
-    QString copies;
-    QString title;
-    QString options;
-};
-
 // The documents a queue of the "jobs" scheduler has kept so far.
 QStringList capturedDocuments(const QString &queue);
 // Waits for a job that is not among `before`; nothing after ten seconds.
 std::optional<CapturedJob> waitForCapturedJob(const QString &queue, const QStringList &before);
-// A program's standard output, or nothing when it failed.
-std::optional<QString> runProgram(const QString &program, const QStringList &arguments);
-// One page of a PDF as a 203-dpi printer sees it; a null image when pdftoppm fails.
-QImage rasterised(const QString &pdf, int page);

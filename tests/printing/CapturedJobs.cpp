@@ -1,0 +1,64 @@
+#include "CapturedJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+QStringList capturedDocumentsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("job-*.doc")}, QDir::Files, QDir::Name);
+}
+
+std::optional<CapturedJob> waitForCapturedJobIn(const QString &folder, const QStringList &before,
+                                                std::chrono::milliseconds timeout)
+{
+    QString document;
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            for (const QString &name : capturedDocumentsIn(folder))
+                if (!before.contains(name))
+                    document = name;
+            return !document.isEmpty();
+        },
+        static_cast<int>(timeout.count()));
+    if (!arrived)
+        return std::nullopt;
+    const QDir queue(folder);
+    QFile details(queue.filePath(QString(document).replace(QStringLiteral(".doc"), QStringLiteral(".txt"))));
+    if (!details.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    CapturedJob job{queue.filePath(document), {}, {}, {}};
+    for (const QString &line : QString::fromUtf8(details.readAll()).split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QStringLiteral("copies=")))
+            job.copies = value;
+        else if (line.startsWith(QStringLiteral("title=")))
+            job.title = value;
+        else if (line.startsWith(QStringLiteral("options=")))
+            job.options = value;
+    }
+    return job;
+}
+
+std::optional<QString> runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage rasterised(const QString &pdf, int page)
+{
+    QTemporaryDir folder;
+    const QString number = QString::number(page);
+    if (!runProgram(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                     number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                     folder.filePath(QStringLiteral("page"))}))
+        return {};
+    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+}
