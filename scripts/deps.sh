@@ -9,10 +9,9 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
   fonts-wqy-microhei sqlite3 libgif-dev
-  xvfb xdotool libx11-dev libxtst-dev
   dbus gnome-keyring libsecret-1-0
   cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils qpdf g++-mingw-w64-x86-64
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils libx11-dev libxtst-dev
 )
 
 missing=()
