@@ -28,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -107,7 +106,7 @@ WillNewMaterial cat()
 {
     return {.group = {.title = QStringLiteral("Animals")},
             .groupIndex = 2,
-            .child = {.source = QStringLiteral("http://127.0.0.1:9/cat.svg")},
+            .child = {.source = QStringLiteral("http://192.0.2.1/cat.svg")},
             .childIndex = 5};
 }
 
@@ -217,12 +216,11 @@ TEST(CvAdapterCreationTest, EveryKindGetsItsDefaultsAndIsSelectedAlone)
     EXPECT_EQ(line->label(), QStringLiteral("Shape-Line"));
 
     // Adding builds the symbol, which fetches its picture from the web.
-    QSignalSpy fetched(&editor.controller, &InfiniteCanvasController::nodesSettled);
     const auto symbol = std::dynamic_pointer_cast<LvMaterialNode>(
         editor.create({.code = NodeCode::Symbol, .material = cat()}));
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->code(), NodeCode::Symbol);
-    EXPECT_EQ(symbol->content(), QStringLiteral("http://127.0.0.1:9/cat.svg"));
+    EXPECT_EQ(symbol->content(), QStringLiteral("http://192.0.2.1/cat.svg"));
     EXPECT_EQ(symbol->type(), NodeImageType::NetworkSvg);
     EXPECT_EQ(symbol->size(), QSizeF(90, 90));
     EXPECT_EQ(symbol->place().groupName, QStringLiteral("Animals"));
@@ -238,8 +236,8 @@ TEST(CvAdapterCreationTest, EveryKindGetsItsDefaultsAndIsSelectedAlone)
     EXPECT_EQ(editor.controller.selection(), QList<CanvasNodePtr>{symbol});
     EXPECT_EQ(symbols->nodes(), QList<LabelNodePtr>{symbol});
     EXPECT_EQ(editor.controller.nodes().size(), 9);
-    // Nothing listens at the address: the fetch ends, and nothing is left in flight.
-    EXPECT_TRUE(waitFor([&] { return !fetched.isEmpty(); }));
+    // A plain-http address off this machine is refused before any request: nothing is left in flight.
+    EXPECT_TRUE(symbol->loadError());
 }
 
 TEST(CvAdapterCreationTest, NewTextsAreLabelledTextThenText1ThenText2)
@@ -282,12 +280,11 @@ TEST(CvAdapterCreationTest, ACreationWaitingForTheHostKeepsWhatWasArmedAtThePres
     editor.host.answerNothing(QStringLiteral("builderCustomNode"), 30ms);
     editor.controller.setWillNewNodeInfo(WillNewNodeInfo{.code = NodeCode::Material, .material = cat()});
     // The material, once added, fetches its picture from the web.
-    QSignalSpy fetched(&editor.controller, &InfiniteCanvasController::nodesSettled);
     ASSERT_TRUE(editor.pressAt(QPointF(12, 7)));
 
     // While the host thinks, the user picks another picture and then a rectangle.
     WillNewMaterial dog = cat();
-    dog.child.source = QStringLiteral("http://127.0.0.1:9/dog.svg");
+    dog.child.source = QStringLiteral("http://192.0.2.1/dog.svg");
     editor.controller.setWillNewNodeInfo(WillNewNodeInfo{.code = NodeCode::Material, .material = dog});
     const WillNewNodeInfo rectangle{.code = NodeCode::Path, .shapeType = LvShapeNodeType::Rectangle};
     editor.controller.setWillNewNodeInfo(rectangle);
@@ -295,17 +292,17 @@ TEST(CvAdapterCreationTest, ACreationWaitingForTheHostKeepsWhatWasArmedAtThePres
     ASSERT_TRUE(waitFor([&] { return !editor.controller.nodes().isEmpty(); }));
     const auto made = std::dynamic_pointer_cast<LvMaterialNode>(editor.controller.nodes().front());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->content(), QStringLiteral("http://127.0.0.1:9/cat.svg"));
+    EXPECT_EQ(made->content(), QStringLiteral("http://192.0.2.1/cat.svg"));
     const auto *materials = static_cast<CvMaterialAdapter *>(editor.controller.adapterOfCode(NodeCode::Material));
-    EXPECT_EQ(materials->lastMaterial()->child.source, QStringLiteral("http://127.0.0.1:9/cat.svg"));
+    EXPECT_EQ(materials->lastMaterial()->child.source, QStringLiteral("http://192.0.2.1/cat.svg"));
     ASSERT_TRUE(editor.controller.willNewNodeInfo()) << "the later arming waits for the next press";
     EXPECT_EQ(editor.controller.willNewNodeInfo()->code, NodeCode::Path);
 
     const LabelNodePtr shape = editor.create(rectangle);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->code(), NodeCode::Path);
-    // Nothing listens at the address: the fetch ends, and nothing is left in flight.
-    EXPECT_TRUE(waitFor([&] { return !fetched.isEmpty(); }));
+    // A plain-http address off this machine is refused before any request: nothing is left in flight.
+    EXPECT_TRUE(made->loadError());
 }
 
 TEST(CvAdapterCreationTest, NothingMadeLeavesTheSelectionAndARightPressLeavesTheArming)
