@@ -96,6 +96,6 @@ TEST_F(DateDialogTest, TheAttachedFormIgnoresTheSelectedDayAndRunsOnDismissOnce)
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(3, host->height() - 3));
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), std::nullopt);
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return dismissed > 0; }));
     EXPECT_EQ(dismissed, 1);
 }

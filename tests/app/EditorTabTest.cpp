@@ -868,7 +868,7 @@ TEST_F(EditorTabTest, AFontTheDocumentNamesAndThisComputerLacksIsOfferedAndFetch
     auto *dialog = layer.topView()->findChild<MissingFontDialog *>();
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->alert()->actionBar()->positiveButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return !layer.isShowing(DialogTag::missingFont); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(waitFor([&] { return !layer.isShowing(DialogTag::missingFont); }))
         << "the dialog closes once the font is fetched";
     EXPECT_EQ(service.requestsTo(QStringLiteral("/fonts/shelf.ttf")).size(), 1);
     EXPECT_TRUE(QFileInfo::exists(CacheHelper::getFontFilePath(address))) << "the font is kept";

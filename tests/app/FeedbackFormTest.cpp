@@ -72,8 +72,7 @@ protected:
     void submit()
     {
         click(form()->submitButton());
-        EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance() || !BWOverlayService::instance()->topView(); },
-                            std::chrono::seconds(10)))
+        EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance() || !BWOverlayService::instance()->topView(); }))
             << "the loading view closed";
     }
 

@@ -293,7 +293,8 @@ TEST_F(FeedbackRecordsTest, ALateAnswerOfAnOlderRequestIsDropped)
     util()->onPageChange(1);
     util()->onRefresh();
     ASSERT_TRUE(waitFor([&] { return service.requestsTo(pagePath).size() == 3; }));
-    QTest::qWait(900);
+    ASSERT_TRUE(waitFor([&] { return service.heldReplies() == 0 && !util()->loading(); })) << "the late answer is sent";
+    QTest::qWait(200); // and read by the page
     ASSERT_EQ(util()->messages().size(), 1);
     EXPECT_EQ(util()->messages().first().id, QStringLiteral("fresh"));
     EXPECT_EQ(util()->page(), 1);

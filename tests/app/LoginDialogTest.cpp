@@ -423,8 +423,7 @@ TEST_F(LoginDialogTest, ServiceEndingTheSignInOpensOneDialog)
     UserUtil::loadUser(nullptr, [&](bool) { ++answers; });
     ASSERT_TRUE(waitFor([&] { return answers == 2 && layer().isShowing(DialogTag::login); }));
     EXPECT_TRUE(CacheUtil::getToken().isEmpty());
-    QTest::qWait(100);
-    EXPECT_NE(topPage<LoginPage>(), nullptr) << "the sign-in dialog is the one on top";
+    ASSERT_TRUE(waitFor([] { return topPage<LoginPage>() != nullptr; })) << "the sign-in dialog is the one on top";
     QTest::mouseClick(topPage<LoginPage>()->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !layer().isShowing(DialogTag::login); })) << "no second sign-in dialog under it";
 }

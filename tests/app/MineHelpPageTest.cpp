@@ -110,9 +110,12 @@ TEST_F(MineHelpPageTest, ARefreshKeepsTheListUntilTheNewOneAndAFailureLeavesTheE
     open();
     ASSERT_TRUE(waitFor([&] { return questions() == QStringList{u"First"_s}; }));
 
-    service.reply(u"GET"_s, issuePath, FakeReply::envelope(entries({{"Second", "b"}, {"Third", "c"}})).delayed(300));
+    // Held long enough that a slow machine still looks at the page before the answer comes.
+    service.reply(u"GET"_s, issuePath, FakeReply::envelope(entries({{"Second", "b"}, {"Third", "c"}})).delayed(1500));
+    const qsizetype asked = service.requestsTo(issuePath).size();
     QTest::mouseClick(page->navBar()->refreshButton(), Qt::LeftButton);
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo(issuePath).size() == asked + 1; }));
+    EXPECT_EQ(service.heldReplies(), 1) << "the answer is still on its way";
     EXPECT_EQ(questions(), QStringList{u"First"_s}) << "no loading text while a list is shown";
     ASSERT_TRUE(waitFor([&] { return questions() == QStringList({u"Second"_s, u"Third"_s}); }));
 
@@ -148,7 +151,8 @@ TEST_F(MineHelpPageTest, AnOlderRequestsLateAnswerNeverReplacesTheNewerOne)
     ASSERT_TRUE(waitFor([&] { return service.requestsTo(issuePath).size() == 1; }));
     page->util()->loadData();
     ASSERT_TRUE(waitFor([&] { return questions() == QStringList{u"New"_s}; }));
-    QTest::qWait(900); // the older answer has arrived by now
+    ASSERT_TRUE(waitFor([&] { return service.heldReplies() == 0; })) << "the older answer is sent";
+    QTest::qWait(200); // and read by the page
     EXPECT_EQ(questions(), QStringList{u"New"_s});
     EXPECT_FALSE(page->util()->loading());
 }

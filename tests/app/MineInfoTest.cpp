@@ -311,7 +311,7 @@ TEST_F(MineInfoTest, AFailedAvatarUploadChangesNothing)
     ASSERT_TRUE(waitFor([&] { return crop->cropView()->isVisible() && crop->cropView()->width() > 100; }));
     click(crop->menuBar()->finishButton());
     ASSERT_TRUE(waitFor([&] { return service.requestsTo(u"/api/v1/oss/presigned"_s).size() == 1 && topPage<MineInfoPage>() == page; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([] { return !layer().loadingShowing(); })) << "the refused upload has ended";
     EXPECT_TRUE(profileChanges().isEmpty());
     EXPECT_TRUE(currentUser().profile.avatar.isEmpty());
     EXPECT_EQ(profileEvents, 0);

@@ -81,7 +81,7 @@ protected:
     {
         QFuture<std::optional<MissingFontDialogResult>> result = showMissingFontDialog(fonts);
         press(true);
-        EXPECT_TRUE(waitFor([&] { return result.isFinished(); }, std::chrono::seconds(20)));
+        EXPECT_TRUE(waitFor([&] { return result.isFinished(); }));
         return result.isFinished() ? result.result() : std::nullopt;
     }
 };
@@ -153,7 +153,7 @@ TEST_F(MissingFontDialogTest, CancelStopsTheRunningDownloadAndLeavesNoPartOfIt)
 
     QFuture<std::optional<MissingFontDialogResult>> result = showMissingFontDialog(fonts);
     press(true);
-    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->logic()->state().currentFont == fonts[1]; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->logic()->state().currentFont == fonts[1]; }));
     EXPECT_EQ(dialog()->countLabel()->text(), u"1/3"_s);
     EXPECT_EQ(dialog()->progressBar()->value(), 333);
     EXPECT_TRUE(dialog()->currentFontLabel()->text().startsWith(u"Downloading Slow"_s));
@@ -161,7 +161,7 @@ TEST_F(MissingFontDialogTest, CancelStopsTheRunningDownloadAndLeavesNoPartOfIt)
     press(false);
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_EQ(result.result(), MissingFontDialogResult::download_cancel);
-    QTest::qWait(300);
+    ASSERT_TRUE(waitFor([&] { return service.heldReplies() == 0; })) << "the stopped font's answer is past";
     EXPECT_EQ(fontFolder(), QStringList{u"first.ttf"_s}) << "the finished font stays, the stopped one leaves nothing";
     EXPECT_TRUE(service.requestsTo(u"/fonts/third.ttf"_s).isEmpty()) << "nothing more starts after a cancel";
     EXPECT_EQ(toastText(), QString());

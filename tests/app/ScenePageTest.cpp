@@ -109,7 +109,7 @@ protected:
         page = std::make_unique<ScenePage>();
         page->resize(720, 640);
         page->show();
-        waitFor([&] { return !page->tabs().empty(); });
+        EXPECT_TRUE(waitFor([&] { return !page->tabs().empty(); })) << "the library shows its tabs";
         return *page;
     }
 
@@ -161,21 +161,21 @@ TEST_F(ScenePageTest, OnlyListsThatAreShownAreRequestedEachOnce)
     ASSERT_EQ(library.tabs().size(), 3u);
     ASSERT_NE(library.tabBar(), nullptr);
     EXPECT_EQ(library.tabBar()->tabs().size(), 3);
-    waitFor([&] { return requestedScenes().size() == 1; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 1; }));
     EXPECT_EQ(requestedScenes(), QStringList{QStringLiteral("retail-price")});
-    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Shelf")}; });
+    ASSERT_TRUE(waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Shelf")}; }));
 
     // The second child is requested when first chosen; the first is not asked for again.
     ASSERT_NE(childBar(), nullptr);
     tap(childBar()->buttons().at(1));
-    waitFor([&] { return requestedScenes().size() == 2; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 2; }));
     tap(childBar()->buttons().at(0));
     tap(childBar()->buttons().at(1));
     EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
 
     // A childless tab shows its own list.
     tap(library.tabBar()->tabs().at(2));
-    waitFor([&] { return requestedScenes().size() == 3; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 3; }));
     EXPECT_EQ(library.nowClassification(), QStringLiteral("logistics"));
     tap(library.tabBar()->tabs().at(0));
     QTest::qWait(200);
@@ -185,7 +185,7 @@ TEST_F(ScenePageTest, OnlyListsThatAreShownAreRequestedEachOnce)
 
     // The refresh button reloads the visible list only.
     tap(library.navBar()->refreshButton());
-    waitFor([&] { return requestedScenes().size() == 4; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 4; }));
     QTest::qWait(200);
     EXPECT_EQ(requestedScenes().last(), QStringLiteral("retail-food"));
     EXPECT_EQ(requestedScenes().size(), 4);
@@ -203,12 +203,11 @@ TEST_F(ScenePageTest, TheStoredFirstPageShowsBeforeTheDelayedReplyReplacesIt)
                   FakeReply::envelope(libraryPage(service, {QStringLiteral("Fresh price tag")})).delayed(1500));
 
     showPage();
-    waitFor([&] { return requestedScenes().size() == 1; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 1; }));
     // The reply is still on its way: the stored page is what the list shows.
     EXPECT_EQ(shownTitles(shownList()), QStringList{QStringLiteral("Stored price tag")});
 
-    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; },
-            std::chrono::milliseconds(5000));
+    ASSERT_TRUE(waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; }));
     const QList<TemplateBean> kept = CacheUtil::getSceneFirstTemplates();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().title, QStringLiteral("Fresh price tag"));
@@ -223,7 +222,7 @@ TEST_F(ScenePageTest, AFailedRequestEmptiesTheListButKeepsTheStoredPage)
     service.reply(QStringLiteral("GET"), query, FakeReply::json(500, Json{{"err", 500}, {"msg", "down"}}));
 
     showPage();
-    waitFor([&] { return shownList() && qobject_cast<BWEmptyPage *>(shownList()->content()); });
+    ASSERT_TRUE(waitFor([&] { return shownList() && qobject_cast<BWEmptyPage *>(shownList()->content()); }));
     EXPECT_EQ(static_cast<BWEmptyPage *>(shownList()->content())->textLabel()->text(), translate("empty_template"));
     EXPECT_EQ(CacheUtil::getSceneFirstTemplates().size(), 1);
     EXPECT_EQ(shownList()->pagination(), nullptr);
@@ -233,7 +232,7 @@ TEST_F(ScenePageTest, ATapOpensAStampedCopyInANewEditorTab)
 {
     showPage();
     SceneGridCell *cell = nullptr;
-    waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) && cell->tapArea()->width() > 100; });
+    ASSERT_TRUE(waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) && cell->tapArea()->width() > 100; }));
     MainLogic &logic = *window->mainPage()->logic();
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     tap(cell->tapArea());
@@ -243,23 +242,23 @@ TEST_F(ScenePageTest, ATapOpensAStampedCopyInANewEditorTab)
     EXPECT_EQ(editor->record().title, QStringLiteral("Shelf"));
     EXPECT_GE(editor->record().openedAt, before);
     // The tab fetches the document from the record's address; the list's entry is left as it was.
-    waitFor([&] { return editor->logic().isLoaded(); });
+    ASSERT_TRUE(waitFor([&] { return editor->logic().isLoaded(); }));
     EXPECT_EQ(shownList()->loader()->templates().first().openedAt, 0);
 }
 
 TEST_F(ScenePageTest, SearchCoversTheWholeLibraryAndEndingItBringsTheTabsBack)
 {
     ScenePage &library = showPage();
-    waitFor([&] { return requestedScenes().size() == 1; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 1; }));
     tap(childBar()->buttons().at(1));
-    waitFor([&] { return requestedScenes().size() == 2; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 2; }));
 
     service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Tea tin")})));
     QLineEdit *field = library.navBar()->input()->field()->lineEdit();
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("tea"));
     QTest::keyClick(field, Qt::Key_Return);
-    waitFor([&] { return shownTitles(library.searchList()) == QStringList{QStringLiteral("Tea tin")}; });
+    ASSERT_TRUE(waitFor([&] { return shownTitles(library.searchList()) == QStringList{QStringLiteral("Tea tin")}; }));
     EXPECT_EQ(library.shownBody(), library.searchList());
     const RecordedRequest search = service.requestsTo(query).last();
     EXPECT_EQ(search.query, (QList<QPair<QString, QString>>{{QStringLiteral("pn"), QStringLiteral("1")},
@@ -271,7 +270,7 @@ TEST_F(ScenePageTest, SearchCoversTheWholeLibraryAndEndingItBringsTheTabsBack)
     library.navBar()->refreshButton()->setFocus();
     window->activateWindow();
     field->clearFocus();
-    waitFor([&] { return field->text() == QStringLiteral("tea"); });
+    ASSERT_TRUE(waitFor([&] { return field->text() == QStringLiteral("tea"); }));
 
     tap(library.navBar()->input()->clearIcon());
     EXPECT_NE(library.shownBody(), library.searchList());
@@ -282,10 +281,10 @@ TEST_F(ScenePageTest, SearchCoversTheWholeLibraryAndEndingItBringsTheTabsBack)
 TEST_F(ScenePageTest, TheSwitchTurnsEveryListIntoRowsAndBack)
 {
     ScenePage &library = showPage();
-    waitFor([&] { return shownList()->findChild<SceneGridCell *>() != nullptr; });
+    ASSERT_TRUE(waitFor([&] { return shownList()->findChild<SceneGridCell *>() != nullptr; }));
     tap(library.navBar()->gridSwitch()->listHalf());
     EXPECT_FALSE(library.search().grid());
-    waitFor([&] { return shownList()->findChild<SceneListCell *>() != nullptr; });
+    ASSERT_TRUE(waitFor([&] { return shownList()->findChild<SceneListCell *>() != nullptr; }));
     for (const auto &tab : library.tabs()) {
         if (tab->loader()) {
             EXPECT_FALSE(tab->loader()->grid());
@@ -304,25 +303,25 @@ TEST_F(ScenePageTest, PagesFromTwoOnAndARefreshAsksForAFailedPageAgain)
     NumberPaginator *paginator = nullptr;
     int third = -1;
     // The bar lays its buttons out once it has its width.
-    waitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         paginator = shownList()->pagination() ? shownList()->pagination()->paginator() : nullptr;
         for (int index = 0; paginator && index < paginator->items().size(); ++index)
             if (paginator->items()[index].kind == PaginationItem::Kind::page && paginator->items()[index].page == 2)
                 third = index;
         return third >= 0;
-    });
+    }));
 
     service.reply(QStringLiteral("GET"), query, FakeReply::json(500, Json{{"err", 500}, {"msg", "down"}}));
     const qsizetype before = service.requestsTo(query).size();
     tap(paginator->buttons().at(third));
-    waitFor([&] { return service.requestsTo(query).size() == before + 1 && !shownList()->loader()->loading(); });
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo(query).size() == before + 1 && !shownList()->loader()->loading(); }));
     EXPECT_EQ(shownList()->pagination(), nullptr);
     EXPECT_TRUE(shownList()->loader()->templates().isEmpty());
 
     service.reply(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Three")}, 3)));
     QTest::qWait(1100); // the refresh button turns once a second at most
     tap(library.navBar()->refreshButton());
-    waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Three")}; });
+    ASSERT_TRUE(waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Three")}; }));
     const QList<QPair<QString, QString>> asked = service.requestsTo(query).last().query;
     EXPECT_TRUE(asked.contains({QStringLiteral("pn"), QStringLiteral("3")}));
 }
@@ -332,7 +331,7 @@ TEST_F(ScenePageTest, AUnitChangeRewritesTheSizesWithoutARequest)
     ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     showPage();
     SceneGridCell *cell = nullptr;
-    waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) != nullptr; });
+    ASSERT_TRUE(waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) != nullptr; }));
     auto sizes = [&] {
         QStringList shown;
         for (const QLabel *label : shownList()->findChildren<QLabel *>())
@@ -344,7 +343,7 @@ TEST_F(ScenePageTest, AUnitChangeRewritesTheSizesWithoutARequest)
     const qsizetype requests = service.requests().size();
     ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
     eventBus().fire(UnitChangeEvent{});
-    waitFor([&] { return sizes() == QStringList{QStringLiteral("1.97*1.18inch")}; });
+    ASSERT_TRUE(waitFor([&] { return sizes() == QStringList{QStringLiteral("1.97*1.18inch")}; }));
     EXPECT_EQ(service.requests().size(), requests);
 }
 
@@ -352,19 +351,19 @@ TEST_F(ScenePageTest, ALanguageChangeMakesTheTabsAnewAndOnlyTheNewListsHearRefre
 {
     ScenePage &library = showPage();
     tap(library.tabBar()->tabs().at(2));
-    waitFor([&] { return requestedScenes().size() == 2; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 2; }));
 
     AppUtil::resetDataNet();
     eventBus().fire(LanguageChangeEvent{});
-    waitFor([&] { return service.requestsTo(QStringLiteral("/api/v1/classification/structures")).size() == 2; });
-    waitFor([&] { return requestedScenes().size() == 3; });
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo(QStringLiteral("/api/v1/classification/structures")).size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 3; }));
     EXPECT_EQ(library.selectedTab(), 0);
     EXPECT_EQ(requestedScenes().last(), QStringLiteral("retail-price"));
 
     // One list of the new tabs answers, none of the old ones.
     QTest::qWait(100);
     eventBus().fire(SearchBarRefreshSceneEvent{QStringLiteral("logistics")});
-    waitFor([&] { return requestedScenes().size() == 4; });
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 4; }));
     QTest::qWait(300);
     EXPECT_EQ(requestedScenes().size(), 4);
 }

@@ -40,7 +40,7 @@ std::optional<bool> TemplateSaveTest::finishedFor(const std::function<void(std::
 {
     std::optional<bool> answer;
     start([&answer](bool result) { answer = result; });
-    waitFor([&] { return answer.has_value(); }, std::chrono::seconds(10));
+    waitFor([&] { return answer.has_value(); });
     return answer;
 }
 

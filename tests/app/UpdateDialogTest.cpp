@@ -155,7 +155,7 @@ TEST_F(UpdateDialogTest, AForcedOfferSurvivesTheMaskAndItsButton)
     QTest::qWait(100);
     EXPECT_TRUE(layer().isShowing(DialogTag::update));
     QTest::mouseClick(dialog->actionBar()->positiveButton(), Qt::LeftButton);
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return !launcher.launched.isEmpty(); }));
     EXPECT_TRUE(layer().isShowing(DialogTag::update));
     EXPECT_EQ(launcher.launched.size(), 1);
 }

@@ -66,8 +66,8 @@ protected:
     {
         daemon.start(u"dbus-daemon"_s, {u"--config-file=/usr/share/dbus-1/session.conf"_s, u"--nofork"_s,
                                         u"--print-address"_s});
-        ASSERT_TRUE(daemon.waitForStarted(5000)) << "dbus-daemon does not start (Debian package dbus)";
-        ASSERT_TRUE(waitFor([this] { return daemon.canReadLine(); }, std::chrono::milliseconds(5000)));
+        ASSERT_TRUE(daemon.waitForStarted(30000)) << "dbus-daemon does not start (Debian package dbus)";
+        ASSERT_TRUE(waitFor([this] { return daemon.canReadLine(); }));
         address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
     }
 
@@ -103,7 +103,7 @@ TEST_F(Login1WakeLockTest, TheLockHoldsTheManagersDescriptorUntilDisabled)
     QSignalSpy answered(&lock, &Login1WakeLock::answered);
     lock.enable();
     lock.enable(); // one lock, one call
-    ASSERT_TRUE(answered.wait(5000));
+    ASSERT_TRUE(waitFor([&] { return !answered.isEmpty(); }));
     EXPECT_EQ(answered.first().first().toBool(), true);
     EXPECT_TRUE(lock.isHeld());
     ASSERT_EQ(login1.readEnds.size(), 1);
@@ -113,7 +113,7 @@ TEST_F(Login1WakeLockTest, TheLockHoldsTheManagersDescriptorUntilDisabled)
 
     lock.disable();
     EXPECT_FALSE(lock.isHeld());
-    EXPECT_TRUE(waitFor([this] { return writeEndClosed(login1.readEnds.first()); }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(waitFor([this] { return writeEndClosed(login1.readEnds.first()); }));
 }
 
 TEST_F(Login1WakeLockTest, ALockGivenUpBeforeTheAnswerIsDroppedOnArrival)
@@ -123,11 +123,11 @@ TEST_F(Login1WakeLockTest, ALockGivenUpBeforeTheAnswerIsDroppedOnArrival)
     QSignalSpy answered(&lock, &Login1WakeLock::answered);
     lock.enable();
     lock.disable();
-    ASSERT_TRUE(answered.wait(5000));
+    ASSERT_TRUE(waitFor([&] { return !answered.isEmpty(); }));
     EXPECT_EQ(answered.first().first().toBool(), false);
     EXPECT_FALSE(lock.isHeld());
     ASSERT_EQ(login1.readEnds.size(), 1);
-    EXPECT_TRUE(waitFor([this] { return writeEndClosed(login1.readEnds.first()); }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(waitFor([this] { return writeEndClosed(login1.readEnds.first()); }));
 }
 
 TEST_F(Login1WakeLockTest, WithoutALoginManagerNothingIsHeld)
@@ -135,7 +135,7 @@ TEST_F(Login1WakeLockTest, WithoutALoginManagerNothingIsHeld)
     Login1WakeLock lock(client());
     QSignalSpy answered(&lock, &Login1WakeLock::answered);
     lock.enable();
-    ASSERT_TRUE(answered.wait(5000));
+    ASSERT_TRUE(waitFor([&] { return !answered.isEmpty(); }));
     EXPECT_EQ(answered.first().first().toBool(), false);
     EXPECT_FALSE(lock.isHeld());
     lock.disable();

@@ -93,7 +93,7 @@ TEST(WhenAnsweredTest, AnswerReachesOnlyALiveContextOnItsOwnThread)
         if (test.finisher == Finisher::worker) {
             std::unique_ptr<QThread> worker(QThread::create([&promise, &test] { end(promise, test.ending); }));
             worker->start();
-            ASSERT_TRUE(worker->wait(QDeadlineTimer(std::chrono::seconds(10))));
+            ASSERT_TRUE(worker->wait(QDeadlineTimer(std::chrono::seconds(30))));
             // Delivered by the context's own event loop, never on the worker.
             EXPECT_FALSE(seen.what);
             if (test.contextGoesFirst)

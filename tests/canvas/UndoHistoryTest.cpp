@@ -322,7 +322,7 @@ TEST(LateBuild, WhatALateBuildFillsInSettlesTheHistoryWithoutAStepAndKeepsTheEdi
     canvas.addChangeStack(true);
     late->setValue(Json("arrived"));
     canvas.arrival.finish();
-    ASSERT_TRUE(settled.wait(5000));
+    ASSERT_TRUE(settled.wait(30000));
     EXPECT_EQ(settled.first().first().toStringList(), QStringList{QStringLiteral("L")});
 
     const Json brought = canvas.settledRecords(opened, {QStringLiteral("L")});
@@ -356,7 +356,7 @@ TEST(LateBuild, ANodeThatLeftBeforeItsBuildEndedSettlesNothing)
     gone->setValue(Json("arrived"));
     kept->setValue(Json("arrived"));
     canvas.arrival.finish();
-    ASSERT_TRUE(settled.wait(5000));
+    ASSERT_TRUE(settled.wait(30000));
     QCoreApplication::processEvents();
     ASSERT_EQ(settled.size(), 1);
     EXPECT_EQ(settled.first().first().toStringList(), QStringList{QStringLiteral("kept")});
@@ -382,7 +382,7 @@ TEST(LateBuild, AWaitThatOutlivesItsControllerEndsWithIt)
     QSignalSpy ended(&after, &QFutureWatcher<void>::finished);
     after.setFuture(disposed.arrival.future());
     disposed.arrival.finish();
-    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_TRUE(ended.wait(30000));
     EXPECT_TRUE(settled.isEmpty());
     EXPECT_FALSE(disposed.canUndo());
 

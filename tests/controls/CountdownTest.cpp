@@ -29,7 +29,7 @@ TEST(CountdownTest, CountsDownFromTheStartAndEndsOnce)
     shown.clear();
     controller.restart();
     EXPECT_TRUE(countdown.running());
-    ASSERT_TRUE(waitFor([&] { return ended > 0; }, 2s));
+    ASSERT_TRUE(waitFor([&] { return ended > 0; }));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("( 3s )"), QStringLiteral("( 2s )"), QStringLiteral("( 1s )"),
                                   QStringLiteral("( 0s )")}));
     EXPECT_FALSE(countdown.running());

@@ -65,7 +65,7 @@ TEST_F(DropDownButtonTest, ChoosingReportsTheIndexAndTheTitleWaitsForTheHost)
     auto row = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items()[3])->row();
     QTest::mouseClick(row, Qt::LeftButton);
     EXPECT_TRUE(waitFor([&] { return !button->button()->isOpen(); }));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([&] { return !chosen.empty(); }));
     EXPECT_EQ(chosen, std::vector<int>{3});
     EXPECT_EQ(button->titleText(), QStringLiteral("Right")) << "the host has not passed the new index yet";
 

@@ -4,6 +4,7 @@
 #include "fluent/FluentMenuFlyoutItem.h"
 #include "fluent/FlyoutLayer.h"
 #include "fluent/FlyoutView.h"
+#include "WaitFor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -91,9 +92,9 @@ TEST_F(FlyoutTargetBuilderTest, EmptyAnchorOpensAnEmptyMenuBelowItsTrigger)
     FluentMenuFlyout *menu = openMenu(anchor->controller());
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->items().empty());
-    QTest::qWait(10);
-    const QRect box = anchor->controller()->layer()->root()->box();
     const QRect trigger(anchor->mapTo(window.get(), QPoint(0, 0)), anchor->size());
+    EXPECT_TRUE(waitFor([&] { return anchor->controller()->layer()->root()->box().top() == trigger.bottom() + 1 + 8; }));
+    const QRect box = anchor->controller()->layer()->root()->box();
     EXPECT_EQ(box.top(), trigger.bottom() + 1 + 8) << "below the trigger by the additional offset";
     EXPECT_NEAR(box.center().x(), trigger.center().x(), 1);
     QTest::keyClick(anchor->controller()->layer(), Qt::Key_Escape);
@@ -122,7 +123,7 @@ TEST_F(FlyoutTargetBuilderTest, OwnContentOpensAtAPointAndAnswersWithItsValue)
     auto answer = anchor->showFlyout(arguments);
     EXPECT_TRUE(anchor->isOpen());
     EXPECT_EQ(openMenu(anchor->controller()), nullptr) << "no default menu with a builder";
-    QTest::qWait(10);
+    EXPECT_TRUE(waitFor([&] { return anchor->controller()->layer()->root()->box().top() == 408; }));
     const QRect box = anchor->controller()->layer()->root()->box();
     EXPECT_EQ(box.top(), 408) << "below the point by the offset, whatever the trigger's place";
     QTest::mouseClick(choice, Qt::LeftButton);

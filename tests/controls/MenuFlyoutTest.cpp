@@ -84,11 +84,21 @@ TEST_F(MenuFlyoutTest, LeavingTheRowBeforeTheDelayOpensNothing)
         [](QWidget *) { return FluentMenuEntries{item(QStringLiteral("Inner"))}; }, menuText(QStringLiteral("More")));
     FluentMenuFlyout *menu = open({sub, item(QStringLiteral("Paste"))});
     MenuFlyoutSubItemView *row = subItemAt(menu, 0);
-    QTest::mouseMove(row, row->rect().center());
-    QTest::qWait(100);
     FluentFlyoutListTitle *other = rowAt(menu, 1);
-    QTest::mouseMove(other, other->rect().center());
-    QTest::qWait(600);
+    // A busy machine may stay on the row longer than the delay; only a stay shorter than it counts.
+    bool leftInTime = false;
+    for (int attempt = 0; attempt < 5 && !leftInTime; ++attempt) {
+        QElapsedTimer stay;
+        stay.start();
+        QTest::mouseMove(row, row->rect().center());
+        QTest::qWait(100);
+        QTest::mouseMove(other, other->rect().center());
+        leftInTime = stay.elapsed() < MenuFlyoutSubItemView::hoverDelayMs;
+        QTest::qWait(MenuFlyoutSubItemView::hoverDelayMs + 150);
+        if (!leftInTime)
+            ASSERT_TRUE(waitFor([&] { return layer()->subMenuCount() == 0; })) << "the other row closes a late opening";
+    }
+    ASSERT_TRUE(leftInTime) << "the pointer never left the row within " << MenuFlyoutSubItemView::hoverDelayMs << " ms";
     EXPECT_FALSE(row->isShowing());
     EXPECT_EQ(layer()->subMenuCount(), 0);
 }
@@ -204,7 +214,8 @@ TEST_F(MenuFlyoutTest, KeysIconPlaceholdersAndRowWidths)
     EXPECT_FALSE(plain->listensToHover());
     auto second = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(plain->items()[1]);
     EXPECT_TRUE(second->useIconPlaceholder());
-    QTest::qWait(200);
+    // Laid out once the constrained row has its width.
+    EXPECT_TRUE(waitFor([&] { return rowAt(plain, 2)->width() <= 60 && rowAt(plain, 1)->width() == rowAt(plain, 0)->width(); }));
     EXPECT_EQ(rowAt(plain, 1)->width(), rowAt(plain, 0)->width()) << "rows stretch to the flyout's width";
     EXPECT_LE(rowAt(plain, 2)->width(), 60) << "a constrained row keeps its width";
     QTest::keyClick(layer(), Qt::Key_Escape);

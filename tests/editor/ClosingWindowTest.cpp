@@ -128,12 +128,11 @@ TEST_F(ClosingWindowTest, ANumberBoxStillBeingTypedInKeepsItsValueWhenTheWindowC
 
             if (!destroyedAtOnce) {
                 window->close();
-                QTest::qWait(100);
-                EXPECT_FALSE(view->isVisible());
+                EXPECT_TRUE(waitFor([&] { return !view->isVisible(); }));
             }
             window.reset();
             EXPECT_EQ(view, nullptr);
-            QTest::qWait(20);
+            EXPECT_TRUE(waitFor([&] { return row.result(*this, *held) == row.expected; }));
             EXPECT_DOUBLE_EQ(row.result(*this, *held), row.expected) << "the typed value is kept";
         }
     }

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -262,9 +264,15 @@ TEST_F(LabelSettingsViewTest, AKindWithoutSpecificationsChangesNothing)
 TEST_F(LabelSettingsViewTest, APickedBackgroundIsReportedOnceItsBytesAreLoadedAndNothingWhenNoneWasPicked)
 {
     // The host's picker answers later; it sets the picture itself when the user picked one.
-    host.answer(QStringLiteral("onPressedChangeBackgroundImage"), false, std::chrono::milliseconds(20));
+    host.answer(QStringLiteral("onPressedChangeBackgroundImage"), false);
+    host.hold(QStringLiteral("onPressedChangeBackgroundImage"));
     QTest::mouseClick(field<LabelButton>("backgroundImageButton")->surface(), Qt::LeftButton);
-    QTest::qWait(60);
+    const QList<HostCall> asked = host.requests();
+    ASSERT_TRUE(std::any_of(asked.begin(), asked.end(),
+                            [](const HostCall &call) { return call.operation == QStringLiteral("onPressedChangeBackgroundImage"); }))
+        << "the host is asked";
+    host.release(QStringLiteral("onPressedChangeBackgroundImage"));
+    QTest::qWait(60); // the answer's continuation runs
     EXPECT_EQ(reports(), 0) << "nothing picked, nothing reported";
 
     host.answer(QStringLiteral("onPressedChangeBackgroundImage"), true, std::chrono::milliseconds(20));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,8 +68,13 @@ struct ScrollTabBarTest : ::testing::Test
     {
         return bar->findChild<ScrollArrowButton *>(QStringLiteral("ScrollTabBarEndArrow"));
     }
-    // Waits for the first arrow check after the strip was first shown.
-    void settle() { QTest::qWait(20); }
+    // Lets the arrow checks run that showing or scrolling the strip scheduled: each check is posted
+    // and may post the next, so a fixed number of turns of the loop, whatever the machine's speed.
+    void settle()
+    {
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+    }
     void press(ScrollArrowButton *arrow) { QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center()); }
     // Presses `target` at `from` and drags the pointer `dx` pixels along in 5-pixel moves. The
     // pointer's screen position is fixed at the press; the target moves under it as the strip

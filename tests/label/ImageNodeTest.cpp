@@ -237,7 +237,7 @@ TEST_F(ImageNodeNetworkTest, FetchAnsweredAfterTheNodeWentReachesNothing)
         node.reset();
 
         // The answer arrives with the node gone: its handling ends without running.
-        ASSERT_TRUE(waitFor(pending, 10'000));
+        ASSERT_TRUE(waitFor(pending));
         EXPECT_TRUE(pending.isCanceled());
         EXPECT_EQ(service.requests().size(), 1);
         if (test.type == NodeImageType::NetworkSvg) {

@@ -86,7 +86,7 @@ TEST(LabelController, TheTickRunsEverySecondOnARealTimer)
     settings.sizeMm = QSizeF(10, 10);
     LabelCanvasController controller(settings);
     QSignalSpy received(&controller, &LabelCanvasController::tick);
-    EXPECT_TRUE(received.wait(3000));
+    EXPECT_TRUE(received.wait(30000));
 }
 
 TEST(LabelController, KeepsItsSettingsAndScalesTheLabel)

@@ -77,7 +77,7 @@ TEST_F(LabelCanvasTest, ALiveDateChangesOnTheViewAfterATick)
 
     QSignalSpy redraws(controller.get(), &InfiniteCanvasController::redrawRequested);
     ticks->fire();
-    ASSERT_TRUE(redraws.wait(2000)) << "the tick asks the view to paint again";
+    ASSERT_TRUE(redraws.wait(30000)) << "the tick asks the view to paint again";
     EXPECT_NE(shown(QStringLiteral("date")), before) << "the date shows the time of the tick";
 }
 

@@ -84,6 +84,8 @@ public:
     void clearRequests() { m_requests.clear(); }
     // Delayed replies not sent because their client had closed the connection by then.
     int droppedReplies() const { return m_droppedReplies; }
+    // Delayed replies whose time has not come yet: none once every late answer has gone out.
+    int heldReplies() const { return int(m_held.size()); }
 
 signals:
     void requestRecorded();
