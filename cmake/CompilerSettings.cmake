@@ -10,7 +10,9 @@ add_compile_definitions(
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 if(VELLORA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # The test directory takes the undefined-behaviour checks off again (tests/CMakeLists.txt).
+  set(VELLORA_UNDEFINED_BEHAVIOR_CHECKS -fsanitize=undefined -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address -fno-omit-frame-pointer ${VELLORA_UNDEFINED_BEHAVIOR_CHECKS})
   add_link_options(-fsanitize=address,undefined)
   # The sanitizers describe every global and string with addresses, which a position-independent
   # executable relocates at each start: about five million relocations in the application's test
