@@ -5,6 +5,7 @@
 #include "JarsEditor.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "ScopedLocale.h"
 #include "node/UnknownNode.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvBarcodeNode.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -233,6 +235,68 @@ TEST(CorvanaImportTest, EveryKindReadsAsTheEditorsOwnNodeAndWritesBackTheSameDoc
     EXPECT_EQ(editor->isEqualTemplate(first), -1);
     EXPECT_EQ(editor->isEqualTemplate(QStringLiteral("not json")), 0);
     EXPECT_EQ(editor->isEqualTemplate(QStringLiteral("{\"templates\": [], \"schema\": {}}")), 0);
+}
+
+// ---- locales
+
+namespace {
+
+// The pictures the barcode nodes draw (SVG), in the nodes' order.
+QStringList barcodePictures(const CorvanaController &editor)
+{
+    QStringList pictures;
+    for (const CanvasNodePtr &node : editor.nodes())
+        if (const auto *barcode = dynamic_cast<const BarcodeNode *>(node.get()))
+            pictures.append(barcode->pictureSvg());
+    return pictures;
+}
+
+// Both as plain text, for readable failures.
+struct WrittenDocument
+{
+    std::string json;
+    std::string pictures;
+};
+
+// The every-kind document made, read and written again by an editor in a locale.
+WrittenDocument writtenIn(const char *name)
+{
+    const ScopedLocale locale(name);
+    EXPECT_TRUE(locale.active()) << name << " is not installed (scripts/deps.sh installs it)";
+    auto editor = makeEditor();
+    EXPECT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument()), std::nullopt) << name;
+    return {editor->exportJson().toStdString(), barcodePictures(*editor).join(u'\n').toStdString()};
+}
+
+} // namespace
+
+TEST(CorvanaImportTest, ADocumentWrittenInOneLocaleReadsBackTheSameInAnother)
+{
+    const WrittenDocument inC = writtenIn("C");
+    EXPECT_NE(inC.json.find("\"font_size\":14.5"), std::string::npos) << "a font size with a fraction";
+    const QStringList pictures = QString::fromStdString(inC.pictures).split(u'\n');
+    ASSERT_EQ(pictures.size(), 2);
+    for (const QString &picture : pictures)
+        EXPECT_TRUE(picture.contains(QRegularExpression(QStringLiteral("viewBox=\"0 0 \\d+\\.\\d+ \\d+\\.\\d+\""))))
+            << picture.toStdString();
+
+    // Both locales write a decimal comma through the C library and Qt's default locale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"de_DE.UTF-8", "C"}, {"C", "de_DE.UTF-8"}, {"ru_RU.UTF-8", "C"}, {"C", "ru_RU.UTF-8"}};
+    for (const auto &[writer, reader] : cases) {
+        const WrittenDocument written = writtenIn(writer);
+        EXPECT_EQ(written.json, inC.json) << writer;
+        EXPECT_EQ(written.pictures, inC.pictures) << writer;
+
+        const ScopedLocale locale(reader);
+        ASSERT_TRUE(locale.active()) << reader;
+        ASSERT_EQ(ScopedLocale::decimalPoint(), reader == std::string("C") ? "." : ",");
+        auto editor = makeEditor();
+        ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, QString::fromStdString(written.json)), std::nullopt)
+            << writer << " to " << reader;
+        EXPECT_EQ(editor->exportJson().toStdString(), written.json) << writer << " to " << reader;
+        EXPECT_EQ(barcodePictures(*editor).join(u'\n').toStdString(), written.pictures) << writer << " to " << reader;
+    }
 }
 
 // ---- the host's notices

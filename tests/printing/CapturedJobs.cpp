@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,15 @@ std::optional<QString> runProgram(const QString &program, const QStringList &arg
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+PdfFacts pdfFacts(const QString &pdf)
+{
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+    PdfFacts facts;
+    facts.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    facts.pageSize = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*) pts")).match(info).captured(1).trimmed();
+    return facts;
 }
 
 QImage rasterised(const QString &pdf, int page)

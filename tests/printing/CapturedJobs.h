@@ -26,5 +26,12 @@ std::optional<CapturedJob> waitForCapturedJobIn(const QString &folder, const QSt
                                                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // A program's standard output, or nothing when it failed.
 std::optional<QString> runProgram(const QString &program, const QStringList &arguments);
+// pdfinfo's "Pages" and "Page size" lines of a PDF ("141.73 x 85.04", in points).
+struct PdfFacts
+{
+    int pages = 0;
+    QString pageSize;
+};
+PdfFacts pdfFacts(const QString &pdf);
 // One page of a PDF as a 203-dpi printer sees it; a null image when pdftoppm fails.
 QImage rasterised(const QString &pdf, int page);

@@ -9,6 +9,7 @@
 #include "PixspoolCups.h"
 #include "PreferencesFiles.h"
 #include "PrinterUtil.h"
+#include "ScopedLocale.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,6 +125,31 @@ TEST_F(PreferencesTest, SavedPreferencesComeBackByteForByte)
     EXPECT_EQ(jobs->loadPreferences("label203", folderText()), saved);
     EXPECT_EQ(jobs->currentDevMode(), saved);
     EXPECT_EQ(pixspool::optionValue(pixspool::cupsOptionsOf(saved), "media"), "Custom.40x30mm");
+}
+
+TEST(PreferencesFileTest, AFileWrittenInOneLocaleReadsTheSameInAnother)
+{
+    // A custom size with a fraction of a millimetre: its media name carries a decimal mark.
+    const DevMode saved = pixspool::withResolution(
+        pixspool::withCustomSize(DevMode::withDriverBytes({}), 505, 300), 203);
+    ASSERT_EQ(pixspool::optionValue(pixspool::cupsOptionsOf(saved), "media"), "Custom.50.5x30mm");
+    const std::pair<const char *, const char *> cases[] = {
+        {"de_DE.UTF-8", "C"}, {"C", "de_DE.UTF-8"}, {"ru_RU.UTF-8", "C"}, {"C", "ru_RU.UTF-8"}};
+    for (const auto &[writer, reader] : cases) {
+        QTemporaryDir folder;
+        const std::filesystem::path path = pixspool::printFilePath("4134", utf8(folder.path()));
+        {
+            const ScopedLocale locale(writer);
+            ASSERT_TRUE(locale.active()) << writer << " is not installed (scripts/deps.sh installs it)";
+            ASSERT_EQ(pixspool::writePreferencesFile(path, saved), std::nullopt) << writer;
+        }
+        const ScopedLocale locale(reader);
+        ASSERT_TRUE(locale.active()) << reader;
+        const std::optional<DevMode> read = pixspool::readPreferencesFile(path);
+        ASSERT_TRUE(read.has_value()) << writer << " to " << reader;
+        EXPECT_EQ(*read, saved) << writer << " to " << reader;
+        EXPECT_EQ(pixspool::cupsOptionsOf(*read), pixspool::cupsOptionsOf(saved)) << writer << " to " << reader;
+    }
 }
 
 TEST_F(PreferencesTest, AFileWhoseSizesDisagreeWithItsLengthGivesTheDefaults)

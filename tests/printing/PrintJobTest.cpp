@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,22 +45,6 @@ pixspool::PImage pimage(const QImage &image)
 bool waitFor(const QFuture<bool> &future)
 {
     return QTest::qWaitFor([&future] { return future.isFinished(); }, 20000);
-}
-
-// pdfinfo's "Pages" and "Page size" lines.
-struct PdfFacts
-{
-    int pages = 0;
-    QString pageSize;
-};
-
-PdfFacts pdfFacts(const QString &path)
-{
-    const QString info = runProgram(QStringLiteral("pdfinfo"), {path}).value_or(QString());
-    PdfFacts facts;
-    facts.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    facts.pageSize = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*) pts")).match(info).captured(1).trimmed();
-    return facts;
 }
 
 bool isRed(QRgb pixel)

@@ -4,7 +4,9 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace pixspool {
 namespace {
@@ -26,11 +28,15 @@ bool isGrey(const PImage &image)
     return true;
 }
 
-std::string number(double value)
+// PDF reads only a full stop as the decimal mark, whatever the locale the application runs in: a
+// page size written "141,73" is no size at all, and the print system falls back to its default
+// paper without the image.
+std::string decimal(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    // Room for the largest double's integer digits, its sign, the mark and two decimals.
+    char text[std::numeric_limits<double>::max_exponent10 + 6];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    return std::string(text, written.ptr);
 }
 
 } // namespace
@@ -53,7 +59,7 @@ bool PdfPageStream::addPage(const PImage &image, double widthPoints, double heig
     const int page = catalogObject + 1 + static_cast<int>(m_pages.size()) * objectsPerPage;
     m_objectOffsets.resize(page + objectsPerPage, 0);
     m_pages.push_back(page);
-    const std::string w = number(widthPoints), h = number(heightPoints);
+    const std::string w = decimal(widthPoints), h = decimal(heightPoints);
     const std::string content = "q " + w + " 0 0 " + h + " 0 0 cm /Im Do Q\n";
 
     beginObject(page);
