@@ -19,9 +19,13 @@ namespace {
 
 using LabelImage = InfiniteCanvasController::LabelImage;
 
+// The serial label names no downloaded font.
+const QString noFontFolder;
+
 std::unique_ptr<CorvanaPreviewController> printPreview()
 {
-    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()));
+    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()),
+                                                              noFontFolder);
     preview->setBox(preview->storage().schema.size);
     return preview;
 }
@@ -53,7 +57,8 @@ BENCHMARK(BM_PreviewPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 // both images, so 200 pages take 200 times this (no fixed wait between pages).
 void BM_SerialPreviewDialogPage(benchmark::State &state)
 {
-    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()));
+    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()),
+                                                              noFontFolder);
     preview->setBox(QSizeF(770, 540));
     int index = 0;
     for (auto _ : state)

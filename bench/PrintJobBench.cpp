@@ -48,7 +48,8 @@ QSizeF labelMm(const CorvanaPreviewController &preview)
 // The preview renderer at 203 dpi: it draws four pixels a logical pixel of its box.
 std::unique_ptr<CorvanaPreviewController> printPreview()
 {
-    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()));
+    // The serial label names no downloaded font: no fonts folder.
+    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()), QString());
     preview->setBox(labelMm(*preview) * (dotsPerInch / 25.4 / 4));
     return preview;
 }

@@ -160,8 +160,9 @@ int main(int argc, char **argv)
         const QString name = QLatin1String(label.name);
         ok = writeFile(folder + QStringLiteral("/labels/") + name + QStringLiteral(".json"), document.toUtf8()) && ok;
 
-        // Covers about 300 pixels wide: the preview renders four pixels a pixel of its box.
-        CorvanaPreviewController preview(document);
+        // Covers about 300 pixels wide: the preview renders four pixels a pixel of its box. The
+        // demo labels use no downloaded font.
+        CorvanaPreviewController preview(document, QString());
         preview.setBox(QSizeF(75, 75 * label.size.height() / label.size.width()));
         const PreviewImages cover = preview.screenshotToImage({CorvanaPreviewController::LabelImage::Cover});
         if (!cover.ok()) {

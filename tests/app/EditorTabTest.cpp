@@ -468,6 +468,106 @@ TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)
     EXPECT_EQ(*imageOf(controller, key)->size(), QSizeF(22.5, 45)) << "the new picture fitted into the element's box";
 }
 
+TEST_F(EditorTabTest, AReplacedPictureShowsWhateverKindTheElementWasAndOneUndoBringsTheOldOneBack)
+{
+    const QByteArray redSvg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"><rect width="30" height="30" fill="red"/></svg>)";
+    QImage redPicture(30, 30, QImage::Format_ARGB32);
+    redPicture.fill(Qt::red);
+    service.serveFile(QStringLiteral("/files/red.png"), encodedPicture(redPicture, "PNG"), "image/png");
+    service.serveFile(QStringLiteral("/files/red.svg"), redSvg, "image/svg+xml");
+
+    // One red picture of each kind, 60 units square, at these places of a 100 x 60 mm label.
+    struct Case
+    {
+        const char *key;
+        NodeImageType type;
+        QString content;
+        QPointF offset;
+    };
+    const QList<Case> cases = {
+        {"embedded", NodeImageType::Binary, QString::fromLatin1(encodedPicture(redPicture, "PNG").toBase64()),
+         QPointF(20, 20)},
+        {"web", NodeImageType::Network, service.baseUrl() + QStringLiteral("/files/red.png"), QPointF(100, 20)},
+        {"web-svg", NodeImageType::NetworkSvg, service.baseUrl() + QStringLiteral("/files/red.svg"), QPointF(180, 20)},
+        {"svg", NodeImageType::Svg, QString::fromUtf8(redSvg), QPointF(20, 100)},
+    };
+    CorvanaController author(CorvanaSettings{.size = QSizeF(100, 60)});
+    QList<CanvasNodePtr> pictures;
+    for (const Case &test : cases) {
+        ImageNode::Options options;
+        options.node.canvas = {.key = QString::fromLatin1(test.key), .size = QSizeF(60, 60), .offset = test.offset};
+        options.type = test.type;
+        options.content = test.content;
+        pictures << std::make_shared<CvImageNode>(options);
+    }
+    author.addAll(pictures, false);
+    TemplateBean record = label(100, 60);
+    record.editJsonString = author.exportJson();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    // The colour of the label's print image at the middle of an element, as printing renders it.
+    const auto shownIn = [&](const Case &test) {
+        const QImage print = QImage::fromData(tab->logic().getTemplateImage().bg_white, "PNG");
+        const QPointF middle = (test.offset + QPointF(30, 30)) * InfiniteCanvasController::imagePixelRatio;
+        return print.isNull() ? QString() : print.pixelColor(middle.toPoint()).name();
+    };
+    const QString red = QColor(Qt::red).name();
+    const QString blue = QColor(Qt::blue).name();
+    const QString bluePicture = writePicture(QStringLiteral("blue.png"), QSize(40, 40), Qt::blue);
+    QFile blueFile(bluePicture);
+    ASSERT_TRUE(blueFile.open(QIODevice::ReadOnly));
+    const QByteArray blueBytes = blueFile.readAll();
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.key);
+        const QString key = QString::fromLatin1(test.key);
+        ASSERT_TRUE(waitFor([&] { return imageOf(controller, key)->loaded(); })) << "the old picture is there";
+        ASSERT_EQ(shownIn(test), red);
+        const Json before = imageOf(controller, key)->toJson();
+        const int depth = undoDepth(controller);
+
+        controller.setSelection({key});
+        QCoreApplication::processEvents();
+        picker.answers = {bluePicture};
+        press(tab->editorView(), QStringLiteral("replace"));
+        ASSERT_TRUE(waitFor([&] { return imageOf(controller, key)->content() != test.content; }));
+        EXPECT_EQ(undoDepth(controller), depth + 1) << "one step";
+        EXPECT_EQ(shownIn(test), blue) << "the new picture shows";
+        const Json replaced = imageOf(controller, key)->toJson();
+        EXPECT_EQ(replaced["type"], "binary");
+        EXPECT_EQ(replaced["content"], blueBytes.toBase64().toStdString()) << "the picked file, carried";
+        EXPECT_TRUE(replaced["network_content"].is_null()) << "nothing of the old picture stays in the document";
+        EXPECT_EQ(replaced["binary_path"], bluePicture.toStdString());
+        EXPECT_EQ(*imageOf(controller, key)->size(), QSizeF(60, 60));
+
+        ASSERT_TRUE(controller.undo());
+        ASSERT_TRUE(waitFor([&] { return imageOf(controller, key)->loaded(); }));
+        EXPECT_EQ(imageOf(controller, key)->toJson(), before) << "the old picture is back in the document";
+        EXPECT_EQ(shownIn(test), red) << "and on the label";
+    }
+
+    // A file that is no picture: nothing changes, no step, and the user is told.
+    const Case &svg = cases.constLast();
+    const QString key = QString::fromLatin1(svg.key);
+    const Json before = imageOf(controller, key)->toJson();
+    const int depth = undoDepth(controller);
+    QFile broken(files.filePath(QStringLiteral("broken.png")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    controller.setSelection({key});
+    QCoreApplication::processEvents();
+    picker.answers = {broken.fileName()};
+    toasts.shown.clear();
+    press(tab->editorView(), QStringLiteral("replace"));
+    ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(QStringLiteral("Failed to get image")); }))
+        << toasts.shown.join(u'|').toStdString();
+    EXPECT_EQ(undoDepth(controller), depth);
+    EXPECT_EQ(imageOf(controller, key)->toJson(), before);
+    EXPECT_EQ(shownIn(svg), red);
+}
+
 TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
 {
     service.serveFile(QStringLiteral("/files/whole.ttf"), QByteArray(5000, 'w'), "font/ttf");

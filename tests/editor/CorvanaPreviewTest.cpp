@@ -1,19 +1,23 @@
 // The preview of a label document: its two images fitted to the preview's box without a view,
 // the background picture, the round label's corners, the serial number of a page read back from its Code 128, captures
-// that fail giving no print image, the labels' language left alone, and the view showing what a
-// capture renders.
+// that fail giving no print image, the labels' language left alone, the view showing what a
+// capture renders, and the fonts a document names found in the fonts folder the editor uses.
 #include "BarcodeReadBack.h"
 #include "ImageTestSupport.h"
+#include "InkApart.h"
 #include "LabelJsonError.h"
 #include "LabelLocalizationsDelegate.h"
 #include "node/BarcodeNode.h"
 #include "state/CorvanaController.h"
 #include "state/CorvanaPreviewController.h"
 #include "views/CorvanaPreview.h"
+#include "views/nodes/CvTextNode.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +25,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRgb labelColour = 0xFF3366CC;
+
+// The documents of these cases name no downloaded font.
+const QString noFonts;
 
 struct LabelShape
 {
@@ -56,7 +63,7 @@ QImage imageOf(const PreviewImages &capture, const QString &key)
 
 TEST(CorvanaPreview, TheLabelFitsItsBoxAndIsCapturedAtFourPixelsAPixelOfIt)
 {
-    CorvanaPreviewController preview(serialDocument());
+    CorvanaPreviewController preview(serialDocument(), noFonts);
     preview.setBox(QSizeF(360, 360));
     EXPECT_EQ(preview.fitScale(), 2.0);
     EXPECT_EQ(preview.labelRect(), QRectF(0, 60, 360, 240)) << "centred";
@@ -72,7 +79,7 @@ TEST(CorvanaPreview, TheLabelFitsItsBoxAndIsCapturedAtFourPixelsAPixelOfIt)
 
 TEST(CorvanaPreview, RoundLabelCornersTransparentInTheCoverWhiteInThePrint)
 {
-    CorvanaPreviewController preview(serialDocument({.sizeMm = QSizeF(40, 40), .circular = true}));
+    CorvanaPreviewController preview(serialDocument({.sizeMm = QSizeF(40, 40), .circular = true}), noFonts);
     preview.setBox(QSizeF(200, 200));
     const PreviewImages capture = preview.screenshotToImage();
     ASSERT_TRUE(capture.ok()) << capture.error.toStdString();
@@ -90,7 +97,7 @@ TEST(CorvanaPreview, TheBackgroundPictureFitsInsideTheLabelAndStaysOffThePrint)
 {
     // A square picture on a 3:2 label: full height, centred, the label's colour either side.
     const auto square = LvImage::create(pngBytes(QSize(8, 8), Qt::red), std::nullopt, std::nullopt, LvImageType::Bytes);
-    CorvanaPreviewController preview(serialDocument({.picture = square}));
+    CorvanaPreviewController preview(serialDocument({.picture = square}), noFonts);
     preview.setBox(QSizeF(180, 120));
     PreviewImages capture;
     // The picture loads on its own time; the label shows its colour until then.
@@ -108,7 +115,7 @@ TEST(CorvanaPreview, TheBackgroundPictureFitsInsideTheLabelAndStaysOffThePrint)
 
 TEST(CorvanaPreview, EachSerialIndexShowsItsNumberAndTellsTheView)
 {
-    CorvanaPreviewController preview(serialDocument());
+    CorvanaPreviewController preview(serialDocument(), noFonts);
     preview.setBox(QSizeF(360, 360));
     int changes = 0;
     QObject::connect(&preview, &CorvanaPreviewController::changed, [&changes] { ++changes; });
@@ -126,7 +133,7 @@ TEST(CorvanaPreview, EachSerialIndexShowsItsNumberAndTellsTheView)
 
 TEST(CorvanaPreview, ACaptureThatFailsGivesNoPrintImage)
 {
-    CorvanaPreviewController preview(serialDocument());
+    CorvanaPreviewController preview(serialDocument(), noFonts);
     const PreviewImages unsized = preview.screenshotToImage();
     EXPECT_FALSE(unsized.ok()) << "not laid out yet";
     EXPECT_TRUE(unsized.images.isEmpty());
@@ -147,7 +154,7 @@ TEST(CorvanaPreview, ADocumentThatDoesNotReadMakesNoPreview)
 {
     const QString documents[] = {u"not json"_s, u"[1, 2]"_s, u"{\"schema\": {}, \"templates\": []}"_s};
     for (const QString &document : documents)
-        EXPECT_THROW(CorvanaPreviewController preview(document), LabelJsonError) << document.toStdString();
+        EXPECT_THROW(CorvanaPreviewController preview(document, noFonts), LabelJsonError) << document.toStdString();
 }
 
 TEST(CorvanaPreview, OpeningAPreviewLeavesTheLanguageOfTheLabelsAlone)
@@ -159,7 +166,7 @@ TEST(CorvanaPreview, OpeningAPreviewLeavesTheLanguageOfTheLabelsAlone)
     shown.set(u"node_replica"_s, u"Kopie"_s);
     strings.setCurrentString(shown, std::nullopt);
     {
-        CorvanaPreviewController preview(document);
+        CorvanaPreviewController preview(document, noFonts);
         EXPECT_EQ(strings.currentString(), shown);
     }
     strings.setCurrentString(saved, std::nullopt);
@@ -168,7 +175,7 @@ TEST(CorvanaPreview, OpeningAPreviewLeavesTheLanguageOfTheLabelsAlone)
 TEST(CorvanaPreview, TheViewShowsWhatACaptureRenders)
 {
     // On white, the code's quiet zone is the label's background.
-    CorvanaPreviewController preview(serialDocument({.background = 0xFFFFFFFF}));
+    CorvanaPreviewController preview(serialDocument({.background = 0xFFFFFFFF}), noFonts);
     preview.setSerialIndex(4);
     CorvanaPreview view(preview);
     view.resize(360, 360);
@@ -182,6 +189,37 @@ TEST(CorvanaPreview, TheViewShowsWhatACaptureRenders)
 
     preview.setSerialIndex(6);
     EXPECT_EQ(decodeBarcode(withQuietZone(view.grab().toImage())), u"0007"_s) << "repainted at the new index";
+}
+
+TEST(CorvanaPreview, AFontOfTheFontsFolderIsDrawnAsTheEditorDrawsIt)
+{
+    // A downloaded font: a system font kept under a family this computer does not have.
+    QTemporaryDir fonts;
+    ASSERT_TRUE(fonts.isValid());
+    ASSERT_TRUE(QFile::copy(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s, fonts.filePath(u"probe.ttf"_s)));
+    CorvanaController editor(CorvanaSettings{.fontDirPath = fonts.path(), .size = QSizeF(50, 30)});
+    const auto font = std::make_shared<LvFontFamily>(
+        LvFontFamily::Fields{.fontFamily = u"Probe Mono"_s, .fileName = u"probe.ttf"_s});
+    editor.addAll({std::make_shared<CvTextNode>(LvTextNode::Options{
+                      .node = {.canvas = {.offset = QPointF(6, 20)}}, .text = u"Wig 1234"_s, .lvFontFamily = font})},
+                  false);
+    editor.buildNodes();
+    const QImage shown = QImage::fromData(editor.screenshotToImage().value(u"bg_white"_s), "PNG");
+    ASSERT_FALSE(shown.isNull());
+
+    // The preview at the editor's scale: the label's own size in canvas units.
+    const auto page = [&](const QString &folder) {
+        CorvanaPreviewController preview(editor.exportJson(), folder);
+        preview.setBox(preview.storage().schema.size);
+        const PreviewImages capture = preview.screenshotToImage(InfiniteCanvasController::LabelImage::Print);
+        EXPECT_TRUE(capture.ok()) << capture.error.toStdString();
+        return imageOf(capture, u"bg_white"_s);
+    };
+    const QImage printed = page(fonts.path());
+    ASSERT_EQ(printed.size(), shown.size());
+    EXPECT_LT(inkApart(printed, shown, shown.size()), 0.02) << "the page is drawn in the downloaded font";
+    EXPECT_GT(inkApart(page(noFonts), shown, shown.size()), 0.3)
+        << "without the folder the face differs: the test sees it";
 }
 
 } // namespace

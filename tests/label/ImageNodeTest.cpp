@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 QString base64Png(QSize size, QColor color = Qt::red)
@@ -243,6 +245,67 @@ TEST_F(ImageNodeNetworkTest, FetchAnsweredAfterTheNodeWentReachesNothing)
         if (test.type == NodeImageType::NetworkSvg) {
             EXPECT_EQ(cache.cached(address), svg) << "the cache, still there, keeps the download";
         }
+    }
+}
+
+TEST_F(ImageNodeNetworkTest, ABinaryPictureTakesThePlaceOfWhateverTheNodeShowed)
+{
+    const QByteArray redSvg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"><rect width="30" height="30" fill="red"/></svg>)";
+    service.serveFile(QStringLiteral("/files/red.png"), pngBytes(QSize(30, 30)), "image/png");
+    service.serveFile(QStringLiteral("/files/red.svg"), redSvg, "image/svg+xml");
+    const QByteArray blue = pngBytes(QSize(20, 20), Qt::blue);
+    const QString path = QStringLiteral("/pictures/blue.png");
+
+    struct Case
+    {
+        const char *name;
+        std::function<std::shared_ptr<ImageNode>()> make;
+        // The old picture is still being fetched when the new one comes.
+        bool underWay = false;
+    };
+    const Case cases[] = {
+        {"binary with crop and effect",
+         [] {
+             ImageNode::Options options = binaryOptions(QSize(30, 30), std::nullopt);
+             options.clipContent = base64Png(QSize(30, 30));
+             options.effectContent = base64Png(QSize(30, 30));
+             return std::make_shared<ImageNode>(options);
+         }},
+        {"svg text",
+         [&] {
+             ImageNode::Options options;
+             options.type = NodeImageType::Svg;
+             options.content = QString::fromUtf8(redSvg);
+             return std::make_shared<ImageNode>(options);
+         }},
+        {"web picture", [&] { return webNode(NodeImageType::Network, "/files/red.png"); }},
+        {"web svg", [&] { return webNode(NodeImageType::NetworkSvg, "/files/red.svg"); }},
+        {"web picture still on its way", [&] { return webNode(NodeImageType::Network, "/files/red.png"); }, true},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::shared_ptr<ImageNode> node = test.make();
+        node->setSize(QSizeF(40, 40));
+        const QFuture<void> first = node->init();
+        if (!test.underWay) {
+            ASSERT_TRUE(waitFor(first));
+            ASSERT_EQ(painted(*node, QSize(40, 40)).pixelColor(20, 20), QColor(Qt::red)) << "the old picture shows";
+        } else {
+            ASSERT_FALSE(first.isFinished());
+        }
+
+        node->setBinaryPicture(blue, path);
+        ASSERT_TRUE(waitFor(node->init()));
+        ASSERT_TRUE(waitFor(first)) << "whatever the old fetch brings comes after the new picture";
+        EXPECT_EQ(painted(*node, QSize(40, 40)).pixelColor(20, 20), QColor(Qt::blue));
+        EXPECT_EQ(node->decodedImage().size(), QSize(20, 20));
+        const Json json = node->toJson();
+        EXPECT_EQ(json["type"], "binary");
+        EXPECT_EQ(json["content"], blue.toBase64().toStdString());
+        for (const char *key : {"network_content", "clip_content", "effect_content"})
+            EXPECT_TRUE(json[key].is_null()) << key;
+        EXPECT_EQ(json["binary_path"], path.toStdString());
     }
 }
 

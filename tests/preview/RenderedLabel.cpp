@@ -21,7 +21,7 @@ TemplateBean renderedShelfLabel(QSizeF box)
     record.height = 40;
     record.column_count = 1;
     record.editJsonString = writer.exportJson();
-    CorvanaPreviewController preview(*record.editJsonString);
+    CorvanaPreviewController preview(*record.editJsonString, QString()); // no downloaded font
     preview.setBox(box);
     const PreviewImages capture = preview.screenshotToImage();
     record.editCoverData = capture.images.value(u"bg_image"_s);

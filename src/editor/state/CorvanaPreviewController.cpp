@@ -26,7 +26,7 @@ LabelTemplateStorage readDocument(const QString &json)
 
 } // namespace
 
-CorvanaPreviewController::CorvanaPreviewController(const QString &json, QObject *parent)
+CorvanaPreviewController::CorvanaPreviewController(const QString &json, const QString &fontFolder, QObject *parent)
     : QObject(parent)
     , _storage(readDocument(json))
 {
@@ -35,6 +35,7 @@ CorvanaPreviewController::CorvanaPreviewController(const QString &json, QObject 
     settings.backgroundColor = schema.backgroundColor;
     settings.circular = schema.circular;
     settings.sizeMm = schema.size / schema.scale;
+    settings.fontFolder = fontFolder;
     // A label controller makes its locale's string table current; a preview opened beside an
     // editor must not change the language the labels show.
     LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();

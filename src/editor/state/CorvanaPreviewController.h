@@ -37,9 +37,10 @@ class CorvanaPreviewController : public QObject
 
 public:
     // Reads the document (JSON text) with the editor's reader and sets every serial index to 0.
-    // Throws LabelJsonError when the text is not JSON or the document does not read: there is
-    // nothing to preview then.
-    explicit CorvanaPreviewController(const QString &json, QObject *parent = nullptr);
+    // `fontFolder` is the folder of downloaded fonts the editor was given: the fonts the document
+    // names are found there, so a page shows the faces the editor shows. Throws LabelJsonError when
+    // the text is not JSON or the document does not read: there is nothing to preview then.
+    CorvanaPreviewController(const QString &json, const QString &fontFolder, QObject *parent = nullptr);
     ~CorvanaPreviewController() override;
 
     // The document as read; its nodes are the ones drawn.

@@ -76,6 +76,17 @@ void ImageNode::setClipContent(const std::optional<QString> &content)
     clearCacheImage();
 }
 
+void ImageNode::setBinaryPicture(const QByteArray &bytes, const std::optional<QString> &path)
+{
+    _type = NodeImageType::Binary;
+    _content = QString::fromLatin1(bytes.toBase64());
+    _networkContent.reset();
+    _clipContent.reset();
+    _effectContent.reset();
+    _binaryPath = path;
+    clearCacheImage();
+}
+
 QSizeF ImageNode::bundleSize() const
 {
     if (size())
@@ -210,13 +221,16 @@ QFuture<void> ImageNode::fetchNetworkSvg(const QString &address)
     SvgCacheManager &cache = _svgCache ? *_svgCache : SvgCacheManager::instance();
     return whenAnswered(
         SvgCacheNetworkLoader(QUrl(address), cache).prepareMessage(), *this,
-        [this](const QByteArray &bytes) {
-            if (!useSvg(bytes))
+        [this, dropped = _dropped](const QByteArray &bytes) {
+            if (dropped != _dropped || !useSvg(bytes))
                 return;
             _networkContent = QString::fromLatin1(bytes.toBase64());
             notifyListeners();
         },
-        [this](const std::exception &error) { fetchFailed(QString::fromStdString(error.what())); });
+        [this, dropped = _dropped](const std::exception &error) {
+            if (dropped == _dropped)
+                fetchFailed(QString::fromStdString(error.what()));
+        });
 }
 
 QFuture<void> ImageNode::fetchNetworkImage(const QString &address)
@@ -230,7 +244,9 @@ QFuture<void> ImageNode::fetchNetworkImage(const QString &address)
     }
     return whenAnswered(
         WebFetch::get(QUrl(address)), *this,
-        [this](const QByteArray &bytes) {
+        [this, dropped = _dropped](const QByteArray &bytes) {
+            if (dropped != _dropped)
+                return;
             QString reason;
             const std::optional<QImage> image = PictureLimits::decodeRaster(bytes, &reason);
             if (!image) {
@@ -248,7 +264,10 @@ QFuture<void> ImageNode::fetchNetworkImage(const QString &address)
             }
             notifyListeners();
         },
-        [this](const std::exception &error) { fetchFailed(QString::fromStdString(error.what())); });
+        [this, dropped = _dropped](const std::exception &error) {
+            if (dropped == _dropped)
+                fetchFailed(QString::fromStdString(error.what()));
+        });
 }
 
 void ImageNode::paint(QPainter &painter) const
@@ -303,6 +322,8 @@ void ImageNode::clearCacheImage()
     _image = QImage();
     _pixels = QSize();
     _picture.reset();
+    _pending = QFuture<void>();
+    ++_dropped;
 }
 
 void ImageNode::dispose()

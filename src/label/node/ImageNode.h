@@ -49,7 +49,6 @@ public:
 
     NodeImageType type() const { return _type; }
     const QString &content() const { return _content; }
-    void setContent(const QString &content) { _content = content; }
     ImageFill fill() const { return _fill; }
     const std::optional<QSizeF> &templateSize() const { return _templateSize; }
     const std::optional<QString> &binaryPath() const { return _binaryPath; }
@@ -69,6 +68,10 @@ public:
     const std::optional<QString> &effectContent() const { return _effectContent; }
     void setEffectContent(const std::optional<QString> &content) { _effectContent = content; }
     void setRatioBox(bool ratioBox) { _ratioBox = ratioBox; }
+    // Makes the picture the image file `bytes` carried in the document ("binary"), read from
+    // `path`: whatever the node showed before (a web picture and its fetched copy, SVG text, a crop,
+    // an effect) goes, and the new picture is decoded at the next build.
+    void setBinaryPicture(const QByteArray &bytes, const std::optional<QString> &path);
 
     // The decoded or rendered picture; null before decoding and after a failure. An SVG drawing is
     // rendered at its pixel size on the first call.
@@ -95,6 +98,8 @@ public:
     std::optional<QImage> decodeBinaryImage() const;
     // The largest box with the picture's proportions inside `rect`, at its top-left corner.
     QRectF originFillRect(QSizeF picture, const QRectF &rect) const;
+    // Drops the decoded picture, and the answer of a fetch still under way, so that the next build
+    // decodes (or fetches) the picture the node now names.
     void clearCacheImage();
 
 protected:
@@ -133,4 +138,6 @@ private:
     std::shared_ptr<QSvgRenderer> _picture;
     std::optional<QString> _loadError;
     QFuture<void> _pending;
+    // Counts the pictures dropped: a fetch answers only while the picture it was started for stays.
+    quint64 _dropped = 0;
 };

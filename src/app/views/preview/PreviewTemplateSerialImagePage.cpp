@@ -1,6 +1,7 @@
 #include "PreviewTemplateSerialImagePage.h"
 
 #include "AppEvents.h"
+#include "CacheUtil.h"
 #include "LabelJsonError.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
 
@@ -15,7 +16,9 @@ PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSe
     , _util(util)
 {
     try {
-        _preview = std::make_unique<CorvanaPreviewController>(util.templateBean().editJsonString.value_or(QString()));
+        // The editor's fonts folder: a page is drawn in the faces the editor shows.
+        _preview = std::make_unique<CorvanaPreviewController>(util.templateBean().editJsonString.value_or(QString()),
+                                                              CacheUtil::getFontDriPath());
         _preview->setBox(box);
     } catch (const LabelJsonError &error) {
         qWarning().noquote() << "the serial preview has no label to render:" << QString::fromUtf8(error.what());

@@ -1,5 +1,6 @@
 #include "NodeDelegate.h"
 
+#include "AppTranslation.h"
 #include "AppUtil.h"
 #include "Dialogs.h"
 #include "ImageEditBeans.h"
@@ -7,6 +8,8 @@
 #include "PickUtil.h"
 #include "WhenAnswered.h"
 #include "design/BWNetworkImage.h"
+#include "design/dialog/BWDialogHelper.h"
+#include "image/PictureLimits.h"
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
 
@@ -23,19 +26,24 @@ struct PickedPicture
     QSize pixels;
 };
 
-// The picked file, when it reads and decodes as a picture.
+// The picked file, when it reads and decodes as the image node decodes it; nothing when the pick
+// was cancelled, and nothing with a toast when the file is no picture the label can show.
 std::optional<PickedPicture> readPicture(const std::optional<QString> &path)
 {
     if (!path)
         return std::nullopt;
     QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QImage> decoded;
+    PickedPicture picture{*path, {}, {}};
+    if (file.open(QIODevice::ReadOnly)) {
+        picture.bytes = file.readAll();
+        decoded = PictureLimits::decodeRaster(picture.bytes);
+    }
+    if (!decoded) {
+        BWDialogHelper::showToast(translate("failure_image"));
         return std::nullopt;
-    PickedPicture picture{*path, file.readAll(), {}};
-    const QImage decoded = QImage::fromData(picture.bytes);
-    if (decoded.isNull())
-        return std::nullopt;
-    picture.pixels = decoded.size();
+    }
+    picture.pixels = decoded->size();
     return picture;
 }
 
@@ -171,10 +179,9 @@ QFuture<void> NodeDelegate::imageReplaceDataSource(CorvanaController &controller
         const std::optional<PickedPicture> picture = readPicture(path);
         if (picture && image && guarded) {
             const QSizeF box = image->size().value_or(image->bundleSize());
-            image->setContent(QString::fromLatin1(picture->bytes.toBase64()));
-            image->setClipContent(std::nullopt);
+            // Whatever the element showed (a web picture, SVG text) it now carries the picked file.
+            image->setBinaryPicture(picture->bytes, picture->path);
             image->setSize(fitted(picture->pixels, box));
-            image->clearCacheImage();
             image->notifyListeners();
             guarded->addChangeStack();
         }
