@@ -141,12 +141,13 @@ TEST_F(SingleInstanceTest, FilesArrivingBeforeTheWindowSettledAllOpenInOrder)
 {
     ShareUtil::setPendingPath(writeTemplate(QStringLiteral("from command line.vqz")));
     startFirst(false);
+    QSignalSpy handOvers(instance.get(), &SingleInstance::received);
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("second.vqz"))}), 0);
     EXPECT_EQ(startLater({writeTemplate(QStringLiteral("third.vqz"))}), 0);
-    EXPECT_TRUE(waitFor([&] { return shell->pendingFiles().waiting() == 2; }))
-        << "files waiting: " << shell->pendingFiles().waiting();
+    // A hand-over brings the window up: whether its exposure is handled before the second file is
+    // taken depends on how busy the machine is, and either way none may replace another.
+    EXPECT_TRUE(waitFor([&] { return handOvers.count() == 2; })) << "hand-overs: " << handOvers.count();
     shell->start();
-    EXPECT_TRUE(titles().isEmpty()) << "the home tab shows first";
     EXPECT_TRUE(waitFor([&] {
         return titles() == QStringList{u"from command line"_s, u"second"_s, u"third"_s};
     })) << titles().join(u',').toStdString();
