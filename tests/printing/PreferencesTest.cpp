@@ -9,6 +9,7 @@
 #include "PixspoolCups.h"
 #include "PreferencesFiles.h"
 #include "PrinterUtil.h"
+#include "WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,16 +30,21 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-// Answers the dialog as a test tells it to, and records what it was shown.
+// Loads at once and answers the dialog as a test tells it to, and records what it was shown.
 class ScriptedDialog : public pixspool::PreferencesDialog
 {
 public:
-    void open(const std::string &printer, const DevMode &current, const pixspool::CupsCapabilities &capabilities,
-              Answer answer) override
+    void open(const std::string &printer, Load load, Answer answer) override
     {
         shownPrinter = printer;
-        shownMode = current;
-        answer(reply ? reply(current, capabilities) : std::nullopt);
+        std::optional<pixspool::PreferencesSetup> setup = load();
+        if (!setup) {
+            answer(std::nullopt, std::nullopt);
+            return;
+        }
+        shownMode = setup->current;
+        std::optional<DevMode> chosen = reply ? reply(setup->current, setup->capabilities) : std::nullopt;
+        answer(std::move(setup), std::move(chosen));
     }
 
     std::function<std::optional<DevMode>(const DevMode &, const pixspool::CupsCapabilities &)> reply;
@@ -242,12 +248,18 @@ TEST_F(PreferencesTest, TheConfirmedDialogIsCorrectedMadeCurrentAndSaved)
 TEST_F(PreferencesTest, OurDialogOnCupsSetsACustomSizeOrCancels)
 {
     jobs->setPreferencesDialog(std::make_shared<CupsPreferencesDialog>());
+    // The scheduler is asked in a worker: the window comes when it has answered.
     const auto openWindow = [this](int &closed) -> CupsPreferencesWindow * {
         jobs->preferences("label203", folderText(), [&closed] { ++closed; });
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *window = qobject_cast<CupsPreferencesWindow *>(widget); window != nullptr && window->isVisible())
-                return window;
-        return nullptr;
+        CupsPreferencesWindow *shown = nullptr;
+        const bool opened = waitFor([&shown] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *window = qobject_cast<CupsPreferencesWindow *>(widget); window != nullptr && window->isVisible())
+                    shown = window;
+            return shown != nullptr;
+        });
+        EXPECT_TRUE(opened) << "the dialog opens";
+        return shown;
     };
     const auto press = [](CupsPreferencesWindow *window, QDialogButtonBox::StandardButton which) {
         QTest::mouseClick(window->findChild<QDialogButtonBox *>()->button(which), Qt::LeftButton);
