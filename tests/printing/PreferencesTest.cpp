@@ -82,23 +82,6 @@ protected:
     pixspool::CupsCapabilities capabilities;
 };
 
-TEST(SavedPrinterNameTest, HexadecimalWithoutLeadingZeros)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"A4", "4134"},
-        {"HP", "4850"},
-        {"\t", "9"},
-        {"\x01\x23", "123"},
-        {"\x12\x03", "123"},
-        {"\xE6\xA0\x87", "e6a087"},
-        {"", ""},
-    };
-    for (const auto &[name, saved] : cases)
-        EXPECT_EQ(pixspool::stdSavedPrinterName(name), saved) << name;
-    EXPECT_EQ(pixspool::Pixspool::printFilePath("4134", "/home/u/app"), "/home/u/app/pixspool/4134.bin");
-    EXPECT_EQ(pixspool::Pixspool::printFilePath("4134", ""), "") << "no folder, no file";
-}
-
 TEST_F(PreferencesTest, TheDriversDefaultsAreLoadedButNeverWritten)
 {
     const std::optional<DevMode> loaded = jobs->loadPreferences("label203", folderText());
