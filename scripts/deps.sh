@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
   fonts-wqy-microhei sqlite3 libgif-dev
   dbus gnome-keyring libsecret-1-0
-  cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils qpdf g++-mingw-w64-x86-64
+  cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils qpdf g++-mingw-w64-x86-64 googletest wine64
   xvfb xdotool x11-utils libx11-dev libxtst-dev
   locales
 )

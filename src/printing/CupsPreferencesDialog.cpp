@@ -1,10 +1,15 @@
 #include "CupsPreferencesDialog.h"
 
+#include "WhenAnswered.h"
+#include "design/BWTranslation.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -16,26 +21,48 @@ namespace {
 constexpr double tenthsPerMm = 10.0;
 constexpr int customItem = -1;
 
+QString text(const char *key)
+{
+    return BWTranslation::text(QString::fromLatin1(key));
+}
+
 } // namespace
 
-void CupsPreferencesDialog::open(const std::string &printer, const pixspool::DevMode &current,
-                                 const pixspool::CupsCapabilities &capabilities, Answer answer)
+void CupsPreferencesDialog::open(const std::string &printer, Load load, Answer answer)
 {
-    auto *window = new CupsPreferencesWindow(QString::fromStdString(printer), current, capabilities,
-                                             QApplication::activeWindow());
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    // One answer, whichever way the window closes.
-    auto pending = std::make_shared<Answer>(std::move(answer));
-    QObject::connect(window, &QDialog::finished, window, [window, pending](int result) {
-        const Answer reply = std::exchange(*pending, Answer());
-        if (!reply)
+    if (*m_busy) {
+        answer(std::nullopt, std::nullopt);
+        return;
+    }
+    *m_busy = true;
+    // One answer, whichever way the dialog ends: closed, destroyed with its parent, or never shown.
+    auto pending = std::make_shared<Answer>(
+        [busy = m_busy, answer = std::move(answer)](std::optional<pixspool::PreferencesSetup> opened,
+                                                    std::optional<pixspool::DevMode> chosen) {
+            *busy = false;
+            answer(std::move(opened), std::move(chosen));
+        });
+    const auto reply = [pending](std::optional<pixspool::PreferencesSetup> opened,
+                                 std::optional<pixspool::DevMode> chosen) {
+        if (const Answer once = std::exchange(*pending, Answer()))
+            once(std::move(opened), std::move(chosen));
+    };
+    const auto show = [name = QString::fromStdString(printer), reply](std::optional<pixspool::PreferencesSetup> setup) {
+        if (!setup) {
+            reply(std::nullopt, std::nullopt);
             return;
-        if (result == QDialog::Accepted)
-            reply(window->chosen());
-        else
-            reply(std::nullopt);
-    });
-    window->open();
+        }
+        auto *window = new CupsPreferencesWindow(name, setup->current, setup->capabilities,
+                                                 QApplication::activeWindow());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &QDialog::finished, window, [window, setup, reply](int result) {
+            reply(setup, result == QDialog::Accepted ? std::optional(window->chosen()) : std::nullopt);
+        });
+        QObject::connect(window, &QObject::destroyed, [setup, reply] { reply(setup, std::nullopt); });
+        window->open();
+    };
+    whenAnswered(QtConcurrent::run(std::move(load)), *QCoreApplication::instance(), show,
+                 [reply](const std::exception &) { reply(std::nullopt, std::nullopt); });
 }
 
 CupsPreferencesWindow::CupsPreferencesWindow(const QString &printer, const pixspool::DevMode &current,
@@ -48,10 +75,10 @@ CupsPreferencesWindow::CupsPreferencesWindow(const QString &printer, const pixsp
     , m_length(new QDoubleSpinBox(this))
     , m_resolution(new QComboBox(this))
 {
-    setWindowTitle(tr("Printing preferences: %1").arg(printer));
+    setWindowTitle(text("print_preferences_title").replace(QStringLiteral("%s"), printer));
     for (std::size_t index = 0; index < m_capabilities.mediaLabels.size(); ++index)
         m_media->addItem(QString::fromStdString(m_capabilities.mediaLabels[index]), static_cast<int>(index));
-    m_media->addItem(tr("Custom size"), customItem);
+    m_media->addItem(text("print_custom_size"), customItem);
     const auto &ids = m_capabilities.papers.ids;
     const auto named = std::find(ids.begin(), ids.end(), current.dmPaperSize());
     m_media->setCurrentIndex(named == ids.end() ? m_media->count() - 1 : static_cast<int>(named - ids.begin()));
@@ -61,7 +88,7 @@ CupsPreferencesWindow::CupsPreferencesWindow(const QString &printer, const pixsp
     const bool limited = minimum.cx > 0 && maximum.cx >= minimum.cx;
     for (QDoubleSpinBox *box : {m_width, m_length}) {
         box->setDecimals(1);
-        box->setSuffix(tr(" mm"));
+        box->setSuffix(QStringLiteral(" mm"));
     }
     m_width->setRange(limited ? minimum.cx / tenthsPerMm : 1, limited ? maximum.cx / tenthsPerMm : 1000);
     m_length->setRange(limited ? minimum.cy / tenthsPerMm : 1, limited ? maximum.cy / tenthsPerMm : 3000);
@@ -69,21 +96,23 @@ CupsPreferencesWindow::CupsPreferencesWindow(const QString &printer, const pixsp
     m_length->setValue(current.dmPaperLength() / tenthsPerMm);
 
     for (const int dotsPerInch : m_capabilities.resolutions)
-        m_resolution->addItem(tr("%1 dpi").arg(dotsPerInch), dotsPerInch);
+        m_resolution->addItem(QString::number(dotsPerInch) + QStringLiteral(" dpi"), dotsPerInch);
     const int resolution = current.dmYResolution() > 0 ? current.dmYResolution() : m_capabilities.defaultResolution;
     m_resolution->setCurrentIndex(std::max(0, m_resolution->findData(resolution)));
     m_resolution->setEnabled(m_resolution->count() > 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(text("generic_sure"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(text("generic_cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_media, &QComboBox::currentIndexChanged, this, &CupsPreferencesWindow::showMedia);
 
     auto *form = new QFormLayout(this);
-    form->addRow(tr("Paper"), m_media);
-    form->addRow(tr("Width"), m_width);
-    form->addRow(tr("Length"), m_length);
-    form->addRow(tr("Resolution"), m_resolution);
+    form->addRow(text("print_paper"), m_media);
+    form->addRow(text("generic_width"), m_width);
+    form->addRow(text("generic_height"), m_length);
+    form->addRow(text("print_resolution"), m_resolution);
     form->addRow(buttons);
     showMedia();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The preferences dialog of a CUPS printer: its named media or a custom size, and its resolution.
-// It opens window-modal over the active window without a nested event loop and answers once, when
-// it closes.
+// The scheduler is asked in a worker; the dialog then opens window-modal over the active window
+// without a nested event loop and answers once, when it closes. Its texts come from the
+// application's text table.
 
 #include "PreferencesDialog.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -13,8 +16,11 @@ class QDoubleSpinBox;
 class CupsPreferencesDialog : public pixspool::PreferencesDialog
 {
 public:
-    void open(const std::string &printer, const pixspool::DevMode &current,
-              const pixspool::CupsCapabilities &capabilities, Answer answer) override;
+    // While one dialog is loading or open, another request answers at once with nothing.
+    void open(const std::string &printer, Load load, Answer answer) override;
+
+private:
+    std::shared_ptr<bool> m_busy = std::make_shared<bool>(false);
 };
 
 // The dialog's window; public so that tests can fill it in and press its buttons.

@@ -5,7 +5,9 @@
 #include "CacheHelper.h"
 #include "EventBus.h"
 #include "SystemPixspool.h"
+#include "WhenAnswered.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,6 +24,8 @@ struct State
     QString currentPrinter;
     QString folder;
     std::shared_ptr<pixspool::Pixspool> package;
+    // Counts the list loads: only the latest one's answer is taken.
+    int loads = 0;
 };
 
 State &state()
@@ -42,14 +46,29 @@ void PrinterUtil::init()
     state().folder = CacheHelper::internalPath();
 }
 
-void PrinterUtil::loadData()
+QFuture<void> PrinterUtil::loadData()
 {
-    QStringList installed;
-    for (const std::string &name : package().printers())
-        installed.append(QString::fromStdString(name));
-    state().printers = orderPrinters(installed, AppUtil::printer_config_names());
-    if (state().currentPrinter.isEmpty())
-        setCurrentPrinter(QString::fromStdString(package().defaultPrinter().value_or(std::string())));
+    const int load = ++state().loads;
+    package();
+    QFuture<pixspool::Pixspool::PrinterList> listed = QtConcurrent::run([package = state().package]() {
+        try {
+            return package->printerList();
+        } catch (const std::exception &error) {
+            qWarning() << "listing printers failed:" << error.what();
+            return pixspool::Pixspool::PrinterList();
+        }
+    });
+    return whenAnswered(listed, *QCoreApplication::instance(), [load](const pixspool::Pixspool::PrinterList &found) {
+        if (load != state().loads)
+            return;
+        QStringList installed;
+        for (const std::string &name : found.printers)
+            installed.append(QString::fromStdString(name));
+        state().printers = orderPrinters(installed, AppUtil::printer_config_names());
+        if (state().currentPrinter.isEmpty())
+            setCurrentPrinter(QString::fromStdString(found.defaultPrinter.value_or(std::string())));
+        eventBus().fire(PrinterListChange{});
+    });
 }
 
 const QStringList &PrinterUtil::printers()
@@ -165,5 +184,5 @@ void PrinterUtil::setPackage(std::shared_ptr<pixspool::Pixspool> package)
 
 void PrinterUtil::clear()
 {
-    state() = State();
+    state() = State{.loads = state().loads + 1};
 }

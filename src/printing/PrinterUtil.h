@@ -2,8 +2,9 @@
 // The application's printer state and its only door to the printing package: the installed printers
 // with the printers of supported models first, the current printer every print goes to (never
 // stored on disk), the folder of saved printer preferences, the current printer's preferences
-// dialog, and printing one label image in a background worker. Everything but the worker runs on
-// the user-interface thread.
+// dialog, and printing one label image in a background worker. The print system is asked only in
+// workers (a slow or unreachable one never holds the window); the state lives on the
+// user-interface thread.
 
 #include "Pixspool.h"
 
@@ -35,8 +36,11 @@ public:
     // Keeps the application's internal folder (the per-user application folder) as the
     // preferences folder. Once, after local storage opened.
     static void init();
-    // Rebuilds the list and, while no printer is current, makes the system's default current.
-    static void loadData();
+    // Asks the print system for its printers in a worker, then, on the interface thread, rebuilds
+    // the list, makes the system's default current while no printer is, and fires
+    // PrinterListChange. The future finishes once the list is in place; a load overtaken by a later
+    // one (or by clear) changes nothing and fires nothing.
+    static QFuture<void> loadData();
 
     static const QStringList &printers();
     static const QString &currentPrinter();

@@ -58,18 +58,19 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
                              QStringLiteral("success_"),  QStringLiteral("failure_"),  QStringLiteral("empty_"),
                              QStringLiteral("refresh_"),  QStringLiteral("login_"),    QStringLiteral("weekday_"),
                              QStringLiteral("shortcut_key_")};
-    EXPECT_EQ(english.size(), 490);
+    EXPECT_EQ(english.size(), 494);
     for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
         const QSet<QString> keys(table->keyBegin(), table->keyEnd());
         EXPECT_EQ(keys, QSet<QString>(english.keyBegin(), english.keyEnd())) << table.key().toStdString();
         for (auto text = table->cbegin(); text != table->cend(); ++text) {
             EXPECT_EQ(text->isEmpty(), groups.contains(text.key())) << text.key().toStdString() << " in " << table.key().toStdString();
             // Only the counts of failed font downloads, of record deletions and of templates not yet
-            // uploaded take an argument.
+            // uploaded, and the printer's name in its settings' title, take an argument.
             EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download" ||
                                                                text.key() == u"failure_delete_records" ||
                                                                text.key() == u"dialog_sign_out_unsent" ||
-                                                               text.key() == u"dialog_template_clear_unsent")
+                                                               text.key() == u"dialog_template_clear_unsent" ||
+                                                               text.key() == u"print_preferences_title")
                 << text.key().toStdString() << " in " << table.key().toStdString();
         }
     }

@@ -11,6 +11,7 @@
 #include "EventBus.h"
 #include "FakeService.h"
 #include "JsonText.h"
+#include "ListedPrinters.h"
 #include "ImageEditMenuBar.h"
 #include "ImageEditPage.h"
 #include "MainPage.h"
@@ -20,6 +21,7 @@
 #include "PreviewTemplatePage.h"
 #include "PictureSamples.h"
 #include "PreviewTemplateSerialPage.h"
+#include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
 #include "ShellFixture.h"
 #include "TemplateCustomCells.h"
@@ -39,6 +41,7 @@
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
+#include "label/LabelDropdownButton.h"
 #include "label/LabelNumberBox.h"
 #include "utils/CvUtils.h"
 #include "views/nodes/CvImageNode.h"
@@ -725,6 +728,22 @@ TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTem
     eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
     EXPECT_TRUE(waitFor([&] { return waiting->record().id == u"cloud-42"; })) << waiting->record().id.toStdString();
     EXPECT_EQ(mine->record().id, QStringLiteral("cloud-mine"));
+}
+
+TEST_F(EditorTabTest, TheStatusBarShowsThePrinterListWhenItArrives)
+{
+    PrinterUtil::clear();
+    PrinterUtil::setPackage(std::make_shared<ListedPrinters>(QStringList{QStringLiteral("Office"), QStringLiteral("VL-200")}));
+    PrinterUtil::setCurrentPrinter(QStringLiteral("VL-200"));
+    NewTemplatePage *tab = open(label(50, 30));
+    ASSERT_NE(tab, nullptr);
+    auto *printers = tab->editorView()->findChild<LabelDropdownButton *>(QStringLiteral("PrinterDropdown"));
+    ASSERT_NE(printers, nullptr);
+    EXPECT_EQ(printers->titleText(), QString()) << "the chosen printer is not listed yet";
+    PrinterUtil::loadData();
+    EXPECT_TRUE(waitFor([&] { return printers->titleText() == QStringLiteral("VL-200"); }))
+        << "the list comes without a change of the current printer";
+    PrinterUtil::clear();
 }
 
 TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)

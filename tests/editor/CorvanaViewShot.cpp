@@ -62,7 +62,10 @@ int main(int argc, char *argv[])
     // Two printers for the status bar, the second current.
     PrinterUtil::setPackage(std::make_shared<ListedPrinters>(
         QStringList{QStringLiteral("Office laser"), QStringLiteral("Label printer 203 dpi")}));
-    PrinterUtil::loadData();
+    // The list comes from a worker: the bar is built once it is in place.
+    const QFuture<void> listed = PrinterUtil::loadData();
+    while (!listed.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     host.answer(QStringLiteral("returnBottomBarPrinterSelectedIndex"), std::optional<int>(1));
     CorvanaController editor(CorvanaSettings{
         .backgroundColor = 0xFFFFF4E0,

@@ -75,11 +75,13 @@ struct ZoomAndStatusBarTest : ::testing::Test
         PrinterUtil::clear();
     }
 
+    // Waits until the list is in place: the print system is asked in a worker.
     static void usePrinters(const QStringList &names)
     {
         PrinterUtil::clear();
         PrinterUtil::setPackage(std::make_shared<ListedPrinters>(names));
-        PrinterUtil::loadData();
+        const QFuture<void> listed = PrinterUtil::loadData();
+        ASSERT_TRUE(waitFor([&listed] { return listed.isFinished(); })) << "the printer list arrives";
     }
 
     template<class W>

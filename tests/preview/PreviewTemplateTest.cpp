@@ -4,11 +4,14 @@
 #include "PreviewFixture.h"
 
 #include "AppEvents.h"
+#include "AppTranslation.h"
 #include "BarcodeReadBack.h"
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
+#include "CupsPreferencesDialog.h"
 #include "EventBus.h"
 #include "GatedPixspool.h"
+#include "LocaleUtil.h"
 #include "PreviewImageBar.h"
 #include "PreviewNumCell.h"
 #include "PreviewPageBar.h"
@@ -32,10 +35,16 @@
 #include "design/dialog/BWSinglePickerWidget.h"
 #include "fluent/FluentOneLineText.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 
@@ -250,6 +259,8 @@ TEST_F(PreviewTemplateTest, ThePrinterPickerChoosesTheCurrentPrinter)
     eventBus().on<CurrentPrinterChange>(window.get(), [&](const CurrentPrinterChange &) { ++changes; });
     PreviewTemplatePage *page = open();
     ASSERT_NE(page, nullptr);
+    // The preview asks the print system for its printers when it opens; the list comes later.
+    ASSERT_TRUE(waitFor([] { return PrinterUtil::printers().contains(u"label203"_s); }));
     tap(page->leftBar()->printerCell()->printerBox());
     auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
     auto *list = frame ? qobject_cast<BWSinglePickerWidget *>(frame->content()) : nullptr;
@@ -265,6 +276,50 @@ TEST_F(PreviewTemplateTest, ThePrinterPickerChoosesTheCurrentPrinter)
     EXPECT_EQ(page->leftBar()->printerCell()->printerText()->text(), u"label203"_s);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(showing()) << "the preview stays";
+}
+
+TEST_F(PreviewTemplateTest, ThePrinterSettingsSpeakTheInterfacesLanguage)
+{
+    jobs->setPreferencesDialog(std::make_shared<CupsPreferencesDialog>());
+    PrinterUtil::setCurrentPrinter(u"label203"_s);
+    LocaleUtil::updateLocal(QLocale(u"zh_CN"_s));
+    const auto zh = [](const char *key) { return AppTranslation::lookup(QLatin1String(key), u"zh_CN"_s); };
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    tap(page->leftBar()->printerCell()->settingsButton());
+    QPointer<CupsPreferencesWindow> dialog;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<CupsPreferencesWindow *>(widget); window && window->isVisible())
+                dialog = window;
+        return dialog != nullptr;
+    })) << "the printer's dialog opens once the print system has answered";
+
+    EXPECT_EQ(dialog->windowTitle(), zh("print_preferences_title").replace(u"%s"_s, u"label203"_s));
+    EXPECT_EQ(dialog->windowTitle(), u"打印机设置：label203"_s);
+    auto *form = dialog->findChild<QFormLayout *>();
+    ASSERT_NE(form, nullptr);
+    const std::pair<QWidget *, const char *> rows[] = {
+        {dialog->mediaBox(), "print_paper"},
+        {dialog->widthBox(), "generic_width"},
+        {dialog->lengthBox(), "generic_height"},
+        {dialog->resolutionBox(), "print_resolution"},
+    };
+    for (const auto &[field, key] : rows) {
+        auto *label = qobject_cast<QLabel *>(form->labelForField(field));
+        ASSERT_NE(label, nullptr) << key;
+        EXPECT_EQ(label->text(), zh(key)) << key;
+    }
+    EXPECT_EQ(dialog->mediaBox()->itemText(dialog->mediaBox()->count() - 1), zh("print_custom_size"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), zh("generic_sure"));
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    EXPECT_EQ(cancel->text(), zh("generic_cancel"));
+    EXPECT_NE(zh("print_paper"), text("print_paper")) << "a language other than the fixture's";
+    tap(cancel);
+    EXPECT_TRUE(waitFor([&] { return !dialog || !dialog->isVisible(); }));
+    LocaleUtil::updateLocal(QLocale(u"en_US"_s));
 }
 
 TEST_F(PreviewTemplateTest, WithoutPrintersThePreviewAsksForAChoiceAndThePickerSaysThereAreNone)

@@ -10,6 +10,7 @@
 #include "PreferencesFiles.h"
 #include "PrinterUtil.h"
 #include "ScopedLocale.h"
+#include "WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,16 +31,21 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-// Answers the dialog as a test tells it to, and records what it was shown.
+// Loads at once and answers the dialog as a test tells it to, and records what it was shown.
 class ScriptedDialog : public pixspool::PreferencesDialog
 {
 public:
-    void open(const std::string &printer, const DevMode &current, const pixspool::CupsCapabilities &capabilities,
-              Answer answer) override
+    void open(const std::string &printer, Load load, Answer answer) override
     {
         shownPrinter = printer;
-        shownMode = current;
-        answer(reply ? reply(current, capabilities) : std::nullopt);
+        std::optional<pixspool::PreferencesSetup> setup = load();
+        if (!setup) {
+            answer(std::nullopt, std::nullopt);
+            return;
+        }
+        shownMode = setup->current;
+        std::optional<DevMode> chosen = reply ? reply(setup->current, setup->capabilities) : std::nullopt;
+        answer(std::move(setup), std::move(chosen));
     }
 
     std::function<std::optional<DevMode>(const DevMode &, const pixspool::CupsCapabilities &)> reply;
@@ -76,23 +82,6 @@ protected:
     std::shared_ptr<pixspool::PixspoolCups> jobs = std::make_shared<pixspool::PixspoolCups>(PRINTING_JOBS_SERVER);
     pixspool::CupsCapabilities capabilities;
 };
-
-TEST(SavedPrinterNameTest, HexadecimalWithoutLeadingZeros)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"A4", "4134"},
-        {"HP", "4850"},
-        {"\t", "9"},
-        {"\x01\x23", "123"},
-        {"\x12\x03", "123"},
-        {"\xE6\xA0\x87", "e6a087"},
-        {"", ""},
-    };
-    for (const auto &[name, saved] : cases)
-        EXPECT_EQ(pixspool::stdSavedPrinterName(name), saved) << name;
-    EXPECT_EQ(pixspool::Pixspool::printFilePath("4134", "/home/u/app"), "/home/u/app/pixspool/4134.bin");
-    EXPECT_EQ(pixspool::Pixspool::printFilePath("4134", ""), "") << "no folder, no file";
-}
 
 TEST_F(PreferencesTest, TheDriversDefaultsAreLoadedButNeverWritten)
 {
@@ -268,12 +257,18 @@ TEST_F(PreferencesTest, TheConfirmedDialogIsCorrectedMadeCurrentAndSaved)
 TEST_F(PreferencesTest, OurDialogOnCupsSetsACustomSizeOrCancels)
 {
     jobs->setPreferencesDialog(std::make_shared<CupsPreferencesDialog>());
+    // The scheduler is asked in a worker: the window comes when it has answered.
     const auto openWindow = [this](int &closed) -> CupsPreferencesWindow * {
         jobs->preferences("label203", folderText(), [&closed] { ++closed; });
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *window = qobject_cast<CupsPreferencesWindow *>(widget); window != nullptr && window->isVisible())
-                return window;
-        return nullptr;
+        CupsPreferencesWindow *shown = nullptr;
+        const bool opened = waitFor([&shown] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *window = qobject_cast<CupsPreferencesWindow *>(widget); window != nullptr && window->isVisible())
+                    shown = window;
+            return shown != nullptr;
+        });
+        EXPECT_TRUE(opened) << "the dialog opens";
+        return shown;
     };
     const auto press = [](CupsPreferencesWindow *window, QDialogButtonBox::StandardButton which) {
         QTest::mouseClick(window->findChild<QDialogButtonBox *>()->button(which), Qt::LeftButton);

@@ -159,7 +159,7 @@ TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
     const std::vector<pixspool::PImage> pages{good, cut};
     EXPECT_FALSE(jobs->printImages("failing", pages, folder.path().toStdString(), 1, 300, 400));
 
-    const pixspool::CupsConnection connection(PRINTING_JOBS_SERVER);
+    const pixspool::CupsConnection connection(PRINTING_JOBS_SERVER, pixspool::CupsConnection::Wait::brief);
     cups_job_t *list = nullptr;
     const int count = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
     ASSERT_GE(count, 1);

@@ -1,13 +1,19 @@
 // The printer list with the supported models first, the default printer, the current printer and
-// its change event, on the private CUPS schedulers.
+// the change events, on the private CUPS schedulers; and a scheduler that never answers, which
+// leaves the interface turning while the list and the preferences dialog wait for it.
 #include "PrintingFixture.h"
 
 #include "AppEvents.h"
+#include "CupsPreferencesDialog.h"
 #include "EventBus.h"
 #include "PixspoolCups.h"
 #include "PrinterUtil.h"
+#include "StalledScheduler.h"
+#include "WaitFor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +32,7 @@ protected:
     {
         PrintingTest::SetUp();
         subscription = eventBus().on<CurrentPrinterChange>(&owner, [this](const CurrentPrinterChange &) { ++changes; });
+        listSubscription = eventBus().on<PrinterListChange>(&owner, [this](const PrinterListChange &) { ++lists; });
     }
 
     // The bus delivers through the event loop.
@@ -36,6 +43,15 @@ protected:
         return changes;
     }
 
+    // Loads the list and waits until it is in place and its event has come.
+    void load()
+    {
+        const int before = lists;
+        const QFuture<void> listed = PrinterUtil::loadData();
+        ASSERT_TRUE(waitFor([&] { return listed.isFinished() && lists > before; })) << "the list arrives";
+        EXPECT_EQ(lists, before + 1) << "one event a load";
+    }
+
     static void useServer(const char *server)
     {
         PrinterUtil::setPackage(std::make_shared<pixspool::PixspoolCups>(server));
@@ -43,7 +59,9 @@ protected:
 
     QObject owner;
     EventSubscription subscription;
+    EventSubscription listSubscription;
     int changes = 0;
+    int lists = 0;
 };
 
 TEST(PrinterOrderTest, SupportedModelsFirstInTheModelsOrder)
@@ -91,20 +109,20 @@ TEST_F(PrinterListTest, LoadDataOrdersTheListAndTakesTheDefaultOnlyWhileNoneIsCu
     useServer(PRINTING_LIST_SERVER);
     EXPECT_TRUE(PrinterUtil::printers().isEmpty()) << "empty until the first load";
 
-    PrinterUtil::loadData();
+    load();
     EXPECT_EQ(PrinterUtil::printers(), names({"B", "D", "A", "C"}));
     EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("C")) << "the default while none was current";
     EXPECT_EQ(deliveredChanges(), 1);
 
     PrinterUtil::setCurrentPrinter(QStringLiteral("A"));
     EXPECT_EQ(deliveredChanges(), 2);
-    PrinterUtil::loadData();
+    load();
     EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("A")) << "the default never replaces a chosen printer";
     EXPECT_EQ(deliveredChanges(), 2);
 
     // A printer the system no longer lists stays current until another is chosen.
     useServer(PRINTING_JOBS_SERVER);
-    PrinterUtil::loadData();
+    load();
     EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203"}));
     EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("A"));
     EXPECT_EQ(deliveredChanges(), 2);
@@ -125,10 +143,72 @@ TEST_F(PrinterListTest, WithoutADefaultNoPrinterBecomesCurrent)
 {
     publishModels(names({"label203"}));
     useServer(PRINTING_JOBS_SERVER);
-    PrinterUtil::loadData();
+    load();
     EXPECT_EQ(PrinterUtil::printers(), names({"label203", "capture", "failing"}));
     EXPECT_TRUE(PrinterUtil::currentPrinter().isEmpty());
     EXPECT_EQ(deliveredChanges(), 0);
+}
+
+TEST_F(PrinterListTest, OnlyTheLatestLoadIsTaken)
+{
+    useServer(PRINTING_LIST_SERVER);
+    const QFuture<void> first = PrinterUtil::loadData();
+    useServer(PRINTING_JOBS_SERVER);
+    load();
+    ASSERT_TRUE(waitFor([&] { return first.isFinished(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203"})) << "the earlier answer is dropped";
+    EXPECT_EQ(lists, 1);
+
+    const QFuture<void> cleared = PrinterUtil::loadData();
+    PrinterUtil::clear();
+    ASSERT_TRUE(waitFor([&] { return cleared.isFinished(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(PrinterUtil::printers().isEmpty()) << "a load from before a clear changes nothing";
+    EXPECT_EQ(lists, 1);
+}
+
+TEST_F(PrinterListTest, AnUnreachableSchedulerNeverHoldsTheInterface)
+{
+    const std::pair<const char *, StalledScheduler::Kind> cases[] = {
+        {"a scheduler whose connections never complete", StalledScheduler::Kind::neverConnects},
+        {"a scheduler that never answers", StalledScheduler::Kind::neverAnswers},
+    };
+    for (const auto &[what, kind] : cases) {
+        SCOPED_TRACE(what);
+        const StalledScheduler stalled(kind);
+        ASSERT_TRUE(stalled.ready());
+        PrinterUtil::clear();
+        PrinterUtil::setPackage(
+            std::make_shared<pixspool::PixspoolCups>(stalled.address(), std::make_shared<CupsPreferencesDialog>()));
+        PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
+        const int listsBefore = lists;
+
+        // A probe that counts the turns of the interface thread's event loop while the print
+        // system is being asked.
+        bool waiting = true;
+        int turns = 0;
+        QTimer probe;
+        probe.setInterval(5);
+        QObject::connect(&probe, &QTimer::timeout, [&] { turns += waiting ? 1 : 0; });
+        probe.start();
+
+        const QFuture<void> listed = PrinterUtil::loadData();
+        EXPECT_FALSE(listed.isFinished()) << "the listing returns before the scheduler answered";
+        bool closed = false;
+        PrinterUtil::preferences([&closed] { closed = true; });
+        EXPECT_FALSE(closed) << "so does the preferences dialog";
+
+        ASSERT_TRUE(waitFor([&] { return listed.isFinished() && closed; }, std::chrono::seconds(120)))
+            << "both give up after a short wait";
+        waiting = false;
+        // Each wait ends after a few seconds: hundreds of probe turns on an idle machine.
+        EXPECT_GE(turns, 20) << "the interface thread kept turning meanwhile";
+        EXPECT_TRUE(waitFor([&] { return lists == listsBefore + 1; })) << "an empty list still arrives";
+        EXPECT_TRUE(PrinterUtil::printers().isEmpty());
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<CupsPreferencesWindow *>(widget), nullptr) << "no dialog without preferences";
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct FeedbackDeleteEvent {};
 struct SearchBarRefreshFeedbackEvent {};
 struct SearchBarSearchSceneEvent {};
 struct CurrentPrinterChange {};
+// The printer list was rebuilt from the print system's answer.
+struct PrinterListChange {};
 struct PrintRecordRefreshEvent {};
 struct PrintingChangeEvent {};
 struct PrintCancelEvent {};

@@ -4,7 +4,19 @@
 
 namespace pixspool {
 
-CupsConnection::CupsConnection(const std::string &server)
+namespace {
+
+constexpr int jobConnectMs = 30000;
+
+// Gives up the wait for an answer that has not come within the connection's timeout.
+int giveUp(http_t *, void *)
+{
+    return 0;
+}
+
+} // namespace
+
+CupsConnection::CupsConnection(const std::string &server, Wait wait)
 {
     const char *host = server.empty() ? cupsServer() : server.c_str();
     int port = ippPort();
@@ -15,7 +27,12 @@ CupsConnection::CupsConnection(const std::string &server)
         port = std::atoi(name.c_str() + colon + 1);
         name.resize(colon);
     }
-    m_http = httpConnect2(name.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    const bool brief = wait == Wait::brief;
+    m_http = httpConnect2(name.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                          brief ? briefWaitMs : jobConnectMs, nullptr);
+    // Without a callback libcups waits a minute for each answer and then tries again.
+    if (m_http != nullptr && brief)
+        httpSetTimeout(m_http, briefWaitMs / 1000.0, giveUp, nullptr);
 }
 
 CupsConnection::~CupsConnection()

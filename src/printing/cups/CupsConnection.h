@@ -13,9 +13,15 @@ namespace pixspool {
 class CupsConnection
 {
 public:
+    // How long the operation waits for the scheduler. Listing printers and opening the preferences
+    // dialog give up after a few seconds, so that an unreachable scheduler leaves the printer list
+    // empty soon; a job keeps libcups's own patience with a busy scheduler.
+    enum class Wait { brief, job };
+    static constexpr int briefWaitMs = 3000;
+
     // The scheduler's address: a host (with ":port"), or the path of its local socket; empty for
     // the user's configured scheduler.
-    explicit CupsConnection(const std::string &server);
+    CupsConnection(const std::string &server, Wait wait);
     ~CupsConnection();
     CupsConnection(const CupsConnection &) = delete;
     CupsConnection &operator=(const CupsConnection &) = delete;

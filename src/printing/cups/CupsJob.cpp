@@ -49,7 +49,7 @@ bool CupsJob::fail(const char *step)
     std::clog << "print: " << step << " failed for " << m_printer << ": " << cupsLastErrorString() << '\n';
     if (m_jobId > 0) {
         // The job's own connection may be in the middle of a request: cancel through a new one.
-        const CupsConnection cancel(m_server);
+        const CupsConnection cancel(m_server, CupsConnection::Wait::job);
         if (cancel.http() != nullptr)
             cupsCancelJob2(cancel.http(), m_printer.c_str(), m_jobId, 0);
     }

@@ -9,53 +9,28 @@
 
 namespace pixspool {
 
-PixspoolCups::PixspoolCups(std::string server, std::shared_ptr<PreferencesDialog> dialog)
-    : m_server(std::move(server))
-    , m_dialog(std::move(dialog))
-{}
+namespace {
 
-std::vector<std::string> PixspoolCups::printers()
+// The scheduler's printers (their instances left out) and its default, from one answer.
+Pixspool::PrinterList listOf(const CupsConnection &connection)
 {
-    const CupsConnection connection(m_server);
-    std::vector<std::string> names;
+    Pixspool::PrinterList list;
     if (connection.http() == nullptr)
-        return names;
+        return list;
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests2(connection.http(), &dests);
     for (int index = 0; index < count; ++index)
         if (dests[index].instance == nullptr)
-            names.emplace_back(dests[index].name);
-    cupsFreeDests(count, dests);
-    return names;
-}
-
-std::optional<std::string> PixspoolCups::defaultPrinter()
-{
-    const CupsConnection connection(m_server);
-    if (connection.http() == nullptr)
-        return std::nullopt;
-    cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(connection.http(), &dests);
-    std::optional<std::string> name;
+            list.printers.emplace_back(dests[index].name);
     if (const cups_dest_t *chosen = cupsGetDest(nullptr, nullptr, count, dests))
-        name = chosen->name;
+        list.defaultPrinter = chosen->name;
     cupsFreeDests(count, dests);
-    return name;
+    return list;
 }
 
-CupsCapabilities PixspoolCups::capabilities(const std::string &printer) const
-{
-    const CupsConnection connection(m_server);
-    return CupsCapabilities::of(CupsPrinter(connection, printer));
-}
-
-PaperTable PixspoolCups::paperTable(const std::string &printer)
-{
-    return capabilities(printer).papers;
-}
-
-std::optional<DevMode> PixspoolCups::preferencesOf(const std::string &printer, const std::string &folder,
-                                                   const CupsCapabilities &capabilities, bool printerExists) const
+// The saved preferences file, else the printer's defaults, else nothing.
+std::optional<DevMode> preferencesOf(const std::string &printer, const std::string &folder,
+                                     const CupsCapabilities &capabilities, bool printerExists)
 {
     if (std::optional<DevMode> saved = readPreferencesFile(
             pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder))))
@@ -65,10 +40,43 @@ std::optional<DevMode> PixspoolCups::preferencesOf(const std::string &printer, c
     return capabilities.defaults();
 }
 
+} // namespace
+
+PixspoolCups::PixspoolCups(std::string server, std::shared_ptr<PreferencesDialog> dialog)
+    : m_server(std::move(server))
+    , m_dialog(std::move(dialog))
+{}
+
+std::vector<std::string> PixspoolCups::printers()
+{
+    return printerList().printers;
+}
+
+std::optional<std::string> PixspoolCups::defaultPrinter()
+{
+    return printerList().defaultPrinter;
+}
+
+Pixspool::PrinterList PixspoolCups::printerList()
+{
+    return listOf(CupsConnection(m_server, CupsConnection::Wait::brief));
+}
+
+CupsCapabilities PixspoolCups::capabilities(const std::string &printer) const
+{
+    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
+    return CupsCapabilities::of(CupsPrinter(connection, printer));
+}
+
+PaperTable PixspoolCups::paperTable(const std::string &printer)
+{
+    return capabilities(printer).papers;
+}
+
 std::optional<DevMode> PixspoolCups::loadPreferences(const std::string &printer, const std::string &folder,
                                                      bool overrideStatic)
 {
-    const CupsConnection connection(m_server);
+    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
     const CupsPrinter found(connection, printer);
     std::optional<DevMode> mode = preferencesOf(printer, folder, CupsCapabilities::of(found), found.exists());
     if (mode && overrideStatic)
@@ -78,21 +86,31 @@ std::optional<DevMode> PixspoolCups::loadPreferences(const std::string &printer,
 
 void PixspoolCups::preferences(const std::string &printer, const std::string &folder, std::function<void()> closed)
 {
-    const std::optional<DevMode> mode = loadPreferences(printer, folder, true);
-    if (!mode || !m_dialog) {
+    if (!m_dialog) {
         closed();
         return;
     }
-    CupsCapabilities offered = capabilities(printer);
-    const PaperTable papers = offered.papers;
-    m_dialog->open(printer, *mode, offered,
-                   [this, alive = std::weak_ptr<bool>(m_alive), printer, folder, papers,
-                    closed = std::move(closed)](std::optional<DevMode> answer) {
-                       if (answer && !alive.expired()) {
-                           pixspool::correctPaperSize(*answer, papers);
-                           m_current = answer;
-                           if (const std::optional<std::string> error = savePreferences(printer, *answer, folder))
-                               std::clog << "Exception: " << *error << '\n';
+    // Runs in a worker: it touches nothing of the package.
+    PreferencesDialog::Load load = [server = m_server, printer, folder]() -> std::optional<PreferencesSetup> {
+        const CupsConnection connection(server, CupsConnection::Wait::brief);
+        const CupsPrinter found(connection, printer);
+        CupsCapabilities offered = CupsCapabilities::of(found);
+        std::optional<DevMode> mode = preferencesOf(printer, folder, offered, found.exists());
+        if (!mode)
+            return std::nullopt;
+        return PreferencesSetup{std::move(*mode), std::move(offered)};
+    };
+    m_dialog->open(printer, std::move(load),
+                   [this, alive = std::weak_ptr<bool>(m_alive), printer, folder, closed = std::move(closed)](
+                       std::optional<PreferencesSetup> opened, std::optional<DevMode> chosen) {
+                       if (opened && !alive.expired()) {
+                           m_current = opened->current;
+                           if (chosen) {
+                               pixspool::correctPaperSize(*chosen, opened->capabilities.papers);
+                               m_current = chosen;
+                               if (const std::optional<std::string> error = savePreferences(printer, *chosen, folder))
+                                   std::clog << "Exception: " << *error << '\n';
+                           }
                        }
                        closed();
                    });
@@ -101,7 +119,7 @@ void PixspoolCups::preferences(const std::string &printer, const std::string &fo
 bool PixspoolCups::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                               std::optional<int> paperLength, std::optional<int> paperWidth)
 {
-    const CupsConnection connection(m_server);
+    const CupsConnection connection(m_server, CupsConnection::Wait::job);
     const CupsPrinter found(connection, printer);
     if (!found.exists()) {
         std::clog << "print: no printer " << printer << '\n';

@@ -24,8 +24,10 @@ public:
 
     std::vector<std::string> printers() override;
     std::optional<std::string> defaultPrinter() override;
+    PrinterList printerList() override;
     std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
                                            bool overrideStatic = true) override;
+    // The scheduler is asked in the dialog's worker; `closed` runs on the interface thread.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
     PaperTable paperTable(const std::string &printer) override;
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
@@ -35,9 +37,6 @@ public:
     CupsCapabilities capabilities(const std::string &printer) const;
 
 private:
-    std::optional<DevMode> preferencesOf(const std::string &printer, const std::string &folder,
-                                         const CupsCapabilities &capabilities, bool printerExists) const;
-
     std::string m_server;
     std::shared_ptr<PreferencesDialog> m_dialog;
     std::optional<DevMode> m_current;

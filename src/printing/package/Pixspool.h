@@ -25,6 +25,15 @@ public:
     virtual std::vector<std::string> printers() = 0;
     virtual std::optional<std::string> defaultPrinter() = 0;
 
+    struct PrinterList
+    {
+        std::vector<std::string> printers;
+        std::optional<std::string> defaultPrinter;
+    };
+    // Both in one go, where the system tells them in one answer. May take seconds when the print
+    // system is slow to answer: callers ask from a worker. Safe on any thread.
+    virtual PrinterList printerList() { return {printers(), defaultPrinter()}; }
+
     // The saved preferences file of the printer, else the driver's defaults (never written to
     // disk), else nothing. With `overrideStatic` the result becomes the current device mode, the
     // input of the next preferences dialog.

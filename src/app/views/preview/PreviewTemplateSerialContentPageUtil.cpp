@@ -40,6 +40,7 @@ void PreviewTemplateSerialContentPageUtil::start(const TemplateBean &record)
     _template = record;
     _slots = PrintBean::serialPages();
     _cancelSubscription = eventBus().on<PrintCancelEvent>(this, [this](const PrintCancelEvent &) { _cancelled = true; });
+    eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { updateUI(); });
     loadPrinter();
 }
 

@@ -1,5 +1,7 @@
 #include "PreviewTemplateUtil.h"
 
+#include "AppEvents.h"
+#include "EventBus.h"
 #include "PreviewNumCell.h"
 #include "PreviewTemplatePage.h"
 #include "PrintRecord.h"
@@ -12,7 +14,9 @@
 
 PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     : QObject(parent)
-{}
+{
+    eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { update(); });
+}
 
 void PreviewTemplateUtil::update()
 {
@@ -23,6 +27,7 @@ void PreviewTemplateUtil::update()
 void PreviewTemplateUtil::loadPrinter()
 {
     PrinterUtil::loadData();
+    // What is known now; the list when it arrives.
     update();
 }
 

@@ -39,7 +39,7 @@ public:
     bool enabled() const { return _enabled; }
     void setUpdate(std::function<void()> update) { _update = std::move(update); }
 
-    // Reloads the printer list (the refresh icon too).
+    // Reloads the printer list (the refresh icon too); the page shows it when it arrives.
     void loadPrinter();
     // Opens the printer picker attached to `box`; a choice becomes the current printer.
     void onPrinter(QWidget *box);

@@ -117,6 +117,8 @@ void NewTemplateLogic::onInit()
                                               }),
         bus.on<CurrentPrinterChange>(this,
                                      [this](const CurrentPrinterChange &) { _state.controller->updateTemplate(false); }),
+        // The status bar shows the list as it now stands.
+        bus.on<PrinterListChange>(this, [this](const PrinterListChange &) { _state.controller->notifyListeners(); }),
         bus.on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { _state.nodeDelegate.loadData(); }),
     };
     _state.visibility = record.visibility;
