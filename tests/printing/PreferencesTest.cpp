@@ -116,7 +116,7 @@ TEST_F(PreferencesTest, SavedPreferencesComeBackByteForByte)
     EXPECT_EQ(pixspool::optionValue(pixspool::cupsOptionsOf(saved), "media"), "Custom.40x30mm");
 }
 
-TEST(PreferencesFileTest, AFileWrittenInOneLocaleReadsTheSameInAnother)
+TEST(PreferencesFileLocaleTest, AFileWrittenInOneLocaleReadsTheSameInAnother)
 {
     // A custom size with a fraction of a millimetre: its media name carries a decimal mark.
     const DevMode saved = pixspool::withResolution(
