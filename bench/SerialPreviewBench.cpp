@@ -2,14 +2,19 @@
 // benchmarks (50 x 30 mm: a border, two texts, a Code 128 and a QR code of the serial number) in a
 // window with the popup layer, the count set to 200, and
 //  - BM_SerialPreviewReady: the time until the 200 pages are made (first_page_ms: until page 1 is,
-//    and Print may be pressed), and the longest turn of the interface thread's event loop meanwhile;
+//    and Print may be pressed), and the longest turn of the interface thread's event loop while
+//    they are made (longest_turn_ms), apart from the turn that lays out and paints the new dialog
+//    (opening_turn_ms);
 //  - BM_SerialPreviewPrint: once they are made, Print: the time until the run has sent its pages to
-//    the capture queue of a private scheduler, one job a page, the longest turn meanwhile, and the
-//    process's memory before and after 200 and 1,000 pages (runs of 200, a fresh preview each, as
-//    a successful run closes its preview).
+//    the capture queue of a private scheduler, one job a page; the longest turn while the jobs are
+//    sent (longest_turn_ms), apart from the run's first turn (opening_turn_ms: Print pressed, the
+//    printing dialog laid out and painted) and its last (closing_turn_ms: the print record stored,
+//    the dialogs closed); and the process's memory before and after 200 and 1,000 pages (runs of
+//    200, a fresh preview each, as a successful run closes its preview).
 // The turns are measured by a probe: a timer of 0 ms fires once every turn of the loop, so the gap
-// between two of its firings is how long the loop was held by other work. Local storage (the print
-// records) lives in a temporary home.
+// between two of its firings is how long the loop was held by other work (or waited for a core, on
+// a busy machine: run it with repetitions). Local storage (the print records) lives in a temporary
+// home.
 
 #include "CacheUtil.h"
 #include "CaptureScheduler.h"
@@ -38,8 +43,11 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -56,25 +64,52 @@ public:
     void write(const QString &, std::function<void(bool)> done) override { done(true); }
 };
 
-// The longest gap between two turns of the event loop while it runs.
+// The gaps between the turns of the event loop while it runs (wall time: on a busy machine a turn
+// also waits for a core).
 class LoopProbe
 {
 public:
     LoopProbe()
     {
         _timer.setInterval(0);
-        QObject::connect(&_timer, &QTimer::timeout, [this] { _longest = std::max(_longest, _sinceLast.restart()); });
+        QObject::connect(&_timer, &QTimer::timeout, [this] {
+            _gaps.push_back({_clock.elapsed(), static_cast<double>(_sinceLast.nsecsElapsed()) / 1e6});
+            _sinceLast.restart();
+        });
+        _clock.start();
         _sinceLast.start();
         _timer.start();
     }
 
-    double longestMs() const { return static_cast<double>(_longest); }
+    // The probe's clock, in milliseconds since it started.
+    qint64 now() const { return _clock.elapsed(); }
+    // The longest gap that ended by `end` on the probe's clock, in milliseconds.
+    double longestMs(qint64 end = std::numeric_limits<qint64>::max()) const
+    {
+        double longest = 0;
+        for (const auto &[endedAt, gap] : _gaps) {
+            if (endedAt <= end)
+                longest = std::max(longest, gap);
+        }
+        return longest;
+    }
 
 private:
     QTimer _timer;
+    QElapsedTimer _clock;
     QElapsedTimer _sinceLast;
-    qint64 _longest = 0;
+    std::vector<std::pair<qint64, double>> _gaps;
 };
+
+// How long one turn of the event loop takes, with what was left for deletion.
+qint64 oneTurn()
+{
+    QElapsedTimer turn;
+    turn.start();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return turn.elapsed();
+}
 
 double residentMiB()
 {
@@ -169,6 +204,7 @@ void closePreview(QPointer<PreviewTemplateSerialPage> &page)
 void BM_SerialPreviewReady(benchmark::State &state)
 {
     double longest = 0;
+    double opening = 0;
     double firstPage = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -178,6 +214,7 @@ void BM_SerialPreviewReady(benchmark::State &state)
             state.SkipWithError("the preview did not open");
             return;
         }
+        opening = std::max(opening, static_cast<double>(oneTurn()));
         const LoopProbe probe;
         std::optional<qint64> ready;
         const bool made = turnUntil([&] {
@@ -197,6 +234,7 @@ void BM_SerialPreviewReady(benchmark::State &state)
         closePreview(page);
     }
     state.counters["longest_turn_ms"] = longest;
+    state.counters["opening_turn_ms"] = opening;
     state.counters["first_page_ms"] = firstPage;
 }
 BENCHMARK(BM_SerialPreviewReady)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -206,6 +244,8 @@ void BM_SerialPreviewPrint(benchmark::State &state)
 {
     const int total = static_cast<int>(state.range(0));
     double longest = 0;
+    double opening = 0;
+    double closing = 0;
     const double peakBefore = peakResidentMiB();
     const double before = residentMiB();
     for (auto _ : state) {
@@ -219,21 +259,35 @@ void BM_SerialPreviewPrint(benchmark::State &state)
             previewWindow().toasts.clear();
             QElapsedTimer clock;
             clock.start();
-            const LoopProbe probe;
             page->util()->onSend();
-            // A successful run closes the preview; a failed one shows its toast.
-            const bool ended = turnUntil([&page] { return page.isNull() || !previewWindow().toasts.isEmpty(); });
+            opening = std::max(opening, static_cast<double>(clock.elapsed() + oneTurn()));
+            const LoopProbe probe;
+            // A successful run closes the preview; a failed one shows its toast. Either comes in
+            // the run's last turn.
+            const auto ended = [&page] { return page.isNull() || !previewWindow().toasts.isEmpty(); };
+            qint64 lastTurnStarted = 0;
+            qint64 lastTurn = 0;
+            QElapsedTimer waited;
+            waited.start();
+            while (!ended() && waited.elapsed() < deadlineMs) {
+                lastTurnStarted = probe.now();
+                lastTurn = oneTurn();
+            }
             sending += static_cast<double>(clock.nsecsElapsed()) / 1e9;
-            longest = std::max(longest, probe.longestMs());
-            if (!ended || !page.isNull()) {
+            longest = std::max(longest, probe.longestMs(lastTurnStarted));
+            closing = std::max(closing, static_cast<double>(lastTurn));
+            if (!ended() || previewWindow().toasts.contains(QStringLiteral("failure_command_send"))) {
                 state.SkipWithError(("the run failed: " + previewWindow().toasts.join(u", ").toStdString()).c_str());
                 closePreview(page);
                 return;
             }
+            turnUntil([&page] { return page.isNull(); });
         }
         state.SetIterationTime(sending);
     }
     state.counters["longest_turn_ms"] = longest;
+    state.counters["opening_turn_ms"] = opening;
+    state.counters["closing_turn_ms"] = closing;
     state.counters["pages_per_second"] = benchmark::Counter(total, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_rss_before_mib"] = peakBefore;
     state.counters["peak_rss_after_mib"] = peakResidentMiB();
