@@ -1,9 +1,12 @@
 // The preview as printing runs it, once a page: the serial label of the print benchmarks read once,
 // then per page the serial index steps and the label is rendered and encoded at print resolution
 // (the preview's box the label's own size: twelve pixels a millimetre). Reported per page for the
-// print image alone and for both images; and 200 pages with the process's memory before and after.
+// print image alone and for both images; a page as the serial preview's worker makes it; and 200
+// pages with the process's memory before and after.
 
+#include "PreviewTemplateSerialContentPage.h"
 #include "SerialLabelDocument.h"
+#include "SerialPageRenderer.h"
 #include "state/CorvanaPreviewController.h"
 
 #include <benchmark/benchmark.h>
@@ -53,18 +56,23 @@ void BM_PreviewPage(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A page of the serial print preview, which renders into the whole 770 x 540 area of its dialog:
-// both images, so 200 pages take 200 times this (no fixed wait between pages).
-void BM_SerialPreviewDialogPage(benchmark::State &state)
+// A page of the serial print preview as its worker thread makes it and hands it back: the cover
+// fitted in the picture's room on the page, one pixel a pixel, and the print image at print
+// resolution, both encoded. 200 pages take 200 times this on the worker.
+void BM_SerialPreviewPage(benchmark::State &state)
 {
-    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()),
-                                                              noFontFolder);
-    preview->setBox(QSizeF(770, 540));
+    SerialPageRenderer pages(QString::fromStdString(serialLabelDocument()), noFontFolder,
+                             PreviewTemplateSerialContentPage::coverBox(), 1);
     int index = 0;
-    for (auto _ : state)
-        renderPage(state, *preview, index++, LabelImage::Cover | LabelImage::Print);
+    for (auto _ : state) {
+        QFuture<PreviewImages> page = pages.page(index++);
+        page.waitForFinished();
+        if (!page.result().ok())
+            state.SkipWithError(page.result().error.toStdString().c_str());
+        benchmark::DoNotOptimize(page.result().images);
+    }
 }
-BENCHMARK(BM_SerialPreviewDialogPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SerialPreviewPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Kilobytes resident now, from the kernel's account of the process.
 double residentKb()

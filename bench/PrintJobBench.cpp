@@ -5,6 +5,7 @@
 // PDF page at several compression levels, PNG, raw raster) and the hand-over to the scheduler; then
 // whole jobs of 200 pages, and the process's peak memory after jobs of 200 and 1,000 pages.
 
+#include "CaptureScheduler.h"
 #include "PaperSettings.h"
 #include "PdfPageStream.h"
 #include "PixspoolCups.h"
@@ -17,7 +18,6 @@
 
 #include <QImage>
 
-#include <cstdlib>
 #include <string>
 
 #include <sys/resource.h>
@@ -25,20 +25,6 @@
 namespace {
 
 constexpr int dotsPerInch = 203;
-const std::string cupsFolder = BENCH_CUPS_FOLDER;
-
-// The private scheduler, started on first use and stopped when the program ends.
-const std::string &captureServer()
-{
-    static const std::string server = [] {
-        const std::string script = PRIVATE_CUPSD;
-        if (std::system(("'" + script + "' start '" + cupsFolder + "' jobs").c_str()) != 0)
-            std::abort();
-        std::atexit([] { std::system(("'" PRIVATE_CUPSD "' stop '" + cupsFolder + "'").c_str()); });
-        return cupsFolder + "/cups.sock";
-    }();
-    return server;
-}
 
 QSizeF labelMm(const CorvanaPreviewController &preview)
 {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
@@ -76,7 +77,10 @@ QPainterPath arrowPath()
 
 void initLoadResizesCursor()
 {
-    if (!guiApplication() || isComplete(currentTable()))
+    // Cursors belong to the interface thread: a controller made on a worker thread (a renderer of
+    // label pages) has no view to show them in, and the table is the interface thread's alone.
+    const QGuiApplication *app = guiApplication();
+    if (!app || QThread::currentThread() != app->thread() || isComplete(currentTable()))
         return;
     currentTable() = std::make_shared<Table>(directions);
     loadFrom(0);

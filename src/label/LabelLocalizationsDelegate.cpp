@@ -26,6 +26,12 @@ LabelLocalizationsDelegate &LabelLocalizationsDelegate::instance()
 
 StringTable LabelLocalizationsDelegate::stringFromLocale(const std::optional<QLocale> &locale) const
 {
+    const QMutexLocker lock(&_mutex);
+    return stringFromLocaleLocked(locale);
+}
+
+StringTable LabelLocalizationsDelegate::stringFromLocaleLocked(const std::optional<QLocale> &locale) const
+{
     const auto english = [this] {
         const QList<StringTable> tables = _languages.value(QStringLiteral("en"));
         return tables.isEmpty() ? StringTable() : tables.first();
@@ -55,25 +61,34 @@ void LabelLocalizationsDelegate::registerCustomLanguage(const QString &languageC
     QList<StringTable> maps;
     for (const LabelLocalizationsString *table : tables)
         maps.append(table->toJson());
+    const QMutexLocker lock(&_mutex);
     _languages.insert(languageCode, maps);
 }
 
 void LabelLocalizationsDelegate::setCurrentString(const std::optional<StringTable> &json,
                                                   const std::optional<QLocale> &locale)
 {
-    _current = json ? *json : stringFromLocale(locale);
+    const QMutexLocker lock(&_mutex);
+    _current = json ? *json : stringFromLocaleLocked(locale);
 }
 
-const StringTable &LabelLocalizationsDelegate::currentString()
+StringTable LabelLocalizationsDelegate::currentString()
+{
+    const QMutexLocker lock(&_mutex);
+    return currentStringLocked();
+}
+
+const StringTable &LabelLocalizationsDelegate::currentStringLocked()
 {
     if (!_current)
-        _current = stringFromLocale(std::nullopt);
+        _current = stringFromLocaleLocked(std::nullopt);
     return *_current;
 }
 
 QString LabelLocalizationsDelegate::translate(const QString &key)
 {
-    return currentString().value(key).value_or(key);
+    const QMutexLocker lock(&_mutex);
+    return currentStringLocked().value(key).value_or(key);
 }
 
 QString vlTr(const QString &key)

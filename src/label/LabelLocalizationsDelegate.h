@@ -1,13 +1,15 @@
 #pragma once
 // The label engine's string tables: the tables registered per language, the current table that
 // every label shows, and the lookup vlTr. One process-wide instance serves every open label; other
-// instances exist only to exercise the rules in isolation.
+// instances exist only to exercise the rules in isolation. Labels rendered on worker threads read
+// it too: every member may be called from any thread.
 
 #include "LabelLocalizationsString.h"
 
 #include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QMutex>
 
 #include <optional>
 
@@ -23,12 +25,17 @@ public:
     void registerCustomLanguage(const QString &languageCode, const QList<const LabelLocalizationsString *> &tables);
     // The current table becomes `json` when given, else the table for `locale`.
     void setCurrentString(const std::optional<StringTable> &json, const std::optional<QLocale> &locale);
-    // Computed on the first read when nothing has set it.
-    const StringTable &currentString();
+    // Computed on the first read when nothing has set it. A copy: another thread may replace the
+    // table meanwhile.
+    StringTable currentString();
     // The current table's text for the key, or the key itself.
     QString translate(const QString &key);
 
 private:
+    StringTable stringFromLocaleLocked(const std::optional<QLocale> &locale) const;
+    const StringTable &currentStringLocked();
+
+    mutable QMutex _mutex;
     QHash<QString, QList<StringTable>> _languages;
     std::optional<StringTable> _current;
 };

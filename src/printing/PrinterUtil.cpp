@@ -7,9 +7,11 @@
 #include "SystemPixspool.h"
 #include "WhenAnswered.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
+#include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -107,18 +109,19 @@ void PrinterUtil::preferences(std::function<void()> closed)
 
 QFuture<bool> PrinterUtil::printImage(int copies, const QByteArray &image, double heightMm, double widthMm)
 {
-    if (state().currentPrinter.isEmpty())
-        return QtFuture::makeReadyFuture(false);
-    std::optional<pixspool::PImage> decoded = decodeImage(image);
-    if (!decoded)
+    if (state().currentPrinter.isEmpty() || !isImage(image))
         return QtFuture::makeReadyFuture(false);
     PrinterBean job{state().currentPrinter,       state().folder, {}, copies, tenthsOfMillimetres(widthMm),
                     tenthsOfMillimetres(heightMm)};
-    job.images.push_back(std::move(*decoded));
     package();
-    // The worker holds the package, so one replaced meanwhile outlives the job.
-    return QtConcurrent::run([job = std::move(job), package = state().package]() {
+    // The worker holds the package, so one replaced meanwhile outlives the job. Decoding is most of
+    // a page's work on this side: the worker does it, from its own copy of the bytes.
+    return QtConcurrent::run([job = std::move(job), image, package = state().package]() mutable {
         try {
+            std::optional<pixspool::PImage> decoded = decodeImage(image);
+            if (!decoded)
+                return false;
+            job.images.push_back(std::move(*decoded));
             return _printImage(*package, job);
         } catch (const std::exception &error) {
             qWarning() << "print job failed:" << error.what();
@@ -153,6 +156,13 @@ std::optional<int> PrinterUtil::tenthsOfMillimetres(double millimetres)
     if (!(millimetres > 0))
         return std::nullopt;
     return static_cast<int>(std::trunc(millimetres * 10));
+}
+
+bool PrinterUtil::isImage(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && QImageReader(&buffer).canRead();
 }
 
 std::optional<pixspool::PImage> PrinterUtil::decodeImage(const QByteArray &bytes)

@@ -2,9 +2,9 @@
 // The application's printer state and its only door to the printing package: the installed printers
 // with the printers of supported models first, the current printer every print goes to (never
 // stored on disk), the folder of saved printer preferences, the current printer's preferences
-// dialog, and printing one label image in a background worker. The print system is asked only in
-// workers (a slow or unreachable one never holds the window); the state lives on the
-// user-interface thread.
+// dialog, and printing one label image in a background worker, which decodes it too. The print
+// system is asked only in workers (a slow or unreachable one never holds the window); the state
+// lives on the user-interface thread.
 
 #include "Pixspool.h"
 
@@ -54,8 +54,9 @@ public:
 
     // Prints one label image (PNG or any format the image decoder reads) of the given size in
     // millimetres, height first; a size of 0 prints on the paper of the printer's preferences.
-    // False at once without a current printer or for bytes that do not decode; else the worker's
-    // answer, false also when the worker itself failed.
+    // False at once without a current printer or for bytes that are no image the decoder knows;
+    // else the worker's answer, false also when the image does not decode there or the worker
+    // itself failed.
     static QFuture<bool> printImage(int copies, const QByteArray &image, double heightMm, double widthMm);
     // The worker's entry.
     static bool _printImage(pixspool::Pixspool &package, const PrinterBean &job);
@@ -65,6 +66,8 @@ public:
     static QStringList orderPrinters(const QStringList &installed, const QStringList &models);
     // A label size in millimetres as tenths of a millimetre, truncated; none unless positive.
     static std::optional<int> tenthsOfMillimetres(double millimetres);
+    // Whether the bytes begin as an image the decoder knows (its header alone is read).
+    static bool isImage(const QByteArray &bytes);
     // The image's pixels as blue, green, red, alpha bytes; nothing when it does not decode.
     static std::optional<pixspool::PImage> decodeImage(const QByteArray &bytes);
 

@@ -1,7 +1,9 @@
-// The preview of a label document: its two images fitted to the preview's box without a view,
-// the background picture, the round label's corners, the serial number of a page read back from its Code 128, captures
-// that fail giving no print image, the labels' language left alone, the view showing what a
-// capture renders, and the fonts a document names found in the fonts folder the editor uses.
+// The preview of a label document: its two images fitted to the preview's box without a view, at
+// another number of pixels a pixel of it, and the print image at print resolution whatever the box;
+// the background picture, the round label's corners, the serial number of a page read back from its
+// Code 128, captures that fail giving no print image, the labels' language left alone, a preview
+// made and captured on a worker thread giving the same page, the view showing what a capture
+// renders, and the fonts a document names found in the fonts folder the editor uses.
 #include "BarcodeReadBack.h"
 #include "ImageTestSupport.h"
 #include "InkApart.h"
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +78,28 @@ TEST(CorvanaPreview, TheLabelFitsItsBoxAndIsCapturedAtFourPixelsAPixelOfIt)
     EXPECT_EQ(imageOf(capture, u"bg_image"_s).pixel(720, 900), labelColour) << "the label's own background";
     EXPECT_EQ(imageOf(capture, u"bg_white"_s).pixel(720, 900), 0xFFFFFFFF) << "the print image is white there";
     EXPECT_EQ(qAlpha(imageOf(capture, u"bg_image"_s).pixel(2, 2)), 0) << "the background's corners are rounded";
+}
+
+TEST(CorvanaPreview, TheCoverAtAnyPixelsAPixelAndThePrintImageAtPrintResolutionWhateverTheBox)
+{
+    CorvanaPreviewController preview(serialDocument(), noFonts);
+    preview.setBox(QSizeF(360, 360));
+    const PreviewImages cover = preview.screenshotToImage(InfiniteCanvasController::LabelImage::Cover, 1);
+    ASSERT_TRUE(cover.ok()) << cover.error.toStdString();
+    EXPECT_EQ(imageOf(cover, u"bg_image"_s).size(), QSize(360, 240)) << "the label's box in the preview";
+    EXPECT_EQ(qAlpha(imageOf(cover, u"bg_image"_s).pixel(1, 1)), 0) << "its corners rounded in the box's pixels";
+
+    // The editor's own capture of the 60 x 40 mm label: twelve pixels a millimetre.
+    CorvanaController editor(CorvanaSettings{.size = QSizeF(60, 40)});
+    const QSize editorPrint = QImage::fromData(editor.screenshotToImage().value(u"bg_white"_s), "PNG").size();
+    ASSERT_EQ(editorPrint, QSize(720, 480));
+    for (const QSizeF box : {QSizeF(360, 360), QSizeF(50, 50), QSizeF(2000, 900)}) {
+        preview.setBox(box);
+        const PreviewImages print = preview.screenshotPrintImage();
+        ASSERT_TRUE(print.ok()) << print.error.toStdString();
+        EXPECT_FALSE(print.images.contains(u"bg_image"_s));
+        EXPECT_EQ(imageOf(print, u"bg_white"_s).size(), editorPrint) << box.width() << " x " << box.height();
+    }
 }
 
 TEST(CorvanaPreview, RoundLabelCornersTransparentInTheCoverWhiteInThePrint)
@@ -170,6 +195,38 @@ TEST(CorvanaPreview, OpeningAPreviewLeavesTheLanguageOfTheLabelsAlone)
         EXPECT_EQ(strings.currentString(), shown);
     }
     strings.setCurrentString(saved, std::nullopt);
+}
+
+TEST(CorvanaPreview, APreviewMadeAndCapturedOnAWorkerThreadGivesTheSamePage)
+{
+    const QString document = serialDocument();
+    CorvanaPreviewController here(document, noFonts);
+    here.setBox(QSizeF(360, 360));
+    here.setSerialIndex(6);
+    const PreviewImages expected = here.screenshotToImage();
+    ASSERT_TRUE(expected.ok()) << expected.error.toStdString();
+
+    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
+    const StringTable shown = strings.currentString();
+    PreviewImages made;
+    QThread worker;
+    QObject::connect(
+        &worker, &QThread::started, &worker,
+        [&] {
+            CorvanaPreviewController there(document, noFonts);
+            there.setBox(QSizeF(360, 360));
+            there.setSerialIndex(6);
+            made = there.screenshotToImage();
+            worker.quit();
+        },
+        Qt::DirectConnection);
+    worker.start();
+    ASSERT_TRUE(worker.wait(std::chrono::minutes(5)));
+    ASSERT_TRUE(made.ok()) << made.error.toStdString();
+    for (const QString &key : {u"bg_image"_s, u"bg_white"_s})
+        EXPECT_EQ(imageOf(made, key), imageOf(expected, key)) << key.toStdString();
+    EXPECT_EQ(decodeBarcode(withQuietZone(imageOf(made, u"bg_white"_s))), u"0007"_s);
+    EXPECT_EQ(strings.currentString(), shown) << "the labels' language is left alone";
 }
 
 TEST(CorvanaPreview, TheViewShowsWhatACaptureRenders)

@@ -1,5 +1,6 @@
 // Image sources: their JSON, loading with the loaded bytes kept, the SVG target size, equality and
-// the refusal of what a document must not make the program read.
+// the refusal of what a document must not make the program read, or fetch off the application's
+// thread.
 #include "FakeService.h"
 #include "ImageTestSupport.h"
 #include "LabelJsonError.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <limits>
 
@@ -197,4 +199,24 @@ TEST_F(LvImageNetworkTest, MissingOrEmptyPictureFailsAndStaysUnloaded)
     EXPECT_FALSE(missing->loadedBytes());
     const auto empty = LvImage::create(address("/files/empty.png"), std::nullopt, std::nullopt, LvImageType::Network);
     EXPECT_NE(loadFailure(empty).find("NetworkImage is an empty file: "), std::string::npos);
+}
+
+TEST_F(LvImageNetworkTest, APictureIsNotFetchedOffTheApplicationsThread)
+{
+    service.serveFile(QStringLiteral("/files/a.png"), pngBytes(QSize(2, 2)), "image/png");
+    std::string failure;
+    QThread worker;
+    QObject::connect(
+        &worker, &QThread::started, &worker,
+        [&] {
+            // A label rendered on a worker thread draws what its document carries.
+            const auto image = LvImage::create(address("/files/a.png"), std::nullopt, std::nullopt, LvImageType::Network);
+            failure = loadFailure(image);
+            worker.quit();
+        },
+        Qt::DirectConnection);
+    worker.start();
+    ASSERT_TRUE(worker.wait(std::chrono::minutes(1)));
+    EXPECT_NE(failure.find("not fetched off the application's thread"), std::string::npos) << failure;
+    EXPECT_TRUE(service.requests().isEmpty());
 }

@@ -4,7 +4,7 @@
 // after which it quits by itself.
 #include "PreviewTemplateSerialContentPageUtil.h"
 #include "PreviewTemplateSerialPage.h"
-#include "SerialLabelDocument.h"
+#include "SerialLabelRecord.h"
 #include "design/BWTextEditingController.h"
 
 #include "ShotWindow.h"
@@ -18,12 +18,7 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     ShotWindow window(arguments.value(1, QStringLiteral("en_US")), arguments.value(2));
 
-    TemplateBean record;
-    record.title = QStringLiteral("Parts bin");
-    record.width = 50;
-    record.height = 30;
-    record.editJsonString = QString::fromStdString(serialLabelDocument());
-    showPreviewTemplateSerialDialog(record);
+    showPreviewTemplateSerialDialog(serialLabelRecord());
     auto *page = window.findChild<PreviewTemplateSerialPage *>();
     QTimer::singleShot(1000, page, [page] {
         PreviewTemplateSerialContentPageUtil *util = page->util();

@@ -1,19 +1,24 @@
 // The serial print preview printing to the private scheduler's capture queue: the pages are made
-// in order by the preview renderer, a run waits for the pages it needs, sends one job a page, and
-// what each job delivered is rasterised again and its barcode read back; the printing dialog's
-// Cancel stops a run after the page being sent; the count stays within the 200 pages.
+// in order on the renderer's worker thread as far as the count needs, the print image at print
+// resolution and the cover at the size it is shown; a run waits for the pages it needs, sends one
+// job a page, and what each job delivered is rasterised again and its barcode read back; the
+// printing dialog's Cancel stops a run after the page being sent; the count stays within the 200
+// pages; a preview closed while a page is being made gets nothing of it.
 #include "AppEvents.h"
 #include "BarcodeReadBack.h"
 #include "CacheDBUtil.h"
 #include "DealImagesDialog.h"
+#include "EventBus.h"
 #include "GatedPixspool.h"
 #include "PixspoolCups.h"
-#include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewImageBar.h"
+#include "PreviewNumCell.h"
 #include "PreviewPageBar.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplateRightBar.h"
-#include "PreviewNumCell.h"
 #include "PreviewTemplateSerialContentPage.h"
+#include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewTemplateSerialImagePage.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PreviewWindow.h"
 #include "PrintProgressView.h"
@@ -45,14 +50,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every page of the serial preview is drawn at print size on the interface thread: under the
-// sanitizers on a busy machine a page can take seconds, so every wait that needs pages made is long.
+// Under the sanitizers on a busy machine pages and jobs can take far longer than anywhere else, so
+// every wait that needs pages made or jobs sent has a long deadline (it fails only what never
+// comes).
 constexpr std::chrono::minutes pagesDeadline(5);
 
-// A 50 x 30 mm label whose serial text and Code 128 count from 1 in steps of 1.
-TemplateBean serialLabel()
+// The editor of a 50 x 30 mm label whose serial text and Code 128 count from 1 in steps of 1.
+std::unique_ptr<CorvanaController> serialLabelEditor()
 {
-    CorvanaController writer(CorvanaSettings{.size = QSizeF(50, 30)});
+    auto writer = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(50, 30)});
     LvSerialNode::Options number;
     number.text.node.canvas.key = u"serial-text"_s;
     number.text.node.canvas.offset = QPointF(100, 8);
@@ -66,13 +72,18 @@ TemplateBean serialLabel()
     code.contentType = NodeContentType::Number;
     code.serial = u"1"_s;
     code.textPosition = LvBarcodeTextPosition::None;
-    writer.addAll({std::make_shared<LvSerialNode>(number), std::make_shared<BarcodeNode>(code)}, false);
+    writer->addAll({std::make_shared<LvSerialNode>(number), std::make_shared<BarcodeNode>(code)}, false);
+    return writer;
+}
 
+// The label as the editor's print command hands it to the serial preview.
+TemplateBean serialLabel()
+{
     TemplateBean record;
     record.title = u"Serial"_s;
     record.width = 50;
     record.height = 30;
-    record.editJsonString = writer.exportJson();
+    record.editJsonString = serialLabelEditor()->exportJson();
     return record;
 }
 
@@ -381,4 +392,104 @@ TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaitin
     QTest::qWait(500);
     EXPECT_EQ(gate->started(), 1);
     EXPECT_EQ(newJobs().size(), 1);
+}
+
+TEST_F(SerialPreviewTest, PagesAreMadeAsFarAsTheCountNeedsAndAFewAhead)
+{
+    PreviewTemplateSerialImagePage *renderer = page->renderer();
+    const auto madeAndIdle = [&](int pages) {
+        return waitFor([&] { return util->renderedIndex() + 1 == pages && !renderer->rendering(); }, pagesDeadline);
+    };
+    const auto madePages = [this] {
+        return std::count_if(util->pages().cbegin(), util->pages().cend(),
+                             [](const PrintBean &slot) { return !slot.printImage.isEmpty(); });
+    };
+    const int ahead = PreviewTemplateSerialContentPageUtil::pagesAhead;
+    const struct
+    {
+        QString count;
+        int made;
+    } rows[] = {{u"1"_s, 1 + ahead}, {u"12"_s, 12 + ahead}, {u"3"_s, 12 + ahead}, {u"30"_s, 30 + ahead}};
+    for (const auto &row : rows) {
+        typeCount(row.count);
+        ASSERT_TRUE(madeAndIdle(row.made)) << row.count.toStdString() << ": " << util->renderedIndex() + 1 << " made";
+        EXPECT_EQ(madePages(), row.made) << row.count.toStdString();
+        // The last page made carries its own number.
+        const QImage last = QImage::fromData(util->pages()[row.made - 1].printImage, "PNG");
+        EXPECT_EQ(decodeBarcode(withQuietZone(last)), QString::number(row.made)) << row.count.toStdString();
+    }
+    // None beyond the last slot.
+    typeCount(u"198"_s);
+    EXPECT_EQ(util->pagesWanted(), PreviewTemplateSerialContentPageUtil::maxPages);
+}
+
+TEST_F(SerialPreviewTest, ThePrintImageIsAtPrintResolutionAndTheCoverAtTheSizeItIsShown)
+{
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
+    // Print resolution: the editor's capture, which the single preview prints, at four pixels a
+    // canvas unit of three a millimetre.
+    const QImage print = QImage::fromData(util->pages()[0].printImage, "PNG");
+    const double pixelsPerMm = InfiniteCanvasController::imagePixelRatio * 3;
+    EXPECT_EQ(print.size(), QSize(qRound(50 * pixelsPerMm), qRound(30 * pixelsPerMm)));
+    const QImage single = QImage::fromData(serialLabelEditor()->screenshotToImage().value(u"bg_white"_s), "PNG");
+    EXPECT_EQ(print.size(), single.size());
+    EXPECT_EQ(decodeBarcode(withQuietZone(print)), u"1"_s);
+
+    // The cover fills the picture's room on the page, in the screen's pixels, and is shown as made.
+    PreviewImageBar *bar = page->content()->rightBar()->imageBar();
+    const QSizeF room = PreviewImageBar::room(bar->size());
+    EXPECT_EQ(room, PreviewTemplateSerialContentPage::coverBox()) << "the box the covers are made for";
+    const QImage cover = QImage::fromData(util->shownCover(), "PNG");
+    const QSizeF pixels = room * page->devicePixelRatioF();
+    const QSizeF fitted = QSizeF(50, 30).scaled(pixels, Qt::KeepAspectRatio);
+    EXPECT_LE(std::abs(cover.width() - fitted.width()), 1) << cover.width() << " for " << fitted.width();
+    EXPECT_LE(std::abs(cover.height() - fitted.height()), 1) << cover.height() << " for " << fitted.height();
+    EXPECT_EQ(bar->image().size(), cover.size());
+}
+
+// An event of the test's own on the event bus: what was fired before it has been delivered when
+// it arrives.
+struct BusMarker
+{};
+
+TEST_F(SerialPreviewTest, APreviewClosedWhileItsWorkerMakesAPageGetsNothing)
+{
+    typeCount(u"200"_s);
+    // Closed while a page is on its way, with pages made already.
+    ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 2 && page->renderer()->rendering(); }, pagesDeadline));
+    QObject listener;
+    int pagesTold = 0;
+    int markers = 0;
+    const EventSubscription pages = eventBus().on<DealImagesChangeEvent>(&listener, [&](const DealImagesChangeEvent &) {
+        ++pagesTold;
+    });
+    const EventSubscription marked = eventBus().on<BusMarker>(&listener, [&](const BusMarker &) { ++markers; });
+    dismissPreviewTemplateSerialDialog();
+    ASSERT_TRUE(waitFor([this] { return page.isNull() && closed.isFinished(); }, pagesDeadline));
+
+    // The worker has stopped; whatever it answered meanwhile has reached the event loop. Had a
+    // page reached the closed preview, its event would come after the first marker.
+    eventBus().fire(BusMarker{});
+    ASSERT_TRUE(waitFor([&] { return markers == 1; }));
+    const int toldBeforeTheMarker = pagesTold;
+    eventBus().fire(BusMarker{});
+    ASSERT_TRUE(waitFor([&] { return markers == 2; }));
+    EXPECT_EQ(pagesTold, toldBeforeTheMarker) << "no page reached the closed preview";
+    EXPECT_TRUE(newJobs().isEmpty());
+}
+
+TEST_F(SerialPreviewTest, ARunOfPagesMadeAfterPrintSendsTheirNumbersInOrder)
+{
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
+    typeCount(u"12"_s);
+    ASSERT_LT(util->renderedIndex() + 1, 12) << "the run needs pages not made yet";
+    pressPrint();
+    EXPECT_TRUE(window->layer()->isShowing(DealImagesDialog::tag()));
+
+    ASSERT_TRUE(waitFor([this] { return newJobs().size() == 12 && closed.isFinished(); }, pagesDeadline))
+        << newJobs().size() << " jobs";
+    const QStringList jobs = newJobs();
+    for (int label = 0; label < 12; ++label)
+        EXPECT_EQ(decodedJob(jobs[label]), QString::number(label + 1)) << jobs[label].toStdString();
+    EXPECT_TRUE(window->toasts.contains(u"Send successfully"_s)) << window->toasts.join(u", "_s).toStdString();
 }

@@ -2,7 +2,6 @@
 
 #include "JsonText.h"
 #include "LabelJsonError.h"
-#include "LabelLocalizationsDelegate.h"
 #include "WhenAnswered.h"
 #include "node/LabelCanvasNode.h"
 #include "state/LabelCanvasController.h"
@@ -36,12 +35,10 @@ CorvanaPreviewController::CorvanaPreviewController(const QString &json, const QS
     settings.circular = schema.circular;
     settings.sizeMm = schema.size / schema.scale;
     settings.fontFolder = fontFolder;
-    // A label controller makes its locale's string table current; a preview opened beside an
-    // editor must not change the language the labels show.
-    LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
-    const StringTable shown = strings.currentString();
+    // A preview opened beside an editor, or rendering on a worker thread, must not change the
+    // language the labels show.
+    settings.showsLocaleStrings = false;
     _label = std::make_unique<LabelCanvasController>(settings);
-    strings.setCurrentString(shown, std::nullopt);
     _label->setUnitScale(schema.scale);
     _label->setLabelSize(schema.size);
     _label->setQuarterTurns(schema.quarterTurns);
@@ -99,10 +96,22 @@ std::optional<QRectF> CorvanaPreviewController::labelRect() const
     return QRectF(QPointF((_box->width() - size.width()) / 2, (_box->height() - size.height()) / 2), size);
 }
 
-PreviewImages CorvanaPreviewController::screenshotToImage(InfiniteCanvasController::LabelImages wanted)
+PreviewImages CorvanaPreviewController::screenshotToImage(InfiniteCanvasController::LabelImages wanted, double pixelRatio)
+{
+    const std::optional<double> scale = fitScale();
+    return capture(wanted, scale ? std::optional(*scale * pixelRatio / InfiniteCanvasController::imagePixelRatio)
+                                 : std::nullopt);
+}
+
+PreviewImages CorvanaPreviewController::screenshotPrintImage()
+{
+    return capture(LabelImage::Print, 1);
+}
+
+PreviewImages CorvanaPreviewController::capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale)
 {
     PreviewImages result;
-    if (const std::optional<double> scale = fitScale()) {
+    if (scale) {
         result.images = _label->screenshotToImage(wanted, *scale);
         using Image = InfiniteCanvasController::LabelImage;
         for (const auto &[image, key] : {std::pair(Image::Cover, "bg_image"), std::pair(Image::Print, "bg_white")}) {

@@ -1,8 +1,9 @@
 #pragma once
 // A label document shown read-only for printing: read once, every serial number and serial
 // barcode stepped to the page's serial index, and captured as the two label images of a page at
-// the scale that fits the preview's box. No widget in it: the print path captures without a view,
-// and a view (CorvanaPreview) gives it its box and repaints on its changes.
+// the scale that fits the preview's box, or the print image at print resolution. No widget in it:
+// the print path captures without a view, also on a worker thread of its own, and a view
+// (CorvanaPreview) gives it its box and repaints on its changes.
 
 #include "InfiniteCanvasController.h"
 #include "entity/LabelTemplateStorage.h"
@@ -65,9 +66,13 @@ public:
     std::optional<QRectF> labelRect() const;
 
     using LabelImage = InfiniteCanvasController::LabelImage;
-    // The images asked for at four pixels a logical pixel of the box, rendered from the nodes at
-    // once (no frame to wait for, no view needed).
-    PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {LabelImage::Cover, LabelImage::Print});
+    // The images asked for at `pixelRatio` pixels a logical pixel of the box (four unless told),
+    // rendered from the nodes at once (no frame to wait for, no view needed).
+    PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
+                                    double pixelRatio = InfiniteCanvasController::imagePixelRatio);
+    // The print image ("bg_white") at print resolution whatever the box: the resolution of the
+    // editor's capture (four pixels a canvas unit), which the single preview prints.
+    PreviewImages screenshotPrintImage();
 
     // The radius of the label background's corners, in logical pixels of the box.
     static constexpr double cornerRadius = 10;
@@ -76,6 +81,8 @@ signals:
     void changed();
 
 private:
+    // The images asked for at `scale` times the print resolution.
+    PreviewImages capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale);
     void paintBackground(QPainter &painter, const QRectF &rect) const;
     void loadBackgroundImage();
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 
 namespace {
 
@@ -14,6 +15,14 @@ QHash<QByteArray, QString> &aliases()
 {
     static QHash<QByteArray, QString> registered;
     return registered;
+}
+
+// Labels rendered on worker threads load their fonts too: one registration at a time, and the
+// aliases read only under it.
+QMutex &registering()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 } // namespace
@@ -28,6 +37,7 @@ namespace FontRegistry {
 
 std::optional<QString> registerFont(const QByteArray &bytes)
 {
+    const QMutexLocker lock(&registering());
     const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24);
     if (const auto it = aliases().constFind(hash); it != aliases().constEnd())
         return *it;

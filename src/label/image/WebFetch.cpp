@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
+#include <QThread>
 
 #include <memory>
 
@@ -34,11 +35,17 @@ QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progre
     auto promise = std::make_shared<QPromise<QByteArray>>();
     QFuture<QByteArray> future = promise->future();
     promise->start();
-    if (!WebUrlPolicy::isFetchable(url)) {
-        promise->setException(std::make_exception_ptr(WebFetchError("address refused: " + describe(url))));
+    const auto refuse = [&promise, &future](const std::string &why) {
+        promise->setException(std::make_exception_ptr(WebFetchError(why)));
         promise->finish();
         return future;
-    }
+    };
+    if (!WebUrlPolicy::isFetchable(url))
+        return refuse("address refused: " + describe(url));
+    // The client lives on the application's thread. A label rendered on a worker thread (a copy
+    // made for printing) draws the pictures its document carries and fetches none.
+    if (const QCoreApplication *app = QCoreApplication::instance(); !app || QThread::currentThread() != app->thread())
+        return refuse("not fetched off the application's thread: " + describe(url));
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);

@@ -1,8 +1,8 @@
 #pragma once
 // GET of a picture from the web through one process-wide HTTP client. Only https addresses are
 // fetched (http only on a loopback host); a redirect must keep the scheme and pass the same test;
-// answers are not decompressed and stop at the download limit. Anything else fails the future with
-// a WebFetchError.
+// answers are not decompressed and stop at the download limit; a fetch is asked for on the
+// application's thread. Anything else fails the future with a WebFetchError.
 
 #include <QByteArray>
 #include <QFuture>

@@ -97,5 +97,8 @@ QString LabelCanvasNode::defaultJsonVersion()
 
 void LabelCanvasNode::setDefaultJsonVersion(const QString &version)
 {
-    processDefaultVersion() = version;
+    // Every label controller sets it, also those that render pages on a worker thread: the version
+    // the process holds already is not written again, so that those only read it.
+    if (processDefaultVersion() != version)
+        processDefaultVersion() = version;
 }

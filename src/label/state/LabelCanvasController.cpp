@@ -21,7 +21,8 @@ LabelCanvasController::LabelCanvasController(const LabelControllerSettings &sett
     , _locale(settings.locale)
 {
     LabelCanvasNode::setDefaultJsonVersion(documentVersion());
-    LabelLocalizationsDelegate::instance().setCurrentString(std::nullopt, _locale);
+    if (settings.showsLocaleStrings)
+        LabelLocalizationsDelegate::instance().setCurrentString(std::nullopt, _locale);
     setNodeFactory(&LabelNodeReader::fromJson);
     _timer->start(tickPeriod, [this] { onTimer(); });
 }

@@ -28,6 +28,9 @@ struct LabelControllerSettings
     NodeClipboard clipboard = {};
     QString fontFolder = {};
     QLocale locale = {};
+    // Whether the locale's string table becomes the one every label shows, as an editor's does. A
+    // copy rendered for printing leaves the language of the labels as it is.
+    bool showsLocaleStrings = true;
     // Canvas units of a nudge when the caller gives none; the editor uses one millimetre.
     double nudgeStep = 3;
     bool circular = false;
@@ -39,9 +42,9 @@ class LabelCanvasController : public InfiniteCanvasController
     Q_OBJECT
 
 public:
-    // Switches the engine's string table to the locale's, sets the process-wide node version, reads
-    // undo snapshots back with the label's node reader and starts the tick. Without a timer, a QTimer
-    // drives it.
+    // Switches the engine's string table to the locale's (unless the settings say not to), sets the
+    // process-wide node version, reads undo snapshots back with the label's node reader and starts
+    // the tick. Without a timer, a QTimer drives it.
     explicit LabelCanvasController(const LabelControllerSettings &settings,
                                    std::unique_ptr<TickTimer> timer = nullptr, QObject *parent = nullptr);
     ~LabelCanvasController() override;

@@ -22,13 +22,18 @@ QRectF PreviewImageBar::placeImage(QSizeF image, QSizeF bar, double zoom)
 {
     if (image.isEmpty())
         return {};
-    const QSizeF room(std::max(0.0, bar.width() - 2 * margin), std::max(0.0, bar.height() - 2 * margin));
+    const QSizeF inside = room(bar);
     QSizeF fitted = image;
-    if (fitted.width() > room.width() || fitted.height() > room.height())
-        fitted = image.scaled(room, Qt::KeepAspectRatio);
+    if (fitted.width() > inside.width() || fitted.height() > inside.height())
+        fitted = image.scaled(inside, Qt::KeepAspectRatio);
     const QSizeF shown = fitted * zoom;
     const QPointF centre(bar.width() / 2, bar.height() / 2);
     return {centre - QPointF(shown.width() / 2, shown.height() / 2), shown};
+}
+
+QSizeF PreviewImageBar::room(QSizeF bar)
+{
+    return {std::max(0.0, bar.width() - 2 * margin), std::max(0.0, bar.height() - 2 * margin)};
 }
 
 QRectF PreviewImageBar::imageRect() const

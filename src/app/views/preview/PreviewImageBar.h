@@ -26,6 +26,8 @@ public:
     // The picture's place in a bar of `size`: fitted inside the margin, never enlarged, then scaled
     // about the centre by `zoom`.
     static QRectF placeImage(QSizeF image, QSizeF bar, double zoom);
+    // The room a bar of `size` has for the picture: its area inside the margin.
+    static QSizeF room(QSizeF bar);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

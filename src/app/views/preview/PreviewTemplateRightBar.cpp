@@ -6,7 +6,10 @@
 #include "design/BWPalette.h"
 
 #include <QPainter>
+#include <QSize>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The column's ground, a shade darker than the dialog so that a white label stands out.
@@ -27,6 +30,11 @@ PreviewTemplateRightBar::PreviewTemplateRightBar(PreviewPageCallbacks callbacks,
     _pages = new PreviewPageBar(std::move(callbacks), this, std::move(clock));
     column->addWidget(_pages);
     clipToRoundedCorners(this, radius);
+}
+
+QSize PreviewTemplateRightBar::imageBarSize(int height)
+{
+    return {barWidth, std::max(0, height - PreviewTemplateTitleBar::barHeight - PreviewPageBar::barHeight)};
 }
 
 void PreviewTemplateRightBar::setValues(const PreviewRightBarValues &values)

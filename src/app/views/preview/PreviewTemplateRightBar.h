@@ -37,6 +37,8 @@ public:
     explicit PreviewTemplateRightBar(PreviewPageCallbacks callbacks, QWidget *parent = nullptr, BWMillisClock clock = {});
 
     void setValues(const PreviewRightBarValues &values);
+    // The picture's bar in a column `height` high: what the title line and the page bar leave.
+    static QSize imageBarSize(int height);
 
     PreviewTemplateTitleBar *titleBar() const { return _title; }
     PreviewImageBar *imageBar() const { return _image; }

@@ -1,9 +1,10 @@
 #include "PreviewTemplateSerialContentPage.h"
 
+#include "PreviewImageBar.h"
 #include "PreviewTemplateLeftBar.h"
+#include "PreviewTemplatePage.h"
 #include "PreviewTemplateRightBar.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
-#include "PreviewTemplatePage.h"
 #include "PrinterUtil.h"
 #include "design/BWTextStyle.h"
 #include "design/BWTranslation.h"
@@ -51,6 +52,12 @@ PreviewTemplateSerialContentPage::PreviewTemplateSerialContentPage(PreviewTempla
     column->addLayout(body, 1);
 
     _util.setUpdateCallback([this] { rebuild(); });
+}
+
+QSizeF PreviewTemplateSerialContentPage::coverBox()
+{
+    const int column = PreviewTemplatePage::pageHeight - BWDialogTitleBar::barHeight - 2 * PreviewTemplatePage::padding;
+    return PreviewImageBar::room(QSizeF(PreviewTemplateRightBar::imageBarSize(column)));
 }
 
 void PreviewTemplateSerialContentPage::rebuild()

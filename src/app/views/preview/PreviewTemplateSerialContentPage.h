@@ -6,6 +6,7 @@
 
 #include "design/BWDebounceClickDelegate.h"
 
+#include <QSizeF>
 #include <QWidget>
 
 class BWDialogTitleBar;
@@ -20,6 +21,10 @@ class PreviewTemplateSerialContentPage : public QWidget
 public:
     PreviewTemplateSerialContentPage(PreviewTemplateSerialContentPageUtil &util, QWidget *parent = nullptr,
                                      BWMillisClock clock = {});
+
+    // The room the page's picture has on the page (logical pixels), known before the page is laid
+    // out: the covers are made to fit it.
+    static QSizeF coverBox();
 
     BWDialogTitleBar *titleBar() const { return _titleBar; }
     PreviewTemplateLeftBar *leftBar() const { return _left; }

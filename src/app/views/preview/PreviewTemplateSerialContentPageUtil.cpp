@@ -13,6 +13,7 @@
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -53,6 +54,11 @@ QByteArray PreviewTemplateSerialContentPageUtil::shownCover() const
 {
     const int index = _page - 1;
     return index >= 0 && index < _slots.size() ? _slots[index].cover : QByteArray();
+}
+
+int PreviewTemplateSerialContentPageUtil::pagesWanted() const
+{
+    return std::min(maxPages, std::max({countValue(), _wanted, 1}) + pagesAhead);
 }
 
 bool PreviewTemplateSerialContentPageUtil::needsPage(int index) const
@@ -109,6 +115,8 @@ void PreviewTemplateSerialContentPageUtil::onNumChange()
         _count->setText(QString::number(maxPages));
     _page = 1;
     _total = countValue();
+    if (_restart)
+        _restart();
     updateUI();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The serial print preview's controller, shared by its off-screen renderer and its visible page:
-// the 200 page slots the renderer fills in order, the count of labels to print (1 to 200), the page
-// shown and the zoom, and the run that sends the first pages, one print job a page, which the
-// printing dialog's Cancel stops after the page being sent. A run or a page jump that needs pages
-// not made yet waits for them under the image preparation dialog and then goes on by itself.
+// The serial print preview's controller, shared by its renderer and its visible page: the 200 page
+// slots the renderer fills in order as far as the count needs, the count of labels to print (1 to
+// 200), the page shown and the zoom, and the run that sends the first pages, one print job a page,
+// which the printing dialog's Cancel stops after the page being sent. A run or a page jump that
+// needs pages not made yet waits for them under the image preparation dialog and then goes on by
+// itself.
 
 #include "EventBus.h"
 #include "PrintBean.h"
@@ -23,6 +24,8 @@ class PreviewTemplateSerialContentPageUtil : public QObject
 
 public:
     static constexpr int maxPages = PrintBean::serialPageCount;
+    // Pages made beyond the count, so that paging and a slightly larger count find them made.
+    static constexpr int pagesAhead = 5;
 
     explicit PreviewTemplateSerialContentPageUtil(QObject *parent = nullptr);
     // Releases the wake lock a cancelled run left on.
@@ -47,9 +50,13 @@ public:
     QByteArray shownCover() const;
 
     void setUpdateCallback(std::function<void()> update) { _update = std::move(update); }
+    // Set by the renderer: takes rendering on when the count changed.
+    void setRestartHook(std::function<void()> restart) { _restart = std::move(restart); }
 
-    // The renderer's side: whether slot `index` (from 0) still needs its images, marking a failed
+    // The renderer's side: how many slots from the first are to be made (the count, at least 1,
+    // and a few ahead), whether slot `index` (from 0) still needs its images, marking a failed
     // capture, and storing a made page.
+    int pagesWanted() const;
     bool needsPage(int index) const;
     // True the first time for a slot: its capture may be tried once more.
     bool markRetried(int index);
@@ -87,6 +94,7 @@ private:
     bool _ready = false;
     bool _cancelled = false;
     std::function<void()> _update;
+    std::function<void()> _restart;
     EventSubscription _cancelSubscription;
 
     // The run being sent.

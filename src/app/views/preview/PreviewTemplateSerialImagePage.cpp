@@ -2,65 +2,68 @@
 
 #include "AppEvents.h"
 #include "CacheUtil.h"
-#include "LabelJsonError.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
+#include "WhenAnswered.h"
 
 #include <QDebug>
-#include <QTimer>
 
-#include <utility>
+#include <algorithm>
 
-PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSerialContentPageUtil &util, QSizeF box,
-                                                               QObject *parent)
+PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSerialContentPageUtil &util,
+                                                               QSizeF coverBox, double coverPixelRatio, QObject *parent)
     : QObject(parent)
     , _util(util)
+    , _pages(util.templateBean().editJsonString.value_or(QString()), CacheUtil::getFontDriPath(), coverBox,
+             coverPixelRatio)
 {
-    try {
-        // The editor's fonts folder: a page is drawn in the faces the editor shows.
-        _preview = std::make_unique<CorvanaPreviewController>(util.templateBean().editJsonString.value_or(QString()),
-                                                              CacheUtil::getFontDriPath());
-        _preview->setBox(box);
-    } catch (const LabelJsonError &error) {
-        qWarning().noquote() << "the serial preview has no label to render:" << QString::fromUtf8(error.what());
-    }
+    _util.setRestartHook([this] { loadData(_util.renderedIndex()); });
     _cancelSubscription = eventBus().on<DealImagesCancelEvent>(this, [this](const DealImagesCancelEvent &) {
         _util.dropWaitingAction();
     });
     loadData(0);
 }
 
-PreviewTemplateSerialImagePage::~PreviewTemplateSerialImagePage() = default;
+PreviewTemplateSerialImagePage::~PreviewTemplateSerialImagePage()
+{
+    _util.setRestartHook({});
+}
 
 void PreviewTemplateSerialImagePage::loadData(int start)
 {
     _next = start;
-    if (!_preview || std::exchange(_scheduled, true))
-        return;
-    QTimer::singleShot(0, this, &PreviewTemplateSerialImagePage::renderNext);
+    renderNext();
 }
 
-PreviewImages PreviewTemplateSerialImagePage::getOneImage(int index)
+QFuture<PreviewImages> PreviewTemplateSerialImagePage::getOneImage(int index)
 {
-    _preview->setSerialIndex(index);
-    return _preview->screenshotToImage();
+    return _pages.page(index);
 }
 
 void PreviewTemplateSerialImagePage::renderNext()
 {
-    _scheduled = false;
-    const int index = _next;
-    if (index >= PreviewTemplateSerialContentPageUtil::maxPages)
+    // The page on its way goes on from _next when it comes.
+    if (_rendering)
         return;
-    _next = index + 1;
-    if (_util.needsPage(index)) {
-        PreviewImages page = getOneImage(index);
-        if (!page.ok() && _util.markRetried(index))
-            page = getOneImage(index);
-        if (page.ok()) {
-            qDebug().noquote() << QStringLiteral("index:%1 ").arg(index);
-            _util.pageMade(index, page.images.value(QStringLiteral("bg_image")),
-                           page.images.value(QStringLiteral("bg_white")));
-        }
+    const int end = _util.pagesWanted();
+    while (_next < end && !_util.needsPage(_next))
+        ++_next;
+    if (_next >= end)
+        return;
+    const int index = _next++;
+    _rendering = true;
+    whenAnswered(getOneImage(index), *this, [this, index](const PreviewImages &page) { captured(index, page); });
+}
+
+void PreviewTemplateSerialImagePage::captured(int index, const PreviewImages &page)
+{
+    _rendering = false;
+    if (page.ok()) {
+        qDebug().noquote() << QStringLiteral("index:%1 ").arg(index);
+        _util.pageMade(index, page.images.value(QStringLiteral("bg_image")),
+                       page.images.value(QStringLiteral("bg_white")));
+    } else if (_util.markRetried(index)) {
+        // Once more, at the same serial index.
+        _next = std::min(_next, index);
     }
-    loadData(_next);
+    renderNext();
 }

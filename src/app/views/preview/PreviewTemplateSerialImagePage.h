@@ -1,17 +1,16 @@
 #pragma once
-// The serial preview's renderer: the label document read once by the editor's preview renderer,
-// and every page slot filled in order, the label stepped to the page's serial index and captured at
-// once (the renderer paints synchronously, so there is no frame to wait for). One page a turn of
-// the event loop, so the window stays responsive and progress shows per page; rendering ends with
-// this object.
+// The serial preview's renderer: the page slots filled in order with the pages the count needs
+// (and a few ahead, for paging and a larger count), each page made on a worker thread from a copy
+// of the label (SerialPageRenderer) and stored when its answer comes. One page is on its way at a
+// time; a count that grows takes rendering further. Rendering ends with this object, and an answer
+// that comes after it is dropped.
 
 #include "EventBus.h"
-#include "state/CorvanaPreviewController.h"
+#include "SerialPageRenderer.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QSizeF>
-
-#include <memory>
 
 class PreviewTemplateSerialContentPageUtil;
 
@@ -20,25 +19,27 @@ class PreviewTemplateSerialImagePage : public QObject
     Q_OBJECT
 
 public:
-    // Renders into `box` (logical pixels; the label fitted inside), captured at four pixels a
-    // pixel. Starts at slot 0 at once; a document that does not read renders nothing.
-    PreviewTemplateSerialImagePage(PreviewTemplateSerialContentPageUtil &util, QSizeF box, QObject *parent = nullptr);
+    // Covers are fitted in `coverBox` (the picture's room on the visible page, logical pixels) at
+    // `coverPixelRatio` pixels a logical pixel; print images are made at print resolution. Starts
+    // at slot 0 at once; a document that does not read makes no page.
+    PreviewTemplateSerialImagePage(PreviewTemplateSerialContentPageUtil &util, QSizeF coverBox, double coverPixelRatio,
+                                   QObject *parent = nullptr);
     ~PreviewTemplateSerialImagePage() override;
 
-    // Renders the slots from `start` on, skipping those already made.
+    // Renders the slots the count needs from `start` on, skipping those already made.
     void loadData(int start);
-    // One page: the label at serial index `index`, captured.
-    PreviewImages getOneImage(int index);
-
-    // The document read, or null.
-    CorvanaPreviewController *preview() const { return _preview.get(); }
+    // One page: the label at serial index `index`, captured on the worker.
+    QFuture<PreviewImages> getOneImage(int index);
+    // Whether a page is on its way.
+    bool rendering() const { return _rendering; }
 
 private:
     void renderNext();
+    void captured(int index, const PreviewImages &page);
 
     PreviewTemplateSerialContentPageUtil &_util;
-    std::unique_ptr<CorvanaPreviewController> _preview;
+    SerialPageRenderer _pages;
     int _next = 0;
-    bool _scheduled = false;
+    bool _rendering = false;
     EventSubscription _cancelSubscription;
 };

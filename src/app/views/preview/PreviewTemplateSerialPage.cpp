@@ -23,9 +23,9 @@ PreviewTemplateSerialPage::PreviewTemplateSerialPage(const TemplateBean &record,
     _content = new PreviewTemplateSerialContentPage(*_util, this, clock);
     stack->addWidget(_content);
     _util->start(record);
-    // The pages are made at the size of the whole area, as the renderer under the visible page
-    // would be laid out.
-    _renderer = new PreviewTemplateSerialImagePage(*_util, QSizeF(PreviewTemplatePage::pageWidth, PreviewTemplatePage::pageHeight), this);
+    // The covers are made at the size they are shown at, on this screen's pixels.
+    _renderer = new PreviewTemplateSerialImagePage(*_util, PreviewTemplateSerialContentPage::coverBox(),
+                                                   devicePixelRatioF(), this);
 }
 
 PreviewTemplateSerialPage::~PreviewTemplateSerialPage()

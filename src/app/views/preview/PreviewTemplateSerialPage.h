@@ -1,6 +1,6 @@
 #pragma once
 // The serial print preview's dialog page: its controller, the renderer that makes the page images
-// off screen into the controller's slots, and the visible page over the whole area.
+// on a worker thread into the controller's slots, and the visible page over the whole area.
 
 #include "TemplateBean.h"
 #include "design/BWDebounceClickDelegate.h"

@@ -3,7 +3,10 @@
 #include "design/BWBoxDecoration.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -19,11 +22,6 @@ BWDialogFrame::BWDialogFrame(QWidget *content, Look look, QWidget *parent)
     layout->setContentsMargins(m, m, m, m);
     layout->addWidget(content);
     clipToRoundedCorners(content, look.radius);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(look.shadowBlur * 2);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor::fromRgba(shadowColor));
-    setGraphicsEffect(shadow);
 }
 
 int BWDialogFrame::margin() const
@@ -31,9 +29,8 @@ int BWDialogFrame::margin() const
     return int(std::ceil(_look.shadowBlur * 2 + _look.shadowSpread));
 }
 
-void BWDialogFrame::paintEvent(QPaintEvent *)
+void BWDialogFrame::paintBox(QPainter &painter) const
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QRectF box = _content->geometry();
@@ -44,4 +41,49 @@ void BWDialogFrame::paintEvent(QPaintEvent *)
     }
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(box, _look.radius, _look.radius);
+}
+
+QSize BWDialogFrame::pixelSize(double ratio) const
+{
+    return {int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))};
+}
+
+QImage BWDialogFrame::shadowedBox(double ratio) const
+{
+    const QSize pixels = pixelSize(ratio);
+    QImage box(pixels, QImage::Format_ARGB32_Premultiplied);
+    box.setDevicePixelRatio(ratio);
+    box.fill(Qt::transparent);
+    {
+        QPainter painter(&box);
+        paintBox(painter);
+    }
+    // The toolkit's drop shadow, drawn once into an image: as an effect on the frame it blurred the
+    // whole dialog again whenever anything in it repainted (a progress count, a caret).
+    QGraphicsScene scene;
+    QGraphicsPixmapItem *item = scene.addPixmap(QPixmap::fromImage(box));
+    auto *shadow = new QGraphicsDropShadowEffect;
+    shadow->setBlurRadius(_look.shadowBlur * 2);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor::fromRgba(shadowColor));
+    item->setGraphicsEffect(shadow);
+    QImage shadowed(pixels, QImage::Format_ARGB32_Premultiplied);
+    shadowed.setDevicePixelRatio(ratio);
+    shadowed.fill(Qt::transparent);
+    QPainter painter(&shadowed);
+    const QRectF whole(QPointF(), size());
+    scene.render(&painter, whole, whole);
+    return shadowed;
+}
+
+void BWDialogFrame::paintEvent(QPaintEvent *)
+{
+    const double ratio = devicePixelRatioF();
+    if (_shadowed.size() != pixelSize(ratio) || _shadowed.devicePixelRatio() != ratio
+        || _shadowedBox != _content->geometry()) {
+        _shadowed = shadowedBox(ratio);
+        _shadowedBox = _content->geometry();
+    }
+    QPainter painter(this);
+    painter.drawImage(QPointF(), _shadowed);
 }

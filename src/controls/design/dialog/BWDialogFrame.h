@@ -2,6 +2,8 @@
 // The white rounded box with a soft shadow in which centred and attached popups are shown; the
 // content is cut to the box's corners.
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 class BWDialogFrame : public QWidget
@@ -28,7 +30,16 @@ protected:
 
 private:
     int margin() const;
+    // The box (and its spread) without the shadow.
+    void paintBox(QPainter &painter) const;
+    // The frame's size in pixels at `ratio` pixels a logical pixel.
+    QSize pixelSize(double ratio) const;
+    // The box with its shadow blurred around it, at `ratio` pixels a logical pixel.
+    QImage shadowedBox(double ratio) const;
 
     QWidget *_content;
     Look _look;
+    // The shadowed box as last painted, and the box it was painted for.
+    QImage _shadowed;
+    QRect _shadowedBox;
 };

@@ -1,0 +1,90 @@
+#include "SerialPageRenderer.h"
+
+#include "LabelJsonError.h"
+
+#include <QDebug>
+#include <QPromise>
+
+#include <memory>
+
+class SerialPageRenderer::Worker : public QObject
+{
+public:
+    Worker(QString document, QString fontFolder, QSizeF coverBox, double coverPixelRatio)
+        : _document(std::move(document))
+        , _fontFolder(std::move(fontFolder))
+        , _coverBox(coverBox)
+        , _coverPixelRatio(coverPixelRatio)
+    {}
+
+    PreviewImages page(int index)
+    {
+        if (!_preview && _error.isEmpty())
+            read();
+        if (!_preview)
+            return {{}, _error};
+        _preview->setSerialIndex(index);
+        PreviewImages cover = _preview->screenshotToImage(CorvanaPreviewController::LabelImage::Cover, _coverPixelRatio);
+        if (!cover.ok())
+            return cover;
+        const PreviewImages print = _preview->screenshotPrintImage();
+        if (!print.ok())
+            return print;
+        cover.images.insert(print.images);
+        return cover;
+    }
+
+private:
+    // On the worker's thread, so that the label and everything it makes belong to it.
+    void read()
+    {
+        try {
+            _preview = std::make_unique<CorvanaPreviewController>(_document, _fontFolder);
+            _preview->setBox(_coverBox);
+        } catch (const LabelJsonError &error) {
+            _error = QStringLiteral("the serial preview has no label to render: ") + QString::fromUtf8(error.what());
+            qWarning().noquote() << _error;
+        }
+    }
+
+    const QString _document;
+    const QString _fontFolder;
+    const QSizeF _coverBox;
+    const double _coverPixelRatio;
+    std::unique_ptr<CorvanaPreviewController> _preview;
+    // Why the document does not read; empty until it was tried, and when it reads.
+    QString _error;
+};
+
+SerialPageRenderer::SerialPageRenderer(const QString &document, const QString &fontFolder, QSizeF coverBox,
+                                       double coverPixelRatio, QObject *parent)
+    : QObject(parent)
+    , _worker(new Worker(document, fontFolder, coverBox, coverPixelRatio))
+{
+    _thread.setObjectName(QStringLiteral("serial pages"));
+    _worker->moveToThread(&_thread);
+    connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
+    _thread.start();
+}
+
+SerialPageRenderer::~SerialPageRenderer()
+{
+    _thread.quit();
+    _thread.wait();
+}
+
+QFuture<PreviewImages> SerialPageRenderer::page(int index)
+{
+    // Shared with the call queued on the worker: dropped unrun, it cancels the future.
+    auto promise = std::make_shared<QPromise<PreviewImages>>();
+    QFuture<PreviewImages> answer = promise->future();
+    promise->start();
+    QMetaObject::invokeMethod(
+        _worker,
+        [worker = _worker, promise, index] {
+            promise->addResult(worker->page(index));
+            promise->finish();
+        },
+        Qt::QueuedConnection);
+    return answer;
+}

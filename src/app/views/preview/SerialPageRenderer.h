@@ -1,0 +1,39 @@
+#pragma once
+// The serial preview's pages made on a worker thread: the worker reads a copy of the label document
+// of its own (nothing of a label is shared between threads) and, for each page asked for, steps the
+// serial index and renders and encodes the page's two images: the cover fitted in the box the
+// preview shows it in, the print image at print resolution. Pages are made one after another in
+// the order asked for; each answers through its future. Deleting the renderer waits for the page
+// being made and drops those still asked for (their futures end cancelled).
+
+#include "state/CorvanaPreviewController.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QThread>
+
+class SerialPageRenderer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `document`: the label document's JSON text, drawn in the faces of `fontFolder` (the editor's
+    // fonts folder). The cover is fitted in `coverBox` (logical pixels) at `coverPixelRatio` pixels
+    // a logical pixel.
+    SerialPageRenderer(const QString &document, const QString &fontFolder, QSizeF coverBox, double coverPixelRatio,
+                       QObject *parent = nullptr);
+    ~SerialPageRenderer() override;
+
+    // The page of serial index `index` (from 0): "bg_image" (the cover) and "bg_white" (the print
+    // image) as PNG, or why it could not be made.
+    QFuture<PreviewImages> page(int index);
+
+private:
+    class Worker;
+
+    QThread _thread;
+    // Lives on the thread; deleted there when the thread ends.
+    Worker *_worker;
+};
