@@ -2,6 +2,8 @@
 // at under a display: the count set to 7 and the third page shown once the pages are made.
 // Arguments: the interface language as a system locale (en_US when none) and a number of seconds
 // after which it quits by itself.
+#include "AppEvents.h"
+#include "EventBus.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
 #include "PreviewTemplateSerialPage.h"
 #include "SerialLabelRecord.h"
@@ -10,7 +12,6 @@
 #include "ShotWindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -20,10 +21,14 @@ int main(int argc, char **argv)
 
     showPreviewTemplateSerialDialog(serialLabelRecord());
     auto *page = window.findChild<PreviewTemplateSerialPage *>();
-    QTimer::singleShot(1000, page, [page] {
-        PreviewTemplateSerialContentPageUtil *util = page->util();
-        util->countController()->setText(QStringLiteral("7"));
-        util->onNumChange();
+    PreviewTemplateSerialContentPageUtil *util = page->util();
+    util->countController()->setText(QStringLiteral("7"));
+    util->onNumChange();
+    // Paged forward once the third page is made, however long the pages take.
+    EventSubscription pages = eventBus().on<DealImagesChangeEvent>(page, [util, &pages](const DealImagesChangeEvent &) {
+        if (util->renderedIndex() < 2)
+            return;
+        pages.cancel();
         util->onNextPage();
         util->onNextPage();
     });
