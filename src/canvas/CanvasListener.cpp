@@ -13,12 +13,13 @@ void CanvasListener::onPointerDown(const CanvasPointerEvent &event)
     InfiniteCanvasController &c = _controller;
     const QPointF p = event.position;
     c.setMouseDown(true);
+    _secondaryPress = event.buttons == Qt::RightButton;
     if (_requestFocus)
         _requestFocus();
     if (c.onCanvasPointerDownCustom(event))
         return;
 
-    if (event.buttons == Qt::RightButton) {
+    if (_secondaryPress) {
         const std::optional<QString> key = c.checkLocalPosition(p);
         if (!key) {
             c.deselectAll();
@@ -69,9 +70,12 @@ void CanvasListener::onPointerUp(const CanvasPointerEvent &event)
     InfiniteCanvasController &c = _controller;
     const QPointF p = event.position;
     if (!c.dragStart()) {
-        if (c.shiftPressed())
+        // The secondary button chose its selection at the press, for the menu this release opens:
+        // the primary button's click rules (toggle with Shift, reduce to the pressed node) are not
+        // for it.
+        if (!_secondaryPress && c.shiftPressed())
             c.checkSelection(p);
-        else if (c.selectionLength() > 1)
+        else if (!_secondaryPress && c.selectionLength() > 1)
             c.checkSelection(p, false, true);
     } else if (QLineF(*c.dragStart(), c.lastPointerPosition()).length() > 1 && c.hasSelection()) {
         // Both points are viewport positions: a drag back to within a unit of its start is no edit.

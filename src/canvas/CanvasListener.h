@@ -45,4 +45,6 @@ private:
     InfiniteCanvasController &_controller;
     std::function<void()> _requestFocus;
     std::function<bool()> _cursorIsDeferring;
+    // The press being handled was of the secondary button alone.
+    bool _secondaryPress = false;
 };

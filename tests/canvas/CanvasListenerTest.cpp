@@ -228,10 +228,27 @@ TEST_F(CanvasListenerTest, RightClickRules)
     click(QPointF(120, 20), Qt::RightButton);
     EXPECT_EQ(controller.selected().keys(), QStringList{QStringLiteral("B")}) << "unselected: selected alone";
 
-    controller.setSelection(KeySet{QStringLiteral("A"), QStringLiteral("B")});
+    const KeySet all{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    controller.setSelection(all);
     router.pointerDown(at(QPointF(20, 20), Qt::RightButton));
-    EXPECT_EQ(controller.selectionLength(), 2) << "selected: the selection stays for the menu";
+    EXPECT_EQ(controller.selectionLength(), 3) << "selected: the selection stays for the menu";
     release(QPointF(20, 20), Qt::RightButton);
+    EXPECT_EQ(controller.selected().keys(), all.keys()) << "and the release keeps it: the menu acts on every node";
+    ASSERT_FALSE(controller.ups.isEmpty());
+    EXPECT_EQ(controller.ups.last(), QPointF(20, 20)) << "the owner hears of the release";
+
+    controller.setSelection(KeySet{QStringLiteral("A")});
+    controller.setShiftPressed(true);
+    click(QPointF(120, 20), Qt::RightButton);
+    EXPECT_EQ(controller.selected().keys(), QStringList({QStringLiteral("A"), QStringLiteral("B")}))
+        << "Shift adds the node at the press, and the release does not take it away again";
+    click(QPointF(20, 20), Qt::RightButton);
+    EXPECT_EQ(controller.selectionLength(), 2) << "a Shift right click on a selected node keeps it";
+    controller.setShiftPressed(false);
+
+    controller.setSelection(all);
+    click(QPointF(20, 20));
+    EXPECT_EQ(controller.selected().keys(), QStringList{QStringLiteral("A")}) << "the left button still reduces to the node";
 
     click(QPointF(80, 80), Qt::RightButton);
     EXPECT_FALSE(controller.hasSelection()) << "empty place: nothing selected";

@@ -1,7 +1,10 @@
-// The canvas's context menu as a table (rows, enabled flags, actions), and once through the view:
-// a right click on the canvas opens it, a greyed row leaves it open.
+// The canvas's context menu as a table (rows, enabled flags, actions), and through the view: a
+// right click on the canvas opens it, a greyed row leaves it open, and a right click on one of
+// several selected nodes keeps them all selected for the menu's rows.
 #include "views/menu/CanvasContextMenu.h"
 #include "LabelCanvas.h"
+#include "LabelLocalizationsDelegate.h"
+#include "WaitFor.h"
 #include "state/CorvanaController.h"
 #include "state/LabelCanvasMousRightItems.h"
 #include "utils/CvUtils.h"
@@ -10,6 +13,7 @@
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "design/dialog/BWOverlayService.h"
 #include "fluent/FluentFlyoutListTitle.h"
+#include "fluent/FluentMenuFlyoutSubItem.h"
 #include "fluent/FlyoutLayer.h"
 #include "fluent/FlyoutView.h"
 #include "theme/AppTheme.h"
@@ -61,6 +65,63 @@ struct CanvasContextMenuTest : ::testing::Test
         for (int i = 0; i < count; ++i)
             nodes.append(textNode(QString::number(i), 10.0 * i));
         editor.addAll(nodes, false);
+    }
+};
+
+// The canvas in a window inside the context-menu anchor, as the editor view wraps it.
+struct CanvasContextMenuViewTest : CanvasContextMenuTest
+{
+    QWidget window;
+    LabelCanvas *view = nullptr;
+    CustomFlyoutTargetBuilder *anchor = nullptr;
+
+    void SetUp() override
+    {
+        window.resize(800, 500);
+        anchor = new CustomFlyoutTargetBuilder({.builder = [this](CustomFlyoutTargetBuilder *,
+                                                                  auto) { return view = new LabelCanvas(editor); },
+                                                .placementMode = FlyoutPlacementMode::automatic,
+                                                .constraints = BoxConstraints{.minWidth = 150}},
+                                               &window);
+        anchor->resize(window.size());
+        editor.setFlyoutAnchor(anchor);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        BWOverlayService::install(&window, {});
+    }
+
+    // Where the middle of `node` lies on the canvas widget.
+    QPoint middleOf(const CanvasNodePtr &node) const { return editor.transform().map(node->box().center()).toPoint(); }
+
+    // A right click there, as the user makes it; the menu it opens.
+    QWidget *rightClick(QPoint at)
+    {
+        QTest::mouseClick(view->canvas(), Qt::RightButton, {}, at);
+        if (!waitFor([this] { return anchor->isOpen(); }))
+            return nullptr;
+        return anchor->controller()->layer()->root()->content();
+    }
+
+    // The row of `menu` whose caption is the text of `key`, or null.
+    static FluentFlyoutListTitle *row(const QWidget *menu, const char *key)
+    {
+        const QString caption = vlTr(QString::fromLatin1(key));
+        for (FluentFlyoutListTitle *title : menu->findChildren<FluentFlyoutListTitle *>()) {
+            for (const QLabel *label : title->findChildren<QLabel *>()) {
+                if (label->text() == caption)
+                    return title;
+            }
+        }
+        return nullptr;
+    }
+
+    static QRgb captionColour(const FluentFlyoutListTitle *title)
+    {
+        for (const QLabel *label : title->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                return label->palette().color(QPalette::WindowText).rgba();
+        }
+        return 0;
     }
 };
 
@@ -203,24 +264,10 @@ TEST_F(CanvasContextMenuTest, EveryRowsPicturesLoadSharpForADoubledScreen)
     }
 }
 
-TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKeepsItOpen)
+TEST_F(CanvasContextMenuViewTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKeepsItOpen)
 {
-    QWidget window;
-    window.resize(800, 500);
-    LabelCanvas *view = nullptr;
-    auto *anchor = new CustomFlyoutTargetBuilder({.builder = [&](CustomFlyoutTargetBuilder *,
-                                                                 auto) { return view = new LabelCanvas(editor); },
-                                                  .placementMode = FlyoutPlacementMode::automatic,
-                                                  .constraints = BoxConstraints{.minWidth = 150}},
-                                                 &window);
-    anchor->resize(window.size());
-    editor.setFlyoutAnchor(anchor);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    BWOverlayService::install(&window, {});
-
     QTest::mouseClick(view->canvas(), Qt::RightButton, {}, QPoint(400, 250));
-    ASSERT_TRUE(QTest::qWaitFor([anchor] { return anchor->isOpen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return anchor->isOpen(); }));
 
     // The empty label's first row, "Select all", is greyed.
     FlyoutLayer *layer = anchor->controller()->layer();
@@ -251,4 +298,59 @@ TEST_F(CanvasContextMenuTest, ARightClickOnTheCanvasOpensTheMenuAndAGreyedRowKee
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(anchor->isOpen());
+}
+
+TEST_F(CanvasContextMenuViewTest, ARightClickOnOneOfThreeSelectedNodesKeepsAllThreeForTheMenu)
+{
+    // Spread unevenly along the label, so that distributing them moves the middle one.
+    const QList<CanvasNodePtr> nodes = {textNode(QStringLiteral("a"), 5), textNode(QStringLiteral("b"), 40),
+                                        textNode(QStringLiteral("c"), 140)};
+    editor.addAll(nodes, false);
+    editor.initNodesStack();
+    editor.selectAll();
+    ASSERT_TRUE(waitFor([&nodes] {
+        return std::ranges::all_of(nodes, [](const CanvasNodePtr &node) { return !node->box().isEmpty(); });
+    })) << "the texts are laid out";
+    const auto middles = [&nodes] {
+        QList<double> xs;
+        for (const CanvasNodePtr &node : nodes)
+            xs << node->box().center().x();
+        return xs;
+    };
+    ASSERT_GT(middles()[1] - middles()[0], 0);
+    ASSERT_NE(middles()[1] - middles()[0], middles()[2] - middles()[1]);
+
+    QWidget *menu = rightClick(middleOf(nodes[1]));
+    ASSERT_NE(menu, nullptr) << "the menu opens";
+    EXPECT_EQ(editor.selectionLength(), 3) << "the release keeps the selection the press kept";
+    FluentFlyoutListTitle *align = row(menu, "menu_align");
+    ASSERT_NE(align, nullptr);
+    QTest::mouseClick(align, Qt::LeftButton);
+    auto *alignItem = qobject_cast<MenuFlyoutSubItemView *>(align->parentWidget());
+    ASSERT_NE(alignItem, nullptr);
+    ASSERT_TRUE(waitFor([alignItem] { return alignItem->subMenu() != nullptr; })) << "the alignment sub-menu opens";
+    FluentFlyoutListTitle *spread = row(alignItem->subMenu(), "menu_horizontal_distribution");
+    ASSERT_NE(spread, nullptr);
+    for (const char *key : {"menu_horizontal_distribution", "menu_vertical_distribution"}) {
+        const FluentFlyoutListTitle *distribution = row(alignItem->subMenu(), key);
+        ASSERT_NE(distribution, nullptr) << key;
+        EXPECT_EQ(captionColour(distribution), CanvasContextMenu::enabledTextColor) << key << " is offered for three";
+    }
+
+    QTest::mouseClick(spread, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return !anchor->isOpen(); })) << "an enabled row closes the menu";
+    const QList<double> xs = middles();
+    EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 1e-6) << "the three are spread evenly";
+    EXPECT_EQ(editor.selectionLength(), 3);
+
+    // The first row locks every selected node, not just the one under the pointer.
+    menu = rightClick(middleOf(nodes[2]));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(editor.selectionLength(), 3);
+    FluentFlyoutListTitle *lock = row(menu, "menu_lock");
+    ASSERT_NE(lock, nullptr);
+    QTest::mouseClick(lock, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return !anchor->isOpen(); }));
+    for (const CanvasNodePtr &node : editor.nodes())
+        EXPECT_TRUE(node->lock()) << node->key().toStdString();
 }

@@ -1,7 +1,8 @@
 // The editor as a user meets it, offscreen: a text armed on the insert bar and placed with a press
 // on the canvas, its content typed into the text panel, its font size set there, and both edits
 // undone from the main tool bar, each a step of its own; placing and pasting are steps of their
-// own the moment they happen, whatever the user does right after.
+// own the moment they happen, whatever the user does right after; a tool-bar command pressed while
+// the content field still has the focus finds the typing committed as a step before it acts.
 #include "PanelViewFixture.h"
 #include "WaitFor.h"
 
@@ -60,6 +61,20 @@ struct EditorEndToEndTest : PanelViewFixture
     {
         for (const auto &[key, modifiers] : presses)
             QTest::keyClick(canvas(), key, modifiers);
+    }
+    // Selects the content of the text panel's field with the keyboard and types `text` over it, as
+    // the user does; the field keeps the focus. Null when the field does not take it.
+    EditTextFiled *typeContent(const QString &text)
+    {
+        auto *content = shownPanel()->findChild<EditTextFiled *>(QStringLiteral("textContent"));
+        if (!content)
+            return nullptr;
+        QTest::mouseClick(content->editor(), Qt::LeftButton);
+        if (!waitFor([content] { return content->hasFieldFocus(); }))
+            return nullptr;
+        QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(content->editor(), text);
+        return content;
     }
     QList<double> angles() const
     {
@@ -160,4 +175,69 @@ TEST_F(EditorEndToEndTest, AnEditRightAfterPlacingIsAStepOfItsOwnAndNoStepIsEmpt
     EXPECT_TRUE(editor->nodes().isEmpty()) << "the placing another";
     EXPECT_FALSE(editor->canUndo()) << "and there is no third";
     EXPECT_TRUE(undo->options().disabled);
+}
+
+TEST_F(EditorEndToEndTest, UndoPressedWhileTypingTakesBackTheTypingAndLeavingTheFieldKeepsWhatUndoGave)
+{
+    placeText(QPointF(30, 30));
+    ASSERT_TRUE(waitFor([&] { return shownPanel()->objectName() == u"TextView"; })) << "the text panel shows";
+    const QString placed = onlyText()->text();
+    EditTextFiled *content = typeContent(QStringLiteral("Typed"));
+    ASSERT_NE(content, nullptr) << "the content field takes the focus";
+    ASSERT_EQ(onlyText()->text(), QStringLiteral("Typed"));
+
+    auto *undo = find<LabelButton>("tbar_undo");
+    ASSERT_FALSE(undo->options().disabled) << "the placing can be undone";
+    press(undo);
+    EXPECT_FALSE(content->hasFieldFocus()) << "the press ended the edit before the command ran";
+    ASSERT_NE(onlyText(), nullptr) << "one step back is the typing, not the placing";
+    EXPECT_EQ(onlyText()->text(), placed);
+    EXPECT_EQ(content->text(), QString()) << "the field shows what undo gave: a new text's empty content";
+
+    leave();
+    EXPECT_EQ(onlyText()->text(), placed) << "leaving the field writes nothing";
+    EXPECT_TRUE(editor->canRedo()) << "and keeps the redo history";
+    press(find<LabelButton>("tbar_redo"));
+    ASSERT_NE(onlyText(), nullptr);
+    EXPECT_EQ(onlyText()->text(), QStringLiteral("Typed")) << "redo brings the typing back";
+    EXPECT_EQ(undoSteps(), 2) << "the placing and the typing";
+}
+
+TEST_F(EditorEndToEndTest, DeleteOrCutPressedWhileTypingIsOneStepAfterTheTypingAndNothingWritesTheRemovedText)
+{
+    for (const char *command : {"tbar_delete", "tbar_cut"}) {
+        SCOPED_TRACE(command);
+        placeText(QPointF(30, 30));
+        ASSERT_TRUE(waitFor([&] { return shownPanel()->objectName() == u"TextView"; })) << "the text panel shows";
+        const QString placed = onlyText()->text();
+        const QString typed = QStringLiteral("Typed before ") + QString::fromLatin1(command);
+        EditTextFiled *content = typeContent(typed);
+        ASSERT_NE(content, nullptr) << "the content field takes the focus";
+        const std::shared_ptr<CvTextNode> removed = onlyText();
+        ASSERT_NE(removed, nullptr);
+
+        press(find<LabelButton>(command));
+        EXPECT_TRUE(editor->nodes().isEmpty());
+        EXPECT_FALSE(content->hasFieldFocus()) << "the press ended the edit before the command ran";
+        const std::string removedJson = removed->toJson().dump();
+        leave();
+        EXPECT_EQ(removed->toJson().dump(), removedJson) << "nothing writes the removed text";
+        if (QLatin1String(command) == QLatin1String("tbar_cut")) {
+            ASSERT_EQ(editor->clipboard()->size(), 1);
+            auto cut = std::dynamic_pointer_cast<CvTextNode>(editor->clipboard()->first());
+            ASSERT_NE(cut, nullptr);
+            EXPECT_EQ(cut->text(), typed) << "the cut text is the one the user saw";
+        }
+
+        // Back one step at a time: the command, the typing, the placing, and nothing more.
+        ASSERT_TRUE(editor->undo());
+        ASSERT_NE(onlyText(), nullptr);
+        EXPECT_EQ(onlyText()->text(), typed) << "the command was one step";
+        ASSERT_TRUE(editor->undo());
+        ASSERT_NE(onlyText(), nullptr);
+        EXPECT_EQ(onlyText()->text(), placed) << "the typing another";
+        ASSERT_TRUE(editor->undo());
+        EXPECT_TRUE(editor->nodes().isEmpty()) << "the placing the last";
+        EXPECT_FALSE(editor->canUndo());
+    }
 }

@@ -3,6 +3,7 @@
 // front-most selected text and write to all of them (style toggles, underline and strike-through
 // excluding each other, alignment, spacing boxes, the font family that goes back to the default
 // when chosen again).
+#include "DebugCapture.h"
 #include "FakeCorvanaHost.h"
 
 #include "LabelLocalizationsDelegate.h"
@@ -191,6 +192,45 @@ TEST_F(TextPanelTest, TypingWithTheCaretMidTextEditsLiveKeepsTheCaretAndLeavingC
     QCoreApplication::processEvents();
     EXPECT_EQ(front->text(), QStringLiteral("HeXYllo"));
     EXPECT_EQ(undoSteps(), 1);
+}
+
+// Nothing a user does changes the selection while the field holds the focus (a press elsewhere
+// leaves the field first); a change made behind the field's back must not reach texts that are
+// no longer the panel's either. The field's commit is a forced step: counted apart from the
+// unforced ones of whatever field the focus lands in.
+TEST_F(TextPanelTest, AFieldWhoseTextsLeftTheSelectionBehindItRecordsNothingWhenItLosesTheFocus)
+{
+    struct Case
+    {
+        const char *change;
+        std::function<void(CorvanaController &)> apply;
+        int forcedSteps;
+    };
+    const Case cases[] = {{"deselected", [](CorvanaController &label) { label.deselectAll(); }, 0},
+                          {"deleted", [](CorvanaController &label) { label.deleteSelection(); }, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        TextView *panel = select({QStringLiteral("front")});
+        ASSERT_NE(panel, nullptr);
+        EditTextFiled *field = panel->contentField();
+        field->editor()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFieldFocus(); }));
+        const QString before = front->text();
+        QTest::keyClick(field->editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(field->editor(), QStringLiteral("XY"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(front->text(), before + QStringLiteral("XY")) << "typed live";
+
+        // The property column turns to the label settings, which takes the focus from the field.
+        DebugCapture capture;
+        c.apply(*editor);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFieldFocus(); }));
+        view->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(capture.lines().count(QStringLiteral("addChangeStack -- isForce = true")), c.forcedSteps)
+            << "the field's commit found no text of its own to record";
+        EXPECT_EQ(front->text(), before + QStringLiteral("XY"));
+    }
 }
 
 TEST_F(TextPanelTest, ANewTextShowsAnEmptyFieldAndThePanelIsTitledWithTheElementsName)

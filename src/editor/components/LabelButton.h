@@ -3,7 +3,7 @@
 // and a pressed tint, holding a picture and a caption side by side or one above the other, or a
 // caller's widget. Picture and caption follow the state: disabled first, then selected, then
 // hovered, then the plain ones. A disabled button never runs its action. It takes no keyboard
-// focus, so pressing it leaves the focus in the field the user was typing in.
+// focus: the panels' fields end their own edit when a press lands outside them.
 
 #include "design/BWTextStyle.h"
 

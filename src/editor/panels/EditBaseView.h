@@ -75,7 +75,9 @@ protected:
     }
     void applyCommit()
     {
-        if (this->answeredAdapter())
+        // Nothing of the panel's is left to commit once its elements are gone or deselected.
+        const auto &nodes = this->nodes();
+        if (this->answeredAdapter() && nodes && !nodes->isEmpty())
             this->controller().addChangeStack(false);
     }
     void applyChoice(const std::function<void(N &)> &write) { writeAll(write, {}); }
@@ -127,12 +129,20 @@ private:
     {
         CvBaseAdapter *adapter = this->answeredAdapter();
         const auto &nodes = this->nodes();
-        if (!adapter || !nodes)
+        // Only elements still in the label and selected are written, repainted and recorded: the
+        // adapter's own list may still hold what a command deleted or replaced since the build.
+        if (!adapter || !nodes || nodes->isEmpty())
             return;
         // The write repaints and republishes, which rebuilds this panel: hold the list it walks.
         const QList<std::shared_ptr<N>> targets = *nodes;
-        for (const std::shared_ptr<N> &node : targets)
+        QList<LabelNodePtr> written;
+        for (const std::shared_ptr<N> &node : targets) {
             write(*node);
+            // N may be a facet that several element classes share.
+            if (LabelNodePtr element = std::dynamic_pointer_cast<LabelCanvasNode>(node))
+                written.append(std::move(element));
+        }
+        adapter->setNodes(std::move(written));
         adapter->updateSelectNode(this->controller(), update);
     }
 

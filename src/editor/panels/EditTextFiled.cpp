@@ -8,6 +8,7 @@
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,7 +58,10 @@ EditTextFiled::EditTextFiled(const QString &text, EditTextFiledOptions options, 
     setFieldEnabled(_options.enabled);
 }
 
-EditTextFiled::~EditTextFiled() = default;
+EditTextFiled::~EditTextFiled()
+{
+    watchPresses(false);
+}
 
 void EditTextFiled::setText(const QString &text)
 {
@@ -92,8 +96,33 @@ bool EditTextFiled::hasFieldFocus() const
     return _focus->hasFocus();
 }
 
+void EditTextFiled::watchPresses(bool watch)
+{
+    if (watch == _watchingPresses)
+        return;
+    _watchingPresses = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool EditTextFiled::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press travels up from the widget under the pointer to its ancestors: one that reaches an
+    // ancestor of the field may have started inside it, so only the others count as outside. A
+    // press in another window (a menu of the field's own) leaves the edit alone.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && hasFieldFocus()) {
+        auto *pressed = static_cast<QWidget *>(watched);
+        if (pressed->window() == window() && pressed != this && !isAncestorOf(pressed) && !pressed->isAncestorOf(this))
+            editor()->clearFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void EditTextFiled::focusChanged(bool focused)
 {
+    watchPresses(focused);
     if (focused) {
         _textAtFocus = _text->text();
     } else if (_text->text() != _textAtFocus && _options.onCommit && isEnabled()) {

@@ -1,9 +1,12 @@
 #pragma once
 // The text field of the panels: one line, or a box 102 high that wraps. Every edit calls the
 // change callback with the whole text; Enter in a one-line field commits, and so does leaving the
-// field when its text differs from the text it had when it took the focus. An empty field shows
-// "Please enter". A build hands it the element's text, which replaces its own unless the field holds
-// the keyboard focus (the user's uncommitted text stays). A disabled field calls nothing.
+// field when its text differs from the text it had when it took the focus. A press anywhere else in
+// its window leaves the field before the press acts, as a number box does: the editor's buttons take
+// no focus, so a command pressed on a tool bar finds the edit committed instead of committing it
+// later into whatever the command left. An empty field shows "Please enter". A build hands it the
+// element's text, which replaces its own unless the field holds the keyboard focus (the user's
+// uncommitted text stays). A disabled field calls nothing.
 
 #include "design/BWInputFormatter.h"
 
@@ -46,13 +49,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void focusChanged(bool focused);
+    // Watches the application's presses while the field has the focus.
+    void watchPresses(bool watch);
 
     EditTextFiledOptions _options;
     BWTextEditingController *_text;
     BWFocusNode *_focus;
     BWTextField *_field;
     QString _textAtFocus;
+    bool _watchingPresses = false;
 };
