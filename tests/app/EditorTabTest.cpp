@@ -23,6 +23,7 @@
 #include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
+#include "ShareUtil.h"
 #include "ShellFixture.h"
 #include "TemplateCustomCells.h"
 #include "TemplateCustomInput.h"
@@ -88,6 +89,16 @@ int undoDepth(CorvanaController &controller)
     controller.setSelection(selected);
     QCoreApplication::processEvents();
     return steps;
+}
+
+// The record of the element `id` in a label document; null when there is none.
+Json recordOf(const Json &document, const Json &id)
+{
+    for (const Json &record : document.at("templates")) {
+        if (record.at("id") == id)
+            return record;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<CvImageNode> imageOf(const CorvanaController &controller, const QString &key)
@@ -380,6 +391,86 @@ TEST_F(EditorTabTest, AnElementOfAnUnknownKindLeavesTheLabelUnchangedAfterUndoAn
         QTest::keyClick(canvas, key, Qt::ControlModifier);
         EXPECT_EQ(tab->logic().isOld(), unchanged) << (key == Qt::Key_Z ? "undo" : "redo");
         EXPECT_NE(controller.getNode(QStringLiteral("triangle-1")), nullptr) << "the placeholder keeps its key";
+    }
+}
+
+TEST_F(EditorTabTest, AnElementWhoseSizeCannotBeUsedOpensAtItsSmallestSizeWithOneToast)
+{
+    const QString repaired = QStringLiteral("Some elements had a size that cannot be used and are shown at their "
+                                            "smallest size");
+    const QString shape = QStringLiteral("1700000000000101");
+    const QString barcode = QStringLiteral("1700000000000104");
+    // Opened as the user opens a template file: read from the file, then shown in a tab.
+    const auto openFile = [&](const QString &name, const Json &document) -> NewTemplatePage * {
+        TemplateBean written = label(50, 30);
+        written.editJsonString = jsontext::encodeToString(document);
+        const QString path = files.filePath(name + QStringLiteral(".vqz"));
+        if (!TemplateFile::write(path, written))
+            return nullptr;
+        const std::optional<TemplateBean> read = ShareUtil::readTemplateFile(path);
+        return read ? open(*read) : nullptr;
+    };
+    // The one tab open closes without a question: its label is as opened.
+    const auto closeTab = [&] {
+        logic().onTabClosed(1);
+        return waitFor([] { return MainLogic::getAllTemplates().isEmpty(); });
+    };
+
+    const Json intact = *jsontext::decode(demoDocument(QStringLiteral("price-apple")));
+    NewTemplatePage *sound = openFile(QStringLiteral("sound"), intact);
+    ASSERT_NE(sound, nullptr);
+    const Json asOpened = *jsontext::decode(sound->logic().controller().exportJson());
+    EXPECT_FALSE(toasts.shown.contains(repaired)) << "a sound label is opened without a word";
+    ASSERT_TRUE(closeTab());
+
+    // A file can hold no infinite number and no NaN (JSON has no spelling for them): zero and
+    // negative sides are what another program may have written.
+    struct Case
+    {
+        const char *what;
+        QString element;
+        const char *key;
+        double width;
+        double height;
+    };
+    const Case cases[] = {
+        {"a shape of zero width", shape, "size", 0.0, 84.0},
+        {"a barcode of negative height", barcode, "size", 126.0, -30.0},
+        {"a shape capped at nothing", shape, "max_size", 0.0, 0.0},
+        {"a shape capped at a negative width", shape, "max_size", -150.0, 90.0},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        Json document = intact;
+        for (Json &record : document["templates"]) {
+            if (record["id"] == row.element.toStdString())
+                record[row.key] = {{"width", row.width}, {"height", row.height}};
+        }
+        toasts.shown.clear();
+        NewTemplatePage *tab = openFile(QString::fromLatin1(row.what), document);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_FALSE(tab->logic().loadFailed());
+        CorvanaController &controller = tab->logic().controller();
+        ASSERT_EQ(controller.nodes().size(), 4) << "every element is there";
+        const CanvasNodePtr mended = controller.getNode(row.element);
+        ASSERT_NE(mended, nullptr);
+        EXPECT_EQ(mended->realSize(), mended->minBundleSize());
+        const Json shown = *jsontext::decode(controller.exportJson());
+        for (const Json &record : shown["templates"]) {
+            if (record["id"] != row.element.toStdString()) {
+                EXPECT_EQ(record, recordOf(asOpened, record["id"])) << "untouched: " << record["id"];
+            } else if (std::string(row.key) == "max_size") {
+                EXPECT_TRUE(record["max_size"].is_null()) << "no cap is kept from a broken one";
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(repaired); }))
+            << toasts.shown.join(u'|').toStdString();
+        // The label as drawn is the label as opened: nothing more to say, nothing to save.
+        ASSERT_FALSE(tab->editorView()->labelCanvas()->canvas()->grab().isNull());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toasts.shown.count(repaired), 1);
+        EXPECT_TRUE(tab->logic().isOld());
+        ASSERT_TRUE(closeTab());
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -369,6 +370,73 @@ TEST(CorvanaImportTest, ADocumentFromThePhoneAppIsReportedOnce)
         const auto failure = editor->importJson([&] { ++notices; }, ignoreFonts, document);
         EXPECT_EQ(failure, std::nullopt) << failure.value_or(QString()).toStdString();
         EXPECT_EQ(notices, row.notices);
+    }
+}
+
+TEST(CorvanaImportTest, ElementsWhoseSizeCannotBeUsedTakeTheirKindsSmallestSizeWithOneNotice)
+{
+    const Json intact = parse(everyKindDocument());
+    auto reference = makeEditor();
+    ASSERT_EQ(import(*reference, intact), std::nullopt);
+    const Json asRead = parse(reference->exportJson());
+
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        // "size": every element's own size; "max_size": the cap of the line and the shape, the kinds
+        // that have one, and of the text, whose kind reads none.
+        const char *key;
+        const char *side;
+        double value;
+    };
+    std::vector<Case> cases;
+    for (const char *key : {"size", "max_size"}) {
+        for (double value : {0.0, -0.0, -12.5, nan, infinity, -infinity})
+            cases.push_back({key, "width", value});
+        cases.push_back({key, "height", 0.0});
+    }
+    for (const Case &row : cases) {
+        SCOPED_TRACE(std::string(row.key) + " " + row.side + " " + std::to_string(row.value));
+        Json document = intact;
+        QStringList damaged;
+        for (Json &record : document["templates"]) {
+            const std::string code = record["code"].get<std::string>();
+            const bool capped = code == "line" || code == "path";
+            if (std::string(row.key) == "max_size" && !capped && code != "text")
+                continue;
+            Json &size = record[row.key];
+            if (!size.is_object())
+                size = {{"width", 300.0}, {"height", 300.0}};
+            size[row.side] = row.value;
+            if (std::string(row.key) == "size" || capped)
+                damaged << QString::fromStdString(record["id"].get<std::string>());
+        }
+        auto editor = makeEditor();
+        int notices = 0;
+        const auto failure = editor->importJson(ignoreApp, ignoreFonts, document, [&] { ++notices; });
+        ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
+        EXPECT_EQ(notices, 1);
+        ASSERT_EQ(editor->nodes().size(), 10);
+        const Json written = parse(editor->exportJson());
+        for (const CanvasNodePtr &node : editor->nodes()) {
+            const std::string id = node->key().toStdString();
+            SCOPED_TRACE(id);
+            if (!damaged.contains(node->key())) {
+                EXPECT_EQ(recordOf(written, id.c_str()), recordOf(asRead, id.c_str())) << "untouched";
+                continue;
+            }
+            // A text lays itself out at that width: as narrow as its longest word, as high as it needs.
+            const bool text = dynamic_cast<const CvTextNode *>(node.get()) || dynamic_cast<const CvSerialNode *>(node.get())
+                              || dynamic_cast<const CvDateTimeNode *>(node.get());
+            EXPECT_EQ(node->realSize().width(), node->minBundleSize().width());
+            if (!text) {
+                EXPECT_EQ(node->realSize().height(), node->minBundleSize().height());
+            }
+            if (std::string(row.key) == "max_size") {
+                EXPECT_TRUE(recordOf(written, id.c_str())["max_size"].is_null()) << "no cap is kept from a broken one";
+            }
+        }
     }
 }
 

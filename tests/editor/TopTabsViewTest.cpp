@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -433,6 +434,37 @@ TEST_F(FileMenuTest, TheMenuOpensOnceTheRecentTitlesArriveAndPassesTheChosenIndi
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(row(menu, tr("menu_exit")), Qt::LeftButton);
     EXPECT_EQ(callsOf(QStringLiteral("onPressedExit")).size(), 1);
+}
+
+TEST_F(FileMenuTest, AHostThatNeverAnswersTheRecentTitlesGetsTheMenuWithoutThemAfterTheWait)
+{
+    host.answer(QStringLiteral("builderRecentlyOpened"), QStringList{QStringLiteral("Shelf")});
+    host.hold(QStringLiteral("builderRecentlyOpened"));
+    const QStringList withoutRecent = {tr("menu_new"),      tr("menu_opne"),     tr("menu_save"),
+                                       tr("menu_save_as"),  QStringLiteral("-"), tr("menu_print"),
+                                       QStringLiteral("-"), tr("menu_label_set"), tr("menu_options"),
+                                       QStringLiteral("-"), tr("menu_exit")};
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        QElapsedTimer waited;
+        waited.start();
+        const FluentMenuFlyout *menu = open();
+        ASSERT_NE(menu, nullptr) << "the menu opens although the host has not answered";
+        EXPECT_GE(waited.elapsed(), TopTabFileButton::recentTitlesWait.count()) << "not before the wait is over";
+        EXPECT_EQ(rows(menu), withoutRecent);
+        QTest::keyClick(file()->anchor()->controller()->layer(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([this] { return !file()->anchor()->isOpen(); }));
+    }
+    EXPECT_EQ(callsOf(QStringLiteral("builderRecentlyOpened")).size(), 2);
+
+    // The answers that come at last belong to openings that are over: they open nothing.
+    host.release(QStringLiteral("builderRecentlyOpened"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(file()->anchor()->isOpen());
+    // A host that answers again is heard again.
+    const FluentMenuFlyout *menu = open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(rows(menu).contains(tr("menu_recently_opened")));
 }
 
 TEST_F(TopTabsViewTest, StepsWithTheArrowsAreOneUndoStepWhenTheBoxIsLeft)

@@ -202,7 +202,7 @@ TEST_F(ZoomAndStatusBarTest, ThePrinterDropDownShowsTheCurrentPrinterAndChoosing
     EXPECT_TRUE(host.calls().contains(HostCall{QStringLiteral("onChangeBottomBarPrinterIndex"), {2}}));
 }
 
-TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitle)
+TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListShowsTheFirstNameUnmarkedAndNoListAnEmptyTitle)
 {
     struct Case
     {
@@ -210,24 +210,50 @@ TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitle)
         QStringList printers;
         QString current;
         QString shown;
+        // The menu's row marked as the current printer.
+        std::optional<int> marked;
     };
     const Case cases[] = {
         {"the current printer in the list",
          {QStringLiteral("Alpha"), QStringLiteral("Beta")},
          QStringLiteral("Beta"),
-         QStringLiteral("Beta")},
+         QStringLiteral("Beta"),
+         1},
         {"the current printer gone from the list",
          {QStringLiteral("Alpha"), QStringLiteral("Beta")},
          QStringLiteral("Removed"),
-         QString()},
-        {"no printers", {}, QString(), QString()},
+         QStringLiteral("Alpha"),
+         std::nullopt},
+        {"no printers", {}, QString(), QString(), std::nullopt},
     };
+    auto *dropdown = find<LabelDropdownButton>("PrinterDropdown");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         usePrinters(c.printers);
         PrinterUtil::setCurrentPrinter(c.current);
         editor->notifyListeners();
         EXPECT_EQ(printerTitle(), c.shown);
+
+        QTest::mouseClick(dropdown->button(), Qt::LeftButton);
+        FlyoutLayer *layer = dropdown->button()->controller()->layer();
+        if (c.printers.isEmpty()) {
+            EXPECT_EQ(layer, nullptr) << "nothing to choose from";
+            continue;
+        }
+        ASSERT_NE(layer, nullptr);
+        auto *menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->items().size(), size_t(c.printers.size()));
+        std::optional<int> marked;
+        for (size_t index = 0; index < menu->items().size(); ++index) {
+            const auto item = std::dynamic_pointer_cast<FluentMenuFlyoutItem>(menu->items().at(index));
+            ASSERT_NE(item, nullptr);
+            if (item->selected())
+                marked = int(index);
+        }
+        EXPECT_EQ(marked, c.marked);
+        QTest::keyClick(layer, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([dropdown] { return !dropdown->button()->controller()->isOpen(); }));
     }
 }
 

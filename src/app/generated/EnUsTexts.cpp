@@ -206,6 +206,7 @@ const AppText enUsEntries[] = {
     {"template_background", "Label background"},
     {"template_cloud", "Cloud templates"},
     {"template_time_format_none_toast", "Date format and time format cannot be [None] at the same time"},
+    {"template_elements_repaired_toast", "Some elements had a size that cannot be used and are shown at their smallest size"},
     {"template_open_file_path", "Open file path"},
     {"print_", ""},
     {"print_pdf", "PDF print"},

@@ -205,6 +205,7 @@ const AppText ruRuEntries[] = {
     {"template_background", "Фон этикетки"},
     {"template_cloud", "Облачные шаблоны"},
     {"template_time_format_none_toast", "Формат даты и формат времени не могут одновременно быть [Нет]"},
+    {"template_elements_repaired_toast", "Размер некоторых элементов нельзя было использовать, они показаны в наименьшем размере"},
     {"template_open_file_path", "Открыть папку файла"},
     {"print_", ""},
     {"print_pdf", "Печать PDF"},

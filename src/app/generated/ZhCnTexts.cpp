@@ -205,6 +205,7 @@ const AppText zhCnEntries[] = {
     {"template_background", "标签背景"},
     {"template_cloud", "云端模板"},
     {"template_time_format_none_toast", "日期格式和时间格式不能同时为【无】"},
+    {"template_elements_repaired_toast", "部分元素的尺寸无法使用，已按其最小尺寸显示"},
     {"template_open_file_path", "打开文件路径"},
     {"print_", ""},
     {"print_pdf", "PDF打印"},

@@ -206,6 +206,7 @@ const AppText zhTwEntries[] = {
     {"template_background", "標籤背景"},
     {"template_cloud", "雲端模板"},
     {"template_time_format_none_toast", "日期格式和時間格式不能同時為【無】"},
+    {"template_elements_repaired_toast", "部分元件的尺寸無法使用，已按其最小尺寸顯示"},
     {"template_open_file_path", "開啟檔案路徑"},
     {"print_", ""},
     {"print_pdf", "PDF列印"},

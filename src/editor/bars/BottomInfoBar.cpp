@@ -152,8 +152,8 @@ LabelDropdownButtonOptions BottomInfoBar::printerOptions(const QStringList &name
     printers.texts = names;
     printers.placement = FlyoutPlacementMode::topLeft;
     printers.selectedIndex = selected;
-    // A current printer that is not in the list shows no name rather than another printer's.
-    printers.text = selected ? names[*selected] : QString();
+    // Without a current printer in the list the first is shown, unmarked (none when there is no list).
+    printers.text = selected ? names[*selected] : names.value(0);
     printers.onSelected = [this](int index) { choosePrinter(index); };
     return printers;
 }

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,12 +97,18 @@ void TopTabFileButton::open()
         return;
     build();
     _waiting = true;
-    CorvanaController &editor = controller();
-    whenAnswered(CorvanaAction::builderRecentlyOpened(editor), *this, [this](const QStringList &titles) {
+    const quint64 asked = ++_asked;
+    const auto show = [this, asked](const QStringList &titles) {
+        if (!_waiting || asked != _asked)
+            return;
         _waiting = false;
         _anchor->showFlyout(
             {.items = menuItems(controller(), this, titles, CorvanaAction::builderHelpItems(controller()))});
-    });
+    };
+    // The user is waiting for the menu: a reply that does not come in time counts as no recent labels,
+    // and one that never comes leaves the button working.
+    QTimer::singleShot(recentTitlesWait, Qt::PreciseTimer, this, [show] { show({}); });
+    whenAnswered(CorvanaAction::builderRecentlyOpened(controller()), *this, show);
 }
 
 FluentMenuEntries TopTabFileButton::menuItems(CorvanaController &controller, QWidget *context,

@@ -9,7 +9,7 @@ Json LabelTemplateStorage::toJson() const
     return TemplateStorage::documentJson(schema.toJson(), templates);
 }
 
-LabelTemplateStorage LabelTemplateStorage::fromJson(const Json &document)
+LabelTemplateStorage LabelTemplateStorage::fromJson(const Json &document, int *repairedElements)
 {
     LabelJsonUtil::requireObject(document, "document");
     const auto templates = document.find("templates");
@@ -18,11 +18,17 @@ LabelTemplateStorage LabelTemplateStorage::fromJson(const Json &document)
                              + std::string(templates == document.end() ? "Null" : jsontext::kindName(*templates)));
     LabelTemplateStorage storage;
     storage.templates.reserve(static_cast<qsizetype>(templates->size()));
-    for (const Json &record : *templates)
-        storage.templates.append(CvNodeHelpers::fromJson(record));
+    int repaired = 0;
+    for (const Json &record : *templates) {
+        CvNodeHelpers::ReadElement element = CvNodeHelpers::readElement(record);
+        repaired += element.repaired ? 1 : 0;
+        storage.templates.append(std::move(element.node));
+    }
     const Json *schema = LabelJsonUtil::readObject(document, "schema");
     if (!schema)
         throw LabelJsonError("\"schema\": expected Map, found Null");
     storage.schema = LabelTemplateSchema::fromJson(*schema);
+    if (repairedElements)
+        *repairedElements = repaired;
     return storage;
 }

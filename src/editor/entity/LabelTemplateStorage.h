@@ -16,5 +16,7 @@ struct LabelTemplateStorage
     Json toJson() const;
     // "templates" first, each element through the editor's node reader in order, then "schema".
     // Throws LabelJsonError at the first failure; nothing is kept of a document that fails.
-    static LabelTemplateStorage fromJson(const Json &document);
+    // `repairedElements`, when given, counts the elements read at their kind's smallest size because
+    // their stored size could not be used (CvNodeHelpers::readElement).
+    static LabelTemplateStorage fromJson(const Json &document, int *repairedElements = nullptr);
 };

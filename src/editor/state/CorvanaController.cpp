@@ -98,26 +98,29 @@ CorvanaController::CorvanaController(const CorvanaSettings &settings, std::uniqu
 // ---- the document
 
 std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &onAppTemplate,
-                                                    const MissingFontsNotice &onDownloadFonts, const QString &json)
+                                                    const MissingFontsNotice &onDownloadFonts, const QString &json,
+                                                    const RepairedElementsNotice &onRepaired)
 {
     QString reason;
     const std::optional<Json> document = jsontext::decode(json, &reason);
     if (!document)
         return QStringLiteral("the label document is ") + reason;
-    return importJson(onAppTemplate, onDownloadFonts, *document);
+    return importJson(onAppTemplate, onDownloadFonts, *document, onRepaired);
 }
 
 std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &onAppTemplate,
-                                                    const MissingFontsNotice &onDownloadFonts, const Json &document)
+                                                    const MissingFontsNotice &onDownloadFonts, const Json &document,
+                                                    const RepairedElementsNotice &onRepaired)
 {
     ImportNotices notices;
     LabelTemplateStorage storage;
+    int repairedElements = 0;
     try {
         LabelJsonUtil::requireObject(document, "document");
         const auto templates = document.find("templates");
         if (templates != document.end() && templates->is_array())
             notices = scanElements(*templates, fontFolder());
-        storage = LabelTemplateStorage::fromJson(document);
+        storage = LabelTemplateStorage::fromJson(document, &repairedElements);
     } catch (const std::exception &failure) {
         // Every failure of a reader reaches the host as a value; the label stays as it was.
         return QString::fromUtf8(failure.what());
@@ -126,6 +129,8 @@ std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &on
         onDownloadFonts(notices.missingFonts);
     if (notices.madeByPhoneApp && onAppTemplate)
         onAppTemplate();
+    if (repairedElements > 0 && onRepaired)
+        onRepaired();
 
     const LabelTemplateSchema &schema = storage.schema;
     setLabelSize(schema.size);

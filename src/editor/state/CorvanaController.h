@@ -92,6 +92,8 @@ public:
     using AppTemplateNotice = std::function<void()>;
     // Fonts the document uses that are not in the font folder, one per download address.
     using MissingFontsNotice = std::function<void(const QList<LvFontFamilyPtr> &fonts)>;
+    // Elements whose stored size could not be used were given the smallest size of their kind.
+    using RepairedElementsNotice = std::function<void()>;
 
     // The label is `size` millimetres at three canvas units a millimetre; a nudge is one millimetre.
     explicit CorvanaController(const CorvanaSettings &settings, std::unique_ptr<TickTimer> timer = nullptr,
@@ -122,9 +124,9 @@ public:
     // Nothing when imported; otherwise why not, with the label left as it was. The notices are given
     // only for a document that reads, before the label changes, each at most once.
     std::optional<QString> importJson(const AppTemplateNotice &onAppTemplate, const MissingFontsNotice &onDownloadFonts,
-                                      const QString &json);
+                                      const QString &json, const RepairedElementsNotice &onRepaired = {});
     std::optional<QString> importJson(const AppTemplateNotice &onAppTemplate, const MissingFontsNotice &onDownloadFonts,
-                                      const Json &document);
+                                      const Json &document, const RepairedElementsNotice &onRepaired = {});
     // 1 when the stored document text shows the label as it is (size, scale, shape, turns,
     // background image and every node by id), -1 when it differs, 0 when it cannot be read.
     int isEqualTemplate(const QString &json) const;

@@ -172,7 +172,8 @@ void NewTemplateLogic::importDocument(const QString &json)
                 _state.controller->notifyListeners();
         });
     };
-    if (_state.controller->importJson(onAppTemplate, onMissingFonts, json))
+    const auto onRepaired = [] { BWDialogHelper::showToast(translate("template_elements_repaired_toast")); };
+    if (_state.controller->importJson(onAppTemplate, onMissingFonts, json, onRepaired))
         _loadFailed = true;
 }
 

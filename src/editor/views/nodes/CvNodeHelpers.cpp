@@ -5,6 +5,7 @@
 #include "CvImageNode.h"
 #include "CvLineNode.h"
 #include "CvMaterialNode.h"
+#include "CvNodeJson.h"
 #include "CvSerialNode.h"
 #include "CvShapeNode.h"
 #include "CvTextNode.h"
@@ -14,32 +15,78 @@
 
 namespace CvNodeHelpers {
 
-CanvasNodePtr fromJson(const Json &record)
+namespace {
+
+using Reader = CanvasNodePtr (*)(const Json &record);
+
+template <auto read>
+CanvasNodePtr readAs(const Json &record)
 {
-    LabelJsonUtil::requireObject(record, "node record");
-    const std::optional<NodeCode> code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code");
-    switch (code.value_or(NodeCode::Unknown)) {
+    return read(record);
+}
+
+// The editor's reader of the kind, or nothing for a code it has no node kind for.
+Reader readerOf(NodeCode code)
+{
+    switch (code) {
     case NodeCode::Text:
-        return CvTextNode::formJson(record);
+        return &readAs<&CvTextNode::formJson>;
     case NodeCode::SerialNumber:
-        return CvSerialNode::fromJson(record);
+        return &readAs<&CvSerialNode::fromJson>;
     case NodeCode::Datetime:
-        return CvDateTimeNode::fromJson(record);
+        return &readAs<&CvDateTimeNode::fromJson>;
     case NodeCode::Barcode:
     case NodeCode::Qrcode:
-        return CvBarcodeNode::fromJson(record);
+        return &readAs<&CvBarcodeNode::fromJson>;
     case NodeCode::Image:
-        return CvImageNode::fromJson(record);
+        return &readAs<&CvImageNode::fromJson>;
     case NodeCode::Material:
     case NodeCode::Symbol:
-        return CvMaterialNode::fromJson(record);
+        return &readAs<&CvMaterialNode::fromJson>;
     case NodeCode::Line:
-        return CvLineNode::fromJson(record);
+        return &readAs<&CvLineNode::fromJson>;
     case NodeCode::Path:
-        return CvShapeNode::fromJson(record);
+        return &readAs<&CvShapeNode::fromJson>;
     default:
-        return UnknownNode::fromJson(record);
+        return nullptr;
     }
+}
+
+// Lines and shapes cap their size by "max_size".
+bool hasSizeCap(NodeCode code)
+{
+    return code == NodeCode::Line || code == NodeCode::Path;
+}
+
+} // namespace
+
+ReadElement readElement(const Json &record)
+{
+    LabelJsonUtil::requireObject(record, "node record");
+    const NodeCode code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code").value_or(NodeCode::Unknown);
+    const Reader read = readerOf(code);
+    if (!read)
+        return {UnknownNode::fromJson(record)};
+
+    const bool brokenSize = CvNodeJson::hasUnusableSize(record, "size");
+    const bool brokenCap = hasSizeCap(code) && CvNodeJson::hasUnusableSize(record, "max_size");
+    if (!brokenSize && !brokenCap)
+        return {read(record)};
+
+    // The kind's reader builds the element from a record with a size it accepts; the size the kind
+    // allows at the least replaces it once the node exists to say what that is.
+    Json usable = record;
+    usable["size"] = LabelJsonUtil::sizeToJson(CvNodeJson::standInSize);
+    if (brokenCap)
+        usable["max_size"] = nullptr;
+    CanvasNodePtr node = read(usable);
+    node->setSize(node->minBundleSize());
+    return {std::move(node), true};
+}
+
+CanvasNodePtr fromJson(const Json &record)
+{
+    return readElement(record).node;
 }
 
 } // namespace CvNodeHelpers

@@ -15,10 +15,15 @@ T present(std::optional<T> value, const char *key, const char *expected)
     return *std::move(value);
 }
 
-QSizeF checkedPositive(QSizeF size, const char *key)
+bool isUsable(QSizeF size)
 {
     const auto positive = [](double side) { return std::isfinite(side) && side > 0; };
-    if (!positive(size.width()) || !positive(size.height())) {
+    return positive(size.width()) && positive(size.height());
+}
+
+QSizeF checkedPositive(QSizeF size, const char *key)
+{
+    if (!isUsable(size)) {
         throw LabelJsonError(std::string("\"") + key + "\": width and height must be above zero, found "
                              + jsontext::formatDouble(size.width()) + " x " + jsontext::formatDouble(size.height()));
     }
@@ -57,6 +62,11 @@ std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key)
     if (!LabelJsonUtil::readObject(record, key))
         return std::nullopt;
     return positiveSize(record, key);
+}
+
+bool hasUnusableSize(const Json &record, const char *key)
+{
+    return LabelJsonUtil::readObject(record, key) && !isUsable(LabelJsonUtil::readSize(record, key));
 }
 
 LabelCanvasNode::Options nodeOptions(const Json &record, Permissions permissions)

@@ -2,7 +2,8 @@
 // The editor's reading of the keys every element record holds, and of required keys and sizes.
 // The editor is stricter than the engine's own readers: "allow_resize" and "allow_move" must be
 // stored, "refkey" and "value" are not taken back, and a size that is not above zero is refused
-// at reading, before any layout divides by it. Every failure throws LabelJsonError naming the key.
+// at reading, before any layout divides by it (the document's reader gives such an element a usable
+// size first, CvNodeHelpers). Every failure throws LabelJsonError naming the key.
 
 #include "LabelJsonUtil.h"
 #include "node/LabelCanvasNode.h"
@@ -21,6 +22,11 @@ std::int64_t requiredInteger(const Json &record, const char *key);
 QSizeF positiveSize(const Json &record, const char *key = "size");
 // As positiveSize, none when the key is absent or null.
 std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key);
+// The object under `key` is stored with a width or height that is not a finite number above zero.
+// Throws as positiveSize does for values of the wrong type.
+bool hasUnusableSize(const Json &record, const char *key);
+// A size every node kind accepts: the canvas's smallest, square.
+inline constexpr QSizeF standInSize{10, 10};
 
 // Whether "allow_resize" and "allow_move" must be stored (else each is true when absent).
 enum class Permissions { Required, DefaultTrue };
