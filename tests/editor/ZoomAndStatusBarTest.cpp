@@ -235,11 +235,12 @@ TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListShowsTheFirstNameUnmarkedAndN
         EXPECT_EQ(printerTitle(), c.shown);
 
         QTest::mouseClick(dropdown->button(), Qt::LeftButton);
-        FlyoutLayer *layer = dropdown->button()->controller()->layer();
+        // The layer of a closed menu lingers until its deferred deletion: ask whether one is open.
         if (c.printers.isEmpty()) {
-            EXPECT_EQ(layer, nullptr) << "nothing to choose from";
+            EXPECT_FALSE(dropdown->button()->controller()->isOpen()) << "nothing to choose from";
             continue;
         }
+        FlyoutLayer *layer = dropdown->button()->controller()->layer();
         ASSERT_NE(layer, nullptr);
         auto *menu = qobject_cast<FluentMenuFlyout *>(layer->root()->content());
         ASSERT_NE(menu, nullptr);
