@@ -7,6 +7,7 @@
 #include "ChangeStack.h"
 #include "InfiniteCanvasNode.h"
 #include "KeySet.h"
+#include "LengthUnit.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -44,6 +45,9 @@ public:
     // Canvas units a millimetre; a read document may bring its own.
     double unitScale() const { return _unitScale; }
     void setUnitScale(double unitScale) { _unitScale = unitScale; }
+    // The unit the user reads lengths in: the rulers count in it. Does not notify.
+    LengthUnit lengthUnit() const { return _lengthUnit; }
+    void setLengthUnit(LengthUnit unit) { _lengthUnit = unit; }
     int quarterTurns() const { return _quarterTurns; }
     void setQuarterTurns(int turns) { _quarterTurns = turns; }
     static constexpr double minScale = 0.1;
@@ -254,6 +258,7 @@ private:
     bool _circular;
     QSizeF _labelSize;
     double _unitScale = 3;
+    LengthUnit _lengthUnit = LengthUnit::mm;
     int _quarterTurns = 0;
     std::optional<QSizeF> _viewportSize;
     double _scale = 1.0;

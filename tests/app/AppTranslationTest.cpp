@@ -65,12 +65,15 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
         for (auto text = table->cbegin(); text != table->cend(); ++text) {
             EXPECT_EQ(text->isEmpty(), groups.contains(text.key())) << text.key().toStdString() << " in " << table.key().toStdString();
             // Only the counts of failed font downloads, of record deletions and of templates not yet
-            // uploaded, and the printer's name in its settings' title, take an argument.
+            // uploaded, the printer's name in its settings' title, and the limits of the new-template
+            // dialog's inputs take an argument.
             EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download" ||
                                                                text.key() == u"failure_delete_records" ||
                                                                text.key() == u"dialog_sign_out_unsent" ||
                                                                text.key() == u"dialog_template_clear_unsent" ||
-                                                               text.key() == u"print_preferences_title")
+                                                               text.key() == u"print_preferences_title" ||
+                                                               text.key() == u"hint_template_custom_column0" ||
+                                                               text.key() == u"hint_template_custom_column_space")
                 << text.key().toStdString() << " in " << table.key().toStdString();
         }
     }

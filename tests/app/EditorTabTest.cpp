@@ -31,6 +31,8 @@
 #include "TemplateCustomPage.h"
 #include "TemplateCustomUtil.h"
 #include "TemplateFile.h"
+#include "TitleBarButtons.h"
+#include "TitleBarMoreDialog.h"
 #include "WaitFor.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
@@ -49,10 +51,12 @@
 #include "views/nodes/CvTextNode.h"
 #include "font/FontRegistry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -98,6 +102,16 @@ Json recordOf(const Json &document, const Json &id)
         if (record.at("id") == id)
             return record;
     }
+    return nullptr;
+}
+
+// A shown widget of the kind anywhere in the application (a pop-up menu), or null.
+template<class View>
+View *visibleWidget()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *view = qobject_cast<View *>(widget); view && view->isVisible())
+            return view;
     return nullptr;
 }
 
@@ -223,6 +237,23 @@ protected:
             QCoreApplication::processEvents();
         }
         return image;
+    }
+    // Presses the editor's New command: the new-template dialog it opens.
+    static TemplateCustomPage *newLabelDialog(NewTemplatePage &tab)
+    {
+        press(tab.editorView(), QStringLiteral("tbar_new"));
+        if (!waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }))
+            return nullptr;
+        return topPage<TemplateCustomPage>();
+    }
+    // Confirms the dialog: the tab the new label opens in.
+    NewTemplatePage *create(TemplateCustomPage &dialog) const
+    {
+        const int before = int(logic().state().pages.size());
+        QTest::mouseClick(dialog.leftBar()->sendButton(), Qt::LeftButton);
+        if (!waitFor([&] { return int(logic().state().pages.size()) == before + 1; }))
+            return nullptr;
+        return page(before);
     }
     // The template rows: "title|fileName".
     static QStringList rows()
@@ -1090,24 +1121,80 @@ TEST_F(EditorTabTest, TheNewCommandOpensTheLabelMadeInTheNewTemplateDialogInANew
     NewTemplatePage *tab = open(label(100, 60));
     ASSERT_NE(tab, nullptr);
     const int before = int(logic().state().pages.size());
-    press(tab->editorView(), QStringLiteral("tbar_new"));
-    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
-    TemplateCustomPage *dialog = topPage<TemplateCustomPage>();
+    TemplateCustomPage *dialog = newLabelDialog(*tab);
+    ASSERT_NE(dialog, nullptr);
     dialog->util()->title()->setText(QStringLiteral("Crates"));
     QLineEdit *width = dialog->leftBar()->sizeCell()->widthInput()->textField()->lineEdit();
     width->setFocus();
     width->selectAll();
     QTest::keyClicks(width, QStringLiteral("80"));
     width->clearFocus();
-    QTest::mouseClick(dialog->leftBar()->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return int(logic().state().pages.size()) == before + 1; }));
-    NewTemplatePage *created = page(before);
+    NewTemplatePage *created = create(*dialog);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(logic().state().selectedIndex, before);
     EXPECT_EQ(created->record().title, QStringLiteral("Crates"));
     EXPECT_DOUBLE_EQ(created->record().width, 80);
     EXPECT_TRUE(created->record().db_id.isEmpty()) << "a new label, not yet saved";
     EXPECT_EQ(CacheUtil::getTemplate().title, QStringLiteral("Crates")) << "remembered for the next new label";
+}
+
+TEST_F(EditorTabTest, InInchesTheDefaultLabelIsExactlyItsSizeAndTheEditorFollowsAUnitChange)
+{
+    CacheUtil::setUnit(UnitType::inch);
+    NewTemplatePage *first = open(label(100, 60));
+    ASSERT_NE(first, nullptr);
+    // The first new label offered is 100 by 100 mm, shown as 3.94 by 3.94 inch: created untouched.
+    TemplateCustomPage *dialog = newLabelDialog(*first);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->leftBar()->sizeCell()->widthInput()->textField()->lineEdit()->text(), QStringLiteral("3.94"));
+    NewTemplatePage *tab = create(*dialog);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(waitFor([&] { return tab->logic().isLoaded() && tab->editorView()->isVisible(); }));
+    EXPECT_EQ(tab->record().width, 100.0);
+    EXPECT_EQ(tab->record().height, 100.0);
+    CorvanaController &controller = tab->logic().controller();
+    EXPECT_EQ(controller.labelSize(), QSizeF(300, 300));
+
+    CorvanaView *editor = tab->editorView();
+    const auto statusText = [editor] { return editor->findChild<QLabel *>(QStringLiteral("LabelSpecification"))->text(); };
+    // The label settings panel's width box and the tool bar's X box: their value and unit.
+    const auto boxOf = [editor](const char *panel, const char *name) {
+        QWidget *parent = editor->findChild<QWidget *>(QLatin1String(panel));
+        return parent ? parent->findChild<LabelNumberBox *>(QLatin1String(name)) : nullptr;
+    };
+    const auto boxShows = [](LabelNumberBox *box) {
+        return box->numberBox()->lineEdit()->text() + u' '
+               + box->findChild<QLabel *>(QStringLiteral("unitText"))->text();
+    };
+    // A major tick of the ruler along the top reaches its outer edge; `at` is canvas units.
+    const auto majorTickAt = [&controller, editor](double at) {
+        const QImage image = editor->labelCanvas()->canvas()->grab().toImage();
+        const int x = int(controller.transform().map(QPointF(at, 0)).x());
+        for (int column = x - 1; column <= x + 1; ++column)
+            if (qRed(image.pixel(column, 2)) < 190)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(statusText(), QStringLiteral("Label specifications：3.94*3.94 in, 1 column"));
+    EXPECT_EQ(boxShows(boxOf("LabelSettingsView", "widthBox")), QStringLiteral("3.94 inch"));
+    EXPECT_EQ(boxShows(boxOf("TopTabsView", "xBox")), QStringLiteral("0.0 inch"));
+    EXPECT_TRUE(majorTickAt(76.2)) << "an inch";
+    EXPECT_FALSE(majorTickAt(90));
+
+    // The unit chosen in the title bar's menu reaches the open editor.
+    QTest::mouseClick(qobject_cast<TitleBarButton *>(window->mainPage()->moreButton())->button(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return visibleWidget<TitleBarMoreDialog>() != nullptr; }));
+    QTest::mouseClick(visibleWidget<TitleBarMoreDialog>()->unitRow(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return visibleWidget<AppUnitDialog>() != nullptr; }));
+    QTest::mouseClick(visibleWidget<AppUnitDialog>()->rowOf(UnitType::mm), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return statusText() == QStringLiteral("Label specifications：100*100 mm, 1 column"); }))
+        << statusText().toStdString();
+    EXPECT_EQ(boxShows(boxOf("LabelSettingsView", "widthBox")), QStringLiteral("100.0 mm"));
+    EXPECT_EQ(boxShows(boxOf("TopTabsView", "xBox")), QStringLiteral("0.0 mm"));
+    EXPECT_TRUE(majorTickAt(90)) << "three centimetres";
+    EXPECT_FALSE(majorTickAt(76.2));
+    EXPECT_EQ(controller.labelSize(), QSizeF(300, 300)) << "only what is shown changed";
+    EXPECT_EQ(first->logic().controller().lengthUnit(), LengthUnit::mm) << "every open editor follows";
 }
 
 TEST_F(EditorTabTest, TheLabelSettingsCommandChangesTheTabsLabelAndKeepsItsIdentity)

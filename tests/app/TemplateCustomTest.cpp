@@ -180,9 +180,9 @@ TEST_F(TemplateCustomTest, FirstOpeningOffersA100MmCustomRectangleNamedTodayAnd0
     EXPECT_EQ(left()->bgCell()->colorText()->text(), u"#FFFFFFFF"_s);
     EXPECT_EQ(left()->sendButton()->options().text, u"Create"_s);
     EXPECT_TRUE(left()->bgCell()->addImageBox()->isVisibleTo(page));
-    EXPECT_EQ(widthInput()->findChild<TemplateCustomCaption *>()->text(), u"Width (Maximum support 190mm)"_s);
-    EXPECT_EQ(left()->columnsInput()->findChild<TemplateCustomCaption *>()->text(),
-              u"Columns (Maximum support 10 column)"_s);
+    EXPECT_EQ(widthInput()->findChild<TemplateCustomCaption *>()->text(), u"Width (up to 190 mm)"_s);
+    EXPECT_EQ(left()->columnsInput()->findChild<TemplateCustomCaption *>()->text(), u"Columns (up to 10 columns)"_s);
+    EXPECT_EQ(left()->gapInput()->findChild<TemplateCustomCaption *>()->text(), u"Column spacing (up to 10 mm)"_s);
 }
 
 TEST_F(TemplateCustomTest, CreatingRemembersTheLabelAndAdvancesTheDefaultNameOnlyWhenItWasKept)
@@ -267,30 +267,53 @@ TEST_F(TemplateCustomTest, LabelSettingsStartFromTheRecordAndStoreNothing)
     const std::optional<TemplateBean> edited = send();
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->title, u"Shelf"_s);
-    EXPECT_EQ(edited->width, 41.0);
+    EXPECT_EQ(edited->width, 40.5) << "a width shown rounded and left alone stays what it was";
     EXPECT_FALSE(CacheHelper::getObject(CacheKeys::KEY_TEMPLATE).has_value());
     EXPECT_TRUE(CacheUtil::readCustomTemplate().isEmpty());
 }
 
-TEST_F(TemplateCustomTest, InchesShowTwoDecimalsAndComeBackAsMillimetres)
+TEST_F(TemplateCustomTest, InInchesTheDefaultLabelIsCreatedAtExactlyItsSize)
 {
     CacheUtil::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(widthInput()->isDecimal());
     EXPECT_EQ(edit(widthInput())->text(), u"3.94"_s);
-    type(heightInput(), u"0.2"_s);
-    EXPECT_EQ(edit(heightInput())->text(), u"0.39"_s);
+    EXPECT_EQ(edit(heightInput())->text(), u"3.94"_s);
+    EXPECT_EQ(widthInput()->findChild<TemplateCustomCaption *>()->text(), u"Width (up to 7.48 in)"_s);
+    EXPECT_EQ(left()->gapInput()->findChild<TemplateCustomCaption *>()->text(), u"Column spacing (up to 0.39 in)"_s);
+    // Visited, or the shown value typed again: 3.94 inch is the 100 mm it was shown from.
+    visit(widthInput());
+    type(heightInput(), u"3.94"_s);
     std::optional<TemplateBean> created = send();
     ASSERT_TRUE(created);
-    EXPECT_DOUBLE_EQ(created->width, 100.08);
-    EXPECT_DOUBLE_EQ(created->height, 9.91);
+    EXPECT_EQ(created->width, 100.0);
+    EXPECT_EQ(created->height, 100.0);
+    EXPECT_EQ(created->column_gap, 2.0);
+}
+
+TEST_F(TemplateCustomTest, InInchesATypedLengthIsConvertedAndALimitIsItsExactSize)
+{
+    CacheUtil::setUnit(UnitType::inch);
+    ASSERT_NE(open(), nullptr);
+    type(widthInput(), u"1.5"_s);
+    type(heightInput(), u"0.2"_s);
+    EXPECT_EQ(edit(heightInput())->text(), u"0.39"_s);
+    type(left()->columnsInput(), u"2"_s);
+    type(left()->gapInput(), u"0.5"_s);
+    EXPECT_EQ(edit(left()->gapInput())->text(), u"0.39"_s);
+    std::optional<TemplateBean> created = send();
+    ASSERT_TRUE(created);
+    EXPECT_DOUBLE_EQ(created->width, 38.1);
+    EXPECT_EQ(created->height, 10.0) << "the smallest size, not 9.91 mm";
+    EXPECT_EQ(created->column_gap, 10.0) << "the largest gap, not 9.91 mm";
 
     ASSERT_NE(open(), nullptr);
     type(widthInput(), u"7.9"_s);
     EXPECT_EQ(edit(widthInput())->text(), u"7.48"_s);
     created = send();
     ASSERT_TRUE(created);
-    EXPECT_DOUBLE_EQ(created->width, 189.99);
+    EXPECT_EQ(created->width, 190.0) << "the largest size, not 189.99 mm";
+    EXPECT_DOUBLE_EQ(created->height, 10.0) << "the stored label's height, left alone";
 }
 
 TEST_F(TemplateCustomTest, OneColumnSendsTheDefaultGapAndACircleSendsItsDiameterTwice)
@@ -342,6 +365,9 @@ TEST_F(TemplateCustomTest, AChosenSpecificationStaysChosenWhileItsFieldsAreOnlyV
         const std::optional<TemplateBean> sent = send();
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->shape_id, u"r50"_s);
+        EXPECT_EQ(sent->width, 50.0);
+        EXPECT_EQ(sent->height, 30.0);
+        EXPECT_EQ(sent->column_gap, 2.5);
     }
 }
 

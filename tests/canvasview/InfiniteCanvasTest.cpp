@@ -137,6 +137,34 @@ TEST_F(InfiniteCanvasTest, MinorRulerTicksOnlyAboveTheZoomThreshold)
     EXPECT_TRUE(inked(grabAt(2), 100 + 30));
 }
 
+TEST_F(InfiniteCanvasTest, InInchesTheRulerTicksEveryTenthOfAnInchAndNumbersWholeInches)
+{
+    EXPECT_DOUBLE_EQ(CanvasOverlays::rulerTick(3, LengthUnit::mm), 3);
+    EXPECT_DOUBLE_EQ(CanvasOverlays::rulerTick(3, LengthUnit::inch), 7.62);
+    EXPECT_EQ(CanvasOverlays::rulerNumber(20, LengthUnit::mm), QStringLiteral("20"));
+    EXPECT_EQ(CanvasOverlays::rulerNumber(20, LengthUnit::inch), QStringLiteral("2"));
+    EXPECT_EQ(CanvasOverlays::rulerNumber(-10, LengthUnit::inch), QStringLiteral("-1"));
+    EXPECT_TRUE(CanvasOverlays::showsMinorTicks(1, 7.62)) << "tenths of an inch are 7.62 pixels apart at zoom 1";
+
+    // Only major ticks reach the ruler's outer edge (the horizontal ruler along the top).
+    const auto major = [](const QImage &image, double x) {
+        const int column = static_cast<int>(x);
+        for (int c = column - 1; c <= column + 1; ++c) {
+            if (qRed(image.pixel(c, 2)) < 190)
+                return true;
+        }
+        return false;
+    };
+    const QImage millimetres = grabAt(1);
+    EXPECT_TRUE(major(millimetres, 100 + 30)) << "a centimetre";
+    EXPECT_FALSE(major(millimetres, 100 + 76.2));
+    controller.setLengthUnit(LengthUnit::inch);
+    const QImage inches = grabAt(1);
+    EXPECT_FALSE(major(inches, 100 + 30));
+    EXPECT_TRUE(major(inches, 100 + 76.2)) << "an inch";
+    EXPECT_TRUE(major(inches, 100 + 2 * 76.2));
+}
+
 TEST_F(InfiniteCanvasTest, NoDotsAtHalfZoom)
 {
     const auto dots = [](const QImage &image) {

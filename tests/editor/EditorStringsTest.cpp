@@ -17,7 +17,7 @@ const char *const editorKeys[] = {
     "itf_hint_text", "barcode_error", "tbar_file", "tbar_new", "tbar_open", "tbar_save", "tbar_print",
     "tbar_undo", "tbar_redo", "tbar_cut", "tbar_copy", "tbar_paste", "tbar_delete", "tbar_label_set",
     "tbar_label_rotate", "tbar_x_axis", "tbar_y_axis", "tbar_width", "tbar_height",
-    "tbar_rotate_angle", "bbar_column", "bbar_location", "bbar_label", "menu_new", "menu_opne",
+    "tbar_rotate_angle", "bbar_column", "bbar_columns", "bbar_location", "bbar_label", "menu_new", "menu_opne",
     "menu_save", "menu_save_as", "menu_save_as_cloud", "menu_save_as_local", "menu_save_as_jpg",
     "menu_save_as_png", "menu_save_as_pdf", "menu_recently_opened", "menu_print", "menu_label_set",
     "menu_options", "menu_help", "menu_exit", "menu_all_select", "menu_adapt_window", "menu_unlock",
@@ -37,7 +37,7 @@ const char *const editorKeys[] = {
     "shape_thickness", "shape_radian", "shape_fill", "label_rectangle", "label_circular",
     "label_custom", "label_size", "label_shape", "label_diameter", "label_width", "label_height",
     "label_size_max", "label_column", "label_column_max", "label_column_space", "label_print",
-    "label_background_no_print", "label_background_add", "image_source", "image_replace",
+    "label_background_no_print", "label_note", "label_background_add", "image_source", "image_replace",
     "image_print_effect", "image_effect_original", "image_effect_black_White", "image_effect_Jitter",
     "image_crop", "image_zoom", "image_zoom_scale", "image_zoom_free", "image_threshold", "tip_new",
     "tip_open", "tip_save", "tip_print", "tip_undo", "tip_redo", "tip_cut", "tip_copy", "tip_paset",
@@ -81,8 +81,8 @@ QString text(const StringTable &table, const char *key)
 TEST(EditorStringTables, EachTableHasTheSameKeysInTheSameOrderAndNoEmptyText)
 {
     const QStringList keys = expectedKeys();
-    ASSERT_EQ(keys.size(), 183);
-    ASSERT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 183);
+    ASSERT_EQ(keys.size(), 185);
+    ASSERT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 185);
     for (const TableRow &row : editorTables()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.table.keys(), keys);

@@ -5,6 +5,7 @@
 #include "PanelViewFixture.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "localizations/EditorStrings.h"
 #include "components/LabelButton.h"
 #include "config/CorvanaConfig.h"
 #include "image/LvImage.h"
@@ -34,9 +35,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -199,18 +203,81 @@ TEST_F(LabelSettingsViewTest, OneColumnHidesTheGapAndTheGapKeepsItsDecimal)
     EXPECT_FALSE(editor->canUndo());
 }
 
-TEST_F(LabelSettingsViewTest, TheNotesShowTheirLimitsWithOneDecimalBetweenFullWidthParentheses)
+TEST_F(LabelSettingsViewTest, TheNotesReadAsTheLanguageWritesThemInTheUnitChosen)
 {
-    QStringList notes;
-    for (const CustomTextHint *hint : panel()->findChildren<CustomTextHint *>()) {
-        QTextDocument shown;
-        shown.setHtml(hint->text());
-        notes << shown.toPlainText();
+    const struct
+    {
+        QLocale locale;
+        LengthUnit unit;
+        QStringList notes;
+    } rows[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         LengthUnit::mm,
+         {u"Width (up to 190 mm)"_s, u"Height (up to 190 mm)"_s, u"Columns (up to 10 columns)"_s,
+          u"Column spacing (up to 10 mm)"_s, u"Label printing (the background image is not printed)"_s}},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         LengthUnit::inch,
+         {u"Width (up to 7.48 in)"_s, u"Height (up to 7.48 in)"_s, u"Columns (up to 10 columns)"_s,
+          u"Column spacing (up to 0.39 in)"_s}},
+        {QLocale(QLocale::Chinese, QLocale::China),
+         LengthUnit::mm,
+         {u"宽度（最大支持190 mm）"_s, u"列数（最多支持10列）"_s, u"列距（最大支持10 mm）"_s, u"标签打印（背景图不打印）"_s}},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan),
+         LengthUnit::inch,
+         {u"寬度（最大支援7.48 in）"_s, u"列數（最多支援10列）"_s, u"列距（最大支援0.39 in）"_s, u"標籤列印（背景圖不列印）"_s}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.locale.name().toStdString() + (row.unit == LengthUnit::inch ? " inch" : " mm"));
+        registerEditorLanguages(row.locale);
+        editor->setLengthUnit(row.unit);
+        // A view made in the language.
+        view.reset();
+        showView({});
+        ASSERT_NE(panel(), nullptr);
+        QStringList notes;
+        for (const CustomTextHint *hint : panel()->findChildren<CustomTextHint *>()) {
+            QTextDocument shown;
+            shown.setHtml(hint->text());
+            notes << shown.toPlainText();
+        }
+        for (const QString &expected : row.notes)
+            EXPECT_TRUE(notes.contains(expected)) << expected.toStdString() << "\n" << notes.join(u'|').toStdString();
     }
-    for (const char *expected :
-         {"Width\uFF08Maximum support 190.0mm\uFF09", "Columns\uFF08Maximum support 10.0column\uFF09",
-          "Column spacing\uFF08Maximum support 10.0mm\uFF09"})
-        EXPECT_TRUE(notes.contains(QString::fromUtf8(expected))) << expected << "\n" << notes.join(u'|').toStdString();
+    registerEditorLanguages(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST_F(LabelSettingsViewTest, InInchesTheBoxesShowHundredthsAndALengthLeftAsShownStaysExact)
+{
+    editor->setLengthUnit(LengthUnit::inch);
+    editor->setColumnCount(2);
+    editor->setColumnSpacing(2);
+    editor->notifyListeners();
+    EXPECT_EQ(shown("widthBox"), u"1.57"_s);
+    EXPECT_EQ(shown("heightBox"), u"1.18"_s);
+    EXPECT_EQ(shown("columnGapBox"), u"0.08"_s);
+    for (const char *name : {"widthBox", "columnGapBox"})
+        EXPECT_EQ(field<LabelNumberBox>(name)->findChild<QLabel *>(u"unitText"_s)->text(), u"inch"_s) << name;
+
+    // Visited and left, or the shown value typed again: the label keeps its exact size and gap.
+    QTest::mouseClick(box("widthBox")->lineEdit(), Qt::LeftButton);
+    leave();
+    type("heightBox", u"1.18"_s);
+    type("columnGapBox", u"0.08"_s);
+    EXPECT_EQ(labelMM(), QSizeF(40, 30));
+    EXPECT_DOUBLE_EQ(editor->columnSpacing(), 2);
+    EXPECT_EQ(editor->templateShapeId(), u"r40"_s) << "the size did not change";
+
+    // A typed length is converted; the limits are the exact millimetres they stand for.
+    type("widthBox", u"2.5"_s);
+    EXPECT_DOUBLE_EQ(labelMM().width(), 63.5);
+    type("widthBox", u"9"_s);
+    EXPECT_EQ(shown("widthBox"), u"7.48"_s);
+    EXPECT_DOUBLE_EQ(labelMM().width(), 190);
+    type("heightBox", u"0.1"_s);
+    EXPECT_DOUBLE_EQ(labelMM().height(), 10);
+    type("columnGapBox", u"0.125"_s);
+    EXPECT_EQ(shown("columnGapBox"), u"0.12"_s) << "two decimals in inches";
+    EXPECT_DOUBLE_EQ(editor->columnSpacing(), 3.05);
 }
 
 TEST_F(LabelSettingsViewTest, TheSizeKindsApplyTheFirstSpecificationOrMakeTheLabelCustom)

@@ -135,6 +135,27 @@ TEST_F(ShapeLinePanelTest, ALengthInMillimetresSetsEveryLinesWidthAndKeepsItsHei
     EXPECT_EQ(undoSteps(), 1);
 }
 
+TEST_F(ShapeLinePanelTest, InInchesTheLengthShowsAndTakesHundredthsOfAnInch)
+{
+    editor->setLengthUnit(LengthUnit::inch);
+    solid->update({.size = QSizeF(60, 12)});
+    selectOnly({"solid", "dotted"});
+    // The front line, "dotted": 10 mm.
+    EXPECT_EQ(box("length")->lineEdit()->text(), QStringLiteral("0.39"));
+    EXPECT_EQ(box("length")->field()->findChild<QLabel *>(QStringLiteral("unitText"))->text(), QStringLiteral("inch"));
+    type(box("length"), QStringLiteral("1.25"));
+    leave();
+    const double width = CvUtils::toTemplate(31.75, *editor);
+    EXPECT_EQ(solid->realSize(), QSizeF(width, 12));
+    EXPECT_EQ(dotted->realSize(), QSizeF(width, 20));
+    EXPECT_EQ(box("length")->lineEdit()->text(), QStringLiteral("1.25"));
+
+    editor->setLengthUnit(LengthUnit::mm);
+    editor->notifyListeners();
+    EXPECT_EQ(box("length")->lineEdit()->text(), QStringLiteral("31.8")) << "back to tenths of a millimetre";
+    EXPECT_EQ(box("length")->field()->findChild<QLabel *>(QStringLiteral("unitText"))->text(), QStringLiteral("mm"));
+}
+
 TEST_F(ShapeLinePanelTest, ALengthStaysWithinTheLinesOwnLimits)
 {
     selectOnly({"solid"});

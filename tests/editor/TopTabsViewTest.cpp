@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -271,6 +272,42 @@ TEST_F(TopTabsViewTest, AWidthBelowTheMinimumIsTheMinimumAndTheBoxShowsWhatTheNo
     EXPECT_EQ(shown("widthBox"), QStringLiteral("3.33"));
     EXPECT_DOUBLE_EQ(mmSize(box).height(), 10);
     EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(TopTabsViewTest, InInchesTheBoxesShowInchesAndAValueLeftAsShownKeepsTheNodeExact)
+{
+    editor->setLengthUnit(LengthUnit::inch);
+    select({QStringLiteral("box"), QStringLiteral("pinned")});
+    // The front-most node, "pinned": 10 by 10 mm at 30, 10 mm.
+    EXPECT_EQ(shown("xBox"), QStringLiteral("1.18"));
+    EXPECT_EQ(shown("widthBox"), QStringLiteral("0.39"));
+    for (const char *name : {"xBox", "yBox", "widthBox", "heightBox"}) {
+        auto *unit = bar()->findChild<LabelNumberBox *>(QString::fromLatin1(name))->findChild<QLabel *>(QStringLiteral("unitText"));
+        EXPECT_EQ(unit->text(), QStringLiteral("inch")) << name;
+    }
+
+    // Refilled after emptying, or typed as shown: the front node keeps its exact place and size,
+    // and the other selected node takes them exactly.
+    type("xBox", QString());
+    type("widthBox", QStringLiteral("0.39"));
+    EXPECT_DOUBLE_EQ(mmAt(pinned).x(), 30);
+    EXPECT_DOUBLE_EQ(mmAt(box).x(), 30);
+    EXPECT_EQ(mmSize(pinned), QSizeF(10, 10));
+    EXPECT_EQ(mmSize(box), QSizeF(20, 10)) << "the front node's own width changes no node";
+
+    // A typed inch is 25.4 mm.
+    type("yBox", QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(mmAt(pinned).y(), 25.4);
+    type("heightBox", QStringLiteral("0.5"));
+    EXPECT_DOUBLE_EQ(mmSize(pinned).height(), 12.7);
+    EXPECT_EQ(shown("heightBox"), QStringLiteral("0.5"));
+
+    // Back in millimetres, at the next build.
+    editor->setLengthUnit(LengthUnit::mm);
+    editor->notifyListeners();
+    EXPECT_EQ(shown("yBox"), QStringLiteral("25.4"));
+    EXPECT_EQ(bar()->findChild<LabelNumberBox *>(QStringLiteral("yBox"))->findChild<QLabel *>(QStringLiteral("unitText"))->text(),
+              QStringLiteral("mm"));
 }
 
 TEST_F(TopTabsViewTest, RotationTurnsEverySelectedNodeWithinZeroTo360)

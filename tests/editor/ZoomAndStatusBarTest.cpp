@@ -173,12 +173,15 @@ TEST_F(ZoomAndStatusBarTest, ThePercentageFollowsEveryZoomAndFitFitsTheLabel)
     EXPECT_EQ(percent(), CanvasZoomBar::percentText(*editor->getZoomViewportScale()));
 }
 
-TEST_F(ZoomAndStatusBarTest, TheStatusBarShowsTheLabelsSizeAndColumns)
+TEST_F(ZoomAndStatusBarTest, TheStatusBarShowsTheLabelsSizeAndColumnsInTheUnitChosen)
 {
-    EXPECT_EQ(find<QLabel>("LabelSpecification")->text(), QStringLiteral("Label specifications：50.0*30.0mm, 1column"));
+    EXPECT_EQ(find<QLabel>("LabelSpecification")->text(), QStringLiteral("Label specifications：50*30 mm, 1 column"));
     editor->setColumnCount(3);
     editor->updateTemplate(TemplateUpdate{.size = QSizeF(60.25, 40)});
-    EXPECT_EQ(find<QLabel>("LabelSpecification")->text(), QStringLiteral("Label specifications：60.25*40.0mm, 3column"));
+    EXPECT_EQ(find<QLabel>("LabelSpecification")->text(), QStringLiteral("Label specifications：60.25*40 mm, 3 columns"));
+    editor->setLengthUnit(LengthUnit::inch);
+    editor->notifyListeners();
+    EXPECT_EQ(find<QLabel>("LabelSpecification")->text(), QStringLiteral("Label specifications：2.37*1.57 in, 3 columns"));
 }
 
 TEST_F(ZoomAndStatusBarTest, ThePrinterDropDownShowsTheCurrentPrinterAndChoosingMakesAnotherCurrent)
@@ -262,7 +265,7 @@ TEST_F(ZoomAndStatusBarTest, ThePositionFollowsThePointerOverTheCanvas)
 {
     editor->setTransform(QTransform(2, 0, 0, 2, 100, 100));
     // Before the pointer moves, the position is the view's origin: (-50, -50) on the canvas.
-    EXPECT_EQ(find<QLabel>("PositionText")->text(), QStringLiteral("Location：-16.67mm -16.67mm"));
+    EXPECT_EQ(find<QLabel>("PositionText")->text(), QStringLiteral("Location：-16.67 mm, -16.67 mm"));
     QWidget *canvas = view->labelCanvas()->canvas();
     // Canvas units are a third of a millimetre: (160, 130) on screen is (30, 15) on the canvas.
     QTest::mouseMove(canvas, QPoint(160, 130));
@@ -270,7 +273,11 @@ TEST_F(ZoomAndStatusBarTest, ThePositionFollowsThePointerOverTheCanvas)
         return waitFor([&] { return find<QLabel>("PositionText")->text() == expected; })
                << "shown: " << find<QLabel>("PositionText")->text().toStdString();
     };
-    EXPECT_TRUE(showsPosition(QStringLiteral("Location：10.0mm 5.0mm")));
+    EXPECT_TRUE(showsPosition(QStringLiteral("Location：10 mm, 5 mm")));
     QTest::mouseMove(canvas, QPoint(101, 100));
-    EXPECT_TRUE(showsPosition(QStringLiteral("Location：0.17mm 0.0mm")));
+    EXPECT_TRUE(showsPosition(QStringLiteral("Location：0.17 mm, 0 mm")));
+
+    editor->setLengthUnit(LengthUnit::inch);
+    QTest::mouseMove(canvas, QPoint(160, 130));
+    EXPECT_TRUE(showsPosition(QStringLiteral("Location：0.39 in, 0.2 in")));
 }

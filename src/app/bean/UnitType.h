@@ -1,11 +1,11 @@
 #pragma once
 // Length units the user can choose; the index is what the settings store keeps.
 
-#include <QString>
+#include "LengthUnit.h"
 
-enum class UnitType { mm = 0, inch = 1 };
+using UnitType = LengthUnit;
 
 inline QString unitTypeName(UnitType unit)
 {
-    return unit == UnitType::inch ? QStringLiteral("inch") : QStringLiteral("mm");
+    return LengthUnits::name(unit);
 }

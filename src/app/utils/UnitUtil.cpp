@@ -1,28 +1,17 @@
 #include "UnitUtil.h"
 
 #include "CacheUtil.h"
-#include "JsonText.h"
 
 #include <cmath>
 
-namespace {
-// One step above the nearest double to 25.4: halfway hundredths round the way stored sizes expect.
-constexpr double millimetresPerInch = 25.400000000000002;
-} // namespace
-
-double UnitUtil::round2(double value)
-{
-    return QString::number(value, 'f', 2).toDouble();
-}
-
 double UnitUtil::inch(double mm)
 {
-    return round2(mm / millimetresPerInch);
+    return LengthUnits::inches(mm);
 }
 
 double UnitUtil::mm(double inch)
 {
-    return round2(inch * millimetresPerInch);
+    return LengthUnits::millimetres(inch);
 }
 
 double UnitUtil::local(double mm)
@@ -32,10 +21,7 @@ double UnitUtil::local(double mm)
 
 QString UnitUtil::decimal0(double value)
 {
-    QString text = QString::fromStdString(jsontext::formatDouble(value));
-    if (text.endsWith(u".0"))
-        text.chop(2);
-    return text;
+    return LengthUnits::decimal0(value);
 }
 
 QString UnitUtil::localString(double mm)

@@ -17,7 +17,4 @@ public:
     static QString localSizeString(double width, double height);
     static QString localUnitString();
     static bool isInch();
-
-    // Written with exactly two decimals and read back: the rounding the stored sizes have always had.
-    static double round2(double value);
 };

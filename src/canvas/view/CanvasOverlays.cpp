@@ -32,14 +32,24 @@ void paintDotGrid(QPainter &painter, const InfiniteCanvasController &controller,
     painter.restore();
 }
 
-bool showsMinorTicks(double zoom, double unitScale)
+double rulerTick(double unitScale, LengthUnit unit)
 {
-    return 10 * unitScale * zoom > 50;
+    return unit == LengthUnit::inch ? unitScale * LengthUnits::millimetresPerInch / 10 : unitScale;
 }
 
-bool showsNumbers(double zoom, double unitScale)
+QString rulerNumber(int index, LengthUnit unit)
 {
-    return 10 * unitScale * zoom > 25;
+    return QString::number(unit == LengthUnit::inch ? index / 10 : index);
+}
+
+bool showsMinorTicks(double zoom, double tick)
+{
+    return 10 * tick * zoom > 50;
+}
+
+bool showsNumbers(double zoom, double tick)
+{
+    return 10 * tick * zoom > 25;
 }
 
 namespace {
@@ -56,7 +66,8 @@ void paintRuler(QPainter &painter, const InfiniteCanvasController &controller, R
 {
     const bool vertical = axis == RulerAxis::Vertical;
     const double zoom = controller.getScale();
-    const double unit = controller.unitScale();
+    const LengthUnit unit = controller.lengthUnit();
+    const double tick = rulerTick(controller.unitScale(), unit);
     const double thickness = rulerThickness / zoom;
     const QSizeF label = controller.labelSize();
     // The ruler sits at the visible area's left (top) edge and runs along the label.
@@ -67,8 +78,8 @@ void paintRuler(QPainter &painter, const InfiniteCanvasController &controller, R
     painter.translate(origin);
     const double alongStart = vertical ? visible.top() : visible.left();
     const double alongEnd = vertical ? visible.bottom() : visible.right();
-    const int first = static_cast<int>(std::trunc(alongStart / unit)) - 10;
-    const int last = static_cast<int>(std::trunc(alongEnd / unit)) + 10;
+    const int first = static_cast<int>(std::trunc(alongStart / tick)) - 10;
+    const int last = static_cast<int>(std::trunc(alongEnd / tick)) + 10;
 
     const auto span = [&](double from, double to) {
         return vertical ? QRectF(QPointF(0, from), QPointF(thickness, to)) : QRectF(QPointF(from, 0), QPointF(to, thickness));
@@ -89,14 +100,14 @@ void paintRuler(QPainter &painter, const InfiniteCanvasController &controller, R
     QFont font = painter.font();
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
-    const bool minor = showsMinorTicks(zoom, unit);
-    const bool numbers = showsNumbers(zoom, unit);
+    const bool minor = showsMinorTicks(zoom, tick);
+    const bool numbers = showsNumbers(zoom, tick);
     for (int i = first; i <= last; ++i) {
         const bool major = positiveModulo(i, 10) == 0;
         if (!major && !minor)
             continue;
         const double length = major ? thickness : 0.2 * thickness;
-        const double p = i * unit;
+        const double p = i * tick;
         if (vertical)
             painter.drawLine(QPointF(thickness - length, p), QPointF(thickness, p));
         else
@@ -104,7 +115,7 @@ void paintRuler(QPainter &painter, const InfiniteCanvasController &controller, R
         if (!major || i >= last || !numbers)
             continue;
         // Text 12 screen pixels high: drawn at its screen size under a 1 / zoom scale.
-        const QString text = QString::number(i);
+        const QString text = rulerNumber(i, unit);
         painter.save();
         painter.setFont(font);
         const QFontMetricsF metrics(font);

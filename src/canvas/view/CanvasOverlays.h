@@ -1,7 +1,9 @@
 #pragma once
 // The canvas's overlays, painted in canvas coordinates with every screen-sized measure divided by
-// the zoom: the dot grid behind the label, the two millimetre rulers along the visible area's left
-// and top edges, and the marquee.
+// the zoom: the dot grid behind the label, the two rulers along the visible area's left and top
+// edges, counting in the controller's length unit, and the marquee.
+
+#include "LengthUnit.h"
 
 #include <QColor>
 #include <QPointF>
@@ -24,10 +26,15 @@ constexpr double dotRadius = 1.1;      // screen pixels
 void paintDotGrid(QPainter &painter, const InfiniteCanvasController &controller, const QRectF &visible);
 
 enum class RulerAxis { Vertical, Horizontal };
-// Minor ticks appear once a centimetre is wider than 50 screen pixels, numbers once it is wider
+// Canvas units between two ticks: a millimetre, or a tenth of an inch. Every tenth tick, from the
+// label's origin, is a major tick and carries a number.
+double rulerTick(double unitScale, LengthUnit unit);
+// The number of major tick `index`: millimetres (0, 10, 20 ...) or whole inches (0, 1, 2 ...).
+QString rulerNumber(int index, LengthUnit unit);
+// Minor ticks appear once ten ticks are wider than 50 screen pixels, numbers once they are wider
 // than 25.
-bool showsMinorTicks(double zoom, double unitScale);
-bool showsNumbers(double zoom, double unitScale);
+bool showsMinorTicks(double zoom, double tick);
+bool showsNumbers(double zoom, double tick);
 void paintRuler(QPainter &painter, const InfiniteCanvasController &controller, RulerAxis axis, const QRectF &visible);
 
 // The rectangle spanned by two canvas points, filled with the primary colour at 20 % opacity.

@@ -17,9 +17,7 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
     , _focusNode(focusNode)
     , _options(std::move(options))
 {
-    if (_options.maxLength)
-        _filters << std::make_shared<BWLengthLimitFormatter>(*_options.maxLength);
-    _filters << _options.inputFormatters;
+    setInputFormatters(_options.inputFormatters);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -68,6 +66,15 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
     takeControllerText(_controller->text());
     connect(_controller, &BWTextEditingController::textChanged, this, &BWTextField::takeControllerText);
     connect(_focusNode, &BWFocusNode::focusRequested, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
+}
+
+void BWTextField::setInputFormatters(const BWInputFormatters &formatters)
+{
+    _options.inputFormatters = formatters;
+    _filters.clear();
+    if (_options.maxLength)
+        _filters << std::make_shared<BWLengthLimitFormatter>(*_options.maxLength);
+    _filters << formatters;
 }
 
 QWidget *BWTextField::editor() const

@@ -39,6 +39,8 @@ public:
 
     // The editor inside: a line edit for one line, a plain text edit for more.
     QWidget *editor() const;
+    // Replaces the filters the following edits pass (the length limit stays); the text stays.
+    void setInputFormatters(const BWInputFormatters &formatters);
     QLineEdit *lineEdit() const { return _line; }
 
 protected:

@@ -201,6 +201,8 @@ void FluentNumberBox::setOptions(FluentNumberBoxOptions options)
     _state.setCallbacks(_options.callbacks);
     if (newFocusNode)
         bindFocusNode(_options.focusNode);
+    // A new precision brings its own typing filter.
+    _field->setInputFormatters(_options.inputFormatters);
     applyStyle();
     setEnabled(_options.enabled);
     _state.hostUpdate(_options.settings);

@@ -77,8 +77,11 @@ QWidget *LabelNumberBox::buildArrows() const
     auto *row = new QHBoxLayout(suffix);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    if (!_options.unit.isEmpty())
-        row->addWidget(plainLabel(_options.unit, _options.unitStyle, suffix));
+    // There even without a unit: a rebuild may bring one (the user chose another length unit).
+    QLabel *unit = plainLabel(_options.unit, _options.unitStyle, suffix);
+    unit->setObjectName(QStringLiteral("unitText"));
+    unit->setVisible(!_options.unit.isEmpty());
+    row->addWidget(unit);
     row->addSpacing(5);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +114,11 @@ void LabelNumberBox::setOptions(LabelNumberBoxOptions options)
     delete box.suffix;
     box.suffix = nullptr;
     _box->setOptions(std::move(box));
+    if (auto *unit = _box->findChild<QLabel *>(QStringLiteral("unitText"))) {
+        unit->setText(_options.unit);
+        _options.unitStyle.applyTo(unit);
+        unit->setVisible(!_options.unit.isEmpty());
+    }
     if (_caption) {
         _caption->setText(_options.caption);
         (_options.enabled ? _options.captionStyle : _options.captionDisabledStyle).applyTo(_caption);

@@ -7,7 +7,6 @@
 #include "components/LabelDivider.h"
 #include "config/CorvanaTheme.h"
 #include "delegate/CorvanaButtonDelegate.h"
-#include "fluent/NumberText.h"
 #include "label/LabelDropdownButton.h"
 #include "state/CorvanaController.h"
 #include "theme/AppTheme.h"
@@ -104,24 +103,24 @@ BottomInfoBar::BottomInfoBar(QWidget *parent)
     row->addStretch(1);
 }
 
-QString BottomInfoBar::millimetres(double canvasLength, const CorvanaController &controller)
-{
-    return shortestRealText(CvUtils::toMM(canvasLength, controller));
-}
-
 QString BottomInfoBar::labelSpecificationText(const CorvanaController &controller)
 {
     const QSizeF size = controller.labelSize();
-    return vlTr(QStringLiteral("bbar_label")) + QStringLiteral("：") + millimetres(size.width(), controller)
-           + QLatin1Char('*') + millimetres(size.height(), controller) + QStringLiteral("mm, ")
-           + QString::number(controller.columnCount()) + vlTr(QStringLiteral("bbar_column"));
+    const auto shown = [&controller](double length) {
+        return LengthUnits::decimal0(CvUtils::toUnit(length, controller));
+    };
+    const int columns = controller.columnCount();
+    return vlTr(QStringLiteral("bbar_label")) + QStringLiteral("：") + shown(size.width()) + QLatin1Char('*')
+           + shown(size.height()) + QLatin1Char(' ') + LengthUnits::symbol(controller.lengthUnit())
+           + QStringLiteral(", ")
+           + vlTr(columns == 1 ? QStringLiteral("bbar_column") : QStringLiteral("bbar_columns")).arg(columns);
 }
 
 QString BottomInfoBar::positionText(const CorvanaController &controller)
 {
     const QPointF local = controller.toLocal(controller.lastPointerPosition());
-    return vlTr(QStringLiteral("bbar_location")) + QStringLiteral("：") + millimetres(local.x(), controller)
-           + QStringLiteral("mm ") + millimetres(local.y(), controller) + QStringLiteral("mm");
+    return vlTr(QStringLiteral("bbar_location")) + QStringLiteral("：") + CvUtils::lengthText(local.x(), controller)
+           + QStringLiteral(", ") + CvUtils::lengthText(local.y(), controller);
 }
 
 void BottomInfoBar::bBuild()

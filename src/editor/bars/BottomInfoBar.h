@@ -1,7 +1,7 @@
 #pragma once
 // The status bar along the bottom of the editor: the label's size and column count, the printer
-// choice, and the pointer's position over the canvas in millimetres. Rebuilt on every change of
-// the editor; the position follows every pointer movement by itself.
+// choice, and the pointer's position over the canvas, lengths in the unit the user reads them in.
+// Rebuilt on every change of the editor; the position follows every pointer movement by itself.
 
 #include "components/LabelComponent.h"
 
@@ -18,12 +18,10 @@ public:
 
     explicit BottomInfoBar(QWidget *parent = nullptr);
 
-    // "Label specifications：50.0*30.0mm, 1column" in English.
+    // "Label specifications：50*30.25 mm, 1 column" (or "1.97*1.19 in, 2 columns") in English.
     static QString labelSpecificationText(const CorvanaController &controller);
-    // "Location：12.5mm 3.0mm" in English: the canvas point under the pointer's last position.
+    // "Location：12.5 mm, 3 mm" in English: the canvas point under the pointer's last position.
     static QString positionText(const CorvanaController &controller);
-    // Millimetres in their shortest form, always with a point: 50.0, 30.25.
-    static QString millimetres(double canvasLength, const CorvanaController &controller);
 
 protected:
     bool rebuildsOnChange() const override { return true; }

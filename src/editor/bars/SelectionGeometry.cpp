@@ -27,16 +27,15 @@ void place(CorvanaController &controller, const std::function<QPointF(QPointF)> 
 }
 
 // The width, or else the height, of every selected node.
-void resize(CorvanaController &controller, double mm, bool width)
+void resize(CorvanaController &controller, double shown, bool width)
 {
     const CanvasNodePtr reference = referenceNode(controller);
     if (!reference)
         return;
     const auto sideOf = [width](QSizeF size) { return width ? size.width() : size.height(); };
-    if (mm == CvUtils::toMM(sideOf(reference->realSize()), controller))
-        return;
-    const double value = CvUtils::toTemplate(mm, controller);
-    if (value == sideOf(reference->realSize()))
+    const double current = sideOf(reference->realSize());
+    const double value = CvUtils::fromUnit(shown, controller, {current});
+    if (value == current)
         return;
     for (const CanvasNodePtr &node : controller.selection()) {
         if (!width && isTextLike(*node))
@@ -51,6 +50,15 @@ void resize(CorvanaController &controller, double mm, bool width)
         node->panEndResize();
     }
     controller.notifyListeners();
+}
+
+// The canvas coordinate a shown x (or y) stands for: the reference node's own while it shows as that.
+double coordinate(const CorvanaController &controller, double shown, bool x)
+{
+    const CanvasNodePtr reference = referenceNode(controller);
+    if (!reference)
+        return CvUtils::fromUnit(shown, controller);
+    return CvUtils::fromUnit(shown, controller, {x ? reference->offset().x() : reference->offset().y()});
 }
 
 } // namespace
@@ -72,33 +80,33 @@ bool heightEditable(const CorvanaController &controller)
     return std::ranges::any_of(selected, [](const CanvasNodePtr &node) { return !isTextLike(*node); });
 }
 
-std::optional<QSizeF> limitMM(QSizeF limit, const CorvanaController &controller)
+std::optional<QSizeF> shownLimit(QSizeF limit, const CorvanaController &controller)
 {
     if (std::isinf(limit.width()) || std::isinf(limit.height()))
         return std::nullopt;
-    return QSizeF(CvUtils::toMM(limit.width(), controller), CvUtils::toMM(limit.height(), controller));
+    return QSizeF(CvUtils::toUnit(limit.width(), controller), CvUtils::toUnit(limit.height(), controller));
 }
 
-void placeX(CorvanaController &controller, double mm)
+void placeX(CorvanaController &controller, double shown)
 {
-    const double x = CvUtils::toTemplate(mm, controller);
+    const double x = coordinate(controller, shown, true);
     place(controller, [x](QPointF at) { return QPointF(x, at.y()); });
 }
 
-void placeY(CorvanaController &controller, double mm)
+void placeY(CorvanaController &controller, double shown)
 {
-    const double y = CvUtils::toTemplate(mm, controller);
+    const double y = coordinate(controller, shown, false);
     place(controller, [y](QPointF at) { return QPointF(at.x(), y); });
 }
 
-void resizeWidth(CorvanaController &controller, double mm)
+void resizeWidth(CorvanaController &controller, double shown)
 {
-    resize(controller, mm, true);
+    resize(controller, shown, true);
 }
 
-void resizeHeight(CorvanaController &controller, double mm)
+void resizeHeight(CorvanaController &controller, double shown)
 {
-    resize(controller, mm, false);
+    resize(controller, shown, false);
 }
 
 void turnTo(CorvanaController &controller, double degrees)

@@ -139,11 +139,10 @@ TopTabsView::Box TopTabsView::makeBox(const QString &name, const QString &captio
 
 QWidget *TopTabsView::buildBoxes()
 {
-    const QString mm = QStringLiteral("mm");
-    _x = makeBox(QStringLiteral("xBox"), QStringLiteral("tbar_x_axis"), mm);
-    _width = makeBox(QStringLiteral("widthBox"), QStringLiteral("tbar_width"), mm);
-    _y = makeBox(QStringLiteral("yBox"), QStringLiteral("tbar_y_axis"), mm);
-    _height = makeBox(QStringLiteral("heightBox"), QStringLiteral("tbar_height"), mm);
+    _x = makeBox(QStringLiteral("xBox"), QStringLiteral("tbar_x_axis"), QString());
+    _width = makeBox(QStringLiteral("widthBox"), QStringLiteral("tbar_width"), QString());
+    _y = makeBox(QStringLiteral("yBox"), QStringLiteral("tbar_y_axis"), QString());
+    _height = makeBox(QStringLiteral("heightBox"), QStringLiteral("tbar_height"), QString());
     _rotation = makeBox(QStringLiteral("rotationBox"), QStringLiteral("tbar_rotate_angle"), QStringLiteral("°"));
     _rotation.caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
@@ -193,7 +192,7 @@ void TopTabsView::showBox(const Box &box, double value, bool enabled, NumberValu
     options.callbacks.onFocusLost = std::move(onFocusLost);
     options.width = boxSize.width();
     options.height = boxSize.height();
-    options.unit = box.unit;
+    options.unit = box.unit.isEmpty() ? CvUtils::unitName(controller()) : box.unit;
     options.enabled = enabled;
     box.box->setOptions(std::move(options));
 }
@@ -219,11 +218,11 @@ void TopTabsView::bBuild()
 
     using namespace SelectionGeometry;
     const CanvasNodePtr reference = referenceNode(editor);
-    const auto mm = [&editor](double units) { return CvUtils::toMM(units, editor); };
+    const auto shown = [&editor](double units) { return CvUtils::toUnit(units, editor); };
     const QPointF at = reference ? reference->offset() : QPointF();
     const QSizeF size = reference ? reference->realSize() : QSizeF();
-    const std::optional<QSizeF> least = reference ? limitMM(reference->minBundleSize(), editor) : std::nullopt;
-    const std::optional<QSizeF> most = reference ? limitMM(reference->maxBundleSize(), editor) : std::nullopt;
+    const std::optional<QSizeF> least = reference ? shownLimit(reference->minBundleSize(), editor) : std::nullopt;
+    const std::optional<QSizeF> most = reference ? shownLimit(reference->maxBundleSize(), editor) : std::nullopt;
     const auto side = [](const std::optional<QSizeF> &limit, bool width) -> NumberValue {
         if (!limit)
             return std::nullopt;
@@ -236,7 +235,7 @@ void TopTabsView::bBuild()
         return [this, x](NumberValue left) -> NumberValue {
             const CanvasNodePtr front = referenceNode(controller());
             if (!left)
-                return front ? NumberValue(CvUtils::toMM(x ? front->offset().x() : front->offset().y(), controller()))
+                return front ? NumberValue(CvUtils::toUnit(x ? front->offset().x() : front->offset().y(), controller()))
                              : std::nullopt;
             controller().addChangeStack();
             return std::nullopt;
@@ -250,21 +249,21 @@ void TopTabsView::bBuild()
             if (!front)
                 return std::nullopt;
             const QSizeF taken = front->realSize();
-            return CvUtils::toMM(width ? taken.width() : taken.height(), controller());
+            return CvUtils::toUnit(width ? taken.width() : taken.height(), controller());
         };
     };
 
     showBox(
-        _x, reference ? mm(at.x()) : 0, someSelected, std::nullopt, std::nullopt,
+        _x, reference ? shown(at.x()) : 0, someSelected, std::nullopt, std::nullopt,
         [this](double value) { placeX(controller(), value); }, position(true));
     showBox(
-        _y, reference ? mm(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
+        _y, reference ? shown(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
         [this](double value) { placeY(controller(), value); }, position(false));
     showBox(
-        _width, reference ? mm(size.width()) : 0, someSelected, side(least, true), side(most, true),
+        _width, reference ? shown(size.width()) : 0, someSelected, side(least, true), side(most, true),
         [this](double value) { resizeWidth(controller(), value); }, extent(true));
     showBox(
-        _height, reference ? mm(size.height()) : 0, someSelected && heightEditable(editor), side(least, false),
+        _height, reference ? shown(size.height()) : 0, someSelected && heightEditable(editor), side(least, false),
         side(most, false), [this](double value) { resizeHeight(controller(), value); }, extent(false));
     showBox(
         _rotation, reference ? reference->angle() : 0, someSelected, 0, 360,

@@ -42,6 +42,7 @@ private:
     {
         QPointer<QLabel> caption;
         QPointer<LabelNumberBox> box;
+        // None for a length: the unit the user reads lengths in.
         QString unit;
     };
 

@@ -1,8 +1,8 @@
 #pragma once
-// The number row of the property panels: a caption above the editor's number field (precision
-// one decimal, a unit and small arrows at its right end). The box applies a value on Enter, on a
-// step, on a click outside and on focus loss, never while the user types; `onChange` then gets the
-// value, and the focus-loss callback runs once the box has applied its text.
+// The number row of the property panels: a caption above the editor's number field (one decimal
+// unless told otherwise, a unit and small arrows at its right end). The box applies a value on
+// Enter, on a step, on a click outside and on focus loss, never while the user types; `onChange`
+// then gets the value, and the focus-loss callback runs once the box has applied its text.
 //
 // Refreshing the row with the element's value never touches a box that holds the focus, and a
 // value the box only rounded for display is not reported back: focusing a box and leaving it
@@ -19,6 +19,7 @@
 
 class FluentNumberBox;
 class LabelNumberBox;
+struct LabelNumberBoxOptions;
 
 struct EditNumberSettings
 {
@@ -41,7 +42,7 @@ public:
     // apply instead, or none.
     using FocusLost = std::function<NumberValue(NumberValue)>;
 
-    static constexpr int precision = 1;
+    static constexpr int defaultPrecision = 1;
     static constexpr int boxHeight = 32;
 
     EditNumberBoxBase(NumberKind kind, const QString &caption, FocusLost onFocusLost, NumberValue value,
@@ -56,12 +57,19 @@ public:
     // The element's value after a build; the box shows it unless it holds the focus.
     void setNumber(NumberValue value);
     void setNumberBounds(NumberValue min, NumberValue max);
+    // A length row follows the unit the user reads lengths in: its unit text and the decimals it
+    // shows and takes.
+    void setUnit(const QString &unit, int precision);
 
 private:
     void applied(NumberValue value);
     void pushToBox();
+    LabelNumberBoxOptions fieldOptions();
 
     NumberKind _kind;
+    QString _caption;
+    FocusLost _onFocusLost;
+    int _precision = defaultPrecision;
     EditNumberSettings _settings;
     NumberValue _value;
     LabelNumberBox *_field;

@@ -119,16 +119,16 @@ QPixmap editorPicture(const QString &name)
     return QPixmap(CvUtils::imgPath(name));
 }
 
-// "（" note "）": the panel's notes stand between full-width parentheses.
+// A row's note between the language's parentheses.
 QString note(const QString &text)
 {
-    return QStringLiteral("\uFF08") + text + QStringLiteral("\uFF09");
+    return vlTr(QStringLiteral("label_note")).arg(text);
 }
 
-// A limit as a real number with one decimal, so 190 reads 190.0.
-QString limitText(double limit)
+// "up to 190 mm": a length limit of the label in the unit the user reads lengths in.
+QString lengthLimitNote(double mm, const CorvanaController &controller)
 {
-    return QString::number(limit, 'f', 1);
+    return note(vlTr(QStringLiteral("label_size_max")).arg(LengthUnits::written(mm, controller.lengthUnit())));
 }
 
 // A captioned row `rowGap` below the one above it (none above the first). Its caption wraps: a
@@ -195,25 +195,21 @@ void LabelSettingsView::buildChildren(QVBoxLayout &rows)
     rows.addWidget(buildSizeRows());
     rows.addWidget(buildShapeRow());
 
-    const QString mm = QStringLiteral("mm");
-    _diameter = numberBox(QStringLiteral("diameterBox"), NumberKind::real, sizePrecision, mm);
-    _width = numberBox(QStringLiteral("widthBox"), NumberKind::real, sizePrecision, mm);
-    _height = numberBox(QStringLiteral("heightBox"), NumberKind::real, sizePrecision, mm);
-    _diameterRow = sizeRow(QStringLiteral("label_diameter"), _diameter);
-    _widthRow = sizeRow(QStringLiteral("label_width"), _width);
-    _heightRow = sizeRow(QStringLiteral("label_height"), _height);
+    // The length boxes and their notes take the unit at every build: the user may choose another.
+    _diameter = numberBox(QStringLiteral("diameterBox"), NumberKind::real, sizePrecision, QString());
+    _width = numberBox(QStringLiteral("widthBox"), NumberKind::real, sizePrecision, QString());
+    _height = numberBox(QStringLiteral("heightBox"), NumberKind::real, sizePrecision, QString());
+    _diameterRow = captionRow(QStringLiteral("label_diameter"), QString(), _diameter);
+    _widthRow = captionRow(QStringLiteral("label_width"), QString(), _width);
+    _heightRow = captionRow(QStringLiteral("label_height"), QString(), _height);
     for (QWidget *row : {_diameterRow.data(), _widthRow.data(), _heightRow.data()})
         rows.addWidget(row);
 
     _columns = numberBox(QStringLiteral("columnsBox"), NumberKind::whole, 0, QString());
     rows.addWidget(captionRow(QStringLiteral("label_column"),
-                              note(vlTr(QStringLiteral("label_column_max")) + limitText(maxColumns)
-                                   + vlTr(QStringLiteral("bbar_column"))),
-                              _columns));
-    // One decimal: a gap of 2.5 mm stays 2.5 mm.
-    _gap = numberBox(QStringLiteral("columnGapBox"), NumberKind::real, gapPrecision, mm);
-    _gapRow = captionRow(QStringLiteral("label_column_space"),
-                         note(vlTr(QStringLiteral("label_size_max")) + limitText(maxColumnSpacing) + mm), _gap);
+                              note(vlTr(QStringLiteral("label_column_max")).arg(maxColumns)), _columns));
+    _gap = numberBox(QStringLiteral("columnGapBox"), NumberKind::real, gapPrecision(), QString());
+    _gapRow = captionRow(QStringLiteral("label_column_space"), QString(), _gap);
     rows.addWidget(_gapRow);
     rows.addWidget(buildBackgroundRow());
 }
@@ -280,7 +276,6 @@ QWidget *LabelSettingsView::buildShapeRow()
 LabelNumberBox *LabelSettingsView::numberBox(const QString &name, NumberKind kind, int precision, const QString &unit)
 {
     LabelNumberBoxOptions options;
-    // The typing filter is made with the box: its precision is fixed from here on.
     options.settings = {.kind = kind, .precision = precision};
     options.height = EditOptions::controlHeight;
     options.style = contentStyle();
@@ -290,12 +285,6 @@ LabelNumberBox *LabelSettingsView::numberBox(const QString &name, NumberKind kin
     box->setObjectName(name);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
-}
-
-EditOptions *LabelSettingsView::sizeRow(const QString &captionKey, LabelNumberBox *box)
-{
-    return captionRow(captionKey,
-                      note(vlTr(QStringLiteral("label_size_max")) + limitText(maxSize) + QStringLiteral("mm")), box);
 }
 
 QWidget *LabelSettingsView::buildBackgroundRow()
@@ -450,20 +439,26 @@ void LabelSettingsView::refreshChildren()
     _circle->setSelected(circular);
 
     const QSizeF mm = labelMillimetres();
-    const QString unit = QStringLiteral("mm");
+    const QString unit = CvUtils::unitName(editor);
+    const double least = CvUtils::mmToUnit(minSize, editor);
+    const double most = CvUtils::mmToUnit(maxSize, editor);
     _diameterRow->setVisible(circular);
     _widthRow->setVisible(!circular);
     _heightRow->setVisible(!circular);
+    const QString sizeNote = lengthLimitNote(maxSize, editor);
+    _diameterRow->title()->setTexts(vlTr(QStringLiteral("label_diameter")), sizeNote);
+    _widthRow->title()->setTexts(vlTr(QStringLiteral("label_width")), sizeNote);
+    _heightRow->title()->setTexts(vlTr(QStringLiteral("label_height")), sizeNote);
     showBox(
-        _diameter, NumberKind::real, sizePrecision, mm.width(), minSize, maxSize, unit,
+        _diameter, NumberKind::real, sizePrecision, CvUtils::mmToUnit(mm.width(), editor), least, most, unit,
         [this](NumberValue value) { resizeTo(value, Qt::Horizontal | Qt::Vertical); },
         [this](NumberValue value) { return leaveSize(value, Qt::Horizontal | Qt::Vertical); });
     showBox(
-        _width, NumberKind::real, sizePrecision, mm.width(), minSize, maxSize, unit,
+        _width, NumberKind::real, sizePrecision, CvUtils::mmToUnit(mm.width(), editor), least, most, unit,
         [this](NumberValue value) { resizeTo(value, Qt::Horizontal); },
         [this](NumberValue value) { return leaveSize(value, Qt::Horizontal); });
     showBox(
-        _height, NumberKind::real, sizePrecision, mm.height(), minSize, maxSize, unit,
+        _height, NumberKind::real, sizePrecision, CvUtils::mmToUnit(mm.height(), editor), least, most, unit,
         [this](NumberValue value) { resizeTo(value, Qt::Vertical); },
         [this](NumberValue value) { return leaveSize(value, Qt::Vertical); });
 
@@ -472,9 +467,16 @@ void LabelSettingsView::refreshChildren()
                                               [this](double count) { controller().setColumnCount(int(count)); });
     showBox(_columns, NumberKind::whole, 0, editor.columnCount(), 1, maxColumns, QString(), columnsLive, columnsLeave);
     _gapRow->setVisible(editor.columnCount() > 1);
-    const auto [gapLive, gapLeave] = settingWrites([this] { return controller().columnSpacing(); },
-                                                   [this](double gap) { controller().setColumnSpacing(gap); });
-    showBox(_gap, NumberKind::real, gapPrecision, editor.columnSpacing(), 0, maxColumnSpacing, unit, gapLive, gapLeave);
+    _gapRow->title()->setTexts(vlTr(QStringLiteral("label_column_space")), lengthLimitNote(maxColumnSpacing, editor));
+    const auto [gapLive, gapLeave] = settingWrites(
+        [this] { return CvUtils::mmToUnit(controller().columnSpacing(), controller()); },
+        [this](double gap) {
+            CorvanaController &editor = controller();
+            editor.setColumnSpacing(
+                CvUtils::unitToMM(gap, editor, {editor.columnSpacing(), 0, maxColumnSpacing}, gapPrecision()));
+        });
+    showBox(_gap, NumberKind::real, gapPrecision(), CvUtils::mmToUnit(editor.columnSpacing(), editor), 0,
+            CvUtils::mmToUnit(maxColumnSpacing, editor), unit, gapLive, gapLeave);
     refreshBackground();
 }
 
@@ -560,13 +562,25 @@ void LabelSettingsView::chooseShape(bool circular)
     report();
 }
 
+int LabelSettingsView::gapPrecision() const
+{
+    // A gap of 2.5 mm stays 2.5 mm; one of 2 mm shows as 0.08 inch.
+    return controller().lengthUnit() == LengthUnit::inch ? 2 : 1;
+}
+
+double LabelSettingsView::sizeMillimetres(double value, double current) const
+{
+    // The limits are exact millimetres too: 7.48 inch, the largest the box takes, is 190 mm.
+    return CvUtils::unitToMM(value, controller(), {current, minSize, maxSize}, sizePrecision);
+}
+
 void LabelSettingsView::resizeTo(NumberValue value, Qt::Orientations sides)
 {
     if (!value)
         return;
     const QSizeF current = labelMillimetres();
-    const QSizeF wanted(sides & Qt::Horizontal ? *value : current.width(),
-                        sides & Qt::Vertical ? *value : current.height());
+    const QSizeF wanted(sides & Qt::Horizontal ? sizeMillimetres(*value, current.width()) : current.width(),
+                        sides & Qt::Vertical ? sizeMillimetres(*value, current.height()) : current.height());
     if (wanted == current)
         return;
     controller().setTemplateShapeId(std::nullopt);
@@ -577,7 +591,7 @@ NumberValue LabelSettingsView::leaveSize(NumberValue value, Qt::Orientations sid
 {
     if (!value) {
         const QSizeF current = labelMillimetres();
-        return sides & Qt::Horizontal ? current.width() : current.height();
+        return CvUtils::mmToUnit(sides & Qt::Horizontal ? current.width() : current.height(), controller());
     }
     resizeTo(value, sides);
     report();

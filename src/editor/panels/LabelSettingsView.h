@@ -1,7 +1,7 @@
 #pragma once
 // The property panel of the label itself, shown while no element kind is selected: its size (a
-// specification the host offers, or a custom size), its shape, its size in millimetres, the
-// columns of the roll and the gap between them, and its background colour and picture. Every
+// specification the host offers, or a custom size), its shape, its size in the unit the user reads
+// lengths in, the columns of the roll and the gap between them, and its background colour and picture. Every
 // change is written into the controller at once and reported to the host with
 // templateSettingsChange; none takes an undo entry (the history holds elements only).
 
@@ -36,7 +36,6 @@ public:
     static constexpr int maxColumns = 10;
     static constexpr double maxColumnSpacing = 10;
     static constexpr int sizePrecision = 2;
-    static constexpr int gapPrecision = 1;
     static constexpr int rowGap = 18;
     static constexpr int buttonGap = 10;
 
@@ -57,7 +56,9 @@ private:
     QWidget *buildSizeRows();
     QWidget *buildShapeRow();
     LabelNumberBox *numberBox(const QString &name, NumberKind kind, int precision, const QString &unit);
-    EditOptions *sizeRow(const QString &captionKey, LabelNumberBox *box);
+    int gapPrecision() const;
+    // A size box's value in millimetres; `current` while the box still shows the label's side.
+    double sizeMillimetres(double value, double current) const;
     QWidget *buildBackgroundRow();
     QWidget *buildColourButton();
     QWidget *buildImageButton();

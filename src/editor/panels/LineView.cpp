@@ -37,21 +37,21 @@ std::pair<double, std::optional<double>> LineView::lengthBounds(const CvLineNode
                                                                 const CorvanaController &controller)
 {
     const auto [min, max] = widthBounds(line);
-    return {CvUtils::toMM(min, controller),
-            std::isfinite(max) ? std::optional<double>(CvUtils::toMM(max, controller)) : std::nullopt};
+    return {CvUtils::toUnit(min, controller),
+            std::isfinite(max) ? std::optional<double>(CvUtils::toUnit(max, controller)) : std::nullopt};
 }
 
 double LineView::lengthOf(const CvLineNode &line) const
 {
-    return CvUtils::toMM(line.realSize().width(), controller());
+    return CvUtils::toUnit(line.realSize().width(), controller());
 }
 
-void LineView::setLength(CvLineNode &line, double mm) const
+void LineView::setLength(CvLineNode &line, double shown) const
 {
     // Each line keeps to its own limits, whichever line the box's bounds came from; they are
-    // applied in canvas units, where millimetres rounded to two decimals could fall short of them.
+    // applied in canvas units, where a length rounded to two decimals could fall short of them.
     const auto [min, max] = widthBounds(line);
-    const double width = std::clamp(CvUtils::toTemplate(mm, controller()), min, max);
+    const double width = std::clamp(CvUtils::fromUnit(shown, controller()), min, max);
     line.update({.size = QSizeF(width, line.realSize().height())});
 }
 
@@ -64,8 +64,7 @@ void LineView::buildChildren(QVBoxLayout &rows)
     _angle->setObjectName(QStringLiteral("angle"));
     _length = numberBox<double>(
         vlTr(QStringLiteral("shape_length")), [this](const CvLineNode &line) { return lengthOf(line); },
-        [this](CvLineNode &line, double mm) { setLength(line, mm); },
-        {.unit = QStringLiteral("mm"), .smallChange = 0.1, .largeChange = 1});
+        [this](CvLineNode &line, double shown) { setLength(line, shown); }, {.smallChange = 0.1, .largeChange = 1});
     _length->setObjectName(QStringLiteral("length"));
     rows.addLayout(EditPanelFrame::pairRow(_angle, _length));
     rows.addSpacing(18);
@@ -93,6 +92,8 @@ void LineView::refreshChildren()
     if (!line)
         return;
     _angle->setValue(line->angle());
+    // Tenths of a millimetre, hundredths of an inch.
+    _length->setUnit(CvUtils::unitName(controller()), controller().lengthUnit() == LengthUnit::inch ? 2 : 1);
     const auto [min, max] = lengthBounds(*line, controller());
     _length->setBounds(min, max);
     _length->setValue(lengthOf(*line));

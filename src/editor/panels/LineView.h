@@ -14,8 +14,8 @@ class LineView : public EditBaseView<CvLineAdapter, CvLineNode>
 public:
     explicit LineView(QWidget *parent = nullptr);
 
-    // The lengths `line` may take, in millimetres at the controller's scale; no upper one when
-    // nothing caps it.
+    // The lengths `line` may take, as shown in the unit the user reads lengths in; no upper one
+    // when nothing caps it.
     static std::pair<double, std::optional<double>> lengthBounds(const CvLineNode &line,
                                                                  const CorvanaController &controller);
 
@@ -26,7 +26,7 @@ protected:
 
 private:
     double lengthOf(const CvLineNode &line) const;
-    void setLength(CvLineNode &line, double mm) const;
+    void setLength(CvLineNode &line, double shown) const;
 
     EditNumberBox<double> *_angle = nullptr;
     EditNumberBox<double> *_length = nullptr;

@@ -91,6 +91,7 @@ CorvanaController::CorvanaController(const CorvanaSettings &settings, std::uniqu
     , _labelCursors(new LabelMouseCursors(this))
 {
     registerEditorLanguages(settings.locale);
+    setLengthUnit(settings.lengthUnit);
     // Undo and redo rebuild the nodes as the editor's own kinds.
     setNodeFactory(&CvNodeHelpers::fromJson);
 }

@@ -35,6 +35,8 @@ struct CorvanaSettings
     // Millimetres.
     QSizeF size = {};
     std::optional<QString> title = {};
+    // What the bars, the panels, the status bar and the rulers show lengths in.
+    LengthUnit lengthUnit = LengthUnit::mm;
 };
 
 // The label settings to change; what is not given stays.

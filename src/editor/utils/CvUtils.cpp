@@ -4,6 +4,8 @@
 #include "state/CorvanaController.h"
 #include "views/CorvanaInherited.h"
 
+#include "fluent/NumberText.h"
+
 #include <cmath>
 
 namespace CvUtils {
@@ -51,6 +53,54 @@ double toMM(double value, const CorvanaController &controller)
 double toTemplate(double mm, const CorvanaController &controller)
 {
     return roundTwoDecimals(mm * controller.templateScale());
+}
+
+QString unitName(const CorvanaController &controller)
+{
+    return LengthUnits::name(controller.lengthUnit());
+}
+
+double mmToUnit(double mm, const CorvanaController &controller)
+{
+    return LengthUnits::fromMillimetres(mm, controller.lengthUnit());
+}
+
+double toUnit(double value, const CorvanaController &controller)
+{
+    return mmToUnit(toMM(value, controller), controller);
+}
+
+namespace {
+
+// A box of `precision` decimals shows the two numbers alike.
+bool shownAlike(double one, double other, int precision)
+{
+    return formatNumber(NumberKind::real, precision, one) == formatNumber(NumberKind::real, precision, other);
+}
+
+} // namespace
+
+double unitToMM(double value, const CorvanaController &controller, std::initializer_list<double> exact, int precision)
+{
+    for (const double candidate : exact) {
+        if (shownAlike(value, mmToUnit(candidate, controller), precision))
+            return candidate;
+    }
+    return LengthUnits::toMillimetres(value, controller.lengthUnit());
+}
+
+double fromUnit(double value, const CorvanaController &controller, std::initializer_list<double> exact, int precision)
+{
+    for (const double candidate : exact) {
+        if (shownAlike(value, toUnit(candidate, controller), precision))
+            return candidate;
+    }
+    return toTemplate(unitToMM(value, controller), controller);
+}
+
+QString lengthText(double value, const CorvanaController &controller)
+{
+    return LengthUnits::written(toMM(value, controller), controller.lengthUnit());
 }
 
 } // namespace CvUtils

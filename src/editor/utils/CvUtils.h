@@ -1,10 +1,14 @@
 #pragma once
 // Small shared operations of the label editor: colour text, web-address test, the editor's image
-// asset paths, the two-decimal rounding of unit conversions and a list search.
+// asset paths, the two-decimal rounding of unit conversions, lengths in the unit the user reads
+// them in, and a list search.
+
+#include "LengthUnit.h"
 
 #include <QColor>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class CorvanaController;
@@ -23,6 +27,21 @@ const CorvanaTheme *themeOf(const QWidget *context);
 double toMM(double value, const CorvanaController &controller);
 // Millimetres to canvas units at the controller's scale, two decimals.
 double toTemplate(double mm, const CorvanaController &controller);
+
+// Lengths as the user reads them, in the controller's length unit: the unit's name after a value
+// in a box ("mm", "inch"); millimetres, and canvas units, as shown (inches to two decimals).
+QString unitName(const CorvanaController &controller);
+double mmToUnit(double mm, const CorvanaController &controller);
+double toUnit(double value, const CorvanaController &controller);
+// A value from a box of `precision` decimals back in millimetres, or in canvas units. When the box
+// shows what one of `exact` (millimetres, or canvas units) is shown as, that one itself: a length
+// shown rounded stands for the one it came from, so 100 mm shown as 3.94 inch stays 100 mm.
+double unitToMM(double value, const CorvanaController &controller, std::initializer_list<double> exact = {},
+                int precision = 2);
+double fromUnit(double value, const CorvanaController &controller, std::initializer_list<double> exact = {},
+                int precision = 2);
+// A length in canvas units for reading: "50 mm", "3.94 in".
+QString lengthText(double value, const CorvanaController &controller);
 
 // "#AARRGGBB", upper-case hexadecimal.
 QString colorToHex(QColor color);

@@ -100,6 +100,7 @@ void NewTemplateLogic::onInit()
         settings.templateShapeId = record.shape_id;
     settings.size = QSizeF(record.width, record.height);
     settings.title = record.title;
+    settings.lengthUnit = CacheUtil::getUnit();
     _state.controller = std::make_unique<CorvanaController>(settings);
     connect(_state.controller.get(), &InfiniteCanvasController::nodesSettled, this, &NewTemplateLogic::settleBaseline);
     loadDocument();
@@ -120,6 +121,12 @@ void NewTemplateLogic::onInit()
         // The status bar shows the list as it now stands.
         bus.on<PrinterListChange>(this, [this](const PrinterListChange &) { _state.controller->notifyListeners(); }),
         bus.on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { _state.nodeDelegate.loadData(); }),
+        // The bars, the panels, the status bar and the rulers show lengths in the unit now chosen.
+        bus.on<UnitChangeEvent>(this,
+                                [this](const UnitChangeEvent &) {
+                                    _state.controller->setLengthUnit(CacheUtil::getUnit());
+                                    _state.controller->notifyListeners();
+                                }),
     };
     _state.visibility = record.visibility;
 }

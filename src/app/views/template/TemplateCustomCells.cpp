@@ -5,7 +5,6 @@
 #include "NewTemplateLogic.h"
 #include "TemplateCustomInput.h"
 #include "TemplateCustomUtil.h"
-#include "UnitUtil.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWFocusNode.h"
@@ -84,11 +83,13 @@ BWClickOptions boxLook()
 TemplateCustomInputOptions sizeOptions(TemplateCustomUtil *util, const char *captionKey, BWTextEditingController *field)
 {
     TemplateCustomInputOptions options;
-    options.lower = util->inch() ? UnitUtil::inch(10) : 10;
-    options.upper = util->inch() ? UnitUtil::inch(190) : 190;
+    options.lower = LengthUnits::fromMillimetres(TemplateCustomUtil::minSize, util->unit());
+    options.upper = LengthUnits::fromMillimetres(TemplateCustomUtil::maxSize, util->unit());
     options.caption = translate(captionKey);
-    options.hint = QStringLiteral(" (") + translate("hint_template_custom_column_space") + QLatin1Char(' ')
-                   + UnitUtil::decimal0(options.upper) + UnitUtil::localName() + QLatin1Char(')');
+    options.hint = QStringLiteral(" (")
+                   + translate(QStringLiteral("hint_template_custom_column_space"),
+                               {LengthUnits::written(TemplateCustomUtil::maxSize, util->unit())})
+                   + QLatin1Char(')');
     options.field = field;
     options.onChange = [util] { util->onChange(); };
     return options;

@@ -5,7 +5,6 @@
 #include "TemplateCustomCells.h"
 #include "TemplateCustomInput.h"
 #include "TemplateCustomUtil.h"
-#include "UnitUtil.h"
 #include "design/BWButton.h"
 #include "design/BWPalette.h"
 #include "design/BWTextEditingController.h"
@@ -19,12 +18,14 @@ TemplateCustomInputOptions columnsOptions(TemplateCustomUtil *util)
 {
     TemplateCustomInputOptions options;
     options.lower = 1;
-    options.upper = 10;
+    options.upper = TemplateCustomUtil::maxColumns;
     options.showUnit = false;
     options.maxLength = 2;
     options.caption = translate("template_column");
-    options.hint = QStringLiteral(" (") + translate("hint_template_custom_column0") + QStringLiteral(" 10 ")
-                   + translate("hint_template_custom_column1") + QLatin1Char(')');
+    options.hint = QStringLiteral(" (")
+                   + translate(QStringLiteral("hint_template_custom_column0"),
+                               {QString::number(TemplateCustomUtil::maxColumns)})
+                   + QLatin1Char(')');
     options.field = util->columnsField();
     options.onChange = [util] { util->onChange(); };
     return options;
@@ -33,10 +34,12 @@ TemplateCustomInputOptions columnsOptions(TemplateCustomUtil *util)
 TemplateCustomInputOptions gapOptions(TemplateCustomUtil *util)
 {
     TemplateCustomInputOptions options;
-    options.lower = UnitUtil::local(0);
-    options.upper = UnitUtil::local(10);
+    options.lower = 0;
+    options.upper = LengthUnits::fromMillimetres(TemplateCustomUtil::maxGap, util->unit());
     options.caption = translate("template_column_space");
-    options.hint = QStringLiteral(" (") + translate("hint_template_custom_column_space") + UnitUtil::localUnitString()
+    options.hint = QStringLiteral(" (")
+                   + translate(QStringLiteral("hint_template_custom_column_space"),
+                               {LengthUnits::written(TemplateCustomUtil::maxGap, util->unit())})
                    + QLatin1Char(')');
     options.field = util->gapField();
     // A changed gap counts at the next change of anything else.

@@ -144,6 +144,10 @@ void TemplateCustomUtil::configSize(const TemplateBean &record)
     _diameter->setText(texts.width);
     _columns->setText(texts.columns);
     _gap->setText(texts.gap);
+    _filledTexts = texts;
+    _filledWidth = record.width;
+    _filledHeight = record.height;
+    _filledGap = record.column_gap;
     _color = record.background_color.isEmpty() ? QStringLiteral("ffffffff") : record.background_color;
     _background = record.background;
 }
@@ -298,18 +302,25 @@ void TemplateCustomUtil::setColor(const QString &hex)
     emit updateUI();
 }
 
+double TemplateCustomUtil::millimetres(const BWTextEditingController *field, const QString &filledText, double filled,
+                                       double lower, double upper) const
+{
+    if (sameValue(field->text(), filledText))
+        return filled;
+    const double typed = fieldDouble(field);
+    for (const double limit : {lower, upper}) {
+        if (typed == (_inch ? UnitUtil::inch(limit) : limit))
+            return limit;
+    }
+    return _inch ? UnitUtil::mm(typed) : typed;
+}
+
 TemplateBean TemplateCustomUtil::buildRecord() const
 {
-    double width = fieldDouble(_width);
-    double height = fieldDouble(_height);
-    double diameter = fieldDouble(_diameter);
-    double gap = fieldDouble(_gap);
-    if (_inch) {
-        width = UnitUtil::mm(width);
-        height = UnitUtil::mm(height);
-        diameter = UnitUtil::mm(diameter);
-        gap = UnitUtil::mm(gap);
-    }
+    const double width = millimetres(_width, _filledTexts.width, _filledWidth, minSize, maxSize);
+    const double height = millimetres(_height, _filledTexts.height, _filledHeight, minSize, maxSize);
+    const double diameter = millimetres(_diameter, _filledTexts.width, _filledWidth, minSize, maxSize);
+    const double gap = millimetres(_gap, _filledTexts.gap, _filledGap, 0, maxGap);
     TemplateBean record;
     record.title = _title->text();
     record.type = _shape;

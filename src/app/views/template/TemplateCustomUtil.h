@@ -4,6 +4,7 @@
 // record it hands back. Without a record it starts from the last label created and remembers the
 // new one; with a record it starts from that record and remembers nothing.
 
+#include "LengthUnit.h"
 #include "MenuBean.h"
 #include "TemplateBean.h"
 #include "TemplateListBeans.h"
@@ -24,6 +25,11 @@ class TemplateCustomUtil : public QObject
 
 public:
     static constexpr int customKind = 2;
+    // The limits of the inputs, in millimetres.
+    static constexpr double minSize = 10;
+    static constexpr double maxSize = 190;
+    static constexpr double maxGap = 10;
+    static constexpr int maxColumns = 10;
 
     // What the size fields show for a record, in the unit given.
     struct FieldTexts
@@ -40,6 +46,7 @@ public:
     ~TemplateCustomUtil() override;
 
     bool inch() const { return _inch; }
+    LengthUnit unit() const { return _inch ? LengthUnit::inch : LengthUnit::mm; }
     bool editing() const { return _editing; }
     const QList<MenuBean> &kinds() const { return _kinds; }
     int kindIndex() const { return _kindIndex; }
@@ -93,6 +100,11 @@ signals:
 
 private:
     QList<TemplateBean> specificationsOf(int kind) const;
+    // A length field in millimetres: the size it was filled from while it still shows that size,
+    // a limit while it shows the limit, else the value typed. So a label of 100 mm, shown as 3.94
+    // inch, stays 100 mm instead of becoming 100.08 mm.
+    double millimetres(const BWTextEditingController *field, const QString &filledText, double filled, double lower,
+                       double upper) const;
     bool selectionChanged(const TemplateBean &selected) const;
     void switchToCustom();
 
@@ -105,6 +117,11 @@ private:
     QList<TemplateBean> _specifications;
     QString _selectedId;
     std::optional<TemplateBean> _selected;
+    // What configSize wrote into the length fields, and the exact sizes it wrote them from.
+    FieldTexts _filledTexts;
+    double _filledWidth = 0;
+    double _filledHeight = 0;
+    double _filledGap = 0;
     QString _color = QStringLiteral("ffffffff");
     QString _background;
     QByteArray _backgroundData;
