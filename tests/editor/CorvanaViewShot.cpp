@@ -4,7 +4,9 @@
 // ("liveDate") and a serial number ("serial"), to look at under a display. Given a number of
 // seconds, it quits by itself after them; given elements' keys after it, those elements are
 // selected instead of the locked text (say "title barcode": a text and a barcode together). A
-// right click opens the context menu; the status bar lists two printers.
+// right click opens the context menu; the status bar lists two printers. With SHOT_LANGUAGE set
+// to locale codes ("zh_CN", "zh_TW", "en_US"; several separated by spaces), the open editor is
+// switched to each in turn once it shows, as the language page switches every open editor.
 #include "FakeCorvanaHost.h"
 #include "ListedPrinters.h"
 
@@ -123,6 +125,9 @@ int main(int argc, char *argv[])
     view.show();
     // The window's popup layer, as the application's window has, so that a right click opens the menu.
     BWOverlayService::install(&view, {});
+    const QStringList languages = qEnvironmentVariable("SHOT_LANGUAGE").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &language : languages)
+        editor.setLocale(QLocale(language));
     if (argc > 1)
         QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt() * 1000, &app, &QApplication::quit);
     return app.exec();

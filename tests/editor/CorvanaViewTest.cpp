@@ -1,15 +1,18 @@
 // The editor view offscreen: the fixed places of its bars, panels and canvas, the editor context
 // found through the parents and republished on every controller change, the label's background
-// (colour, fitted picture, corners that stay 10 screen pixels round), the locked badge, and a
-// double click on a text that starts its inline editing.
+// (colour, fitted picture, corners that stay 10 screen pixels round), the locked badge, a double
+// click on a text that starts its inline editing, and every text following the editor's language.
 #include "FakeCorvanaHost.h"
 #include "ImageTestSupport.h"
+#include "ShownTexts.h"
 
 #include "WaitFor.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "design/dialog/BWOverlayService.h"
 #include "image/LvImage.h"
+#include "panels/EditPanelFrame.h"
+#include "panels/RightEditView.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
 #include "views/CorvanaInherited.h"
@@ -273,4 +276,41 @@ TEST_F(CorvanaViewTest, ARightClickOnTheViewsCanvasOpensTheContextMenuAtItsAncho
     BWOverlayService::install(view.get(), {});
     QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(600, 500));
     EXPECT_TRUE(waitFor([anchor] { return anchor->isOpen(); }));
+}
+
+TEST_F(CorvanaViewTest, ANewLocaleShowsEveryCaptionTooltipAndPanelInItsLanguageShownOrNot)
+{
+    auto *column = view->findChild<RightEditView *>();
+    ASSERT_NE(column, nullptr);
+    const auto panelTitle = [column]() -> QString {
+        const auto *frame = column->currentPanel() ? column->currentPanel()->findChild<EditPanelFrame *>() : nullptr;
+        return frame && frame->titleLabel() ? frame->titleLabel()->text() : QStringLiteral("<no title>");
+    };
+    const auto selectText = [this](bool selected) {
+        if (selected)
+            editor->setSelection({text->key()});
+        else
+            editor->deselectAll();
+        QCoreApplication::processEvents();
+    };
+    // The text's panel is made, then kept hidden behind the label settings.
+    selectText(true);
+    selectText(false);
+    ASSERT_EQ(editor->locale().name(), QStringLiteral("en_US"));
+
+    QString before = QStringLiteral("en_US");
+    for (const QString &code : {QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("en_US")}) {
+        SCOPED_TRACE(code.toStdString());
+        const StringTable table = editorTable(code);
+        editor->setLocale(QLocale(code));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(noFaults(languageFaults(view.get(), before, code, {view->labelCanvas()})));
+        EXPECT_EQ(panelTitle(), table.value(QStringLiteral("tbar_label_set")));
+
+        selectText(true);
+        EXPECT_EQ(panelTitle(), table.value(QStringLiteral("new_text"))) << "an element without a name";
+        EXPECT_TRUE(noFaults(languageFaults(view.get(), before, code, {view->labelCanvas()})));
+        selectText(false);
+        before = code;
+    }
 }

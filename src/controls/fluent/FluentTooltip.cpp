@@ -140,6 +140,16 @@ FluentTooltip::~FluentTooltip()
     TooltipPointerRoute::detach();
 }
 
+void FluentTooltip::setMessage(const QString &message)
+{
+    // The pointer route and the timers are wired only for a tooltip made with a message.
+    if (_message.isEmpty() || message.isEmpty())
+        return;
+    _message = message;
+    if (_child)
+        _child->setAccessibleDescription(_message);
+}
+
 const std::vector<FluentTooltip *> &FluentTooltip::openedTooltips()
 {
     return openedTooltipList;

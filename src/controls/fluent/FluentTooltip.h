@@ -36,6 +36,9 @@ public:
     bool ensureTooltipVisible();
 
     const QString &message() const { return _message; }
+    // The next bubble shows `message` (one on the window now keeps its text until it goes). A
+    // tooltip made without a message stays without one, and an empty `message` changes nothing.
+    void setMessage(const QString &message);
     QWidget *child() const { return _child; }
     // The bubble while it exists (shown, fading or hidden by another), else null.
     QWidget *bubble() const { return _entry; }

@@ -5,6 +5,7 @@
 #include "components/DividerBorder.h"
 #include "components/DropdownDecoration.h"
 #include "components/LabelDivider.h"
+#include "components/TranslatedLabel.h"
 #include "config/CorvanaTheme.h"
 #include "delegate/CorvanaButtonDelegate.h"
 #include "label/LabelDropdownButton.h"
@@ -95,7 +96,7 @@ BottomInfoBar::BottomInfoBar(QWidget *parent)
     row->setSpacing(0);
     row->addWidget(_specification);
     row->addWidget(divider(this));
-    row->addWidget(plainLabel(vlTr(QStringLiteral("printer")), barTextStyle(), this));
+    row->addWidget(new TranslatedLabel(QStringLiteral("printer"), barTextStyle(), this));
     row->addSpacing(8);
     row->addWidget(_printers);
     row->addWidget(divider(this));

@@ -1,6 +1,5 @@
 #include "CanvasZoomBar.h"
 
-#include "LabelLocalizationsDelegate.h"
 #include "components/LabelButton.h"
 #include "components/LabelDivider.h"
 #include "config/CorvanaTheme.h"
@@ -31,7 +30,7 @@ LabelButton *zoomButton(const QString &name, const QString &picture, const QStri
     options.width = buttonSide;
     options.height = buttonSide;
     options.radius = zoomBoxRadius;
-    options.tooltip = vlTr(tooltipKey);
+    options.tooltipKey = tooltipKey;
     auto *button = new LabelButton(std::move(options), parent);
     button->setObjectName(name);
     return button;

@@ -1,7 +1,6 @@
 #include "EditToolBar.h"
 
 #include "EditToolBarSelection.h"
-#include "LabelLocalizationsDelegate.h"
 #include "components/DividerBorder.h"
 #include "components/LabelButton.h"
 #include "components/LabelDivider.h"
@@ -141,7 +140,7 @@ void EditToolBar::addIconButton(const QString &name, const QString &tooltipKey, 
     // No fill in any state: the pictures alone show the state.
     options.disabledFillColor = Qt::transparent;
     options.margin = margin;
-    options.tooltip = vlTr(tooltipKey);
+    options.tooltipKey = tooltipKey;
     options.disabled = true;
     auto *button = new LabelButton(std::move(options));
     button->setObjectName(name);

@@ -1,6 +1,5 @@
 #include "NewNodeBar.h"
 
-#include "LabelLocalizationsDelegate.h"
 #include "adapters/CvMaterialAdapter.h"
 #include "components/DividerBorder.h"
 #include "components/LabelButton.h"
@@ -104,7 +103,7 @@ LabelButton *NewNodeBar::makeButton(const QString &picture, const QString &capti
     options.onPressed = std::move(press);
     options.icon = CvUtils::imgPath(picture);
     options.iconSize = QSize(iconSize, iconSize);
-    options.text = vlTr(captionKey);
+    options.textKey = captionKey;
     options.textStyle = look.textStyle(look.textColor, captionSize);
     options.axis = Qt::Vertical;
     options.space = 4;

@@ -1,6 +1,5 @@
 #include "TopBarButtonLook.h"
 
-#include "LabelLocalizationsDelegate.h"
 #include "config/CorvanaTheme.h"
 
 namespace TopBarButtonLook {
@@ -9,7 +8,7 @@ LabelButtonOptions options(const QString &name, const QString &captionKey)
 {
     const CorvanaTheme &look = CorvanaTheme::constant();
     LabelButtonOptions options = iconButtonPictures(name, false);
-    options.text = vlTr(captionKey);
+    options.textKey = captionKey;
     options.textStyle = look.textStyle(look.textColor, captionSize);
     options.disabledTextStyle = look.textStyle(look.placeholderColor, captionSize);
     // A disabled button shows its grey picture and caption on the bar's white.

@@ -1,6 +1,5 @@
 #include "TopTabsView.h"
 
-#include "LabelLocalizationsDelegate.h"
 #include "bars/SelectionGeometry.h"
 #include "bars/TopBarButtonLook.h"
 #include "bars/TopTabFileButton.h"
@@ -8,6 +7,7 @@
 #include "components/LabelButton.h"
 #include "components/LabelDivider.h"
 #include "components/ScrollTabBar.h"
+#include "components/TranslatedLabel.h"
 #include "config/CorvanaTheme.h"
 #include "delegate/CorvanaButtonDelegate.h"
 #include "state/CorvanaAction.h"
@@ -103,7 +103,7 @@ LabelButton *TopTabsView::command(const QString &name, const QString &captionKey
 {
     LabelButtonOptions options = TopBarButtonLook::options(name, captionKey);
     options.onPressed = std::move(action);
-    options.tooltip = vlTr(tipKey);
+    options.tooltipKey = tipKey;
     auto *button = new LabelButton(std::move(options));
     button->setObjectName(captionKey);
     return button;
@@ -122,7 +122,7 @@ TopTabsView::Box TopTabsView::makeBox(const QString &name, const QString &captio
 {
     const CorvanaTheme &look = CorvanaTheme::constant();
     Box made;
-    made.caption = plainLabel(vlTr(captionKey), look.textStyle(look.textColor, boxCaptionSize));
+    made.caption = new TranslatedLabel(captionKey, look.textStyle(look.textColor, boxCaptionSize));
     made.caption->setFixedHeight(boxSize.height());
     made.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelNumberBoxOptions options;

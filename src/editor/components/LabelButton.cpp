@@ -1,5 +1,6 @@
 #include "LabelButton.h"
 
+#include "LabelLocalizationsDelegate.h"
 #include "fluent/FluentTooltip.h"
 #include "fluent/FluentTooltipSettings.h"
 #include "utils/CvUtils.h"
@@ -149,6 +150,7 @@ LabelButton::LabelButton(LabelButtonOptions options, QWidget *parent)
     , _options(std::move(options))
     , _surface(new Surface(this))
 {
+    translateKeys();
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     if (_options.tooltip.isEmpty()) {
@@ -156,7 +158,8 @@ LabelButton::LabelButton(LabelButtonOptions options, QWidget *parent)
     } else {
         FluentTooltipSettings settings;
         settings.waitDurationMs = tooltipWaitMs;
-        outer->addWidget(new FluentTooltip(_options.tooltip, _surface, settings, this));
+        _tooltip = new FluentTooltip(_options.tooltip, _surface, settings, this);
+        outer->addWidget(_tooltip);
     }
     if (_options.child) {
         auto *inner = new QVBoxLayout(_surface);
@@ -172,11 +175,36 @@ void LabelButton::setOptions(LabelButtonOptions options)
 {
     options.child = _options.child;
     options.tooltip = _options.tooltip;
+    options.tooltipKey = _options.tooltipKey;
     _options = std::move(options);
+    translateKeys();
     layout()->setContentsMargins(_options.margin);
     _surface->setEnabled(!_options.disabled);
     _surface->setCursor(_options.disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
     applyLimits();
+    _surface->update();
+}
+
+void LabelButton::translateKeys()
+{
+    if (!_options.textKey.isEmpty())
+        _options.text = vlTr(_options.textKey);
+    if (!_options.tooltipKey.isEmpty()) {
+        _options.tooltip = vlTr(_options.tooltipKey);
+        if (_tooltip)
+            _tooltip->setMessage(_options.tooltip);
+    }
+}
+
+void LabelButton::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    translateKeys();
+    // A caption of another length asks for another width.
+    updateGeometry();
+    _surface->updateGeometry();
     _surface->update();
 }
 

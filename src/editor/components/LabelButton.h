@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class FluentTooltip;
 class QAbstractButton;
 
 struct LabelButtonOptions
@@ -56,6 +57,11 @@ struct LabelButtonOptions
     QColor highlightColor = QColor::fromRgba(0xFFDAE5FF);
     // Shown after the pointer rests 800 ms on the button; none when empty. Only read when made.
     QString tooltip;
+    // Keys of the editor's string tables. When given, the caption (the tooltip) is the key's text
+    // in the editor's language in place of text (tooltip), shown anew when the language changes.
+    // The tooltip's key, like the tooltip, is only read when the button is made.
+    QString textKey;
+    QString tooltipKey;
 };
 
 // The pictures of a tool-bar icon button named `name`: the editor image of that name, the name
@@ -72,6 +78,7 @@ public:
 
     // A rebuild with new values; the child and the tooltip stay as they were made.
     void setOptions(LabelButtonOptions options);
+    // The options as shown: text and tooltip hold the texts of their keys.
     const LabelButtonOptions &options() const { return _options; }
 
     // The surface the user presses.
@@ -84,13 +91,20 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    // A change of the language shows the texts of the keys anew.
+    void changeEvent(QEvent *event) override;
+
 private:
     class Surface;
     friend class Surface;
 
     bool tracksHover() const { return !_options.hoverIcon.isEmpty() || _options.hoverTextStyle.has_value(); }
     void applyLimits();
+    // Takes caption and tooltip from their keys, where given, in the editor's current language.
+    void translateKeys();
 
     LabelButtonOptions _options;
     Surface *_surface;
+    FluentTooltip *_tooltip = nullptr;
 };

@@ -10,7 +10,7 @@ LabelComponentBase::LabelComponentBase(QWidget *parent)
 
 void LabelComponentBase::build()
 {
-    CorvanaInherited &inherited = rebuildsOnChange() ? CorvanaInherited::of(this, [this] { republished(); })
+    CorvanaInherited &inherited = rebuildsOnChange() ? CorvanaInherited::of(this, [this] { buildWhenShown(); })
                                                      : CorvanaInherited::of(static_cast<const QWidget *>(this));
     _controller = &inherited.controller();
     _answered = _controller->curAdapter();
@@ -19,7 +19,7 @@ void LabelComponentBase::build()
     bBuild();
 }
 
-void LabelComponentBase::republished()
+void LabelComponentBase::buildWhenShown()
 {
     _stale = true;
     // A hidden component shows nothing: it catches up when it shows again. A window being

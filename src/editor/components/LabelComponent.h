@@ -47,12 +47,12 @@ protected:
     CvBaseAdapter *answeredAdapter() const { return _answered; }
     // How many builds have run; 0 before the first.
     quint64 buildCount() const { return _buildCount; }
+    // Builds now when shown, else at the next show.
+    void buildWhenShown();
 
     void showEvent(QShowEvent *event) override;
 
 private:
-    void republished();
-
     CorvanaController *_controller = nullptr;
     QPointer<CvBaseAdapter> _answered;
     quint64 _buildCount = 0;

@@ -2,7 +2,10 @@
 
 #include "LabelSettingsView.h"
 #include "config/CorvanaTheme.h"
+#include "state/CorvanaController.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -38,6 +41,8 @@ QWidget *RightEditView::panelFor(CvBaseAdapter *adapter)
 
 void RightEditView::bBuild()
 {
+    if (_panels.isEmpty() && !_labelSettings)
+        _panelsLanguage = controller().locale();
     QWidget *panel = panelFor(answeredAdapter());
     if (panel == _current)
         return;
@@ -46,6 +51,36 @@ void RightEditView::bBuild()
     _current = panel;
     // Showing it builds it with the current selection.
     _current->show();
+}
+
+void RightEditView::changeEvent(QEvent *event)
+{
+    LabelComponent::changeEvent(event);
+    // The application announces its own language before it hands the editor the new one: only a
+    // change of the editor's language makes the panels anew.
+    if (event->type() != QEvent::LanguageChange || buildCount() == 0 || controller().locale() == _panelsLanguage)
+        return;
+    dropPanels();
+    buildWhenShown();
+}
+
+void RightEditView::dropPanels()
+{
+    // A field being typed in applies its value while its panel still stands.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    QList<QPointer<QWidget>> panels = _panels.values();
+    panels.append(_labelSettings);
+    for (const QPointer<QWidget> &panel : std::as_const(panels)) {
+        if (!panel)
+            continue;
+        panel->hide();
+        layout()->removeWidget(panel);
+        panel->deleteLater();
+    }
+    _panels.clear();
+    _labelSettings = nullptr;
+    _current = nullptr;
 }
 
 void RightEditView::paintEvent(QPaintEvent *)

@@ -74,6 +74,12 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
 
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
     followBackgroundImage();
+    // The editor speaks its controller's language, which the host sets: on a change every part
+    // inside the view, shown or not, hears of it as Qt announces a language change.
+    connect(&controller, &LabelCanvasController::localeChanged, this, [this] {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(this, &change);
+    });
 }
 
 CorvanaView::~CorvanaView()

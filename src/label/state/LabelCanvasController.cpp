@@ -96,6 +96,7 @@ void LabelCanvasController::setLocale(const QLocale &locale)
     LabelLocalizationsDelegate &strings = LabelLocalizationsDelegate::instance();
     strings.setCurrentString(strings.stringFromLocale(locale), std::nullopt);
     notifyListeners();
+    emit localeChanged();
 }
 
 // ---- clipboard

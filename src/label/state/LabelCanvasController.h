@@ -61,6 +61,7 @@ public:
 
     // The language of the current string table when it names one, else the stored locale.
     QLocale locale();
+    // Makes the locale's string table current, notifies, then says localeChanged.
     void setLocale(const QLocale &locale);
 
     // ---- clipboard
@@ -101,6 +102,8 @@ signals:
     // One per second, delivered after the timer callback has returned; dropped while the label
     // images are being captured, never after dispose.
     void tick();
+    // The string table changed: texts made once from it (captions, tooltips) are to be shown anew.
+    void localeChanged();
 
 protected:
     // Builds every label node under this controller (LabelCanvasNode::build), and lets a live date's

@@ -53,9 +53,7 @@ void dialogs_detail::closeLoadingView()
 
 void showSystemDialog()
 {
-    // The tabs do not host the label editor yet: no editor takes the new language.
-    auto *page = new SystemPage([] { return QList<CorvanaController *>(); });
-    BWDialogHelper::showCenterDialog<QVariant>(page, true, DialogTag::system);
+    BWDialogHelper::showCenterDialog<QVariant>(new SystemPage(&SystemUtil::openEditors), true, DialogTag::system);
 }
 
 void dismissSystemDialog()

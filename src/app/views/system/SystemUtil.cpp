@@ -8,7 +8,10 @@
 #include "EventBus.h"
 #include "LocaleTextUtil.h"
 #include "LocaleUtil.h"
+#include "MainLogic.h"
 #include "NetClient.h"
+#include "NewTemplateLogic.h"
+#include "NewTemplatePage.h"
 #include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "state/CorvanaController.h"
@@ -49,6 +52,16 @@ const QList<MenuBean> &SystemUtil::languages()
 {
     static const QList<MenuBean> entries = MenuBean::languageMenu();
     return entries;
+}
+
+QList<CorvanaController *> SystemUtil::openEditors()
+{
+    QList<CorvanaController *> controllers;
+    for (EditorTab *tab : MainLogic::getAllTemplates()) {
+        if (auto *page = qobject_cast<NewTemplatePage *>(tab))
+            controllers << &page->logic().controller();
+    }
+    return controllers;
 }
 
 QString SystemUtil::dialogTag()

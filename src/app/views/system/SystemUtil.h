@@ -20,6 +20,8 @@ class SystemUtil : public QObject
 public:
     // The controllers of the open editor tabs, asked when a switch runs.
     using EditorControllers = std::function<QList<CorvanaController *>()>;
+    // The editors of the main window's tabs: the ones every way to this page hands it.
+    static QList<CorvanaController *> openEditors();
 
     // Simplified Chinese, Traditional Chinese, English: names shown alike in every language.
     static const QList<MenuBean> &languages();

@@ -9,11 +9,9 @@
 #include "MainLogic.h"
 #include "NetClient.h"
 #include "NewTemplateLogic.h"
-#include "NewTemplatePage.h"
 #include "PickUtil.h"
 #include "PrinterUtil.h"
 #include "SafeFileName.h"
-#include "SystemPage.h"
 #include "WhenAnswered.h"
 #include "design/BWNetworkImage.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -181,15 +179,7 @@ void ButtonDelegate::takeLabelSettings(NewTemplateLogic &logic, CorvanaControlle
 
 void ButtonDelegate::onPressedOptions(QWidget *)
 {
-    auto editors = [] {
-        QList<CorvanaController *> controllers;
-        for (EditorTab *tab : MainLogic::getAllTemplates()) {
-            if (auto *page = qobject_cast<NewTemplatePage *>(tab))
-                controllers << &page->logic().controller();
-        }
-        return controllers;
-    };
-    BWDialogHelper::showCenterDialog<QVariant>(new SystemPage(editors), true, SystemUtil::dialogTag());
+    showSystemDialog();
 }
 
 void ButtonDelegate::onPressedExit(QWidget *)
