@@ -279,8 +279,10 @@ TEST_F(JourneyTest, NewLabelWithTextAndBarcodeIsSavedReopenedAndPrinted)
     EXPECT_EQ(QDir(QString::fromStdString(row.value("fileDir", std::string())))
                   .filePath(QString::fromStdString(row.value("fileName", std::string()))),
               templateFile);
-    EXPECT_NEAR(row.value("width", 0.0), 100.08, 0.01);
-    EXPECT_NEAR(row.value("height", 0.0), 100.08, 0.01);
+    // The default label, shown in inches (the unit of the fresh US English settings), is made at
+    // exactly its size.
+    EXPECT_DOUBLE_EQ(row.value("width", 0.0), 100.0);
+    EXPECT_DOUBLE_EQ(row.value("height", 0.0), 100.0);
 
     QFile savedFile(templateFile);
     ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
