@@ -18,13 +18,20 @@
 #include "ListedPrinters.h"
 #include "LocaleUtil.h"
 #include "MainPage.h"
+#include "MineInfoDialog.h"
+#include "MineInfoLeftBar.h"
+#include "MineInfoPage.h"
 #include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
+#include "UserUtil.h"
+#include "design/BWButton.h"
 #include "design/BWClick.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
@@ -441,4 +448,41 @@ TEST_F(HomeTest, TheUserCardOpensTheAccountPopUpOrTheSignIn)
     EXPECT_TRUE(card()->accountLabel()->text().isEmpty());
     QTest::mouseClick(card()->findChild<BWClick *>(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); }));
+}
+
+// A nickname stored after the profile has closed reaches the card all the same: the change is
+// announced when it is stored, whichever screen asked for it.
+TEST_F(HomeTest, TheUserCardShowsANicknameStoredAfterTheProfileClosed)
+{
+    CacheUtil::setToken(u"token-1"_s);
+    const QString inspect = u"/api/v1/user/inspect"_s;
+    const QString modify = u"/api/v1/profile/modify"_s;
+    service.reply(u"GET"_s, inspect, FakeReply::envelope({{"id", "42"}, {"profile", {{"nickname", "Ann"}}}}));
+    service.reply(u"POST"_s, modify, FakeReply::envelope(nullptr).delayed(3000));
+    start();
+    // The column builds its card anew whenever the user changes.
+    const auto card = [&] { return homePage().rightBar()->userBar(); };
+    ASSERT_TRUE(waitFor([&] { return card()->nameLabel()->text() == u"Ann"_s; }));
+
+    QTest::mouseClick(card()->findChild<BWClick *>(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<MineInfoDialog>() != nullptr; }));
+    QTest::mouseClick(topPage<MineInfoDialog>()->infoButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<MineInfoPage>() != nullptr; }));
+    QTest::mouseClick(topPage<MineInfoPage>()->leftBar()->nickLink(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() != nullptr; }));
+    auto *field = topPage<BWAlertDialog>()->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, u"Bea"_s);
+    QTest::mouseClick(topPage<BWAlertDialog>()->actionBar()->positiveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo(modify).size() == 1; }));
+
+    // The service now holds the new nickname; the profile closes before its answer comes.
+    service.reply(u"GET"_s, inspect, FakeReply::envelope({{"id", "42"}, {"profile", {{"nickname", "Bea"}}}}));
+    dismissMineInfoDialog();
+    ASSERT_TRUE(waitFor([] { return topPage<MineInfoPage>() == nullptr; }));
+    ASSERT_EQ(currentUser().profile.nickname, u"Ann"_s) << "the change is still out";
+
+    EXPECT_TRUE(waitFor([&] { return currentUser().profile.nickname == u"Bea"_s; }));
+    EXPECT_TRUE(waitFor([&] { return card()->nameLabel()->text() == u"Bea"_s; }));
 }

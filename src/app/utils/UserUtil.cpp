@@ -68,6 +68,9 @@ void applyProfileChange(const ProfileChange &change)
     applyIfGiven(target.nickname, change.nickname);
     applyIfGiven(target.province_code, change.province_code);
     CacheUtil::setUserData(currentRecord());
+    // Whatever screen asked, and whether or not it is still open: the home tab's user card shows them.
+    if (change.avatar || change.nickname)
+        eventBus().fire(UserProfileRefreshEvent{});
 }
 
 // Profile changes go out one at a time: each sends every field, so one sent while another is

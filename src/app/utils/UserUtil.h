@@ -54,6 +54,7 @@ public:
                               const QString &userName, const QObject *context, Done done);
     static void sendCode(LoginCodeType purpose, const QString &region, LoginType kind, const QString &userName,
                          const QObject *context, Done done);
+    // A stored change of the avatar or the nickname fires UserProfileRefreshEvent.
     static void modifyUserProfile(const ProfileChange &change, const QObject *context, Done done);
     static void loadUser(const QObject *context, Done done);
     // False, with the user still signed in and shown, when the credential store kept the token.

@@ -1,11 +1,9 @@
 #include "MineInfoUtil.h"
 
-#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "ContextGuard.h"
 #include "Dialogs.h"
-#include "EventBus.h"
 #include "LoadingAnswer.h"
 #include "NetClient.h"
 #include "PickUtil.h"
@@ -81,7 +79,6 @@ void MineInfoUtil::onAvatar()
                               whileOpen([this](bool changed) {
                                   if (!changed)
                                       return;
-                                  eventBus().fire(UserProfileRefreshEvent{});
                                   BWDialogHelper::showToast(translate("success_upload"));
                                   rebuild();
                               }));
@@ -118,7 +115,6 @@ void MineInfoUtil::onNick()
                 if (!changed)
                     return;
                 BWDialogHelper::showToast(translate("success_change"));
-                eventBus().fire(UserProfileRefreshEvent{});
                 rebuild();
             }));
     });
