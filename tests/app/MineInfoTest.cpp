@@ -14,16 +14,21 @@
 #include "ImageEditMenuBar.h"
 #include "ImageEditPage.h"
 #include "ImageCropView.h"
+#include "LoginInput.h"
+#include "LoginTextField.h"
 #include "MineInfoLeftBar.h"
 #include "MineInfoPage.h"
 #include "MineInfoRightBar.h"
 #include "MineInfoUtil.h"
 #include "PickUtil.h"
 #include "PictureSamples.h"
+#include "PwdSetForm.h"
+#include "SetPwdSetPage.h"
 #include "ScriptedPlatform.h"
 #include "UserUtil.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
+#include "design/BWTextField.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWSinglePickerDialog.h"
@@ -73,7 +78,11 @@ protected:
 
     MineInfoPage *open(const UserProfileBean &profile, const Json &settings = Json::object())
     {
-        service.reply(u"GET"_s, u"/api/v1/user/query-user-setting"_s, FakeReply::envelope(settings));
+        return open(profile, FakeReply::envelope(settings));
+    }
+    MineInfoPage *open(const UserProfileBean &profile, const FakeReply &settingsReply)
+    {
+        service.reply(u"GET"_s, settingsPath, settingsReply);
         signIn(profile);
         loadAreas();
         showMineInfoDialog();
@@ -102,6 +111,7 @@ protected:
 
     static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    const QString settingsPath = u"/api/v1/user/query-user-setting"_s;
     ScriptedPicker picker;
     QObject listener;
     int profileEvents = 0;
@@ -273,6 +283,86 @@ TEST_F(MineInfoTest, ShowsTheUserAndTheAccountSettings)
         dismissMineInfoDialog();
         ASSERT_TRUE(waitFor([] { return topPage<MineInfoPage>() == nullptr; }));
     }
+}
+
+// The first-password dialog asks no code, so it would replace a password already set: the row
+// opens it only on the service's word that none is set, never before the settings came or after
+// they failed.
+TEST_F(MineInfoTest, ThePasswordRowWaitsForTheServicesWordOnThePassword)
+{
+    const struct
+    {
+        const char *name;
+        FakeReply reply;
+        std::function<bool(MineInfoPage *)> answered; // the state the row is clicked in
+        const char *link;
+        QString opens; // empty: nothing opens
+    } rows[] = {
+        {"after a failed reply", FakeReply::envelope(nullptr, 1, u"settings unavailable"_s),
+         [this](MineInfoPage *) { return toasts().contains(u"settings unavailable"_s); }, "generic_setting", {}},
+        {"after a reply with a password", FakeReply::envelope(Json{{"pnumber", ""}, {"email", ""}, {"has_password", true}}),
+         [](MineInfoPage *page) { return page->rightBar()->password()->text() == translate("login_pwd_change"); },
+         "generic_modify", DialogTag::setPwd},
+        // Held until the test is over.
+        {"before the reply", FakeReply::envelope(Json{{"pnumber", ""}, {"email", ""}, {"has_password", true}}).delayed(60000),
+         [this](MineInfoPage *) { return service.requestsTo(settingsPath).size() == 1; }, "generic_setting", {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        service.clearRequests();
+        MineInfoPage *page = open(annsProfile(), row.reply);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitFor([&] { return row.answered(page); }));
+        BWButton *link = page->rightBar()->passwordLink();
+        EXPECT_EQ(link->options().text, translate(row.link));
+        EXPECT_EQ(link->isEnabled(), !row.opens.isEmpty());
+        if (row.opens.isEmpty()) {
+            EXPECT_TRUE(page->rightBar()->password()->text().isEmpty()) << "neither set nor unset is claimed";
+        }
+
+        click(link);
+        if (!row.opens.isEmpty()) {
+            ASSERT_TRUE(waitFor([&] { return layer().isShowing(row.opens); }));
+            layer().dismiss(row.opens);
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(topPage<MineInfoPage>(), page) << "nothing opened over the profile";
+        }
+        EXPECT_FALSE(layer().isShowing(DialogTag::setPwdSet));
+        ASSERT_TRUE(waitFor([&] { return topPage<MineInfoPage>() == page; }));
+        dismissMineInfoDialog();
+        ASSERT_TRUE(waitFor([] { return topPage<MineInfoPage>() == nullptr; }));
+    }
+}
+
+// A first password set from the row: until the service's settings say so again, the row opens
+// neither dialog, then it offers the change.
+TEST_F(MineInfoTest, AFirstPasswordMakesTheRowWaitForTheSettingsAgain)
+{
+    MineInfoPage *page = open(annsProfile(), Json{{"pnumber", "13800000000"}, {"email", ""}, {"has_password", false}});
+    ASSERT_NE(page, nullptr);
+    MineInfoRightBar *right = page->rightBar();
+    ASSERT_TRUE(waitFor([&] { return right->passwordLink()->isEnabled(); }));
+    click(right->passwordLink());
+    ASSERT_TRUE(waitFor([] { return topPage<SetPwdSetPage>() != nullptr; }));
+
+    service.reply(u"POST"_s, u"/api/v1/user/set-password"_s, FakeReply::envelope(nullptr));
+    service.reply(u"GET"_s, settingsPath,
+                  FakeReply::envelope(Json{{"pnumber", "13800000000"}, {"email", ""}, {"has_password", true}}).delayed(5000));
+    PwdSetForm *form = topPage<SetPwdSetPage>()->form();
+    QTest::keyClicks(form->passwordInput()->textField()->field()->lineEdit(), u"first1"_s);
+    QTest::keyClicks(form->confirmationInput()->textField()->field()->lineEdit(), u"first1"_s);
+    click(form->confirmButton());
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo(settingsPath).size() == 2 && topPage<MineInfoPage>() == page; }));
+    ASSERT_EQ(right->passwordLink()->options().text, translate("generic_setting")) << "the new settings are still out";
+    EXPECT_FALSE(right->passwordLink()->isEnabled());
+    click(right->passwordLink());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(layer().isShowing(DialogTag::setPwdSet));
+
+    ASSERT_TRUE(waitFor([&] { return right->passwordLink()->options().text == translate("generic_modify"); }));
+    EXPECT_TRUE(right->passwordLink()->isEnabled());
+    EXPECT_EQ(right->password()->text(), translate("login_pwd_change"));
 }
 
 TEST_F(MineInfoTest, TheGenderPickerOpensOnTheCurrentGender)

@@ -127,6 +127,22 @@ TEST(ButtonTest, DisabledButtonIsGreyAndInert)
     EXPECT_EQ(button.size(), QSize(80, 32));
 }
 
+TEST(ButtonTest, ADisabledTextStyleShowsOnlyWhileDisabled)
+{
+    BWButtonOptions options;
+    options.text = QStringLiteral("Set");
+    options.textStyle = BWTextStyle{14, QFont::Normal, QColor(Qt::blue)};
+    options.disabledTextStyle = BWTextStyle{14, QFont::Normal, QColor(Qt::gray)};
+    options.disabledColor = QColor(Qt::transparent);
+    BWButton link(options);
+    EXPECT_EQ(link.shownTextStyle().color, QColor(Qt::blue));
+    link.setDisabled(true);
+    EXPECT_EQ(link.shownTextStyle().color, QColor(Qt::gray));
+    EXPECT_EQ(link.fill(), QColor(Qt::transparent));
+    link.setDisabled(false);
+    EXPECT_EQ(link.shownTextStyle().color, QColor(Qt::blue));
+}
+
 TEST(ButtonTest, SelectedFallsBackToPlainColourAndStyle)
 {
     BWButtonOptions options;

@@ -64,6 +64,8 @@ QPixmap BWButton::shownIcon() const
 
 BWTextStyle BWButton::shownTextStyle() const
 {
+    if (_options.disabled && _options.disabledTextStyle)
+        return *_options.disabledTextStyle;
     if (_options.selected && _options.selectedTextStyle)
         return *_options.selectedTextStyle;
     return _options.textStyle;

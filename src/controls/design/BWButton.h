@@ -32,6 +32,7 @@ struct BWButtonOptions
     std::optional<QString> text;
     BWTextStyle textStyle;
     std::optional<BWTextStyle> selectedTextStyle;
+    std::optional<BWTextStyle> disabledTextStyle;
     // A null pixmap means no icon.
     QPixmap icon;
     QPixmap selectedIcon;

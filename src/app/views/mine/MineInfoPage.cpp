@@ -49,5 +49,5 @@ MineInfoPage::MineInfoPage(QWidget *parent)
 void MineInfoPage::rebuild()
 {
     _left->refresh();
-    _right->refresh(_util->settings());
+    _right->refresh(_util->settings(), _util->settingsLoaded());
 }

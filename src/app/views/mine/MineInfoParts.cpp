@@ -38,6 +38,9 @@ BWButton *link(const QString &text, std::function<void()> onPressed, QWidget *pa
     options.onPressed = std::move(onPressed);
     options.text = text;
     options.textStyle = BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::primary)};
+    // A link that cannot be followed yet reads as plain grey text, without a button's fill.
+    options.disabledTextStyle = BWTextStyle{14, QFont::Normal, QColor::fromRgba(hintColor)};
+    options.disabledColor = QColor(Qt::transparent);
     options.cursor = Qt::PointingHandCursor;
     return new BWButton(std::move(options), parent);
 }

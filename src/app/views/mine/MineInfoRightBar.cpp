@@ -59,7 +59,7 @@ MineInfoRightBar::MineInfoRightBar(std::function<void()> onPwd, QWidget *parent)
     column->addWidget(accountRow(QStringLiteral("mine_info_pwd.png"), translate("login_pwd"), _password, {_modifyLink, _setLink}, this));
     column->addWidget(new MineInfoLine(Qt::Horizontal, this));
     column->addStretch(1);
-    refresh(UserSetBean());
+    refresh(UserSetBean(), false);
 }
 
 BWButton *MineInfoRightBar::passwordLink() const
@@ -67,11 +67,18 @@ BWButton *MineInfoRightBar::passwordLink() const
     return _modifyLink->isHidden() ? _setLink : _modifyLink;
 }
 
-void MineInfoRightBar::refresh(const UserSetBean &settings)
+void MineInfoRightBar::refresh(const UserSetBean &settings, bool loaded)
 {
     MineInfoParts::setValue(_phone, settings.pnumber, "generic_bound_not");
     MineInfoParts::setValue(_email, settings.email, "generic_bound_not");
-    MineInfoParts::setValue(_password, settings.has_password ? translate("login_pwd_change") : QString());
+    // Until the service said whether a password is set, the row claims neither, and neither link
+    // opens: the first-password dialog asks no code and would replace an existing password.
+    if (loaded)
+        MineInfoParts::setValue(_password, settings.has_password ? translate("login_pwd_change") : QString());
+    else
+        _password->setText(QString());
     _modifyLink->setVisible(settings.has_password);
     _setLink->setVisible(!settings.has_password);
+    _modifyLink->setDisabled(!loaded);
+    _setLink->setDisabled(!loaded);
 }

@@ -17,7 +17,8 @@ class MineInfoRightBar : public QWidget
 public:
     explicit MineInfoRightBar(std::function<void()> onPwd, QWidget *parent = nullptr);
 
-    void refresh(const UserSetBean &settings);
+    // `loaded`: the settings are the service's answer, not the empty ones held before it came.
+    void refresh(const UserSetBean &settings, bool loaded);
 
     FluentOneLineText *phone() const { return _phone; }
     FluentOneLineText *email() const { return _email; }

@@ -58,6 +58,7 @@ void MineInfoUtil::loadSettingData()
                                       if (!settings)
                                           return;
                                       _settings = *settings;
+                                      _settingsLoaded = true;
                                       rebuild();
                                   });
 }
@@ -220,10 +221,16 @@ void MineInfoUtil::onTrade()
 
 void MineInfoUtil::onPwd()
 {
+    // Without the service's word that no password is set, the first-password dialog must not open.
+    if (!_settingsLoaded)
+        return;
     QFuture<std::optional<bool>> answer = _settings.has_password ? showSetPwdDialog(_settings) : showSetPwdSetDialog();
     whenAnswered(answer, *this, [this](std::optional<bool> result) {
-        if (result)
-            loadSettingData();
+        if (!result)
+            return;
+        _settingsLoaded = false;
+        rebuild();
+        loadSettingData();
     });
 }
 

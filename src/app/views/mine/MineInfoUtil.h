@@ -23,6 +23,8 @@ public:
     void setRebuild(std::function<void()> rebuild) { _rebuild = std::move(rebuild); }
     const QList<MenuBean> &genders() const { return _genders; }
     const UserSetBean &settings() const { return _settings; }
+    // True once the service answered with the settings, until a password dialog may have changed them.
+    bool settingsLoaded() const { return _settingsLoaded; }
 
     void loadData();
     // The account's settings; a failed request keeps the held ones.
@@ -49,5 +51,6 @@ private:
 
     QList<MenuBean> _genders;
     UserSetBean _settings;
+    bool _settingsLoaded = false;
     std::function<void()> _rebuild;
 };
