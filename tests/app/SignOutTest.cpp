@@ -87,6 +87,8 @@ TEST_F(SignOutTest, ThePopUpShowsWhoIsSignedIn)
 
 TEST_F(SignOutTest, TwoChangedTabsAreAskedInTabOrderThenOnlyOutsideRowsRemain)
 {
+    ASSERT_TRUE(CacheUtil::setLoginUser(u"ann@example.com"_s));
+    ASSERT_TRUE(CacheUtil::getUserData().has_value()) << "the sign-in cached the profile";
     const QString inside = addTemplate(u"Inside"_s);
     const QString outside = addTemplate(u"Outside"_s, 2, false, home() + u"/elsewhere/Outside.vqz"_s);
     const QString printed = addTemplate(u"Printed"_s, 2, true);
@@ -129,6 +131,54 @@ TEST_F(SignOutTest, TwoChangedTabsAreAskedInTabOrderThenOnlyOutsideRowsRemain)
     EXPECT_TRUE(QFile::exists(outside));
     ASSERT_TRUE(waitFor([&] { return userChanges == 1; }));
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); })) << "the sign-in dialog opens";
+    EXPECT_FALSE(CacheUtil::getUserData().has_value()) << "no profile of the signed-out account stays";
+    EXPECT_EQ(CacheHelper::getString(CacheKeys::KEY_LOGIN_USER), std::optional<QString>(u"ann@example.com"_s))
+        << "the sign-in form offers the typed account again";
+    EXPECT_FALSE(toasts().contains(translate("failure_sign_out_clear")));
+}
+
+// The credential store is asked before anything else ends: while it keeps the token, the tabs, the
+// local data and the cached profile stay, and the user hears why nothing happened.
+TEST_F(SignOutTest, ACredentialStoreThatKeepsTheTokenLeavesEverythingAndSaysSo)
+{
+    const QString inside = addTemplate(u"Inside"_s);
+    logic().addTemplateTab(templateRecord(u"Kept"_s));
+    vault->refusing = true;
+    pressSignOut();
+    EXPECT_EQ(alertMessage(), translate("dialog_sign_out"));
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return toasts().contains(translate("failure_sign_out")); }));
+    EXPECT_TRUE(UserUtil::isLogin());
+    EXPECT_EQ(currentUser().id, u"u1"_s);
+    EXPECT_EQ(titles(), QStringList{u"Kept"_s}) << "no tab closed";
+    EXPECT_EQ(rows("template"), QStringList{u"Inside"_s});
+    EXPECT_TRUE(QFile::exists(inside));
+    EXPECT_TRUE(CacheUtil::getUserData().has_value());
+    EXPECT_EQ(userChanges, 0);
+    EXPECT_FALSE(BWOverlayService::instance()->isShowing(DialogTag::login));
+}
+
+// A database that refuses the deletion keeps every row with its file, and the user is told; the
+// sign-in has ended all the same.
+TEST_F(SignOutTest, ADatabaseThatRefusesTheDeletionKeepsRowsWithTheirFilesAndIsReported)
+{
+    const QString inside = addTemplate(u"Inside"_s);
+    const QString printed = addTemplate(u"Printed"_s, 2, true);
+    pressSignOut();
+    EXPECT_EQ(alertMessage(), translate("dialog_sign_out"));
+    DatabaseWriteLock lock;
+    ASSERT_TRUE(lock.held());
+    clickPositive();
+    ASSERT_TRUE(waitFor([&] { return toasts().contains(translate("failure_sign_out_clear")); }));
+    EXPECT_FALSE(UserUtil::isLogin());
+    EXPECT_EQ(rows("template"), QStringList{u"Inside"_s});
+    EXPECT_EQ(rows("record"), QStringList{u"Printed"_s});
+    EXPECT_TRUE(QFile::exists(inside)) << "the row that stays keeps its file";
+    EXPECT_TRUE(QFile::exists(printed));
+    EXPECT_FALSE(CacheUtil::getUserData().has_value());
+    EXPECT_FALSE(toasts().contains(translate("failure_sign_out")));
+    EXPECT_TRUE(waitFor([&] { return userChanges == 1; }));
+    EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); }));
 }
 
 TEST_F(SignOutTest, AnyAnswerButSignOutKeepsTheTabsTheSignInAndTheTemplates)

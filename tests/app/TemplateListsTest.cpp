@@ -425,6 +425,29 @@ TEST_F(TemplateListsTest, DeleteAllNamesTheTemplatesNotYetUploaded)
     EXPECT_TRUE(QFile::exists(waiting));
 }
 
+// A database that refuses to delete the rows: nothing is deleted, the list still shows every
+// template with its file, and the user is told instead of being told it worked.
+TEST_F(TemplateListsTest, DeleteAllThatTheDatabaseRefusesDeletesNothingAndSaysSo)
+{
+    addLocalRows(2);
+    auto *local = showPage<TemplateLocalPage>();
+    ASSERT_EQ(shownTitles(local).size(), 2);
+    toasts.shown.clear();
+
+    QTest::mouseClick(local->navBar()->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(alertMessage(), translate("dialog_template_clear_tip"));
+    DatabaseWriteLock lock;
+    ASSERT_TRUE(lock.held());
+    clickPositive();
+
+    ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(translate("failure_clear")); }));
+    EXPECT_FALSE(toasts.shown.contains(translate("success_clear")));
+    EXPECT_EQ(sqliteCommand(u"SELECT count(*) FROM template"_s), u"2"_s);
+    EXPECT_TRUE(QFile::exists(CacheDBUtil::templateFilePath(u"T01"_s)));
+    EXPECT_TRUE(QFile::exists(CacheDBUtil::templateFilePath(u"T02"_s)));
+    EXPECT_EQ(shownTitles(local).size(), 2);
+}
+
 TEST_F(TemplateListsTest, AClickOnALocalTemplateOpensItOnceInATab)
 {
     addLocalRows(2);

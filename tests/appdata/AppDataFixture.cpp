@@ -26,6 +26,11 @@ QString sqliteCommand(const QString &sql)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+DatabaseWriteLock::DatabaseWriteLock()
+{
+    m_held = m_connection.open(CacheDBUtil::databasePath()) && m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);

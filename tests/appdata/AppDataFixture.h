@@ -4,6 +4,7 @@
 
 #include "AppHost.h"
 #include "JsonText.h"
+#include "SqliteDatabase.h"
 #include "TokenVault.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,19 @@ QString sqliteCommand(const QString &sql);
 QByteArray contentOf(const QString &path);
 // The value of a JSON text written in a test (valid JSON).
 Json parse(const char *text);
+
+// A second connection that holds the template database's write lock while it lives: reading still
+// works, and every change the application makes fails once its wait for the lock has run out.
+class DatabaseWriteLock
+{
+public:
+    DatabaseWriteLock();
+    bool held() const { return m_held; }
+
+private:
+    SqliteDatabase m_connection;
+    bool m_held = false;
+};
 
 class MemoryTokenVault : public TokenVault
 {

@@ -513,6 +513,9 @@ const AppText enUsEntries[] = {
     {"hint_feedback_reply_empty", "Please enter the reply content"},
     {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
     {"dialog_template_clear_unsent", "%s templates on this computer have not been uploaded to your cloud yet and will be deleted with the others. Are you sure you want to clear all templates?"},
+    {"failure_sign_out", "Signing out failed: the saved sign-in could not be removed from this computer. Please try again."},
+    {"failure_sign_out_clear", "Signed out, but some local data could not be deleted"},
+    {"failure_clear", "Clearing failed, the templates were kept"},
 };
 } // namespace
 

@@ -498,6 +498,9 @@ const AppText zhCnEntries[] = {
     {"hint_feedback_reply_empty", "请输入回复内容"},
     {"dialog_sign_out_unsent", "本机还有%s个模板尚未上传到云端，退出登录将把它们与其他本地数据一起清除，确定退出登录吗？"},
     {"dialog_template_clear_unsent", "本机还有%s个模板尚未上传到云端，将与其他模板一起清除。确定要清空所有模板吗？"},
+    {"failure_sign_out", "退出登录失败：无法从本机删除已保存的登录信息，请重试。"},
+    {"failure_sign_out_clear", "已退出登录，但部分本地数据未能删除"},
+    {"failure_clear", "清除失败，模板已保留"},
 };
 } // namespace
 

@@ -499,6 +499,9 @@ const AppText zhTwEntries[] = {
     {"hint_feedback_reply_empty", "請輸入回覆內容"},
     {"dialog_sign_out_unsent", "本機還有%s個範本尚未上傳到雲端，登出將把它們與其他本機資料一起清除，確定登出嗎？"},
     {"dialog_template_clear_unsent", "本機還有%s個模板尚未上傳到雲端，將與其他模板一起清除。確定要清空所有模板嗎？"},
+    {"failure_sign_out", "登出失敗：無法從本機刪除已儲存的登入資訊，請重試。"},
+    {"failure_sign_out_clear", "已登出，但部分本機資料未能刪除"},
+    {"failure_clear", "清除失敗，範本已保留"},
 };
 } // namespace
 

@@ -529,5 +529,5 @@ bool CacheUtil::dbDeleteTemplate(const QString &db_id, const QString &filePath, 
     return CacheDBUtil::deleteTemplate(db_id, filePath, record);
 }
 
-void CacheUtil::dbDeleteTemplates(bool record) { CacheDBUtil::deleteTemplates(record); }
+bool CacheUtil::dbDeleteTemplates(bool record) { return CacheDBUtil::deleteTemplates(record); }
 qint64 CacheUtil::dbCountDeletablePendingUploads() { return CacheDBUtil::countDeletablePendingUploads(); }

@@ -118,7 +118,7 @@ public:
     static qint64 dbQueryTemplateTotalPage(const DbTemplateQuery &query = {});
     static std::optional<TemplateBean> dbQueryOneTemplate(const QString &netId, const QString &db_id = {});
     static bool dbDeleteTemplate(const QString &db_id, const QString &filePath, const QString &id = {}, bool record = false);
-    static void dbDeleteTemplates(bool record = false);
+    static bool dbDeleteTemplates(bool record = false);
     static qint64 dbCountDeletablePendingUploads();
 
     static constexpr int customTemplateLimit = 20;

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 BWButton *menuRow(const QString &icon, const QString &text, std::function<void()> onPressed, QWidget *parent)
@@ -61,12 +63,20 @@ void confirmSignOut()
         .then(QCoreApplication::instance(), [](std::optional<BWDialogButtonType> button) {
             if (button != BWDialogButtonType::positive)
                 return;
-            MainLogic::closedAllTemplate();
-            MineInfoDialog::clearData([](bool signedOut) {
-                if (!signedOut)
+            const bool guest = UserUtil::isGuestLogin();
+            // The credential store answers first: while it keeps the token the user stays signed
+            // in, so the tabs and the local data stay too.
+            UserUtil::signOut([guest](bool signedOut) {
+                if (!signedOut) {
+                    BWDialogHelper::showToast(translate("failure_sign_out"));
                     return;
+                }
+                MainLogic::closedAllTemplate();
+                const bool cleared = MineInfoDialog::clearData(guest);
                 eventBus().fire(UserChangeEvent{});
                 showLoginDialog();
+                if (!cleared)
+                    BWDialogHelper::showToast(translate("failure_sign_out_clear"));
             });
         });
 }
@@ -137,15 +147,13 @@ void MineInfoDialog::onLogout()
     });
 }
 
-void MineInfoDialog::clearData(std::function<void(bool)> done)
+bool MineInfoDialog::clearData(bool guest)
 {
-    const bool guest = UserUtil::isGuestLogin();
-    UserUtil::signOut([guest, done = std::move(done)](bool signedOut) {
-        if (signedOut && !guest) {
-            CacheUtil::dbDeleteTemplates();
-            CacheUtil::dbDeleteTemplates(true);
-        }
-        if (done)
-            done(signedOut);
-    });
+    bool cleared = CacheUtil::setUserData(std::nullopt);
+    if (!guest) {
+        // Both folders are tried even when the first refused.
+        cleared = CacheUtil::dbDeleteTemplates() && cleared;
+        cleared = CacheUtil::dbDeleteTemplates(true) && cleared;
+    }
+    return cleared;
 }

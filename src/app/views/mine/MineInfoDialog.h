@@ -1,11 +1,9 @@
 #pragma once
 // The account pop-up of the home tab's user card: who is signed in, the way to the profile, and
-// signing out, which first settles every unsaved editor tab, then asks, closes the tabs, ends the
-// sign-in, deletes the local templates and print records and opens the sign-in dialog.
+// signing out, which first settles every unsaved editor tab, then asks, ends the sign-in, closes the
+// tabs, deletes the local data and opens the sign-in dialog.
 
 #include <QWidget>
-
-#include <functional>
 
 class BWButton;
 class BWNetworkImage;
@@ -30,9 +28,9 @@ public:
     static void onInfo();
     // Closes the pop-up, then the sign-out walk.
     static void onLogout();
-    // Ends the sign-in and, for an account that is no guest, deletes the local templates and print
-    // records; `done` hears whether the sign-in ended.
-    static void clearData(std::function<void(bool)> done);
+    // After the sign-in ended: forgets the cached profile and, for an account that was no guest,
+    // deletes the local templates and print records. False when any of it stayed.
+    static bool clearData(bool guest);
 
 private:
     BWNetworkImage *_avatar;

@@ -57,7 +57,10 @@ void TemplateLocalSearchUtil::onClear()
         .then(QCoreApplication::instance(), [](bool yes) {
             if (!yes)
                 return;
-            CacheUtil::dbDeleteTemplates();
+            if (!CacheUtil::dbDeleteTemplates()) {
+                BWDialogHelper::showToast(translate("failure_clear"));
+                return;
+            }
             eventBus().fire(TemplateLocalRefreshEvent{});
             BWDialogHelper::showToast(translate("success_clear"));
         });

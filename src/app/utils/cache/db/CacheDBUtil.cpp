@@ -224,18 +224,23 @@ bool CacheDBUtil::deleteTemplate(const QString &db_id, const QString &filePath, 
     return db->deleteRow(record, db_id.toLongLong()).value_or(0) > 0;
 }
 
-void CacheDBUtil::deleteTemplates(bool record)
+bool CacheDBUtil::deleteTemplates(bool record)
 {
-    CacheHelper::deleteDataDirectory(templateFileDir(record));
+    // The rows go first: when the database refuses, every file is still there for the rows that
+    // stay, and the caller hears of it.
     AppDatabase *db = appDatabase();
     if (!db)
-        return;
-    for (const Template &row : db->internalRows(record).value_or(QList<Template>())) {
+        return false;
+    const std::optional<QList<Template>> rows = db->internalRows(record);
+    if (!rows || !db->deleteInternalRows(record))
+        return false;
+    CacheHelper::deleteDataDirectory(templateFileDir(record));
+    for (const Template &row : *rows) {
         const QString path = filePathOf(row);
         if (insideApplicationFolder(path))
             CacheHelper::deleteFile(path);
     }
-    db->deleteInternalRows(record);
+    return true;
 }
 
 qint64 CacheDBUtil::countDeletablePendingUploads()

@@ -69,7 +69,9 @@ public:
     // Templates still to upload whose files can be read.
     static QList<TemplateBean> querySaveNetTemplates();
     static bool deleteTemplate(const QString &db_id, const QString &filePath, bool record = false);
-    static void deleteTemplates(bool record = false);
+    // Removes the rows of files kept in the application's folder, then empties the folder and
+    // deletes those files; false, with nothing deleted, when the database refused.
+    static bool deleteTemplates(bool record = false);
     // The templates still to upload whose rows deleteTemplates() would remove.
     static qint64 countDeletablePendingUploads();
 
