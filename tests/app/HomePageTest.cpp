@@ -264,21 +264,25 @@ TEST_F(HomeTest, TheGreetingTurnsToTheAfternoonsAtNoon)
     }
 }
 
-TEST_F(HomeTest, OnlyWebAddressesOfBannersOpen)
+// The launcher's rule decides what a banner opens: web addresses, and telephone numbers as dial links
+// rebuilt from their digits; nothing else.
+TEST_F(HomeTest, BannersOpenWebAddressesAndDialTelephoneNumbers)
 {
     const struct
     {
         const char *link;
-        bool opens;
+        const char *opened; // nullptr: nothing opens
     } rows[] = {
-        {"https://vellora.com/offer", true},
-        {"http://vellora.com/offer", true},
-        {"tel:+8613800000000", false},
-        {"13800000000", false},
-        {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},
-        {"www.vellora.com", false},
-        {"", false},
+        {"https://vellora.com/offer", "https://vellora.com/offer"},
+        {"http://vellora.com/offer", "http://vellora.com/offer"},
+        {"www.vellora.com", "https://www.vellora.com"},
+        {"tel:+8613800000000", "tel:+8613800000000"},
+        {"tel:138-0000-0000", "tel:13800000000"},
+        {"13800000000", "tel:13800000000"},
+        {"javascript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"ftp://vellora.com/offer", nullptr},
+        {"", nullptr},
     };
     for (const auto &row : rows) {
         launcher.launched.clear();
@@ -289,7 +293,7 @@ TEST_F(HomeTest, OnlyWebAddressesOfBannersOpen)
         ads.show();
         ASSERT_EQ(ads.views().size(), 1);
         QTest::mouseClick(ads.views().first(), Qt::LeftButton);
-        EXPECT_EQ(launched(), row.opens ? QStringList{QString::fromLatin1(row.link)} : QStringList()) << row.link;
+        EXPECT_EQ(launched(), row.opened ? QStringList{QString::fromLatin1(row.opened)} : QStringList()) << row.link;
     }
 }
 
@@ -299,7 +303,8 @@ TEST_F(HomeTest, DriverAndWebsiteOpenTheDictionarysWebAddressesOfTheLanguage)
     service.replyOnce(u"GET"_s, u"/api/v1/dictionary/picker"_s, FakeReply::text(500, "down"));
     const Json values = Json::array({{{"name", "driver_download_url"}, {"value", "https://drivers.vellora.com/en"}},
                                      {{"name", "driver_download_url_zh_cn"}, {"value", "https://drivers.vellora.com/cn"}},
-                                     {{"name", "company_url"}, {"value", "file:///etc/passwd"}}});
+                                     {{"name", "company_url"}, {"value", "file:///etc/passwd"}},
+                                     {{"name", "company_url_zh_cn"}, {"value", "www.vellora.cn"}}});
     service.reply(u"GET"_s, u"/api/v1/dictionary/picker"_s, FakeReply::envelope({{"code", "urlconfig"}, {"values", values}}));
     start();
     EXPECT_TRUE(waitFor([&] { return service.requestsTo(u"/api/v1/dictionary/picker"_s).size() == 1; }));
@@ -327,12 +332,17 @@ TEST_F(HomeTest, DriverAndWebsiteOpenTheDictionarysWebAddressesOfTheLanguage)
         EXPECT_EQ(launched(), QStringList{QString::fromLatin1(row.address)}) << row.locale.name().toStdString();
     }
 
-    // The company page of the dictionary is no web address: nothing opens.
+    // The company page of the dictionary is neither a web address nor a telephone number: nothing opens.
     launcher.launched.clear();
     util.onNavNoBodyTap(nullptr, HomePageUtil::keyWebsite);
     QTest::qWait(50);
     EXPECT_TRUE(launcher.launched.isEmpty()) << launched().join(u' ').toStdString();
     EXPECT_EQ(service.requestsTo(u"/api/v1/dictionary/picker"_s).size(), 2) << "the dictionary is fetched once a run";
+
+    // A bare host name is a web address to the launcher.
+    LocaleUtil::updateLocal(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
+    util.onNavNoBodyTap(nullptr, HomePageUtil::keyWebsite);
+    EXPECT_EQ(launched(), QStringList{u"https://www.vellora.cn"_s});
 }
 
 TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
