@@ -19,16 +19,25 @@
 #include "LocaleUtil.h"
 #include "MainPage.h"
 #include "PrinterUtil.h"
+#include "SceneEmptyLoginPage.h"
+#include "SceneNavBar.h"
+#include "SceneNavInput.h"
 #include "ScriptedPlatform.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
+#include "ShownTexts.h"
+#include "TemplateLocalPage.h"
+#include "TemplateNetPage.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
+#include "design/BWButton.h"
 #include "design/BWClick.h"
+#include "design/BWTextField.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -392,6 +401,57 @@ TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
     EXPECT_NE(translate("template_scene"), u"Scene templates"_s);
     EXPECT_TRUE(nav.item(u"template_scene"_s)->options().selected);
     EXPECT_EQ(homePage().util()->selectedIndex(), 2);
+}
+
+// The home tab keeps its list pages while the language changes, the one on screen and the one
+// behind it: their search hint, tooltips, empty page and sign-in invitation follow.
+TEST_F(HomeTest, TheListPagesFollowALanguageChange)
+{
+    start(); // nobody signed in: the cloud list invites to sign in
+    HomeNavBar &nav = *homePage().navBar();
+    auto *local = qobject_cast<TemplateLocalPage *>(homePage().currentPage());
+    ASSERT_NE(local, nullptr);
+    QTest::mouseClick(nav.item(u"template_net"_s), Qt::LeftButton);
+    auto *cloud = qobject_cast<TemplateNetPage *>(homePage().currentPage());
+    ASSERT_NE(cloud, nullptr);
+
+    const QList<const char *> barTips = {"generic_refresh", "generic_grid", "generic_list", "mine_customer_service"};
+    // What the page should show in the language now set, and what it shows of it, one line a miss.
+    const auto misses = [&](TemplateHomeListPage *page, QList<const char *> keys) {
+        keys += barTips;
+        const QStringList shown = shownTexts(page);
+        QStringList missing;
+        for (const char *key : std::as_const(keys)) {
+            if (!shown.contains(translate(key)))
+                missing << QString::fromLatin1(key);
+        }
+        if (page->navBar()->input()->field()->lineEdit()->placeholderText() != translate("hint_search_scene_empty"))
+            missing << u"hint_search_scene_empty"_s;
+        auto *invitation = page->findChild<SceneEmptyLoginPage *>();
+        if (invitation && invitation->isVisibleTo(page) && invitation->loginButton()->text() != translate("generic_go_login"))
+            missing << u"generic_go_login"_s;
+        return missing;
+    };
+    const QList<const char *> localKeys = {"empty_template", "generic_clean"};
+    const QList<const char *> cloudKeys = {"hint_to_login_tip"};
+    ASSERT_TRUE(waitFor([&] { return misses(local, localKeys).isEmpty() && misses(cloud, cloudKeys).isEmpty(); }))
+        << misses(local, localKeys).join(u' ').toStdString() << " / " << misses(cloud, cloudKeys).join(u' ').toStdString();
+    const QString englishEmpty = translate("empty_template");
+    const QString englishHint = translate("hint_search_scene_empty");
+
+    const auto backToEnglish = qScopeGuard([] {
+        CacheUtil::setLanguage({});
+        AppTranslation::takeLocale(LocaleUtil::updateLocal());
+    });
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    AppTranslation::takeLocale(LocaleUtil::updateLocal());
+    ASSERT_NE(translate("empty_template"), englishEmpty);
+    ASSERT_NE(translate("hint_search_scene_empty"), englishHint);
+    eventBus().fire(LanguageChangeEvent{});
+    EXPECT_TRUE(waitFor([&] { return misses(local, localKeys).isEmpty() && misses(cloud, cloudKeys).isEmpty(); }))
+        << misses(local, localKeys).join(u' ').toStdString() << " / " << misses(cloud, cloudKeys).join(u' ').toStdString();
+    EXPECT_FALSE(shownTexts(local).contains(englishEmpty));
+    EXPECT_EQ(homePage().currentPage(), cloud) << "the pages are kept";
 }
 
 TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
