@@ -6,6 +6,7 @@
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "LocaleUtil.h"
+#include "ShareUtil.h"
 #include "SignInEnd.h"
 #include "TimeUtil.h"
 #include "TokenVault.h"
@@ -505,6 +506,13 @@ bool CacheUtil::findFileDirName(const QString &folder, const QString &fileName)
         return false;
     const std::optional<QString> path = SafeFileName::join(folder, fileName);
     return path && CacheHelper::findFile(*path);
+}
+
+bool CacheUtil::titleFileTaken(const QString &folder, const QString &title, const QString &ownFileName,
+                               FileNamePlatform platform)
+{
+    const QString name = ShareUtil::db_template_fileName(title, platform);
+    return !FileNameRules::sameName(name, ownFileName, platform) && findFileDirName(folder, name);
 }
 
 qint64 CacheUtil::dbInsertTemplate(const DbTemplateInsert &row) { return CacheDBUtil::insertTemplate(row); }
