@@ -22,20 +22,28 @@
 #include "MineInfoLeftBar.h"
 #include "MineInfoPage.h"
 #include "PrinterUtil.h"
+#include "SceneEmptyLoginPage.h"
+#include "SceneNavBar.h"
+#include "SceneNavInput.h"
 #include "ScriptedPlatform.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
+#include "ShownTexts.h"
+#include "TemplateLocalPage.h"
+#include "TemplateNetPage.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
 #include "UserUtil.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
+#include "design/BWTextField.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -271,21 +279,25 @@ TEST_F(HomeTest, TheGreetingTurnsToTheAfternoonsAtNoon)
     }
 }
 
-TEST_F(HomeTest, OnlyWebAddressesOfBannersOpen)
+// The launcher's rule decides what a banner opens: web addresses, and telephone numbers as dial links
+// rebuilt from their digits; nothing else.
+TEST_F(HomeTest, BannersOpenWebAddressesAndDialTelephoneNumbers)
 {
     const struct
     {
         const char *link;
-        bool opens;
+        const char *opened; // nullptr: nothing opens
     } rows[] = {
-        {"https://vellora.com/offer", true},
-        {"http://vellora.com/offer", true},
-        {"tel:+8613800000000", false},
-        {"13800000000", false},
-        {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},
-        {"www.vellora.com", false},
-        {"", false},
+        {"https://vellora.com/offer", "https://vellora.com/offer"},
+        {"http://vellora.com/offer", "http://vellora.com/offer"},
+        {"www.vellora.com", "https://www.vellora.com"},
+        {"tel:+8613800000000", "tel:+8613800000000"},
+        {"tel:138-0000-0000", "tel:13800000000"},
+        {"13800000000", "tel:13800000000"},
+        {"javascript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"ftp://vellora.com/offer", nullptr},
+        {"", nullptr},
     };
     for (const auto &row : rows) {
         launcher.launched.clear();
@@ -296,7 +308,7 @@ TEST_F(HomeTest, OnlyWebAddressesOfBannersOpen)
         ads.show();
         ASSERT_EQ(ads.views().size(), 1);
         QTest::mouseClick(ads.views().first(), Qt::LeftButton);
-        EXPECT_EQ(launched(), row.opens ? QStringList{QString::fromLatin1(row.link)} : QStringList()) << row.link;
+        EXPECT_EQ(launched(), row.opened ? QStringList{QString::fromLatin1(row.opened)} : QStringList()) << row.link;
     }
 }
 
@@ -306,7 +318,8 @@ TEST_F(HomeTest, DriverAndWebsiteOpenTheDictionarysWebAddressesOfTheLanguage)
     service.replyOnce(u"GET"_s, u"/api/v1/dictionary/picker"_s, FakeReply::text(500, "down"));
     const Json values = Json::array({{{"name", "driver_download_url"}, {"value", "https://drivers.vellora.com/en"}},
                                      {{"name", "driver_download_url_zh_cn"}, {"value", "https://drivers.vellora.com/cn"}},
-                                     {{"name", "company_url"}, {"value", "file:///etc/passwd"}}});
+                                     {{"name", "company_url"}, {"value", "file:///etc/passwd"}},
+                                     {{"name", "company_url_zh_cn"}, {"value", "www.vellora.cn"}}});
     service.reply(u"GET"_s, u"/api/v1/dictionary/picker"_s, FakeReply::envelope({{"code", "urlconfig"}, {"values", values}}));
     start();
     EXPECT_TRUE(waitFor([&] { return service.requestsTo(u"/api/v1/dictionary/picker"_s).size() == 1; }));
@@ -334,12 +347,17 @@ TEST_F(HomeTest, DriverAndWebsiteOpenTheDictionarysWebAddressesOfTheLanguage)
         EXPECT_EQ(launched(), QStringList{QString::fromLatin1(row.address)}) << row.locale.name().toStdString();
     }
 
-    // The company page of the dictionary is no web address: nothing opens.
+    // The company page of the dictionary is neither a web address nor a telephone number: nothing opens.
     launcher.launched.clear();
     util.onNavNoBodyTap(nullptr, HomePageUtil::keyWebsite);
     QTest::qWait(50);
     EXPECT_TRUE(launcher.launched.isEmpty()) << launched().join(u' ').toStdString();
     EXPECT_EQ(service.requestsTo(u"/api/v1/dictionary/picker"_s).size(), 2) << "the dictionary is fetched once a run";
+
+    // A bare host name is a web address to the launcher.
+    LocaleUtil::updateLocal(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
+    util.onNavNoBodyTap(nullptr, HomePageUtil::keyWebsite);
+    EXPECT_EQ(launched(), QStringList{u"https://www.vellora.cn"_s});
 }
 
 TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
@@ -389,6 +407,57 @@ TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
     EXPECT_NE(translate("template_scene"), u"Scene templates"_s);
     EXPECT_TRUE(nav.item(u"template_scene"_s)->options().selected);
     EXPECT_EQ(homePage().util()->selectedIndex(), 2);
+}
+
+// The home tab keeps its list pages while the language changes, the one on screen and the one
+// behind it: their search hint, tooltips, empty page and sign-in invitation follow.
+TEST_F(HomeTest, TheListPagesFollowALanguageChange)
+{
+    start(); // nobody signed in: the cloud list invites to sign in
+    HomeNavBar &nav = *homePage().navBar();
+    auto *local = qobject_cast<TemplateLocalPage *>(homePage().currentPage());
+    ASSERT_NE(local, nullptr);
+    QTest::mouseClick(nav.item(u"template_net"_s), Qt::LeftButton);
+    auto *cloud = qobject_cast<TemplateNetPage *>(homePage().currentPage());
+    ASSERT_NE(cloud, nullptr);
+
+    const QList<const char *> barTips = {"generic_refresh", "generic_grid", "generic_list", "mine_customer_service"};
+    // What the page should show in the language now set, and what it shows of it, one line a miss.
+    const auto misses = [&](TemplateHomeListPage *page, QList<const char *> keys) {
+        keys += barTips;
+        const QStringList shown = shownTexts(page);
+        QStringList missing;
+        for (const char *key : std::as_const(keys)) {
+            if (!shown.contains(translate(key)))
+                missing << QString::fromLatin1(key);
+        }
+        if (page->navBar()->input()->field()->lineEdit()->placeholderText() != translate("hint_search_scene_empty"))
+            missing << u"hint_search_scene_empty"_s;
+        auto *invitation = page->findChild<SceneEmptyLoginPage *>();
+        if (invitation && invitation->isVisibleTo(page) && invitation->loginButton()->text() != translate("generic_go_login"))
+            missing << u"generic_go_login"_s;
+        return missing;
+    };
+    const QList<const char *> localKeys = {"empty_template", "generic_clean"};
+    const QList<const char *> cloudKeys = {"hint_to_login_tip"};
+    ASSERT_TRUE(waitFor([&] { return misses(local, localKeys).isEmpty() && misses(cloud, cloudKeys).isEmpty(); }))
+        << misses(local, localKeys).join(u' ').toStdString() << " / " << misses(cloud, cloudKeys).join(u' ').toStdString();
+    const QString englishEmpty = translate("empty_template");
+    const QString englishHint = translate("hint_search_scene_empty");
+
+    const auto backToEnglish = qScopeGuard([] {
+        CacheUtil::setLanguage({});
+        AppTranslation::takeLocale(LocaleUtil::updateLocal());
+    });
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    AppTranslation::takeLocale(LocaleUtil::updateLocal());
+    ASSERT_NE(translate("empty_template"), englishEmpty);
+    ASSERT_NE(translate("hint_search_scene_empty"), englishHint);
+    eventBus().fire(LanguageChangeEvent{});
+    EXPECT_TRUE(waitFor([&] { return misses(local, localKeys).isEmpty() && misses(cloud, cloudKeys).isEmpty(); }))
+        << misses(local, localKeys).join(u' ').toStdString() << " / " << misses(cloud, cloudKeys).join(u' ').toStdString();
+    EXPECT_FALSE(shownTexts(local).contains(englishEmpty));
+    EXPECT_EQ(homePage().currentPage(), cloud) << "the pages are kept";
 }
 
 TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)

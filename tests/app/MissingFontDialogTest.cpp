@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -169,4 +170,34 @@ TEST_F(MissingFontDialogTest, CancelStopsTheRunningDownloadAndLeavesNoPartOfIt)
     // The next opening downloads what is still missing, from the start.
     EXPECT_EQ(downloadAll({fonts[1], fonts[2]}), MissingFontDialogResult::download_done);
     EXPECT_EQ(fontFolder(), (QStringList{u"first.ttf"_s, u"slow.ttf"_s, u"third.ttf"_s}));
+}
+
+// A second tab asks while the first tab's fonts download: the second dialog stacks over the first,
+// the first closes when its download is done, and the second stays until it is answered.
+TEST_F(MissingFontDialogTest, TwoDialogsStackAndEachClosesOnlyItself)
+{
+    service.reply(u"GET"_s, u"/fonts/first.ttf"_s, FakeReply::text(200, realFont(), "font/ttf"));
+    QFuture<std::optional<MissingFontDialogResult>> first = showMissingFontDialog({font(u"First"_s, served(u"first.ttf"_s))});
+    const QPointer<MissingFontDialog> firstDialog = dialog();
+    ASSERT_NE(firstDialog, nullptr);
+    press(true);
+    QFuture<std::optional<MissingFontDialogResult>> second =
+        showMissingFontDialog({font(u"Second"_s, served(u"second.ttf"_s))});
+    const QPointer<MissingFontDialog> secondDialog = dialog();
+    ASSERT_NE(secondDialog, nullptr);
+    ASSERT_NE(secondDialog, firstDialog);
+    EXPECT_FALSE(first.isFinished()) << "the second does not close the first";
+
+    ASSERT_TRUE(waitFor([&] { return first.isFinished(); }));
+    EXPECT_EQ(first.result(), MissingFontDialogResult::download_done);
+    EXPECT_EQ(fontFolder(), QStringList{u"first.ttf"_s});
+    EXPECT_FALSE(second.isFinished()) << "the first one's end leaves the second open";
+    EXPECT_TRUE(layer().isShowing(DialogTag::missingFont));
+    ASSERT_EQ(dialog(), secondDialog.data());
+
+    press(false);
+    ASSERT_TRUE(waitFor([&] { return second.isFinished(); }));
+    EXPECT_EQ(second.result(), MissingFontDialogResult::cancel);
+    EXPECT_FALSE(layer().isShowing(DialogTag::missingFont));
+    EXPECT_TRUE(service.requestsTo(u"/fonts/second.ttf"_s).isEmpty());
 }

@@ -278,6 +278,34 @@ TEST_F(ScenePageTest, SearchCoversTheWholeLibraryAndEndingItBringsTheTabsBack)
     EXPECT_EQ(library.nowClassification(), QStringLiteral("retail-food"));
 }
 
+// The reply to the first of two searches comes last: the list keeps the second's.
+TEST_F(ScenePageTest, TheReplyOfAnEarlierSearchArrivingLastIsDropped)
+{
+    ScenePage &library = showPage();
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 1; }));
+    service.replyOnce(QStringLiteral("GET"), query,
+                      FakeReply::envelope(libraryPage(service, {QStringLiteral("Tea tin")})).delayed(4000));
+    service.replyOnce(QStringLiteral("GET"), query, FakeReply::envelope(libraryPage(service, {QStringLiteral("Teapot")})));
+    QLineEdit *field = library.navBar()->input()->field()->lineEdit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("tea"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return requestedScenes().size() == 2; }));
+    const QFuture<bool> first = library.search().searchLoader()->pending();
+    QTest::keyClicks(field, QStringLiteral("pot"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return shownTitles(library.searchList()) == QStringList{QStringLiteral("Teapot")}; }));
+    ASSERT_FALSE(first.isFinished()) << "the first search's reply is still on its way";
+
+    ASSERT_TRUE(waitFor([&] { return first.isFinished(); }));
+    QCoreApplication::processEvents(); // a rebuild the late reply might have asked for
+    EXPECT_EQ(shownTitles(library.searchList()), QStringList{QStringLiteral("Teapot")});
+    EXPECT_EQ(library.search().searchLoader()->keyword(), QStringLiteral("teapot"));
+    const QList<TemplateBean> &held = library.search().searchLoader()->templates();
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held.first().title, QStringLiteral("Teapot"));
+}
+
 TEST_F(ScenePageTest, TheSwitchTurnsEveryListIntoRowsAndBack)
 {
     ScenePage &library = showPage();

@@ -34,6 +34,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QLineEdit>
 #include <QTest>
 
@@ -427,11 +428,56 @@ TEST_F(TemplateCustomTest, APickedBackgroundIsShownByNameAndTravelsWithItsBytes)
     EXPECT_EQ(sent->background, path);
     EXPECT_EQ(sent->backgroundData, bytes);
     EXPECT_EQ(CacheUtil::getTemplate().backgroundData, bytes);
+    // Stored once, with the last template: the remembered one keeps only its name.
+    const QList<TemplateBean> remembered = CacheUtil::readCustomTemplate();
+    ASSERT_EQ(remembered.size(), 1);
+    EXPECT_EQ(remembered.first().background, path);
+    EXPECT_TRUE(remembered.first().backgroundData.isEmpty());
 
     ASSERT_NE(open(), nullptr);
     tap(left()->bgCell()->deleteButton());
     EXPECT_TRUE(util()->background().isEmpty());
     EXPECT_TRUE(util()->backgroundData().isEmpty());
+}
+
+// Only a picture within the bound becomes the background; anything else says why and changes nothing.
+TEST_F(TemplateCustomTest, APickedFileThatIsNoPictureOrTooLargeIsRefused)
+{
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        const QString path = home() + u'/' + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    // Noise, which PNG cannot shrink.
+    QImage large(1200, 1200, QImage::Format_ARGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, noise.generate() | 0xFF000000u);
+    }
+    const QByteArray largePicture = encodedPicture(large, "PNG");
+    ASSERT_GT(largePicture.size(), TemplateCustomUtil::maxBackgroundBytes);
+    const struct
+    {
+        QString path;
+        const char *toast;
+    } rows[] = {
+        {write(u"notes.png"_s, "not a picture"), "failure_image"},
+        {write(u"poster.png"_s, largePicture), "hint_background_too_large"},
+        {write(u"empty.png"_s, QByteArray()), "failure_image"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        picker.answers = {row.path};
+        ASSERT_NE(open(), nullptr);
+        tap(left()->bgCell()->addImageBox());
+        EXPECT_TRUE(waitFor([&] { return toastText() == translate(row.toast); })) << toastText().toStdString();
+        EXPECT_TRUE(util()->background().isEmpty());
+        EXPECT_TRUE(util()->backgroundData().isEmpty());
+        EXPECT_TRUE(left()->bgCell()->addImageBox()->isVisibleTo(page));
+    }
 }
 
 TEST_F(TemplateCustomTest, TheColourBoxOpensThePickerWithTheCurrentColour)

@@ -194,6 +194,32 @@ TEST_F(TemplateRecordPageTest, DeletingSeveralWithOneFailingSaysHowManyFailed)
     EXPECT_EQ(CacheUtil::dbQueryTemplates(0, DbTemplateQuery{.record = true}).size(), 0);
 }
 
+// A new print reloads the page while the question is open, and the reload drops the choice: the
+// answer deletes the records that were chosen when it was asked, and nothing else.
+TEST_F(TemplateRecordPageTest, TheAnswerDeletesTheRecordsChosenWhenItWasAsked)
+{
+    printMany(3);
+    open();
+    ASSERT_EQ(cells().size(), 3);
+    QTest::mouseClick(cells().at(0)->tickBox(), Qt::LeftButton);
+    QTest::mouseClick(cells().at(2)->tickBox(), Qt::LeftButton);
+    ASSERT_EQ(page->util()->selectedCount(), 2);
+    QTest::mouseClick(page->topBar()->deleteButton(), Qt::LeftButton);
+    ASSERT_NE(waitForAlert(), nullptr);
+
+    print(u"new"_s, at("2026-03-05 10:00:00.000"));
+    ASSERT_TRUE(waitFor([&] { return shownTitles().size() == 4; })) << "the page loads again under the question";
+    ASSERT_EQ(page->util()->selectedCount(), 0);
+    clickPositive();
+    EXPECT_TRUE(waitFor([&] { return shownTitles() == QStringList({u"new"_s, u"r02"_s}); }))
+        << shownTitles().join(u' ').toStdString();
+    EXPECT_TRUE(waitFor([] { return toastText() == translate("success_delete"); })) << toastText().toStdString();
+    QStringList stored;
+    for (const TemplateBean &record : CacheUtil::dbQueryTemplates(0, DbTemplateQuery{.record = true}))
+        stored << record.title;
+    EXPECT_EQ(stored, QStringList({u"new"_s, u"r02"_s}));
+}
+
 TEST_F(TemplateRecordPageTest, ADeletionThatEmptiesAPageShowsThePageBefore)
 {
     printMany(17);

@@ -192,18 +192,23 @@ TEST_F(AppDataTest, TemplateNameAdvancesOverAnInjectedDate)
     EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030601"));
 }
 
-TEST_F(AppDataTest, CustomTemplatesStayAtMostTwentyNewestFirst)
+// The remembered templates keep their background's name, not its bytes: the picture is stored once,
+// with the last template.
+TEST_F(AppDataTest, CustomTemplatesStayAtMostTwentyNewestFirstWithoutTheirPictures)
 {
     for (int i = 1; i <= 21; ++i) {
-        const TemplateBean custom{.title = QString::number(i), .backgroundData = i == 21 ? QByteArray("png") : QByteArray()};
+        const TemplateBean custom{.title = QString::number(i),
+                                  .background = i == 21 ? QStringLiteral("/pictures/wood.png") : QString(),
+                                  .backgroundData = i == 21 ? QByteArray("png") : QByteArray()};
         ASSERT_TRUE(CacheUtil::writeCustomTemplate(custom));
     }
     const QList<TemplateBean> list = CacheUtil::readCustomTemplate();
     ASSERT_EQ(list.size(), 20);
     EXPECT_EQ(list.front().title, QStringLiteral("21"));
-    EXPECT_EQ(list.front().backgroundDataString, QStringLiteral("cG5n"));
-    EXPECT_EQ(list.front().backgroundData, QByteArray("png"));
-    EXPECT_EQ(list[1].backgroundDataString, QString()) << "stored as the empty text when there is none";
+    EXPECT_EQ(list.front().background, QStringLiteral("/pictures/wood.png"));
+    EXPECT_EQ(list.front().backgroundDataString, QString()) << "stored as the empty text";
+    EXPECT_TRUE(list.front().backgroundData.isEmpty());
+    EXPECT_EQ(list[1].backgroundDataString, QString());
     EXPECT_TRUE(list[1].backgroundData.isEmpty());
     EXPECT_EQ(list.back().title, QStringLiteral("2"));
 }

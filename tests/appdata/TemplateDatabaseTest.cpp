@@ -14,6 +14,8 @@
 
 #include <ctime>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
@@ -315,6 +317,69 @@ TEST_F(TemplateDatabaseTest, TitleCheckFindsTheFileASaveWrites)
         const QString title = QString::fromUtf8(row.title);
         EXPECT_EQ(CacheUtil::findFileDirName(folder, ShareUtil::db_template_fileName(title)), row.taken) << row.title;
         EXPECT_EQ(CacheUtil::dbTemplateFilePath(title), folder + QLatin1Char('/') + ShareUtil::db_template_fileName(title)) << row.title;
+    }
+}
+
+// The file name of a title under each platform's rules: Windows opens a device for CON, NUL, COM1...
+// whatever follows, and drops dots and blanks at a name's end; elsewhere the title stays as it is.
+TEST_F(TemplateDatabaseTest, TitlesBecomeFileNamesThePlatformKeepsAsWritten)
+{
+    const struct
+    {
+        const char *title;
+        const char *windows;
+        const char *posix;
+    } rows[] = {
+        {"CON", "CON_.vqz", "CON.vqz"},
+        {"con", "con_.vqz", "con.vqz"},
+        {"Nul.backup", "Nul_.backup.vqz", "Nul.backup.vqz"},
+        {"aux .old", "aux _.old.vqz", "aux .old.vqz"},
+        {"COM1", "COM1_.vqz", "COM1.vqz"},
+        {"lpt9", "lpt9_.vqz", "lpt9.vqz"},
+        {"PRN ", "PRN_.vqz", "PRN .vqz"},
+        {"Shelf.", "Shelf_.vqz", "Shelf..vqz"},
+        {"Shelf. .", "Shelf___.vqz", "Shelf. ..vqz"},
+        {"Shelf ", "Shelf_.vqz", "Shelf .vqz"},
+        {"Console", "Console.vqz", "Console.vqz"},
+        {"COM10", "COM10.vqz", "COM10.vqz"},
+        {"a/b.", "a_b_.vqz", "a_b..vqz"},
+    };
+    for (const auto &row : rows) {
+        const QString title = QString::fromUtf8(row.title);
+        EXPECT_EQ(ShareUtil::db_template_fileName(title, FileNamePlatform::windows), QString::fromUtf8(row.windows)) << row.title;
+        EXPECT_EQ(ShareUtil::db_template_fileName(title, FileNamePlatform::posix), QString::fromUtf8(row.posix)) << row.title;
+    }
+    EXPECT_EQ(ShareUtil::db_template_fileName(u"CON"_s), QString::fromUtf8(FileNameRules::host == FileNamePlatform::windows ? "CON_.vqz" : "CON.vqz"))
+        << "the application follows its own platform";
+}
+
+// A rename that changes only the letter case keeps the template's own file on Windows, where that
+// file answers to the new name as well; elsewhere a file of the new name is another file.
+TEST_F(TemplateDatabaseTest, ARenameClashesOnlyWithAnotherFile)
+{
+    save(u"Shelf"_s);
+    save(u"Box"_s);
+    const QString folder = CacheUtil::dbTemplateFileDir();
+    // What Windows answers for "SHELF.vqz": the file of "Shelf.vqz".
+    QFile::copy(folder + u"/Shelf.vqz"_s, folder + u"/SHELF.vqz"_s);
+    const struct
+    {
+        const char *title;
+        const char *own;
+        FileNamePlatform platform;
+        bool taken;
+    } rows[] = {
+        {"SHELF", "Shelf.vqz", FileNamePlatform::windows, false},
+        {"SHELF", "Shelf.vqz", FileNamePlatform::posix, true},
+        {"Box", "Shelf.vqz", FileNamePlatform::windows, true},
+        {"Box", "Shelf.vqz", FileNamePlatform::posix, true},
+        {"Shelf", "Shelf.vqz", FileNamePlatform::posix, false},
+        {"Crate", "Shelf.vqz", FileNamePlatform::windows, false},
+        {"Box", "", FileNamePlatform::posix, true},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(CacheUtil::titleFileTaken(folder, QString::fromUtf8(row.title), QString::fromUtf8(row.own), row.platform), row.taken)
+            << row.title << " over " << row.own << (row.platform == FileNamePlatform::windows ? " on Windows" : "");
     }
 }
 

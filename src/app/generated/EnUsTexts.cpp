@@ -510,6 +510,7 @@ const AppText enUsEntries[] = {
     {"shortcut_key_rotate_clockwise_90", "Rotate clockwise 90°"},
     {"failure_delete_records", "%s records could not be deleted"},
     {"hint_feedback_img_too_large", "The picture is larger than 10 MB"},
+    {"hint_background_too_large", "The background picture is larger than 2 MB"},
     {"hint_feedback_reply_empty", "Please enter the reply content"},
     {"dialog_sign_out_unsent", "%s templates on this computer have not been uploaded to your cloud yet. Logging out will delete them with the other local data. Are you sure to log out?"},
     {"dialog_template_clear_unsent", "%s templates on this computer have not been uploaded to your cloud yet and will be deleted with the others. Are you sure you want to clear all templates?"},

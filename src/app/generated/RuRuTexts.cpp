@@ -495,6 +495,7 @@ const AppText ruRuEntries[] = {
     {"shortcut_key_rotate_clockwise_90", "Повернуть на 90° по часовой"},
     {"failure_delete_records", "Не удалось удалить записей: %s"},
     {"hint_feedback_img_too_large", "Изображение больше 10 МБ"},
+    {"hint_background_too_large", "Фоновое изображение больше 2 МБ"},
     {"hint_feedback_reply_empty", "Введите текст ответа"},
     {"dialog_sign_out_unsent", "%s шаблонов на этом компьютере ещё не загружены в облако. Выход удалит их вместе с другими локальными данными. Выйти?"},
     {"dialog_template_clear_unsent", "%s шаблонов на этом компьютере ещё не загружены в облако и будут удалены вместе с остальными. Очистить все шаблоны?"},

@@ -495,6 +495,7 @@ const AppText zhCnEntries[] = {
     {"shortcut_key_rotate_clockwise_90", "顺时针旋转90°"},
     {"failure_delete_records", "%s 条记录删除失败"},
     {"hint_feedback_img_too_large", "图片不能超过10MB"},
+    {"hint_background_too_large", "背景图片不能超过2MB"},
     {"hint_feedback_reply_empty", "请输入回复内容"},
     {"dialog_sign_out_unsent", "本机还有%s个模板尚未上传到云端，退出登录将把它们与其他本地数据一起清除，确定退出登录吗？"},
     {"dialog_template_clear_unsent", "本机还有%s个模板尚未上传到云端，将与其他模板一起清除。确定要清空所有模板吗？"},

@@ -496,6 +496,7 @@ const AppText zhTwEntries[] = {
     {"shortcut_key_rotate_clockwise_90", "順時針旋轉90°"},
     {"failure_delete_records", "%s 筆記錄刪除失敗"},
     {"hint_feedback_img_too_large", "圖片不能超過10MB"},
+    {"hint_background_too_large", "背景圖片不能超過2MB"},
     {"hint_feedback_reply_empty", "請輸入回覆內容"},
     {"dialog_sign_out_unsent", "本機還有%s個範本尚未上傳到雲端，登出將把它們與其他本機資料一起清除，確定登出嗎？"},
     {"dialog_template_clear_unsent", "本機還有%s個模板尚未上傳到雲端，將與其他模板一起清除。確定要清空所有模板嗎？"},

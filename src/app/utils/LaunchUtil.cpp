@@ -89,17 +89,6 @@ void LaunchUtil::openUrl(const QString &text)
         call(text);
 }
 
-bool LaunchUtil::openWebUrl(const QString &text)
-{
-    const QUrl address(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-        qCInfo(lcLaunch) << "not a web address: not opened";
-        return false;
-    }
-    return openApp(text.trimmed());
-}
-
 void LaunchUtil::call(const QString &text)
 {
     if (text.isEmpty())

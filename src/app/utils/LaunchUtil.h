@@ -24,10 +24,9 @@ public:
     // Not owned; nullptr uninstalls (nothing opens then).
     static void setLauncher(UrlLauncher *launcher);
 
+    // A web address opens in the browser, a telephone number or "tel:" link as a dial link rebuilt
+    // from its digits; anything else opens nothing.
     static void openUrl(const QString &text);
-    // Opens `text` only when it is a whole http or https address: addresses the service hands out
-    // (banners, the web address dictionary, the tutorial) reach no other handler. False otherwise.
-    static bool openWebUrl(const QString &text);
     static void call(const QString &text);
     static bool openApp(const QString &text);
     static bool canOpenApp(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "AppHost.h"
 
+#include <QFile>
 #include <QPointer>
 
 namespace {
@@ -43,6 +44,20 @@ void askForPath(SaveDialogRequest request, QString extension, PickedPath done)
 }
 
 } // namespace
+
+PickedBytes PickUtil::readBounded(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > maxBytes)
+        return {PickedBytes::Outcome::tooLarge, {}};
+    // One byte past the bound: a file that grew since its size was asked is refused too.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return {PickedBytes::Outcome::tooLarge, {}};
+    return {PickedBytes::Outcome::read, std::move(bytes)};
+}
 
 void PickUtil::setPicker(FilePicker *picker)
 {

@@ -4,6 +4,7 @@
 
 #include "CacheHelper.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,14 @@ struct SaveDialogRequest
 
 using PickedPath = std::function<void(std::optional<QString>)>;
 
+// A picked file read whole, when it holds at most the bound it was read with.
+struct PickedBytes
+{
+    enum class Outcome { read, unreadable, tooLarge };
+    Outcome outcome = Outcome::unreadable;
+    QByteArray bytes;
+};
+
 // The platform's dialogs; the application installs the desktop one, tests a scripted one.
 class FilePicker
 {
@@ -39,6 +48,9 @@ public:
     static void setPicker(FilePicker *picker);
 
     static void pickImage(const QObject *context, PickedPath done);
+    // The file at `path` when it holds at most `maxBytes`; a file that grows past the bound while
+    // it is read is too large as well.
+    static PickedBytes readBounded(const QString &path, qint64 maxBytes);
     // The chosen path with the extension (".png") added when missing; nothing when cancelled. A
     // path inside the application's folder asks the user to choose again.
     static void saveFilePath(const QString &dialogTitle, const QString &extension, const QString &fileName,

@@ -40,12 +40,12 @@ QString ShareUtil::pendingPath()
     return pending();
 }
 
-QString ShareUtil::db_template_fileName(const QString &title)
+QString ShareUtil::db_template_fileName(const QString &title, FileNamePlatform platform)
 {
-    return titleFileName(title, QLatin1String(TemplateFile::extension));
+    return titleFileName(title, QLatin1String(TemplateFile::extension), platform);
 }
 
-QString ShareUtil::titleFileName(const QString &title, const QString &extension)
+QString ShareUtil::titleFileName(const QString &title, const QString &extension, FileNamePlatform platform)
 {
     // Separators and the characters Windows refuses in names become "_", so the title can never
     // reach another folder and the same name works on every platform.
@@ -55,7 +55,7 @@ QString ShareUtil::titleFileName(const QString &title, const QString &extension)
         if (c.unicode() < 0x20 || reserved.contains(c))
             c = QLatin1Char('_');
     }
-    return name + extension;
+    return FileNameRules::keptStem(name, platform) + extension;
 }
 
 std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)

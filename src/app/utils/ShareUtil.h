@@ -2,6 +2,7 @@
 // The template file given on the command line, or by a second launch, waiting until the main window
 // can open it in an editor tab.
 
+#include "FileNameRules.h"
 #include "TemplateBean.h"
 
 #include <QString>
@@ -26,7 +27,9 @@ public:
     // The file name of a saved template: the title as one plain file-name component, whatever the
     // title holds, + ".vqz". Every place that writes, renames or looks for a template file by its
     // title goes through this one rule, so a check finds the file a save would write.
-    static QString db_template_fileName(const QString &title);
+    static QString db_template_fileName(const QString &title, FileNamePlatform platform = FileNameRules::host);
     // The same rule for any other file named after a title (the exports): `extension` with its dot.
-    static QString titleFileName(const QString &title, const QString &extension);
+    // The name is one the platform keeps as written (no device name, no end the system drops).
+    static QString titleFileName(const QString &title, const QString &extension,
+                                 FileNamePlatform platform = FileNameRules::host);
 };

@@ -1,5 +1,6 @@
 #include "CacheHelper.h"
 
+#include "FileNameRules.h"
 #include "JsonFileStore.h"
 #include "SafeFileName.h"
 
@@ -287,7 +288,9 @@ std::optional<QString> CacheHelper::renameFile(const QString &newPath, const QSt
 {
     if (!QFileInfo::exists(oldPath))
         return std::nullopt;
-    if (QFileInfo::exists(newPath) || !QFile::rename(oldPath, newPath)) {
+    // A change of letter case only renames the file itself where names are compared without case.
+    const bool anotherFile = QFileInfo::exists(newPath) && !FileNameRules::sameName(newPath, oldPath);
+    if (anotherFile || !QFile::rename(oldPath, newPath)) {
         qWarning().noquote() << "cannot rename" << oldPath << "to" << newPath;
         return std::nullopt;
     }

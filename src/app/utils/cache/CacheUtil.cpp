@@ -6,6 +6,7 @@
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "LocaleUtil.h"
+#include "ShareUtil.h"
 #include "SignInEnd.h"
 #include "TimeUtil.h"
 #include "TokenVault.h"
@@ -77,7 +78,7 @@ bool writeListFile(const QString &path, const std::vector<Json> &records)
     return CacheHelper::writeFile(path, jsontext::encodeToString(toArray(records))).has_value();
 }
 
-// The stored form of a custom-size template: its background always as Base64 text, empty when none.
+// The stored form of the last custom-size template: its background always as Base64 text, empty when none.
 Json withBackground(const TemplateBean &templateRecord)
 {
     Json json = templateRecord.toJson();
@@ -443,7 +444,11 @@ bool CacheUtil::writeCustomTemplate(const TemplateBean &templateRecord)
     std::vector<Json> list = readRecordList(KEY_TEMPLATE_CUSTOM);
     if (list.size() >= size_t(customTemplateLimit))
         list.resize(customTemplateLimit - 1);
-    list.insert(list.begin(), withBackground(templateRecord));
+    // The picture itself is stored once, with the last template, the one place it is read back
+    // from; each remembered template keeps its name (`background`) without the bytes.
+    Json remembered = templateRecord.toJson();
+    remembered["backgroundDataString"] = "";
+    list.insert(list.begin(), std::move(remembered));
     return writeRecordList(KEY_TEMPLATE_CUSTOM, list);
 }
 
@@ -501,6 +506,13 @@ bool CacheUtil::findFileDirName(const QString &folder, const QString &fileName)
         return false;
     const std::optional<QString> path = SafeFileName::join(folder, fileName);
     return path && CacheHelper::findFile(*path);
+}
+
+bool CacheUtil::titleFileTaken(const QString &folder, const QString &title, const QString &ownFileName,
+                               FileNamePlatform platform)
+{
+    const QString name = ShareUtil::db_template_fileName(title, platform);
+    return !FileNameRules::sameName(name, ownFileName, platform) && findFileDirName(folder, name);
 }
 
 qint64 CacheUtil::dbInsertTemplate(const DbTemplateInsert &row) { return CacheDBUtil::insertTemplate(row); }

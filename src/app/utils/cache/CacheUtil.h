@@ -7,6 +7,7 @@
 #include "CacheDBUtil.h"
 #include "ClassificationBean.h"
 #include "DeviceConfigBean.h"
+#include "FileNameRules.h"
 #include "FontGroupBean.h"
 #include "JsonText.h"
 #include "SiteBeans.h"
@@ -111,6 +112,11 @@ public:
     static QString dbTemplateFilePath(const QString &title, bool record = false);
     static QString dbTemplateFileDir(bool record = false);
     static bool findFileDirName(const QString &folder, const QString &fileName);
+    // A template titled `title` in `folder` would take another file: a file of its name is there
+    // and is not `ownFileName` (the renamed template's own file, empty for none) as the platform
+    // compares names, so a change of letter case only is no clash on Windows.
+    static bool titleFileTaken(const QString &folder, const QString &title, const QString &ownFileName,
+                               FileNamePlatform platform = FileNameRules::host);
     static qint64 dbInsertTemplate(const DbTemplateInsert &row);
     static qint64 dbUpdateTemplate(qint64 rowId, const DbTemplateUpdate &change);
     static qint64 dbUpdateTemplateTitle(const QString &db_id, const QString &filePath, const QString &title);

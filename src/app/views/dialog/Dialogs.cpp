@@ -63,13 +63,15 @@ void dismissSystemDialog()
 
 QFuture<std::optional<MissingFontDialogResult>> showMissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts)
 {
+    // Each editor tab that opens a document may ask at once: the dialogs stack, each answering its tab.
     return BWDialogHelper::showCenterDialog<MissingFontDialogResult>(new MissingFontDialog(std::move(fonts)), false,
-                                                                     DialogTag::missingFont);
+                                                                     DialogTag::missingFont,
+                                                                     BWOverlayService::SameTag::stacks);
 }
 
-void dismissMissingFontDialog(MissingFontDialogResult result)
+void dismissMissingFontDialog(const QWidget *dialog, MissingFontDialogResult result)
 {
-    BWDialogHelper::dismissWith(result, DialogTag::missingFont);
+    BWDialogHelper::dismissViewWith(result, dialog);
 }
 
 void showShortcutKeyDialog()

@@ -115,9 +115,11 @@ void showSystemDialog();
 void dismissSystemDialog();
 
 // Asks whether to download the fonts, then downloads them one after the other; the mask does not
-// close it. Nothing when it was closed otherwise than by its buttons.
+// close it. Nothing when it was closed otherwise than by its buttons. A second one stacks over the
+// first, and each closes only itself.
 QFuture<std::optional<MissingFontDialogResult>> showMissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts);
-void dismissMissingFontDialog(MissingFontDialogResult result);
+// Closes the missing font dialog that holds `dialog`.
+void dismissMissingFontDialog(const QWidget *dialog, MissingFontDialogResult result);
 
 // The reference of the editor's keyboard shortcuts, in the current language.
 void showShortcutKeyDialog();

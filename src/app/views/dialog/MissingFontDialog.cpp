@@ -1,6 +1,7 @@
 #include "MissingFontDialog.h"
 
 #include "AppTranslation.h"
+#include "Dialogs.h"
 #include "design/BWTextStyle.h"
 #include "design/BWButton.h"
 #include "design/BWPalette.h"
@@ -29,6 +30,9 @@ MissingFontDialog::MissingFontDialog(QList<std::shared_ptr<LvFontFamily>> fonts,
     _forms->addWidget(_question);
     _forms->addWidget(_progress);
     connect(_logic, &MissingFontLogic::updated, this, &MissingFontDialog::rebuild);
+    // By this dialog's own view: another tab's missing font dialog may be open beside it.
+    connect(_logic, &MissingFontLogic::finished, this,
+            [this](MissingFontDialogResult result) { dismissMissingFontDialog(this, result); });
     rebuild();
 }
 

@@ -3,7 +3,6 @@
 #include "AppTranslation.h"
 #include "CacheHelper.h"
 #include "ContextGuard.h"
-#include "Dialogs.h"
 #include "NetClient.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "font/FontRegistry.h"
@@ -85,7 +84,7 @@ void MissingFontLogic::downloadNext(int index)
             return;
         }
         const int failed = _state.failedCount;
-        dismissMissingFontDialog(MissingFontDialogResult::download_done);
+        emit finished(MissingFontDialogResult::download_done);
         if (failed > 0)
             BWDialogHelper::showToast(translate(QStringLiteral("failure_font_download"), {QString::number(failed)}));
     });
@@ -93,14 +92,14 @@ void MissingFontLogic::downloadNext(int index)
 
 void MissingFontLogic::onCancel()
 {
-    dismissMissingFontDialog(MissingFontDialogResult::cancel);
+    emit finished(MissingFontDialogResult::cancel);
 }
 
 void MissingFontLogic::onDownloadCancel()
 {
     if (_state.cancelToken)
         _state.cancelToken->cancel();
-    dismissMissingFontDialog(MissingFontDialogResult::download_cancel);
+    emit finished(MissingFontDialogResult::download_cancel);
 }
 
 void MissingFontLogic::downloadFont(const QString &address, const QString &destination, NetCancelToken *token,

@@ -49,6 +49,8 @@ public:
 
 signals:
     void updated();
+    // The dialog of this controller is done, with `result`.
+    void finished(MissingFontDialogResult result);
 
 private:
     void downloadNext(int index);

@@ -21,7 +21,6 @@
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QVBoxLayout>
 
 namespace {
@@ -229,8 +228,8 @@ QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> reco
         }
         // The local file is renamed after the title and never over another file; a name that is
         // taken stops the rename before the cloud copy changes, so both keep their title.
-        const QString newPath = TemplateFile::pathIn(CacheHelper::fileDirname(row->db_filePath), title);
-        if (newPath != row->db_filePath && QFileInfo::exists(newPath)) {
+        if (CacheUtil::titleFileTaken(CacheHelper::fileDirname(row->db_filePath), title,
+                                      CacheHelper::fileBaseName(row->db_filePath))) {
             toast("hint_template_title_repeat");
             done(false);
             return;

@@ -28,7 +28,7 @@ QFuture<std::optional<QString>> showTemplateTitleDialog(const QString &folder, c
     options.onPositive = [text, focus, folder, title](QWidget *) {
         const QString entered = text->text();
         // The name the file would get: the clash test and the rename agree on it.
-        if (entered != title && CacheUtil::findFileDirName(folder, ShareUtil::db_template_fileName(entered))) {
+        if (CacheUtil::titleFileTaken(folder, entered, ShareUtil::db_template_fileName(title))) {
             BWDialogHelper::showToast(translate("hint_template_title_repeat"));
             focus->requestFocus();
             return;

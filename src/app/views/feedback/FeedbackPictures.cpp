@@ -6,7 +6,6 @@
 #include "TimeUtil.h"
 #include "design/dialog/BWDialogHelper.h"
 
-#include <QFile>
 #include <QPointer>
 
 #include <memory>
@@ -49,21 +48,11 @@ void FeedbackPictures::pick(const QObject *context, std::function<void(QByteArra
     PickUtil::pickImage(context, [done = std::move(done)](std::optional<QString> path) {
         if (!path)
             return;
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        if (file.size() > maxBytes) {
+        const PickedBytes picked = PickUtil::readBounded(*path, maxBytes);
+        if (picked.outcome == PickedBytes::Outcome::tooLarge)
             BWDialogHelper::showToast(translate("hint_feedback_img_too_large"));
-            return;
-        }
-        // Read one byte past the cap: a file that grew since its size was asked is refused too.
-        const QByteArray bytes = file.read(maxBytes + 1);
-        if (bytes.size() > maxBytes) {
-            BWDialogHelper::showToast(translate("hint_feedback_img_too_large"));
-            return;
-        }
-        if (!bytes.isEmpty())
-            done(bytes);
+        else if (!picked.bytes.isEmpty())
+            done(picked.bytes);
     });
 }
 

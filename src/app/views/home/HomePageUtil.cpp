@@ -120,8 +120,8 @@ void HomePageUtil::openDictionaryAddress(bool driver)
         const bool foreign = LocaleUtil::isForeign();
         const QString &address = driver ? (foreign ? dictionary.driverDownloadUrl : dictionary.driverDownloadUrlZhCn)
                                         : (foreign ? dictionary.companyUrl : dictionary.companyUrlZhCn);
-        // The dictionary comes from the service: only a web address is handed to the browser.
-        LaunchUtil::openWebUrl(address);
+        // The dictionary comes from the service: the launcher hands on only what it may open.
+        LaunchUtil::openUrl(address);
     };
     if (AppUtil::isFresh(RemoteList::commonUrl)) {
         open();
@@ -136,7 +136,7 @@ void HomePageUtil::openDictionaryAddress(bool driver)
 void HomePageUtil::onNewCourse()
 {
     if (!AppUtil::course_mine().link.isEmpty()) {
-        LaunchUtil::openWebUrl(AppUtil::course_mine().link);
+        LaunchUtil::openUrl(AppUtil::course_mine().link);
         return;
     }
     const QFuture<BWLoadingResult<bool>> loaded = showLoading<bool>([] {
@@ -146,7 +146,7 @@ void HomePageUtil::onNewCourse()
     });
     whenAnswered(loaded, *this, [](const BWLoadingResult<bool> &result) {
         if (result.value.value_or(false))
-            LaunchUtil::openWebUrl(AppUtil::course_mine().link);
+            LaunchUtil::openUrl(AppUtil::course_mine().link);
         else
             BWDialogHelper::showToast(translate("empty_tutorial"));
     });

@@ -59,5 +59,5 @@ void HomeRightBarUtil::onInfo(QWidget *context)
 
 void HomeRightBarUtil::onBanner(const BannerBean &banner)
 {
-    LaunchUtil::openWebUrl(banner.path_to);
+    LaunchUtil::openUrl(banner.path_to);
 }

@@ -96,13 +96,15 @@ void ScenePageUtil::loadTemplateData()
     if (m_templates.isEmpty())
         rebuild();
     const int page = m_pageNumber;
-    // A reply that comes after the loader is gone still ends the loading view.
+    const quint64 request = m_requests.next();
+    // A reply that comes after the loader is gone, or after a later request was sent, still ends
+    // the loading view.
     auto finish = [promise](bool answered) {
         promise->addResult(answered);
         promise->finish();
     };
-    auto answered = [self = QPointer<ScenePageUtil>(this), page, finish](std::optional<TemplatePageBean> answer) {
-        if (self)
+    auto answered = [self = QPointer<ScenePageUtil>(this), page, request, finish](std::optional<TemplatePageBean> answer) {
+        if (self && self->m_requests.isLatest(request))
             self->takeReply(page, answer);
         finish(answer.has_value());
     };

@@ -2,9 +2,10 @@
 // The loader of one list of the public library: the templates of one classification, or of the
 // library's search, a page of eight at a time, with its page, its view mode and the first-page
 // cache of the classification the library shows first. Its view (SceneListWidget) rebuilds when
-// the loader says so.
+// the loader says so. Only the reply to its latest request is shown.
 
 #include "EventBus.h"
+#include "LatestRequest.h"
 #include "TemplateBean.h"
 #include "TemplateListBeans.h"
 
@@ -76,5 +77,6 @@ private:
     QList<TemplateBean> m_templates;
     std::function<void()> m_rebuild;
     QList<EventSubscription> m_subscriptions;
+    LatestRequest m_requests;
     QFuture<bool> m_pending = QtFuture::makeReadyFuture(false);
 };

@@ -12,9 +12,9 @@
 #include "design/BWFocusNode.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
+#include "image/PictureLimits.h"
 #include "theme/AppTheme.h"
 
-#include <QFile>
 #include <QPointer>
 
 #include <cmath>
@@ -268,10 +268,18 @@ void TemplateCustomUtil::onBgImageAdd()
     PickUtil::pickImage(this, [this](std::optional<QString> path) {
         if (!path)
             return;
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly))
+        PickedBytes picked = PickUtil::readBounded(*path, maxBackgroundBytes);
+        if (picked.outcome == PickedBytes::Outcome::tooLarge) {
+            BWDialogHelper::showToast(translate("hint_background_too_large"));
             return;
-        _backgroundData = file.readAll();
+        }
+        if (picked.outcome != PickedBytes::Outcome::read)
+            return;
+        if (!PictureLimits::decodeRaster(picked.bytes)) {
+            BWDialogHelper::showToast(translate("failure_image"));
+            return;
+        }
+        _backgroundData = std::move(picked.bytes);
         _background = *path;
         resetCustom();
         emit updateUI();

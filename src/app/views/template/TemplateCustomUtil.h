@@ -30,6 +30,8 @@ public:
     static constexpr double maxSize = 190;
     static constexpr double maxGap = 10;
     static constexpr int maxColumns = 10;
+    // The background picture goes into the settings with the last template: a bound keeps them small.
+    static constexpr qint64 maxBackgroundBytes = 2 * 1024 * 1024;
 
     // What the size fields show for a record, in the unit given.
     struct FieldTexts

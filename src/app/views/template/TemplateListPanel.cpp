@@ -1,5 +1,7 @@
 #include "TemplateListPanel.h"
 
+#include "design/RetireWidget.h"
+
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +41,14 @@ void TemplateListPanel::start(QWidget *bar, TemplateListWidget *ownList, Templat
     connect(m_search, &TemplateListSearchUtil::changed, this, &TemplateListPanel::showChosen);
     m_search->loadConfig();
     m_own->onRefresh();
+}
+
+void TemplateListPanel::replaceBar(QWidget *fresh)
+{
+    delete layout()->replaceWidget(m_bar, fresh); // the old layout item is ours
+    // The bar may be where the tap that led here came from.
+    retireWidget(m_bar);
+    m_bar = fresh;
 }
 
 void TemplateListPanel::showChosen()

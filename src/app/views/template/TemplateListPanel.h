@@ -33,6 +33,8 @@ protected:
     void start(QWidget *bar, TemplateListWidget *ownList, TemplateListWidget *results);
     // The bar shows the switch's look again.
     virtual void updateBar() = 0;
+    // `fresh` takes the old bar's place; the old one goes once control is back in the event loop.
+    void replaceBar(QWidget *fresh);
 
 private:
     void showChosen();

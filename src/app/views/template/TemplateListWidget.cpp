@@ -1,6 +1,8 @@
 #include "TemplateListWidget.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
+#include "EventBus.h"
 #include "SceneEmptyPage.h"
 #include "SceneGridCell.h"
 #include "SceneListCell.h"
@@ -27,6 +29,8 @@ TemplateListWidget::TemplateListWidget(TemplateListPageUtil *list, QWidget *pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     connect(m_list, &TemplateListPageUtil::uiChanged, this, &TemplateListWidget::rebuild);
+    // The home tab keeps its lists while the language changes: the empty and sign-in pages follow.
+    eventBus().on<LanguageChangeEvent>(this, [this](const LanguageChangeEvent &) { rebuild(); });
 }
 
 double TemplateListWidget::cellWidth(double width, const Look &look)

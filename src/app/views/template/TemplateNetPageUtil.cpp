@@ -46,7 +46,7 @@ QFuture<bool> TemplateNetPageUtil::loadData()
 QFuture<bool> TemplateNetPageUtil::loadTemplateData()
 {
     // Whatever is still on its way answers an older question.
-    const quint64 request = ++m_request;
+    const quint64 request = m_requests.next();
     if (!UserUtil::isLogin()) {
         m_loading = false;
         m_templates.clear();
@@ -64,7 +64,7 @@ QFuture<bool> TemplateNetPageUtil::loadTemplateData()
     netClient().send<TemplatePageBean>(
         ServiceApi::templateMyself(m_page, m_keyword), &TemplatePageBean::fromJson, nullptr,
         [list = QPointer<TemplateNetPageUtil>(this), request, promise](std::optional<TemplatePageBean> reply) {
-            if (list && request == list->m_request) {
+            if (list && list->m_requests.isLatest(request)) {
                 list->m_loading = false;
                 list->m_templates.clear();
                 if (reply) {

@@ -3,6 +3,7 @@
 // Requests may overlap (paging, searching, refreshing, signing in or out): each carries a number,
 // and only the reply of the latest request is shown; an older reply arriving late is dropped.
 
+#include "LatestRequest.h"
 #include "TemplateListPageType.h"
 #include "TemplateListPageUtil.h"
 
@@ -26,5 +27,5 @@ public:
     void onMore(QWidget *more, std::shared_ptr<TemplateBean> record) override;
 
 private:
-    quint64 m_request = 0;
+    LatestRequest m_requests;
 };

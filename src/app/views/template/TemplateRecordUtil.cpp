@@ -149,20 +149,28 @@ void TemplateRecordUtil::onDeleteOne(int index)
 
 void TemplateRecordUtil::onDeleteSome()
 {
-    askDelete("template_delete", "dialog_delete_record", *this, [this] {
-        int deleted = 0;
+    // The records chosen when the question is asked: the page may load again under it (a new
+    // print), and the answer is about these.
+    QList<TemplateBean> chosen;
+    for (const TemplateBean &record : std::as_const(_records)) {
+        if (record.selected)
+            chosen.append(record);
+    }
+    if (chosen.isEmpty())
+        return;
+    const bool wholePage = chosen.size() == _records.size();
+    askDelete("template_delete", "dialog_delete_record", *this, [this, chosen, wholePage] {
         int failed = 0;
-        for (const TemplateBean &record : std::as_const(_records)) {
-            if (!record.selected)
-                continue;
-            ++(deleteRecord(record) ? deleted : failed);
+        for (const TemplateBean &record : chosen) {
+            if (!deleteRecord(record))
+                ++failed;
         }
         // Records that stay are said so, never reported as deleted.
         if (failed > 0)
             BWDialogHelper::showToast(translate(QStringLiteral("failure_delete_records"), {QString::number(failed)}));
         else
             BWDialogHelper::showToast(translate("success_delete"));
-        deleteRefresh(deleted == _records.size());
+        deleteRefresh(wholePage && failed == 0);
     });
 }
 

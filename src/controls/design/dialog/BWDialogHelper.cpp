@@ -43,14 +43,16 @@ QFuture<QVariant> BWDialogHelper::showCommon(const BWOverlayService::ViewBuilder
     return service ? service->show(builder, clickMaskDismiss, tag) : nothing();
 }
 
-QFuture<QVariant> BWDialogHelper::showCenter(QWidget *child, bool clickMaskDismiss, const QString &tag)
+QFuture<QVariant> BWDialogHelper::showCenter(QWidget *child, bool clickMaskDismiss, const QString &tag,
+                                             BWOverlayService::SameTag sameTag)
 {
     BWOverlayService *service = layer();
     if (!service) {
         delete child;
         return nothing();
     }
-    return service->show([child] { return new BWDialogFrame(child, BWDialogFrame::centred); }, clickMaskDismiss, tag);
+    return service->show([child] { return new BWDialogFrame(child, BWDialogFrame::centred); }, clickMaskDismiss, tag,
+                         sameTag);
 }
 
 QFuture<QVariant> BWDialogHelper::showAttached(QWidget *target, QWidget *child, std::optional<Qt::Alignment> alignment,

@@ -66,9 +66,10 @@ public:
     // `child` in a white box with corner radius 8 and a soft shadow; the layer takes `child`.
     template<typename T>
     static QFuture<std::optional<T>> showCenterDialog(QWidget *child, bool clickMaskDismiss = true,
-                                                      const QString &tag = {})
+                                                      const QString &tag = {},
+                                                      BWOverlayService::SameTag sameTag = BWOverlayService::SameTag::replaces)
     {
-        return typed<T>(showCenter(child, clickMaskDismiss, tag));
+        return typed<T>(showCenter(child, clickMaskDismiss, tag, sameTag));
     }
 
     // `child` in a white box with corner radius 4 next to `target`; without an alignment the
@@ -86,6 +87,13 @@ public:
     static void dismissWith(const T &result, const QString &tag = {})
     {
         dismiss(QVariant::fromValue(result), tag);
+    }
+    // Closes the popup that holds `view`, whatever its tag.
+    template<typename T>
+    static void dismissViewWith(const T &result, const QWidget *view)
+    {
+        if (BWOverlayService *service = BWOverlayService::instance())
+            service->dismissView(view, QVariant::fromValue(result));
     }
     static void dismissSinglePickerDialog(const QVariant &result = {});
     // Runs `then` in `context`'s lifetime once the popups closed so far have gone from the window:
@@ -123,7 +131,8 @@ public:
 private:
     static QFuture<QVariant> showCommon(const BWOverlayService::ViewBuilder &builder, bool clickMaskDismiss,
                                         const QString &tag);
-    static QFuture<QVariant> showCenter(QWidget *child, bool clickMaskDismiss, const QString &tag);
+    static QFuture<QVariant> showCenter(QWidget *child, bool clickMaskDismiss, const QString &tag,
+                                        BWOverlayService::SameTag sameTag);
     static QFuture<QVariant> showAttached(QWidget *target, QWidget *child, std::optional<Qt::Alignment> alignment,
                                           BWAttachOptions options);
 

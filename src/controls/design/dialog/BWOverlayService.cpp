@@ -164,7 +164,8 @@ BWOverlayService::~BWOverlayService()
     retireWidget(_toast);
 }
 
-QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag)
+QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag,
+                                         SameTag sameTag)
 {
     auto popup = std::make_unique<Popup>();
     popup->tag = tag;
@@ -175,7 +176,7 @@ QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickM
         if (record->clickMaskDismiss)
             close(record, {});
     });
-    return open(std::move(popup));
+    return open(std::move(popup), sameTag);
 }
 
 QFuture<QVariant> BWOverlayService::showAttach(QWidget *target, const ViewBuilder &builder,
@@ -218,10 +219,9 @@ QFuture<QVariant> BWOverlayService::showLoading(const QString &text)
     return open(std::move(popup));
 }
 
-QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup)
+QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup, SameTag sameTag)
 {
-    // A tag names one popup: showing it again replaces the one still open.
-    if (!popup->tag.isEmpty())
+    if (!popup->tag.isEmpty() && sameTag == SameTag::replaces)
         dismiss(popup->tag);
     popup->promise.start();
     QFuture<QVariant> future = popup->promise.future();
@@ -256,6 +256,17 @@ bool BWOverlayService::dismiss(const QString &tag, const QVariant &result)
         return false;
     close(chosen, result);
     return true;
+}
+
+bool BWOverlayService::dismissView(const QWidget *view, const QVariant &result)
+{
+    for (const auto &popup : _popups) {
+        if (view && popup->host && popup->host->isAncestorOf(view)) {
+            close(popup.get(), result);
+            return true;
+        }
+    }
+    return false;
 }
 
 void BWOverlayService::close(Popup *popup, const QVariant &result)

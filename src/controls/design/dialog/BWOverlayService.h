@@ -54,7 +54,14 @@ public:
 
     ~BWOverlayService() override;
 
-    QFuture<QVariant> show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag = {});
+    // What showing a popup under a tag that is open already does to the open one.
+    enum class SameTag {
+        replaces, // closes it with nothing: a tag names one popup
+        stacks,   // leaves it; each closes by its view (dismissView), the tag closes the newest
+    };
+
+    QFuture<QVariant> show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag = {},
+                           SameTag sameTag = SameTag::replaces);
     QFuture<QVariant> showAttach(QWidget *target, const ViewBuilder &builder, std::optional<Qt::Alignment> alignment,
                                  BWAttachOptions options = {});
     // A popup whose view covers the whole window and handles every pointer and key event itself
@@ -66,6 +73,9 @@ public:
     // Closes the popup under `tag`, or without a tag the loading overlay when it shows, else the
     // most recent popup; toasts are never closed this way. False when nothing was open.
     bool dismiss(const QString &tag = {}, const QVariant &result = {});
+    // Closes the popup whose view is `view` or holds it, whatever its tag. False when none does
+    // (also when it has closed already).
+    bool dismissView(const QWidget *view, const QVariant &result = {});
     // Runs `then` once every popup closed so far has gone from the window (its view destroyed, so
     // also after the handler that closed it has returned), unless `context` went first; with none
     // still going, on the next turn of the event loop.
@@ -87,7 +97,7 @@ private:
     class Host;
 
     BWOverlayService(QWidget *window, Config config);
-    QFuture<QVariant> open(std::unique_ptr<Popup> popup);
+    QFuture<QVariant> open(std::unique_ptr<Popup> popup, SameTag sameTag = SameTag::replaces);
     void close(Popup *popup, const QVariant &result);
     void forgetGoneHosts();
     void placeToast();
