@@ -160,9 +160,10 @@ TEST(LabelDocument, KeysHandedOutWhileReadingManyNodesAreUnique)
 
 TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
 {
+    using namespace std::string_view_literals;
     const struct
     {
-        const char *text;
+        std::string_view text;
         const char *error;
     } rows[] = {
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)"
@@ -180,6 +181,9 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
         {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"bytes","data":"","scale":-2.0}},"templates":[]})",
          "image source: \"scale\" must be a finite number above zero"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)", "the label document is not valid JSON"},
+        // What comes after a NUL is no part of the document: the whole text is refused.
+        {"{\"schema\":{\"size\":{\"width\":30.0,\"height\":30.0}},\"templates\":[]}\0{\"templates\":[{}]}"sv,
+         "the label document is not valid JSON: a NUL byte at offset 63"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
