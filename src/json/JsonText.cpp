@@ -177,6 +177,14 @@ QString encodeToString(const Json &value)
 
 std::optional<Json> decode(std::string_view text, QString *error)
 {
+    // JSON text holds no raw NUL anywhere (inside a string it is written "\u0000"), but the
+    // library's reader takes one for the end of the input and would answer with whatever came
+    // before it, while the rest of the text went unread.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error)
+            *error = QStringLiteral("not valid JSON: a NUL byte at offset %1").arg(nul);
+        return std::nullopt;
+    }
     if (nestsDeeperThan(text, maxDepth)) {
         if (error)
             *error = QStringLiteral("nested deeper than %1 levels").arg(maxDepth);

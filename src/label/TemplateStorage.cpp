@@ -1,5 +1,6 @@
 #include "TemplateStorage.h"
 
+#include "ElementKeys.h"
 #include "LabelJsonUtil.h"
 #include "node/LabelNodeReader.h"
 
@@ -40,8 +41,13 @@ std::optional<TemplateStorage> TemplateStorage::fromJson(const Json &document, Q
         const auto templates = document.find("templates");
         if (templates == document.end() || !templates->is_array())
             throw LabelJsonError("\"templates\": expected List");
-        for (const Json &record : *templates)
-            storage.nodes.append(LabelNodeReader::fromJson(record));
+        ElementKeys keys;
+        for (const Json &record : *templates) {
+            CanvasNodePtr node = LabelNodeReader::fromJson(record);
+            if (!keys.take(node->key()))
+                node = LabelNodeReader::fromJson(keys.renamed(record));
+            storage.nodes.append(std::move(node));
+        }
         return storage;
     } catch (const LabelJsonError &failure) {
         return fail(error, QString::fromUtf8(failure.what()));

@@ -255,6 +255,52 @@ protected:
             return nullptr;
         return page(before);
     }
+    // Opened as the user opens a template file: read from the file, then shown in a tab.
+    NewTemplatePage *openFile(const QString &name, const Json &document)
+    {
+        TemplateBean written = label(50, 30);
+        written.editJsonString = jsontext::encodeToString(document);
+        const QString path = files.filePath(name + QStringLiteral(".vqz"));
+        if (!TemplateFile::write(path, written))
+            return nullptr;
+        const std::optional<TemplateBean> read = ShareUtil::readTemplateFile(path);
+        return read ? open(*read) : nullptr;
+    }
+    // Closes the one tab open; true when it closed without a question (its label is as opened).
+    bool closeTab()
+    {
+        logic().onTabClosed(1);
+        return waitFor([] { return MainLogic::getAllTemplates().isEmpty(); });
+    }
+    // Edits the text in place, as a double click does, and ends it with a press elsewhere, changing
+    // nothing; false when the editor did not open or close.
+    static bool editInPlaceWithoutChange(NewTemplatePage &tab, const CanvasNodePtr &text)
+    {
+        CorvanaController &controller = tab.logic().controller();
+        InfiniteCanvas *canvas = tab.editorView()->labelCanvas()->canvas();
+        const QPoint at = controller.transform().map(text->box().center()).toPoint();
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &doubleClick);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+        if (!waitFor([&] { return canvas->inPlaceEditor() && canvas->inPlaceEditor()->hasFocus(); }))
+            return false;
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, controller.transform().map(QPointF(-20, 45)).toPoint());
+        if (!waitFor([&] { return canvas->inPlaceEditor() == nullptr; }))
+            return false;
+        QCoreApplication::processEvents(); // an unforced step is recorded once the event was handled
+        return true;
+    }
+    // The label as its cover image shows it.
+    static QImage coverOf(NewTemplatePage &tab)
+    {
+        return QImage::fromData(tab.logic()
+                                    .controller()
+                                    .screenshotToImage(InfiniteCanvasController::LabelImage::Cover)
+                                    .value(QStringLiteral("bg_image")));
+    }
     // The template rows: "title|fileName".
     static QStringList rows()
     {
@@ -375,20 +421,7 @@ TEST_F(EditorTabTest, ACommitThatChangesNothingRightAfterOpeningLeavesUndoDisabl
     auto *undo = tab->editorView()->findChild<LabelButton *>(QStringLiteral("tbar_undo"));
     ASSERT_NE(undo, nullptr);
 
-    // A double click edits the text in place; a press elsewhere ends it, committing no change.
-    InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
-    const QPoint at = controller.transform().map(text->box().center()).toPoint();
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
-    QTest::mousePress(canvas, Qt::LeftButton, {}, at);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                            Qt::LeftButton, {});
-    QApplication::sendEvent(canvas, &doubleClick);
-    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
-    ASSERT_TRUE(waitFor([&] { return canvas->inPlaceEditor() && canvas->inPlaceEditor()->hasFocus(); }));
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, controller.transform().map(QPointF(-20, 45)).toPoint());
-    ASSERT_TRUE(waitFor([&] { return canvas->inPlaceEditor() == nullptr; }));
-    QCoreApplication::processEvents(); // an unforced step is recorded once the event was handled
-
+    ASSERT_TRUE(editInPlaceWithoutChange(*tab, text));
     EXPECT_FALSE(controller.canUndo());
     EXPECT_TRUE(undo->options().disabled);
     EXPECT_TRUE(tab->logic().isOld());
@@ -431,21 +464,6 @@ TEST_F(EditorTabTest, AnElementWhoseSizeCannotBeUsedOpensAtItsSmallestSizeWithOn
                                             "smallest size");
     const QString shape = QStringLiteral("1700000000000101");
     const QString barcode = QStringLiteral("1700000000000104");
-    // Opened as the user opens a template file: read from the file, then shown in a tab.
-    const auto openFile = [&](const QString &name, const Json &document) -> NewTemplatePage * {
-        TemplateBean written = label(50, 30);
-        written.editJsonString = jsontext::encodeToString(document);
-        const QString path = files.filePath(name + QStringLiteral(".vqz"));
-        if (!TemplateFile::write(path, written))
-            return nullptr;
-        const std::optional<TemplateBean> read = ShareUtil::readTemplateFile(path);
-        return read ? open(*read) : nullptr;
-    };
-    // The one tab open closes without a question: its label is as opened.
-    const auto closeTab = [&] {
-        logic().onTabClosed(1);
-        return waitFor([] { return MainLogic::getAllTemplates().isEmpty(); });
-    };
 
     const Json intact = *jsontext::decode(demoDocument(QStringLiteral("price-apple")));
     NewTemplatePage *sound = openFile(QStringLiteral("sound"), intact);
@@ -503,6 +521,49 @@ TEST_F(EditorTabTest, AnElementWhoseSizeCannotBeUsedOpensAtItsSmallestSizeWithOn
         EXPECT_TRUE(tab->logic().isOld());
         ASSERT_TRUE(closeTab());
     }
+}
+
+TEST_F(EditorTabTest, AFileWhoseElementsShareAnIdOpensUnchangedAndShowsBoth)
+{
+    const std::string heading = "1700000000000102";
+    const Json sound = *jsontext::decode(demoDocument(QStringLiteral("price-apple")));
+    // The price written under the id of the heading above it.
+    Json shared = sound;
+    shared["templates"][2]["id"] = heading;
+    ASSERT_EQ(shared["templates"][1]["id"], heading);
+
+    NewTemplatePage *reference = openFile(QStringLiteral("sound"), sound);
+    ASSERT_NE(reference, nullptr);
+    const QImage soundCover = coverOf(*reference);
+    Json soundRecords = jsontext::decode(reference->logic().controller().exportJson())->at("templates");
+    ASSERT_TRUE(closeTab());
+
+    NewTemplatePage *tab = openFile(QStringLiteral("shared"), shared);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->logic().loadFailed());
+    CorvanaController &controller = tab->logic().controller();
+    ASSERT_EQ(controller.nodes().size(), 4);
+    const CanvasNodePtr price = controller.nodes().at(2);
+    EXPECT_EQ(controller.nodes().at(1)->key(), QString::fromStdString(heading)) << "the first holder keeps the id";
+    EXPECT_NE(price->key(), QString::fromStdString(heading)) << "the second has one of its own";
+    // Both shown, in their order, each as the file has it but for the price's id.
+    EXPECT_EQ(coverOf(*tab), soundCover);
+    Json records = jsontext::decode(controller.exportJson())->at("templates");
+    for (Json *list : {&records, &soundRecords}) {
+        for (Json &record : *list)
+            record.erase("id");
+    }
+    EXPECT_EQ(records, soundRecords);
+
+    // Opened untouched, it is not changed.
+    ASSERT_FALSE(tab->editorView()->labelCanvas()->canvas()->grab().isNull());
+    EXPECT_TRUE(tab->logic().isOld());
+    EXPECT_FALSE(controller.canUndo());
+    // A commit that changes nothing records no step.
+    ASSERT_TRUE(editInPlaceWithoutChange(*tab, price));
+    EXPECT_FALSE(controller.canUndo());
+    EXPECT_TRUE(tab->logic().isOld());
+    EXPECT_TRUE(closeTab()) << "closed without a question";
 }
 
 TEST_F(EditorTabTest, APictureFromTheWebThatArrivesAfterOpeningIsPartOfTheLabelAsOpened)

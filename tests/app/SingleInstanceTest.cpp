@@ -1,19 +1,13 @@
 // One instance per user: a later start of the real program hands its file over and ends, the
 // running window opens it; the socket is the user's alone and takes nothing but a bounded JSON
 // array of texts.
-#include "ShellFixture.h"
+#include "AppShellFixture.h"
 
-#include "AppShell.h"
-#include "CacheUtil.h"
-#include "FakeService.h"
 #include "MainLogic.h"
 #include "ShareUtil.h"
-#include "SingleInstance.h"
-#include "TemplateFile.h"
+#include "WaitFor.h"
 
 #include <QFileInfo>
-#include <QLocalSocket>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,93 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SingleInstanceTest : public AppDataTest
+class SingleInstanceTest : public AppShellTest
 {
-protected:
-    void SetUp() override
-    {
-        AppDataTest::SetUp();
-        // The home tab's start-up asks the service for its lists: this machine's fake one.
-        ASSERT_TRUE(service.listen());
-        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
-        m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        runtime = home() + QStringLiteral("/runtime");
-        ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    }
-
-    void TearDown() override
-    {
-        shell.reset();
-        instance.reset();
-        qputenv("XDG_RUNTIME_DIR", m_savedRuntime);
-        AppDataTest::TearDown();
-    }
-
-    // The first instance, in this process, with its window shown (or not yet).
-    void startFirst(bool show = true)
-    {
-        instance = std::make_unique<SingleInstance>();
-        ASSERT_EQ(instance->claim({}), SingleInstance::Claim::first);
-        ASSERT_TRUE(instance->isListening());
-        shell = std::make_unique<AppShell>(instance.get());
-        if (show)
-            shell->start();
-    }
-
-    // A later start of the program itself; its exit code, or -1 when it did not end. The program
-    // is built with the sanitizers, whose start-up alone takes seconds on a busy machine: the
-    // deadline only stops a start that hangs.
-    int startLater(const QStringList &arguments)
-    {
-        QProcess later;
-        later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        later.start(QStringLiteral(VELLORA_PROGRAM), arguments);
-        if (!later.waitForFinished(120000)) {
-            later.kill();
-            later.waitForFinished();
-            return -1;
-        }
-        return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -2;
-    }
-
-    QString writeTemplate(const QString &name)
-    {
-        TemplateBean record;
-        record.title = QStringLiteral("inner title");
-        record.width = 50;
-        record.height = 30;
-        const QString path = home() + QLatin1Char('/') + name;
-        EXPECT_TRUE(TemplateFile::write(path, record));
-        return path;
-    }
-
-    static QStringList titles()
-    {
-        QStringList shown;
-        for (const EditorTab *tab : MainLogic::getAllTemplates())
-            shown << tab->record().title;
-        return shown;
-    }
-
-    // Writes raw bytes into the running instance's socket, as a foreign writer could.
-    void writeRaw(const QByteArray &bytes)
-    {
-        QLocalSocket socket;
-        socket.connectToServer(SingleInstance::serverName());
-        ASSERT_TRUE(socket.waitForConnected(1000));
-        socket.write(bytes);
-        socket.waitForBytesWritten(1000);
-        socket.disconnectFromServer();
-    }
-
-    QString runtime;
-    FakeService service;
-    std::unique_ptr<SingleInstance> instance;
-    std::unique_ptr<AppShell> shell;
-
-private:
-    QByteArray m_savedRuntime;
 };
 
 } // namespace

@@ -148,6 +148,11 @@ TEST_F(NetServiceTest, EnvelopeAndErrorTable)
          std::nullopt, generic},
         {"http error nested too deeply", FakeReply::text(503, QByteArray::fromStdString(deeplyNestedJson(20'000)), "application/json"),
          std::nullopt, generic},
+        // Read up to the NUL, the sign-in would end; what follows it is no part of the reply either.
+        {"kick-out before a NUL byte",
+         FakeReply::text(200, QByteArray::fromStdString(std::string(R"({"err":1,"msg":"expired","code":"KICK_OUT"})") + '\0' + R"({"err":0,"data":{"v":1}})"),
+                         "application/json"),
+         std::nullopt, generic},
     };
     CacheUtil::setToken(QStringLiteral("still-signed-in"));
     for (const auto &row : rows) {

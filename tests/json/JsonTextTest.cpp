@@ -90,6 +90,41 @@ TEST(JsonText, NestingPastTheLimitIsRefusedWithItsReason)
     EXPECT_EQ(reason, QStringLiteral("not valid JSON"));
 }
 
+TEST(JsonText, ARawNulByteIsRefusedWhereverItStandsWithItsOffset)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string text;
+        std::size_t offset;
+    } rows[] = {
+        // The library's reader would answer with the value before the NUL and ignore the rest.
+        {"{\"schema\":{}}\0{\"templates\":[1]}"s, 13},
+        {"[\"a.vqz\"]\0"s, 9},
+        {"\0{}"s, 0},
+        {"[1,\0 2]"s, 3},
+        {"{\"a\":\"x\0y\"}"s, 7},
+        // The NUL is what is said, whatever follows it.
+        {"{}\0"s + deeplyNestedJson(20'000), 2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.text.substr(0, 40)));
+        const QString expected = QStringLiteral("not valid JSON: a NUL byte at offset %1").arg(row.offset);
+        QString reason;
+        EXPECT_FALSE(jsontext::decode(std::string_view(row.text), &reason));
+        EXPECT_EQ(reason, expected);
+        reason.clear();
+        EXPECT_FALSE(jsontext::decode(QString::fromUtf8(row.text.data(), qsizetype(row.text.size())), &reason));
+        EXPECT_EQ(reason, expected);
+    }
+
+    // Written as an escape, a NUL is text like any other.
+    const std::optional<Json> escaped = jsontext::decode(std::string_view(R"({"a":"x\u0000y"})"));
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ((*escaped)["a"].get<std::string>(), "x\0y"s);
+    EXPECT_EQ(jsontext::decode(jsontext::encodeToString(*escaped)), escaped) << "and reads back as written";
+}
+
 TEST(JsonText, EncodeReplacesInvalidUtf8InsteadOfThrowing)
 {
     const Json json = std::string("a\xff" "b");

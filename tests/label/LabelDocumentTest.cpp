@@ -158,11 +158,49 @@ TEST(LabelDocument, KeysHandedOutWhileReadingManyNodesAreUnique)
     EXPECT_EQ(keys.size(), 800);
 }
 
+TEST(LabelDocument, AnElementWhoseIdAnEarlierOneHoldsIsReadUnderAFreshId)
+{
+    const Json frame = Json::parse(R"({"code":"path","id":"a","size":{"width":40.0,"height":20.0},)"
+                                   R"("offset":{"x":2.0,"y":3.0},"label":"frame"})");
+    Json document = Json::parse(R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[]})");
+    Json inner = frame;
+    inner["size"] = {{"width", 10.0}, {"height", 8.0}};
+    inner["label"] = "inner";
+    Json other = frame;
+    other["id"] = "b";
+    Json placeholder = Json::parse(R"({"code":"graffiti","id":"a"})");
+    document["templates"] = {frame, inner, other, placeholder, inner};
+
+    const std::optional<TemplateStorage> read = TemplateStorage::fromJson(document);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->nodes.size(), 5);
+    EXPECT_EQ(read->nodes[0]->key(), QStringLiteral("a")) << "the first holder keeps its id";
+    EXPECT_EQ(read->nodes[2]->key(), QStringLiteral("b"));
+    QSet<QString> keys;
+    for (const CanvasNodePtr &node : read->nodes)
+        keys.insert(node->key());
+    EXPECT_EQ(keys.size(), 5);
+    // In order, each as it reads when every element has an id of its own, but for the id.
+    Json distinct = document;
+    for (std::size_t i = 0; i < distinct["templates"].size(); ++i)
+        distinct["templates"][i]["id"] = "own-" + std::to_string(i);
+    const std::optional<TemplateStorage> reference = TemplateStorage::fromJson(distinct);
+    ASSERT_TRUE(reference);
+    Json shown = read->toJson()["templates"];
+    Json wanted = reference->toJson()["templates"];
+    for (Json *records : {&shown, &wanted}) {
+        for (Json &record : *records)
+            record.erase("id");
+    }
+    EXPECT_EQ(shown, wanted);
+}
+
 TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
 {
+    using namespace std::string_view_literals;
     const struct
     {
-        const char *text;
+        std::string_view text;
         const char *error;
     } rows[] = {
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)"
@@ -180,6 +218,9 @@ TEST(LabelDocument, ReadingStopsAtTheFirstWronglyTypedValueWithAClearError)
         {R"({"schema":{"size":{"width":30.0,"height":30.0},"background_image":{"type":"bytes","data":"","scale":-2.0}},"templates":[]})",
          "image source: \"scale\" must be a finite number above zero"},
         {R"({"schema":{"size":{"width":30.0,"height":30.0}},"templates":[)", "the label document is not valid JSON"},
+        // What comes after a NUL is no part of the document: the whole text is refused.
+        {"{\"schema\":{\"size\":{\"width\":30.0,\"height\":30.0}},\"templates\":[]}\0{\"templates\":[{}]}"sv,
+         "the label document is not valid JSON: a NUL byte at offset 63"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);

@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -75,17 +76,20 @@ QByteArray SingleInstance::encode(const QStringList &arguments)
     return QByteArray::fromStdString(jsontext::encode(list));
 }
 
-std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
+std::optional<QStringList> SingleInstance::decode(const QByteArray &message, QString *error)
 {
-    const std::optional<Json> json = jsontext::decode(std::string_view(message.constData(), size_t(message.size())));
-    if (!json || !json->is_array())
+    QString reason = QStringLiteral("no JSON array of texts");
+    const std::optional<Json> json = jsontext::decode(std::string_view(message.constData(), size_t(message.size())), &reason);
+    const bool texts = json && json->is_array()
+                       && std::all_of(json->begin(), json->end(), [](const Json &entry) { return entry.is_string(); });
+    if (!texts) {
+        if (error)
+            *error = reason;
         return std::nullopt;
-    QStringList arguments;
-    for (const Json &entry : *json) {
-        if (!entry.is_string())
-            return std::nullopt;
-        arguments << jsontext::toQString(entry);
     }
+    QStringList arguments;
+    for (const Json &entry : *json)
+        arguments << jsontext::toQString(entry);
     return arguments;
 }
 
@@ -147,9 +151,10 @@ void SingleInstance::read(QLocalSocket *socket)
     socket->deleteLater();
     if (message.isEmpty() || message.size() > maxMessageBytes)
         return;
-    const std::optional<QStringList> arguments = decode(message);
+    QString reason;
+    const std::optional<QStringList> arguments = decode(message, &reason);
     if (!arguments) {
-        qWarning("single instance: a hand-over message that is no JSON array of texts, dropped");
+        qWarning().noquote() << "single instance: a hand-over message that is" << reason + QStringLiteral(", dropped");
         return;
     }
     emit received(*arguments);

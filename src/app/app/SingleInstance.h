@@ -41,8 +41,9 @@ public:
 
     // The message a later start writes: the arguments as one UTF-8 JSON array of texts.
     static QByteArray encode(const QStringList &arguments);
-    // Nothing unless `message` is a JSON array whose every entry is a text.
-    static std::optional<QStringList> decode(const QByteArray &message);
+    // Nothing unless `message` is a JSON array whose every entry is a text; then `error`, when
+    // given, says why.
+    static std::optional<QStringList> decode(const QByteArray &message, QString *error = nullptr);
 
 signals:
     // A later start's argument list, in the order the starts wrote them.

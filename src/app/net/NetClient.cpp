@@ -184,14 +184,17 @@ void NetClient::sendService(const QByteArray &method, const QString &path, const
             const QByteArray bytes = finishedReply->readAll();
             // Only a body declared as JSON is decoded; any other body is text, and text is no envelope.
             const bool declaredJson = finishedReply->header(QNetworkRequest::ContentTypeHeader).toString().contains(u"json", Qt::CaseInsensitive);
+            QString reason = declaredJson ? QStringLiteral("no JSON object") : QStringLiteral("not declared as JSON");
             const std::optional<Json> decoded =
-                declaredJson ? jsontext::decode(std::string_view(bytes.constData(), size_t(bytes.size()))) : std::nullopt;
-            if (status < 200 || status > 300)
+                declaredJson ? jsontext::decode(std::string_view(bytes.constData(), size_t(bytes.size())), &reason) : std::nullopt;
+            if (status < 200 || status > 300) {
                 outcome.error = NetException::unknown(status);
-            else if (!decoded || !decoded->is_object())
+            } else if (!decoded || !decoded->is_object()) {
+                qCWarning(lcService).noquote() << method << path << "reply is" << reason;
                 outcome.error = NetException::unknown();
-            else
+            } else {
                 outcome.response = NetResponse::fromJson(*decoded);
+            }
         }
         if (!outcome.response) {
             // Only the method, the path and the error: never a header, a body or a query value.

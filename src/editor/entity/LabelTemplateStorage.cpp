@@ -1,5 +1,6 @@
 #include "LabelTemplateStorage.h"
 
+#include "ElementKeys.h"
 #include "LabelJsonUtil.h"
 #include "TemplateStorage.h"
 #include "views/nodes/CvNodeHelpers.h"
@@ -19,8 +20,11 @@ LabelTemplateStorage LabelTemplateStorage::fromJson(const Json &document, int *r
     LabelTemplateStorage storage;
     storage.templates.reserve(static_cast<qsizetype>(templates->size()));
     int repaired = 0;
+    ElementKeys keys;
     for (const Json &record : *templates) {
         CvNodeHelpers::ReadElement element = CvNodeHelpers::readElement(record);
+        if (!keys.take(element.node->key()))
+            element = CvNodeHelpers::readElement(keys.renamed(record));
         repaired += element.repaired ? 1 : 0;
         storage.templates.append(std::move(element.node));
     }

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QPromise>
 #include <QUrl>
@@ -180,8 +181,10 @@ void NewTemplateLogic::importDocument(const QString &json)
         });
     };
     const auto onRepaired = [] { BWDialogHelper::showToast(translate("template_elements_repaired_toast")); };
-    if (_state.controller->importJson(onAppTemplate, onMissingFonts, json, onRepaired))
+    if (const std::optional<QString> failure = _state.controller->importJson(onAppTemplate, onMissingFonts, json, onRepaired)) {
+        qWarning().noquote() << "template" << _state.templateBean.title << "opens empty:" << *failure;
         _loadFailed = true;
+    }
 }
 
 void NewTemplateLogic::finishLoading()
