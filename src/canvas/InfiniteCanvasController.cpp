@@ -216,8 +216,11 @@ void InfiniteCanvasController::bringToFront()
 
 void InfiniteCanvasController::setTransform(const QTransform &transform)
 {
+    if (_transform == transform)
+        return;
     _transform = transform;
-    notifyListeners();
+    if (!_disposed)
+        emit transformChanged();
 }
 
 double InfiniteCanvasController::getScale() const

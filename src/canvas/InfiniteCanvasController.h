@@ -90,6 +90,8 @@ public:
     void bringToFront();
 
     // ---- transform
+    // The view transform is a notifier of its own (transformChanged): a zoom, pan or fit tells the
+    // canvas and whatever shows the zoom, not the controller's listeners, as the label is unchanged.
     QTransform transform() const { return _transform; }
     void setTransform(const QTransform &transform);
     double getScale() const;
@@ -225,6 +227,8 @@ public:
 
 signals:
     void changed();
+    // The view transform changed (zoom, pan, fit).
+    void transformChanged();
     // A step was recorded, undone or redone, or the history started again: canUndo and canRedo
     // may answer otherwise. A snapshot is often recorded after the change it holds was notified.
     void historyChanged();
