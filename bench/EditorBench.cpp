@@ -1,14 +1,20 @@
 // The editor's document operations on a label of 500 nodes, every kind alike: opening the document
-// (reading every node by the editor's rules), one undo step (every node read again from the
-// snapshot) and writing the document (every save and print). Each should take less than a frame.
+// (reading every node by the editor's rules), one recorded move of one node (the undo step a drag
+// records, and the one a tool bar box records after comparing), one undo step (every node read again
+// from the snapshot) and writing the document (every save and print). Each should take less than a
+// frame. And the editor's own work for one zoom step of a shown editor whose 100 nodes are selected
+// (the canvas's paint that follows is not counted).
 
 #include "EveryKindDocument.h"
+#include "FakeCorvanaHost.h"
+#include "config/CorvanaConfig.h"
 #include "state/CorvanaController.h"
+#include "views/CorvanaView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QLoggingCategory>
+#include <QApplication>
+#include <QWindow>
 
 namespace {
 
@@ -19,16 +25,18 @@ std::unique_ptr<CorvanaController> makeEditor()
     return std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(40, 30)});
 }
 
-const QString &document()
+const QString &document(int sets = nodeSets)
 {
-    static const QString text = everyKindDocument(nodeSets);
-    return text;
+    static QHash<int, QString> texts;
+    if (!texts.contains(sets))
+        texts.insert(sets, everyKindDocument(sets));
+    return texts[sets];
 }
 
-std::unique_ptr<CorvanaController> openedEditor(benchmark::State &state)
+std::unique_ptr<CorvanaController> openedEditor(benchmark::State &state, int sets = nodeSets)
 {
     auto editor = makeEditor();
-    if (const std::optional<QString> failure = editor->importJson({}, {}, document()))
+    if (const std::optional<QString> failure = editor->importJson({}, {}, document(sets)))
         state.SkipWithError(failure->toStdString().c_str());
     return editor;
 }
@@ -44,6 +52,29 @@ void BM_ImportEveryKind(benchmark::State &state)
     state.counters["nodes"] = static_cast<double>(editor->nodes().size());
 }
 BENCHMARK(BM_ImportEveryKind)->Unit(benchmark::kMillisecond);
+
+// One node moved by a millimetre and back, one step each: forced as a drag's release records it
+// (argument 1), or compared with the last step first as a tool bar box asks for it (argument 0),
+// whose recording follows once the event has been handled.
+void BM_RecordMoveEveryKind(benchmark::State &state)
+{
+    const bool forced = state.range(0) != 0;
+    const auto editor = openedEditor(state);
+    const CanvasNodePtr moved = editor->nodes().at(editor->nodes().size() / 2);
+    const QPointF origin = moved->offset();
+    int steps = 0;
+    for (auto _ : state) {
+        moved->update({.offset = origin + QPointF(steps % 2 == 0 ? 3 : 0, 0)});
+        editor->addChangeStack(forced);
+        if (!forced)
+            QCoreApplication::sendPostedEvents(editor.get(), QEvent::MetaCall);
+        ++steps;
+    }
+    if (!editor->canUndo())
+        state.SkipWithError("no step was recorded");
+    state.counters["nodes"] = static_cast<double>(editor->nodes().size());
+}
+BENCHMARK(BM_RecordMoveEveryKind)->ArgName("forced")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_UndoStepEveryKind(benchmark::State &state)
 {
@@ -65,5 +96,35 @@ void BM_ExportEveryKind(benchmark::State &state)
     state.counters["nodes"] = static_cast<double>(editor->nodes().size());
 }
 BENCHMARK(BM_ExportEveryKind)->Unit(benchmark::kMillisecond);
+
+// Zooms in and out by turns about the pointer, as Ctrl + and Ctrl - do, in a shown editor with
+// every node of a 100-node label selected; the paint that follows each step is left out.
+void BM_ZoomStepEditorView(benchmark::State &state)
+{
+    FakeCorvanaHost host;
+    const CorvanaConfig config{host, host};
+    const auto editor = openedEditor(state, 10);
+    CorvanaView view(*editor, config);
+    view.resize(1200, 700);
+    view.show();
+    for (int turn = 0; turn < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!view.windowHandle() || !view.windowHandle()->isExposed())
+        state.SkipWithError("the editor view was not shown");
+    editor->selectAll();
+    QCoreApplication::processEvents();
+    int steps = 0;
+    for (auto _ : state) {
+        if (steps++ % 2 == 0)
+            editor->zoomIn();
+        else
+            editor->zoomOut();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(editor->selectionLength());
+}
+BENCHMARK(BM_ZoomStepEditorView)->Unit(benchmark::kMillisecond);
 
 } // namespace

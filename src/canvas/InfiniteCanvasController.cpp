@@ -43,6 +43,8 @@ void InfiniteCanvasController::dispose()
     }
     _nodes.clear();
     _nodesStack->clearHistory();
+    _recorded.clear();
+    _touched.clear();
 }
 
 void InfiniteCanvasController::notifyListeners()
@@ -70,13 +72,22 @@ void InfiniteCanvasController::updateHandleMetrics()
 
 void InfiniteCanvasController::subscribe(const CanvasNodePtr &node)
 {
+    connect(node.get(), &InfiniteCanvasNode::changed, this, &InfiniteCanvasController::nodeChanged,
+            Qt::UniqueConnection);
     connect(node.get(), &InfiniteCanvasNode::changed, this, &InfiniteCanvasController::notifyListeners,
             Qt::UniqueConnection);
 }
 
 void InfiniteCanvasController::unsubscribe(const CanvasNodePtr &node)
 {
+    disconnect(node.get(), &InfiniteCanvasNode::changed, this, &InfiniteCanvasController::nodeChanged);
     disconnect(node.get(), &InfiniteCanvasNode::changed, this, &InfiniteCanvasController::notifyListeners);
+}
+
+void InfiniteCanvasController::nodeChanged()
+{
+    if (const auto *node = qobject_cast<const InfiniteCanvasNode *>(sender()))
+        _touched.insert(node->key());
 }
 
 int InfiniteCanvasController::indexOf(const QString &key) const
@@ -119,8 +130,10 @@ void InfiniteCanvasController::editChildren(const QList<CanvasNodePtr> &nodes, b
 {
     if (nodes.isEmpty())
         return;
-    for (const CanvasNodePtr &node : nodes)
+    for (const CanvasNodePtr &node : nodes) {
         subscribe(node);
+        _touched.insert(node->key());
+    }
     notifyListeners();
     if (addChange)
         addChangeStack(isForce);
@@ -133,6 +146,7 @@ void InfiniteCanvasController::clear()
         unsubscribe(node);
         node->dispose();
     }
+    touchSelection();
     _selected.clear();
     _selectedOrigins.clear();
     notifyListeners();
@@ -143,6 +157,7 @@ void InfiniteCanvasController::deleteSelection()
 {
     if (_selected.isEmpty())
         return;
+    touchSelection();
     // The selection shrinks while we walk it: walk a copy.
     const QList<QString> keys = _selected.keys();
     for (const QString &key : keys) {
@@ -216,8 +231,11 @@ void InfiniteCanvasController::bringToFront()
 
 void InfiniteCanvasController::setTransform(const QTransform &transform)
 {
+    if (_transform == transform)
+        return;
     _transform = transform;
-    notifyListeners();
+    if (!_disposed)
+        emit transformChanged();
 }
 
 double InfiniteCanvasController::getScale() const
@@ -317,6 +335,16 @@ QString InfiniteCanvasController::nodesJsonText() const
     return jsontext::encodeToString(records);
 }
 
+void InfiniteCanvasController::settleRecord(Json &record, const InfiniteCanvasNode &node)
+{
+    const Json current = node.toJson();
+    for (const QString &name : node.lateBuildKeys()) {
+        const std::string field = name.toStdString();
+        if (current.contains(field))
+            record[field] = current[field];
+    }
+}
+
 Json InfiniteCanvasController::settledRecords(Json records, const QStringList &keys) const
 {
     if (!records.is_array())
@@ -326,21 +354,22 @@ Json InfiniteCanvasController::settledRecords(Json records, const QStringList &k
             continue;
         const QString key = jsontext::toQString(record["id"]);
         const CanvasNodePtr node = keys.contains(key) ? getNode(key) : nullptr;
-        if (!node)
-            continue;
-        const Json current = node->toJson();
-        for (const QString &name : node->lateBuildKeys()) {
-            const std::string field = name.toStdString();
-            if (current.contains(field))
-                record[field] = current[field];
-        }
+        if (node)
+            settleRecord(record, *node);
     }
     return records;
 }
 
 void InfiniteCanvasController::buildNodes()
 {
-    for (const LateBuild &build : buildEachNode())
+    buildNodes(_nodes);
+}
+
+void InfiniteCanvasController::buildNodes(const QList<CanvasNodePtr> &nodes)
+{
+    if (nodes.isEmpty())
+        return;
+    for (const LateBuild &build : buildEachNode(nodes))
         settleWhenBuilt(build);
 }
 
@@ -371,17 +400,91 @@ void InfiniteCanvasController::settle(const CanvasNodePtr &node)
     // A node that left the canvas meanwhile (deleted, or replaced by an undo) has nothing to settle.
     if (_disposed || getNode(node->key()) != node)
         return;
-    const QStringList keys = {node->key()};
-    if (const std::optional<Json> state = jsontext::decode(_nodesStack->state()); state && state->is_array())
-        _nodesStack->settle(jsontext::encodeToString(settledRecords(*state, keys)));
-    emit nodesSettled(keys);
+    const QString key = node->key();
+    NodesSnapshot state = _nodesStack->state();
+    for (NodeRecord &record : state.records) {
+        const auto id = record->find("id");
+        if (id == record->end() || !id->is_string() || jsontext::toQString(*id) != key)
+            continue;
+        Json settled = *record;
+        settleRecord(settled, *node);
+        record = std::make_shared<const Json>(std::move(settled));
+        // The node keeps the revision it was recorded at: an edit made while its build went on is
+        // still written by the next step.
+        if (const auto recorded = _recorded.find(key); recorded != _recorded.end())
+            recorded->record = record;
+    }
+    _nodesStack->settle(std::move(state));
+    emit nodesSettled({key});
+}
+
+bool InfiniteCanvasController::isAsRecorded(const CanvasNodePtr &node) const
+{
+    const auto recorded = _recorded.constFind(node->key());
+    return recorded != _recorded.cend() && recorded->node.lock() == node && recorded->revision == node->revision()
+           && !_touched.contains(node->key()) && !_selected.contains(node->key());
+}
+
+QList<CanvasNodePtr> InfiniteCanvasController::changedSinceRecorded() const
+{
+    QList<CanvasNodePtr> changed;
+    for (const CanvasNodePtr &node : _nodes) {
+        if (!isAsRecorded(node))
+            changed.append(node);
+    }
+    return changed;
+}
+
+NodesSnapshot InfiniteCanvasController::nodesSnapshot() const
+{
+    NodesSnapshot state;
+    state.records.reserve(_nodes.size());
+    for (const CanvasNodePtr &node : _nodes) {
+        state.records.append(isAsRecorded(node) ? _recorded.value(node->key()).record
+                                                : std::make_shared<const Json>(node->toJson()));
+    }
+    return state;
+}
+
+bool InfiniteCanvasController::isEqualToRecorded() const
+{
+    // Keys are unique: as many nodes as records, each found by its key, is the same set.
+    if (_recorded.size() != _nodes.size())
+        return false;
+    for (const CanvasNodePtr &node : _nodes) {
+        if (isAsRecorded(node))
+            continue;
+        const auto recorded = _recorded.constFind(node->key());
+        if (recorded == _recorded.cend() || !node->isEqualJson(recorded->record.get()))
+            return false;
+    }
+    return true;
+}
+
+void InfiniteCanvasController::rememberRecords(const NodesSnapshot &state)
+{
+    _recorded.clear();
+    _touched.clear();
+    for (qsizetype i = 0; i < _nodes.size() && i < state.records.size(); ++i) {
+        const CanvasNodePtr &node = _nodes[i];
+        _recorded.insert(node->key(), Recorded{node, node->revision(), state.records[i]});
+    }
+}
+
+void InfiniteCanvasController::touchSelection()
+{
+    for (const QString &key : _selected)
+        _touched.insert(key);
 }
 
 void InfiniteCanvasController::initNodesStack()
 {
     buildNodes();
-    const auto rebuild = [this](const QString &snapshot) { return applyChangesStack(snapshot); };
-    _nodesStack = std::make_unique<NodesStack<QString>>(nodesJsonText(), rebuild, rebuild);
+    _recorded.clear();
+    const NodesSnapshot first = nodesSnapshot();
+    rememberRecords(first);
+    const auto rebuild = [this](const NodesSnapshot &state) { return applyChangesStack(state); };
+    _nodesStack = std::make_unique<NodesStack<NodesSnapshot>>(first, rebuild, rebuild);
     emit historyChanged();
 }
 
@@ -390,8 +493,10 @@ void InfiniteCanvasController::recordSnapshot(bool isForce)
     if (_disposed)
         return;
     qCDebug(lcCanvasUndo).noquote() << QStringLiteral("addChangeStack -- isForce = ") + (isForce ? QStringLiteral("true") : QStringLiteral("false"));
-    buildNodes();
-    _nodesStack->modify(nodesJsonText());
+    buildNodes(changedSinceRecorded());
+    const NodesSnapshot state = nodesSnapshot();
+    _nodesStack->modify(state);
+    rememberRecords(state);
     emit historyChanged();
 }
 
@@ -401,9 +506,8 @@ void InfiniteCanvasController::addChangeStack(bool isForce)
         recordSnapshot(true);
         return;
     }
-    buildNodes();
-    const std::optional<Json> last = jsontext::decode(_nodesStack->state());
-    if (last && isEqualNodes(*last))
+    buildNodes(changedSinceRecorded());
+    if (isEqualToRecorded())
         return;
     QMetaObject::invokeMethod(this, [this] { recordSnapshot(false); }, Qt::QueuedConnection);
 }
@@ -471,16 +575,23 @@ bool InfiniteCanvasController::applyChangesStack(const QString &snapshot)
     if (snapshot.isEmpty())
         return true;
     const std::optional<Json> records = jsontext::decode(snapshot);
-    if (!records || !records->is_array()) {
+    const std::optional<NodesSnapshot> state = records ? NodesSnapshot::fromJson(*records) : std::nullopt;
+    if (!state) {
         qWarning() << "undo snapshot is not a JSON list; nodes left as they are";
         return false;
     }
+    return applyChangesStack(*state);
+}
+
+bool InfiniteCanvasController::applyChangesStack(const NodesSnapshot &snapshot)
+{
     // Every record is read before anything is replaced: one that fails leaves the nodes as they are.
     QList<CanvasNodePtr> rebuilt;
-    for (const Json &record : *records) {
+    rebuilt.reserve(snapshot.records.size());
+    for (const NodeRecord &record : snapshot.records) {
         CanvasNodePtr node;
         try {
-            node = _nodeFactory ? _nodeFactory(record) : nullptr;
+            node = _nodeFactory ? _nodeFactory(*record) : nullptr;
         } catch (const std::exception &error) {
             qWarning().noquote() << "undo snapshot has a record that cannot be read:" << error.what();
             return false;
@@ -497,6 +608,8 @@ bool InfiniteCanvasController::applyChangesStack(const QString &snapshot)
     // before its first build.
     buildNodes();
     checkSelected();
+    // The nodes are those the state describes: the next step writes only what changes from here.
+    rememberRecords(snapshot);
     notifyListeners();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "InfiniteCanvasNode.h"
 #include "KeySet.h"
 #include "LengthUnit.h"
+#include "NodesSnapshot.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QSet>
 #include <QSizeF>
 #include <QTransform>
 
@@ -90,6 +92,8 @@ public:
     void bringToFront();
 
     // ---- transform
+    // The view transform is a notifier of its own (transformChanged): a zoom, pan or fit tells the
+    // canvas and whatever shows the zoom, not the controller's listeners, as the label is unchanged.
     QTransform transform() const { return _transform; }
     void setTransform(const QTransform &transform);
     double getScale() const;
@@ -155,7 +159,8 @@ public:
     // ---- undo history
     // Every snapshot, and the comparison an unforced request makes, is taken from the nodes as
     // built (buildNodes): the history holds what the canvas shows, not what a node held before its
-    // first layout.
+    // first layout. A step writes the records of the nodes that may have changed since the last
+    // state (see InfiniteCanvasNode::revision) and shares the others with that state.
 
     // Starts a new history whose first state is the current nodes.
     void initNodesStack();
@@ -163,6 +168,7 @@ public:
     // still matches the last snapshot, and the recording itself happens once the current event has
     // been handled.
     void addChangeStack(bool isForce = false);
+    // Whether `records` (decoded node records) describe the nodes, each compared by "id".
     bool isEqualNodes(const Json &records) const;
     // False when there was nothing to undo or redo, or its snapshot could not be read back: the step
     // then stays in the history and the nodes are left as they are.
@@ -170,7 +176,8 @@ public:
     bool redo();
     bool canUndo() const { return _nodesStack->canUndo(); }
     bool canRedo() const { return _nodesStack->canRedo(); }
-    const QString &snapshotState() const { return _nodesStack->state(); }
+    // The current state as JSON text.
+    QString snapshotState() const { return _nodesStack->state().text(); }
     QString nodesJsonText() const;
     // `records` (node records as a snapshot or a document holds them) with the keys that the late
     // builds of the nodes named in `keys` filled in taken from those nodes (lateBuildKeys).
@@ -184,9 +191,12 @@ public:
     virtual bool onCanvasPointerDownCustom(const CanvasPointerEvent &event);
     virtual void onCanvasPointerUp(const CanvasPointerEvent &event);
     virtual void onDoubleTapDownNode(const CanvasNodePtr &node);
-    // Rebuilds the nodes from a snapshot text (undo and redo); an empty text changes nothing. False,
-    // with the nodes left as they are, when the text is not a list of records the node factory reads.
-    virtual bool applyChangesStack(const QString &snapshot);
+    // Rebuilds the nodes from a state of the history (undo and redo). False, with the nodes left as
+    // they are, when a record is not one the node factory reads.
+    virtual bool applyChangesStack(const NodesSnapshot &snapshot);
+    // The same from a snapshot's text; an empty text changes nothing, one that is not a JSON list
+    // answers false.
+    bool applyChangesStack(const QString &snapshot);
     virtual void updateTemplate(bool isReset);
 
     // ---- label images
@@ -225,6 +235,8 @@ public:
 
 signals:
     void changed();
+    // The view transform changed (zoom, pan, fit).
+    void transformChanged();
     // A step was recorded, undone or redone, or the history started again: canUndo and canRedo
     // may answer otherwise. A snapshot is often recorded after the change it holds was notified.
     void historyChanged();
@@ -243,13 +255,42 @@ protected:
 
     void subscribe(const CanvasNodePtr &node);
     void unsubscribe(const CanvasNodePtr &node);
-    // Builds every node; the builds still under way when it returns. The base has nothing to build.
-    virtual QList<LateBuild> buildEachNode() { return {}; }
+    // Builds the given nodes; the builds still under way when it returns. The base has nothing to
+    // build.
+    virtual QList<LateBuild> buildEachNode(const QList<CanvasNodePtr> &nodes)
+    {
+        Q_UNUSED(nodes)
+        return {};
+    }
 
 private:
+    void buildNodes(const QList<CanvasNodePtr> &nodes);
     void settleWhenBuilt(const LateBuild &build);
     void settle(const CanvasNodePtr &node);
     void recordSnapshot(bool isForce);
+    // The record of `node` with the keys its late build filled in taken from it.
+    static void settleRecord(Json &record, const InfiniteCanvasNode &node);
+
+    // What the current state holds of each node: the node object it was written from, that node's
+    // revision then, and the record.
+    struct Recorded
+    {
+        std::weak_ptr<InfiniteCanvasNode> node;
+        quint64 revision = 0;
+        NodeRecord record;
+    };
+    // The nodes as they are, each with the current state's record when it may not have changed
+    // since (the same object at the same revision, not touched, not selected): the others need
+    // their record written.
+    bool isAsRecorded(const CanvasNodePtr &node) const;
+    QList<CanvasNodePtr> changedSinceRecorded() const;
+    // The current nodes' records: the current state's where a node is as recorded, new ones else.
+    NodesSnapshot nodesSnapshot() const;
+    bool isEqualToRecorded() const;
+    // `state` became the current state, its records those of the current nodes in order.
+    void rememberRecords(const NodesSnapshot &state);
+    void touchSelection();
+    void nodeChanged();
     void cacheSelectedOrigin(const QString &key);
     void markHoverUnderPointer();
     void setFlag(bool &flag, bool value);
@@ -284,7 +325,12 @@ private:
     bool _controlPressed = false;
     bool _metaPressed = false;
 
-    std::unique_ptr<NodesStack<QString>> _nodesStack;
+    std::unique_ptr<NodesStack<NodesSnapshot>> _nodesStack;
+    QHash<QString, Recorded> _recorded;
+    // The keys of nodes that may have changed though their revision did not: those edited through
+    // the controller (editChildren), those that told of a change themselves, and every node selected
+    // since the state was taken (the bars and panels write to the selection).
+    QSet<QString> _touched;
     // The nodes whose late build is being waited for, each once (the weak pointer tells a node from
     // a later one at the same address).
     QHash<const InfiniteCanvasNode *, std::weak_ptr<InfiniteCanvasNode>> _lateBuilds;

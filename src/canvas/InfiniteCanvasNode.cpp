@@ -36,10 +36,37 @@ InfiniteCanvasNode::InfiniteCanvasNode(const Options &options)
 
 InfiniteCanvasNode::~InfiniteCanvasNode() = default;
 
+namespace {
+
+// Qt's own comparisons of points and sizes are fuzzy: a move by a hair is a move all the same.
+bool same(QPointF a, QPointF b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+bool same(const std::optional<QSizeF> &a, const std::optional<QSizeF> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->width() == b->width() && a->height() == b->height();
+}
+
+} // namespace
+
+void InfiniteCanvasNode::setSize(std::optional<QSizeF> size)
+{
+    if (same(_size, size))
+        return;
+    _size = size;
+    touch();
+}
+
 void InfiniteCanvasNode::setOffset(QPointF offset)
 {
-    if (!_lock)
-        _offset = offset;
+    if (_lock || same(_offset, offset))
+        return;
+    _offset = offset;
+    touch();
 }
 
 QSizeF InfiniteCanvasNode::minBundleSize() const
@@ -61,13 +88,13 @@ QSizeF InfiniteCanvasNode::realSize() const
 void InfiniteCanvasNode::update(const Update &update)
 {
     if (update.offset && _allowMove && !_lock)
-        _offset = *update.offset;
+        setOffset(*update.offset);
     if (update.size && _allowResize)
-        _size = clampSize(*update.size, ratioBox());
+        setSize(clampSize(*update.size, ratioBox()));
     if (update.lock)
-        _lock = *update.lock;
+        assign(_lock, *update.lock);
     if (update.angle)
-        _angle = *update.angle;
+        assign(_angle, *update.angle);
 }
 
 QSizeF InfiniteCanvasNode::clampSize(QSizeF size, bool keepRatio) const
@@ -126,5 +153,6 @@ void InfiniteCanvasNode::dispose()
 void InfiniteCanvasNode::setValue(Json value)
 {
     _value = std::move(value);
+    touch();
     emit valueChanged();
 }

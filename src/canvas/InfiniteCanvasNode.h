@@ -58,17 +58,17 @@ public:
     const QString &key() const { return _key; }
 
     const std::optional<QSizeF> &size() const { return _size; }
-    void setSize(std::optional<QSizeF> size) { _size = size; }
+    void setSize(std::optional<QSizeF> size);
     const std::optional<QString> &label() const { return _label; }
-    void setLabel(std::optional<QString> label) { _label = std::move(label); }
+    void setLabel(std::optional<QString> label) { assign(_label, std::move(label)); }
     std::optional<int> quarterTurns() const { return _quarterTurns; }
-    void setQuarterTurns(std::optional<int> turns) { _quarterTurns = turns; }
+    void setQuarterTurns(std::optional<int> turns) { assign(_quarterTurns, turns); }
     bool allowResize() const { return _allowResize; }
-    void setAllowResize(bool allow) { _allowResize = allow; }
+    void setAllowResize(bool allow) { assign(_allowResize, allow); }
     bool allowMove() const { return _allowMove; }
-    void setAllowMove(bool allow) { _allowMove = allow; }
+    void setAllowMove(bool allow) { assign(_allowMove, allow); }
     ClipBehavior clipBehavior() const { return _clipBehavior; }
-    void setClipBehavior(ClipBehavior clip) { _clipBehavior = clip; }
+    void setClipBehavior(ClipBehavior clip) { assign(_clipBehavior, clip); }
     bool lock() const { return _lock; }
     double angle() const { return _angle; }
 
@@ -125,9 +125,26 @@ public:
 
     void notifyListeners() { emit changed(); }
 
+    // Moves on every change of the fields above (place, size, turns, permissions, value) and of
+    // those a kind counts in: the undo history writes a node's record again only when it moved
+    // since the node was last recorded, was selected, was edited through the controller or
+    // notified.
+    quint64 revision() const { return _revision; }
+
 signals:
     void changed();
     void valueChanged();
+
+protected:
+    void touch() { ++_revision; }
+    template<class T>
+    void assign(T &field, T value)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        touch();
+    }
 
 private:
     QString _key;
@@ -141,6 +158,7 @@ private:
     double _angle;
     QPointF _offset;
     Json _value;
+    quint64 _revision = 0;
 };
 
 using CanvasNodePtr = std::shared_ptr<InfiniteCanvasNode>;

@@ -31,6 +31,7 @@ void InfiniteCanvasController::deselect(const QString &key)
 
 void InfiniteCanvasController::selectAll()
 {
+    touchSelection();
     _selected.clear();
     for (const CanvasNodePtr &node : std::as_const(_nodes))
         _selected.insert(node->key());
@@ -51,6 +52,7 @@ void InfiniteCanvasController::deselectAll(bool hover)
     if (hover) {
         _hovered.clear();
     } else {
+        touchSelection();
         _selected.clear();
         _selectedOrigins.clear();
         markHoverUnderPointer();
@@ -61,6 +63,8 @@ void InfiniteCanvasController::deselectAll(bool hover)
 
 void InfiniteCanvasController::setSelection(const KeySet &keys, bool hover)
 {
+    if (!hover)
+        touchSelection();
     KeySet &target = hover ? _hovered : _selected;
     const KeySet old = target;
     target = keys;

@@ -89,6 +89,7 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImag
     const double ratio = imagePixelRatio * scale;
     setScreenshotting(true);
     _hovered.clear();
+    touchSelection();
     _selected.clear();
     _selectedOrigins.clear();
     zoomReset();

@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -47,6 +48,22 @@ std::unique_ptr<icu::SimpleDateFormat> formatterFor(const QString &pattern)
     return formatter;
 }
 
+// The formatter for `pattern` made once in this thread: making one (its symbols, its number formats,
+// the zone) costs many times the formatting, and every build and every record of a date node
+// formats its text. A formatter may not be shared between threads; the serial pages are made on a
+// worker. Null for a pattern that is not a valid one.
+const icu::SimpleDateFormat *sharedFormatterFor(const QString &pattern)
+{
+    // A handful of patterns are in use at a time; a table that grows past this many starts again.
+    constexpr std::size_t kept = 64;
+    thread_local std::unordered_map<QString, std::unique_ptr<icu::SimpleDateFormat>> made;
+    if (const auto found = made.find(pattern); found != made.end())
+        return found->second.get();
+    if (made.size() >= kept)
+        made.clear();
+    return made.emplace(pattern, formatterFor(pattern)).first->second.get();
+}
+
 } // namespace
 
 QString LabelUtils::dateFormatCompose(const std::optional<QString> &datePattern,
@@ -62,7 +79,7 @@ QString LabelUtils::dateFormatCompose(const std::optional<QString> &datePattern,
 
 std::optional<QString> LabelUtils::dateTimeFormat(const QString &pattern, const QDateTime &dateTime)
 {
-    const std::unique_ptr<icu::SimpleDateFormat> formatter = formatterFor(pattern);
+    const icu::SimpleDateFormat *formatter = sharedFormatterFor(pattern);
     if (!formatter || !dateTime.isValid())
         return std::nullopt;
     icu::UnicodeString out;

@@ -46,6 +46,7 @@
 #include "design/dialog/BWOverlayService.h"
 #include "label/LabelDropdownButton.h"
 #include "label/LabelNumberBox.h"
+#include "pickers/LabelFontFamilyDropdown.h"
 #include "utils/CvUtils.h"
 #include "views/nodes/CvImageNode.h"
 #include "views/nodes/CvTextNode.h"
@@ -794,6 +795,37 @@ TEST_F(EditorTabTest, OnlyACompleteFontDownloadCountsAsDownloaded)
                 << "no partial file beside it either";
         }
     }
+}
+
+TEST_F(EditorTabTest, TheFontPickersKeepTheirMenusUntilTheFontGroupsChange)
+{
+    TemplateBean record = label(50, 30);
+    record.editJsonString = demoDocument(QStringLiteral("price-apple"));
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ButtonDelegate &host = tab->state().buttonDelegate;
+    ASSERT_TRUE(waitFor([&] { return !host.builderFontGroupList().isEmpty(); })) << "the service's font groups arrive";
+    EXPECT_EQ(host.builderFontGroupList().constData(), host.builderFontGroupList().constData())
+        << "the host answers the same list while nothing changed";
+
+    // A text selected: the edit tool bar's picker and the text panel's are shown.
+    CorvanaController &controller = tab->logic().controller();
+    controller.setSelection(KeySet{QStringLiteral("1700000000000102")});
+    QCoreApplication::processEvents();
+    const QList<LabelFontFamilyDropdown *> pickers = tab->editorView()->findChildren<LabelFontFamilyDropdown *>();
+    ASSERT_GE(pickers.size(), 2);
+    QList<const LabelTextFontGroup *> menus;
+    for (const LabelFontFamilyDropdown *picker : pickers) {
+        EXPECT_EQ(picker->fontGroups().size(), host.builderFontGroupList().size());
+        menus << picker->fontGroups().constData();
+    }
+    // Every change of the label rebuilds the bars and panels; the pickers keep the menus they built.
+    for (int change = 0; change < 3; ++change) {
+        controller.notifyListeners();
+        QCoreApplication::processEvents();
+    }
+    for (qsizetype i = 0; i < pickers.size(); ++i)
+        EXPECT_EQ(pickers[i]->fontGroups().constData(), menus[i]) << "picker " << i;
 }
 
 TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab)

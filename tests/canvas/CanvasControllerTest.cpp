@@ -5,6 +5,9 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 QStringList keysOf(const InfiniteCanvasController &controller)
@@ -109,6 +112,34 @@ TEST_F(CanvasControllerTest, FitCentresTheLabelWithinTheMargins)
     controller.setLabelSize(QSizeF(300000, 100));
     controller.zoomReset();
     EXPECT_DOUBLE_EQ(controller.getScale(), 0.1);
+}
+
+TEST_F(CanvasControllerTest, ZoomPanAndFitTellTheTransformsListenersAlone)
+{
+    controller.setViewportSize(QSizeF(600, 400));
+    QSignalSpy changed(&controller, &InfiniteCanvasController::changed);
+    QSignalSpy transformed(&controller, &InfiniteCanvasController::transformChanged);
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"zoom in", [this] { controller.zoomIn(); }},
+        {"zoom out", [this] { controller.zoomOut(); }},
+        {"zoom about a point", [this] { controller.zoomAbout(1.5, QPointF(40, 30)); }},
+        {"pan", [this] { controller.pan(QPointF(5, -5)); }},
+        {"fit", [this] { controller.zoomReset(); }},
+        {"a transform set", [this] { controller.setTransform(QTransform(2, 0, 0, 2, 10, 20)); }},
+    };
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        const QTransform before = controller.transform();
+        const qsizetype told = transformed.count();
+        step();
+        EXPECT_NE(controller.transform(), before);
+        EXPECT_EQ(transformed.count(), told + 1);
+    }
+    controller.setTransform(QTransform(2, 0, 0, 2, 10, 20));
+    controller.setTransform(QTransform::fromScale(8, 8));
+    controller.zoomIn();
+    EXPECT_EQ(transformed.count(), qsizetype(std::size(steps)) + 1) << "the same transform again tells nobody";
+    EXPECT_EQ(changed.count(), 0) << "the label did not change: its listeners are not told";
 }
 
 TEST_F(CanvasControllerTest, PanMovesByCanvasUnits)

@@ -11,6 +11,19 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Undoes every step the history holds, and answers how many there were.
+int undoAllStepsOf(InfiniteCanvasController &history)
+{
+    int steps = 0;
+    while (history.undo())
+        ++steps;
+    return steps;
+}
+
+} // namespace
+
 TEST(ChangeStack, KeepsFiveStepsAndDropsRedoOnANewStep)
 {
     QStringList restored;
@@ -67,14 +80,6 @@ struct UndoHistoryTest : ::testing::Test
         for (const CanvasNodePtr &node : controller.nodes())
             list << node->key();
         return list;
-    }
-    // Undoes every step the history holds, and answers how many there were.
-    static int undoAllSteps(InfiniteCanvasController &history)
-    {
-        int steps = 0;
-        while (history.undo())
-            ++steps;
-        return steps;
     }
 };
 
@@ -179,7 +184,7 @@ TEST_F(UndoHistoryTest, AddingRecordsItsStepAtOnceSoAnUndoRightAfterTakesBackOnl
     a->update({.angle = 90});
     controller.addChangeStack(true);
     controller.add(BoxNode::make(QStringLiteral("C"), QRectF(90, 0, 10, 10)));
-    EXPECT_EQ(undoAllSteps(controller), 2) << "the edit and the add, nothing waiting to be recorded";
+    EXPECT_EQ(undoAllStepsOf(controller), 2) << "the edit and the add, nothing waiting to be recorded";
     for (int step = 0; step < 2; ++step)
         controller.redo();
 
@@ -291,10 +296,10 @@ public:
     QPromise<void> arrival;
 
 protected:
-    QList<LateBuild> buildEachNode() override
+    QList<LateBuild> buildEachNode(const QList<CanvasNodePtr> &built) override
     {
         QList<LateBuild> late;
-        for (const CanvasNodePtr &node : nodes()) {
+        for (const CanvasNodePtr &node : built) {
             if (dynamic_cast<LateBox *>(node.get()) && !arrival.future().isFinished())
                 late.append({node, arrival.future()});
         }
@@ -392,4 +397,171 @@ TEST(LateBuild, AWaitThatOutlivesItsControllerEndsWithIt)
     destroyed->add(lateBox());
     destroyed.reset();
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+// A box with a field of its own kind that a write changes without a word (as a panel writes into
+// the selected nodes), and a count of the records written of it.
+class TaggedBox : public BoxNode
+{
+public:
+    using BoxNode::BoxNode;
+
+    static std::shared_ptr<TaggedBox> make(const QString &key, double x)
+    {
+        return std::make_shared<TaggedBox>(Options{.key = key, .size = QSizeF(20, 20), .offset = QPointF(x, 0)});
+    }
+    static CanvasNodePtr fromJson(const Json &record)
+    {
+        const CanvasNodePtr box = BoxNode::fromJson(record);
+        auto node = std::make_shared<TaggedBox>(Options{.key = box->key(), .size = box->size(), .offset = box->offset()});
+        node->tag = jsontext::toQString(record.at("tag"));
+        return node;
+    }
+
+    Json toJson() const override
+    {
+        ++written;
+        Json json = BoxNode::toJson();
+        json["tag"] = jsontext::fromQString(tag);
+        return json;
+    }
+
+    QString tag = QStringLiteral("old");
+    mutable int written = 0;
+};
+
+struct TaggedCanvas
+{
+    InfiniteCanvasController controller{false, QSizeF(200, 100)};
+    QList<std::shared_ptr<TaggedBox>> boxes;
+
+    explicit TaggedCanvas(int count)
+    {
+        controller.setNodeFactory(&TaggedBox::fromJson);
+        QList<CanvasNodePtr> nodes;
+        for (int i = 0; i < count; ++i) {
+            boxes << TaggedBox::make(QStringLiteral("n%1").arg(i), 30.0 * i);
+            nodes << boxes.last();
+        }
+        controller.addAll(nodes, false);
+        controller.initNodesStack();
+    }
+    std::shared_ptr<TaggedBox> box(int i) const
+    {
+        return std::static_pointer_cast<TaggedBox>(controller.getNode(QStringLiteral("n%1").arg(i)));
+    }
+    int written() const
+    {
+        int sum = 0;
+        for (const CanvasNodePtr &node : controller.nodes())
+            sum += std::static_pointer_cast<TaggedBox>(node)->written;
+        return sum;
+    }
+    void forgetWrites() const
+    {
+        for (const CanvasNodePtr &node : controller.nodes())
+            std::static_pointer_cast<TaggedBox>(node)->written = 0;
+    }
+};
+
+} // namespace
+
+TEST(StepRecords, AStepWritesTheRecordsOfTheNodesThatMayHaveChangedAlone)
+{
+    TaggedCanvas canvas(50);
+    canvas.forgetWrites();
+    canvas.box(7)->update({.offset = QPointF(5, 5)});
+    canvas.controller.addChangeStack(true);
+    EXPECT_EQ(canvas.box(7)->written, 1);
+    EXPECT_EQ(canvas.written(), 1) << "the other 49 records are the last state's";
+
+    canvas.forgetWrites();
+    canvas.box(8)->update({.size = QSizeF(30, 30)});
+    canvas.controller.addChangeStack();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.written(), 2) << "one comparison and one record, of the node that changed";
+
+    canvas.forgetWrites();
+    canvas.controller.addChangeStack();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.written(), 0) << "nothing changed: nothing is compared";
+
+    // The selection is written again: the bars and panels write into it.
+    canvas.controller.setSelection(KeySet{QStringLiteral("n1"), QStringLiteral("n2")});
+    canvas.forgetWrites();
+    canvas.controller.addChangeStack(true);
+    EXPECT_EQ(canvas.written(), 2);
+
+    // After an undo the nodes are those of the state it went back to.
+    canvas.controller.deselectAll();
+    ASSERT_TRUE(canvas.controller.undo());
+    canvas.forgetWrites();
+    canvas.box(20)->update({.offset = QPointF(0, 40)});
+    canvas.controller.addChangeStack(true);
+    EXPECT_EQ(canvas.written(), 1);
+    EXPECT_EQ(undoAllStepsOf(canvas.controller), 3);
+    EXPECT_EQ(canvas.box(7)->offset(), QPointF(210, 0));
+    EXPECT_EQ(canvas.box(8)->realSize(), QSizeF(20, 20));
+    EXPECT_EQ(canvas.box(20)->offset(), QPointF(600, 0));
+}
+
+TEST(StepRecords, AnEditReachesItsStepWhicheverWayItCame)
+{
+    struct Case
+    {
+        const char *way;
+        std::function<void(InfiniteCanvasController &, TaggedBox &)> edit;
+    };
+    const Case cases[] = {
+        {"selected when the step is recorded",
+         [](InfiniteCanvasController &c, TaggedBox &n) {
+             c.select(n.key());
+             n.tag = QStringLiteral("new");
+         }},
+        {"selected while edited, nothing selected at the step",
+         [](InfiniteCanvasController &c, TaggedBox &n) {
+             c.select(n.key());
+             n.tag = QStringLiteral("new");
+             c.deselectAll();
+         }},
+        {"selected while edited, another selected at the step",
+         [](InfiniteCanvasController &c, TaggedBox &n) {
+             c.setSelection(KeySet{n.key()});
+             n.tag = QStringLiteral("new");
+             c.setSelection(KeySet{QStringLiteral("n0")});
+         }},
+        {"selected with all, then all deselected",
+         [](InfiniteCanvasController &c, TaggedBox &n) {
+             c.selectAll();
+             n.tag = QStringLiteral("new");
+             c.deselectAll();
+         }},
+        {"not selected, telling of its change",
+         [](InfiniteCanvasController &, TaggedBox &n) {
+             n.tag = QStringLiteral("new");
+             n.notifyListeners();
+         }},
+        {"not selected, handed to the controller as edited",
+         [](InfiniteCanvasController &c, TaggedBox &n) {
+             n.tag = QStringLiteral("new");
+             c.editChildren({c.getNode(n.key())}, false, false);
+         }},
+    };
+    for (const bool forced : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.way << (forced ? ", forced" : ", compared first"));
+            TaggedCanvas canvas(5);
+            c.edit(canvas.controller, *canvas.box(3));
+            canvas.controller.addChangeStack(forced);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(canvas.controller.canUndo());
+            EXPECT_EQ(Json::parse(canvas.controller.snapshotState().toStdString())[3]["tag"], "new");
+            ASSERT_TRUE(canvas.controller.undo());
+            EXPECT_EQ(canvas.box(3)->tag, QStringLiteral("old"));
+            ASSERT_TRUE(canvas.controller.redo());
+            EXPECT_EQ(canvas.box(3)->tag, QStringLiteral("new"));
+        }
+    }
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -371,4 +372,45 @@ TEST_F(DialogTest, PopupsStillOpenWhenTheWindowGoesAnswerNothing)
     EXPECT_EQ(awaited(alert), std::nullopt);
     EXPECT_TRUE(loading.isFinished());
     EXPECT_EQ(awaited(BWDialogHelper::showCenterDialog<int>(new QLabel)), std::nullopt) << "no layer: nothing shows";
+}
+
+TEST_F(DialogTest, APopupWithAMaskKeepsTheKeysFromTheWindowUnderItAndGivesTheFocusBack)
+{
+    auto *field = new QLineEdit(window.get());
+    field->setGeometry(10, 600, 200, 30);
+    field->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct
+    {
+        const char *name;
+        std::function<QFuture<QVariant>()> open;
+        bool holdsKeyboard;
+    } popups[] = {
+        {"centred dialog", [&] { return layer->show([] { return new QLabel(QStringLiteral("Sure?")); }, true); }, true},
+        {"attached list",
+         [&] { return layer->showAttach(field, [] { return new QLabel(QStringLiteral("list")); }, {}); }, true},
+        {"loading", [&] { return layer->showLoading(); }, true},
+        {"hint that lets clicks through",
+         [&] {
+             BWAttachOptions options;
+             options.usePenetrate = true;
+             return layer->showAttach(field, [] { return new QLabel(QStringLiteral("tip")); }, {}, options);
+         },
+         false},
+    };
+    for (const auto &popup : popups) {
+        SCOPED_TRACE(popup.name);
+        field->clear();
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        QFuture<QVariant> future = popup.open();
+        QWidget *keyboard = QApplication::focusWidget();
+        ASSERT_NE(keyboard, nullptr);
+        QTest::keyClicks(keyboard, QStringLiteral("y"));
+        EXPECT_EQ(field->text(), popup.holdsKeyboard ? QString() : QStringLiteral("y"));
+        ASSERT_TRUE(layer->dismiss());
+        EXPECT_TRUE(future.isFinished());
+        EXPECT_TRUE(field->hasFocus()) << "the keyboard is back where it was";
+    }
 }

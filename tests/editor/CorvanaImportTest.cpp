@@ -5,6 +5,7 @@
 #include "JarsEditor.h"
 
 #include "LabelLocalizationsDelegate.h"
+#include "ManualTickTimer.h"
 #include "ScopedLocale.h"
 #include "node/UnknownNode.h"
 #include "state/CorvanaController.h"
@@ -479,6 +480,73 @@ TEST(CorvanaImportTest, UndoOfANudgeRebuildsTheNodeInPlaceAndKeepsItSelected)
     EXPECT_TRUE(editor->isSelected(QStringLiteral("barcode0")));
     EXPECT_EQ(editor->selectionLength(), 1);
     EXPECT_EQ(editor->nodes().size(), 10);
+}
+
+TEST(CorvanaImportTest, UndoingEveryStepGivesBackTheOpenedDocumentExactlyAndRedoEveryStep)
+{
+    // No tick: a live date would take the clock's time between two writes of the label.
+    auto editor = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(40, 30)},
+                                                      std::make_unique<ManualTickTimer>(std::make_shared<TickSource>()));
+    ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument(3)), std::nullopt);
+    const QString opened = editor->exportJson();
+    const QString openedState = editor->snapshotState();
+    EXPECT_EQ(parse(openedState), parse(opened)["templates"]) << "the first state is the label as first shown";
+
+    const auto node = [&editor](const char *key) { return editor->getNode(QString::fromLatin1(key)); };
+    // Each step as a user makes it; the nodes edited are not always the selected ones when the step
+    // is recorded.
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"a drag of a node that is not selected afterwards",
+         [&] {
+             editor->select(QStringLiteral("barcode1"));
+             node("barcode1")->update({.offset = QPointF(20, 25)});
+             editor->deselectAll();
+             editor->addChangeStack(true);
+         }},
+        {"a tool bar box's commit, compared first",
+         [&] {
+             node("shape2")->update({.size = QSizeF(60, 45)});
+             editor->addChangeStack();
+             recordQueuedSnapshots();
+         }},
+        {"a text style on the selection",
+         [&] {
+             editor->setSelection(KeySet{QStringLiteral("text0"), QStringLiteral("serial2")});
+             editor->selectionTextStyle({.bold = true, .fontSize = 20.0});
+         }},
+        {"a nudge", [&] { editor->panSelectionRight(true); }},
+        {"a turn of the selection", [&] { editor->selectionOffsetAngle(90); }},
+        {"a delete", [&] { editor->deleteSelection(); }},
+    };
+    QStringList documents{opened};
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        const int before = documents.size();
+        step();
+        documents.append(editor->exportJson());
+        EXPECT_NE(documents.last(), documents[before - 1]);
+        EXPECT_EQ(parse(editor->snapshotState()), parse(documents.last())["templates"]) << "the step holds the label";
+    }
+
+    // The history keeps five steps: the first of the six is the oldest state left.
+    const int kept = 5;
+    for (int step = 0; step < kept; ++step)
+        ASSERT_TRUE(editor->undo());
+    EXPECT_FALSE(editor->undo());
+    EXPECT_EQ(editor->exportJson(), documents[documents.size() - 1 - kept]);
+    for (int step = kept; step > 0; --step) {
+        ASSERT_TRUE(editor->redo());
+        EXPECT_EQ(editor->exportJson(), documents[documents.size() - step]);
+    }
+
+    // Opened again, a move and its undo give back the opened document itself.
+    ASSERT_EQ(editor->importJson(ignoreApp, ignoreFonts, everyKindDocument(3)), std::nullopt);
+    EXPECT_EQ(editor->exportJson(), opened);
+    node("image1")->update({.offset = QPointF(1, 2)});
+    editor->addChangeStack(true);
+    ASSERT_TRUE(editor->undo());
+    EXPECT_EQ(editor->exportJson(), opened);
+    EXPECT_EQ(editor->snapshotState(), openedState);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The zoom bar and the status bar in a real editor view: the zoom percentage and its limits, zooming
-// about the label's centre, fit; the label's size and columns, the printer drop-down over the
-// printer list, and the pointer's position.
+// about the label's centre, fit, and no bar or panel built again for a zoom; the label's size and
+// columns, the printer drop-down over the printer list, and the pointer's position.
+#include "EveryKindDocument.h"
 #include "FakeCorvanaHost.h"
 #include "ListedPrinters.h"
 
@@ -25,8 +26,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -173,6 +177,96 @@ TEST_F(ZoomAndStatusBarTest, ThePercentageFollowsEveryZoomAndFitFitsTheLabel)
     EXPECT_EQ(percent(), CanvasZoomBar::percentText(*editor->getZoomViewportScale()));
 }
 
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ZoomAndStatusBarTest, ZoomingPanningAndFittingRebuildNoBarOrPanelAndTheCanvasFollows)
+{
+    ASSERT_EQ(editor->importJson({}, {}, everyKindDocument(10)), std::nullopt);
+    editor->selectAll();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor->selectionLength(), 100);
+    QWidget *canvas = view->labelCanvas()->canvas();
+    canvas->setFocus();
+    QSignalSpy republished(view->inheritedWidget()->inherited(), &CorvanaInherited::republished);
+    QSignalSpy changed(editor.get(), &InfiniteCanvasController::changed);
+    const PaintCounter canvasPaints(canvas);
+    const QPointF overCanvas(300, 200);
+    const auto key = [canvas](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_Equal, Qt::ControlModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    struct Step
+    {
+        const char *name;
+        std::function<void()> zoom;
+        // Held down before and let go after: pressing Control is no zoom.
+        bool holdsControl = false;
+    };
+    const Step steps[] = {
+        {"zoom in button", [this] { press("ZoomInButton"); }},
+        {"zoom out button", [this] { press("ZoomOutButton"); }},
+        {"Ctrl+=",
+         [key] {
+             key(QEvent::KeyPress);
+             key(QEvent::KeyRelease);
+         },
+         true},
+        {"Ctrl+wheel",
+         [canvas, overCanvas] {
+             QWheelEvent wheel(overCanvas, canvas->mapToGlobal(overCanvas), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::ControlModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(canvas, &wheel);
+         }},
+        {"wheel pan",
+         [canvas, overCanvas] {
+             QWheelEvent wheel(overCanvas, canvas->mapToGlobal(overCanvas), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(canvas, &wheel);
+         }},
+        {"fit button", [this] { press("ZoomFitButton"); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.holdsControl)
+            QTest::keyPress(canvas, Qt::Key_Control);
+        const QTransform before = editor->transform();
+        const int paints = canvasPaints.paints;
+        const qsizetype rebuilt = republished.count();
+        const qsizetype told = changed.count();
+        step.zoom();
+        EXPECT_NE(editor->transform(), before);
+        EXPECT_EQ(percent(), CanvasZoomBar::percentText(editor->getScale()));
+        EXPECT_TRUE(waitFor([&] { return canvasPaints.paints > paints; })) << "the canvas paints the new view";
+        EXPECT_EQ(republished.count(), rebuilt) << "no bar or panel is built again";
+        EXPECT_EQ(changed.count(), told);
+        if (step.holdsControl)
+            QTest::keyRelease(canvas, Qt::Key_Control, Qt::ControlModifier);
+    }
+    EXPECT_EQ(editor->selectionLength(), 100);
+    // A change of the label still reaches every bar and panel.
+    const qsizetype rebuilt = republished.count();
+    editor->notifyListeners();
+    EXPECT_EQ(republished.count(), rebuilt + 1);
+}
+
 TEST_F(ZoomAndStatusBarTest, TheStatusBarShowsTheLabelsSizeAndColumnsInTheUnitChosen)
 {
     EXPECT_EQ(find<QLabel>("LabelSpecification")->text(), QStringLiteral("Label specifications：50*30 mm, 1 column"));
@@ -264,6 +358,8 @@ TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListShowsTheFirstNameUnmarkedAndN
 TEST_F(ZoomAndStatusBarTest, ThePositionFollowsThePointerOverTheCanvas)
 {
     editor->setTransform(QTransform(2, 0, 0, 2, 100, 100));
+    // The status bar reads the position when it is built (a zoom alone builds it not).
+    editor->notifyListeners();
     // Before the pointer moves, the position is the view's origin: (-50, -50) on the canvas.
     EXPECT_EQ(find<QLabel>("PositionText")->text(), QStringLiteral("Location：-16.67 mm, -16.67 mm"));
     QWidget *canvas = view->labelCanvas()->canvas();

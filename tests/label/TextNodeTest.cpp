@@ -175,6 +175,41 @@ TEST(TextNodeLayout, MinimumWidthIsMeasuredOnlyWhenALayoutKeyChanged)
     }
 }
 
+TEST(TextNodeLayout, ABuildLaysTheTextOutAgainWhenWhatItDependsOnChangedAndKeepsItElse)
+{
+    const auto node = textNode(QStringLiteral("alpha beta gamma"), QSizeF(60, 10));
+    node->init();
+    const TextPainter *laidOut = node->textPainter();
+    node->init();
+    node->setLabel(QStringLiteral("name"));
+    node->update({.offset = QPointF(5, 5), .angle = 30});
+    node->init();
+    EXPECT_EQ(node->textPainter(), laidOut) << "nothing the layout depends on changed";
+
+    const std::pair<const char *, std::function<void(LvTextNode &)>> changes[] = {
+        {"text", [](LvTextNode &n) { n.setText(QStringLiteral("alpha beta gamma delta epsilon")); }},
+        {"font size", [](LvTextNode &n) { n.setFontSize(30); }},
+        {"line height", [](LvTextNode &n) { n.setTextStyleHeight(0.5); }},
+        {"letter spacing", [](LvTextNode &n) { n.setTextStyleLetterSpacing(2); }},
+        {"font", [](LvTextNode &n) { n.setLvFontFamily(monoFontRecord()); }},
+        {"alignment", [](LvTextNode &n) { n.setTextAlign(TextAlignment::Justify); }},
+        {"width", [](LvTextNode &n) { n.update({.size = QSizeF(35, 10)}); }},
+        {"height", [](LvTextNode &n) { n.update({.size = QSizeF(35, 400)}); }},
+        {"quarter turns", [](LvTextNode &n) { n.setQuarterTurns(1); }},
+    };
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(*node);
+        node->init();
+        // As a node read from the same record and built once.
+        const auto fresh = LvTextNode::fromJson(node->toJson());
+        fresh->init();
+        EXPECT_EQ(node->realSize(), fresh->realSize());
+        EXPECT_EQ(node->textHeight(), fresh->textHeight());
+        EXPECT_EQ(node->minWidth(), fresh->minWidth());
+    }
+}
+
 TEST(TextNodeLayout, UpdateRaisesSidesToOneAndObeysPermissions)
 {
     const auto node = textNode(QStringLiteral("x"), QSizeF(50, 20));

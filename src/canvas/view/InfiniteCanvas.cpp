@@ -33,6 +33,7 @@ InfiniteCanvas::InfiniteCanvas(InfiniteCanvasController *controller, QWidget *pa
     _router.listener().setFocusRequest([this] { setFocus(Qt::MouseFocusReason); });
     _router.listener().setCursorIsDeferring([this] { return !_showsOwnCursor; });
     connect(controller, &InfiniteCanvasController::changed, this, &InfiniteCanvas::onControllerChanged);
+    connect(controller, &InfiniteCanvasController::transformChanged, this, &InfiniteCanvas::onTransformChanged);
     connect(controller, &InfiniteCanvasController::redrawRequested, this, qOverload<>(&QWidget::update));
     connect(_horizontalBar, &QScrollBar::valueChanged, this, [this](int value) { scrollBy(QPointF(value, 0)); });
     connect(_verticalBar, &QScrollBar::valueChanged, this, [this](int value) { scrollBy(QPointF(0, value)); });
@@ -182,6 +183,11 @@ void InfiniteCanvas::fitOnceSized()
 void InfiniteCanvas::onControllerChanged()
 {
     _nodesChanged = true;
+    onTransformChanged();
+}
+
+void InfiniteCanvas::onTransformChanged()
+{
     updateScrollBars();
     updateCursor();
     syncInPlaceEditor();

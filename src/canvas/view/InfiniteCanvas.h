@@ -68,6 +68,8 @@ protected:
 
 private:
     void onControllerChanged();
+    // The nodes are as they were: only where and how large they show changed.
+    void onTransformChanged();
     void fitOnceSized();
     void updateCursor();
     void syncInPlaceEditor();

@@ -63,8 +63,7 @@ CanvasZoomBar::CanvasZoomBar(CorvanaController &controller, QWidget *parent)
         QStringLiteral("ZoomFitButton"), QStringLiteral("icon_display_actual.png"), QStringLiteral("tip_zoom_fit"),
         [&controller] { controller.zoomReset(); }, this));
 
-    // A change of the view transform notifies the controller's listeners.
-    connect(&controller, &InfiniteCanvasController::changed, this, &CanvasZoomBar::refresh);
+    connect(&controller, &InfiniteCanvasController::transformChanged, this, &CanvasZoomBar::refresh);
     refresh();
 }
 

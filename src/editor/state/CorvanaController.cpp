@@ -256,11 +256,10 @@ void CorvanaController::updateTemplate(const TemplateUpdate &update)
     }
     if (update.size)
         setLabelSize(*update.size * templateScale());
-    // Before the first layout there is nothing to fit, and the views must still see the change.
-    if (update.isReset && viewportSize())
+    notifyListeners();
+    // Before the first layout there is nothing to fit.
+    if (update.isReset)
         zoomReset();
-    else
-        notifyListeners();
 }
 
 // ---- the selection

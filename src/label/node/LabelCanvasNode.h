@@ -44,10 +44,10 @@ public:
     LabelCanvasController *controller() const { return _controller.data(); }
 
     QRgb color() const { return _color; }
-    void setColor(QRgb color) { _color = color; }
+    void setColor(QRgb color) { assign(_color, color); }
     const std::optional<QString> &refkey() const { return _refkey; }
     virtual std::optional<QString> serial() const { return _serial; }
-    void setSerial(std::optional<QString> serial) { _serial = std::move(serial); }
+    void setSerial(std::optional<QString> serial) { assign(_serial, std::move(serial)); }
 
     // A fill in the node's colour.
     virtual NodePaint brush() const;

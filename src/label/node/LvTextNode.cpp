@@ -104,9 +104,19 @@ bool LvTextNode::isComputeMinWidth() const
     return false;
 }
 
+LvTextNode::LayoutInputs LvTextNode::layoutInputs() const
+{
+    const QSizeF current = realSize();
+    return {text(), textStyle(), textAlign(), isTurned(), current.width(), current.height()};
+}
+
 QFuture<void> LvTextNode::init()
 {
     loadMissingFont();
+    // Every build asks (each paint after a change, each undo step recorded): most find the text as
+    // it was laid out.
+    if (_laidOut && *_laidOut == layoutInputs())
+        return QtFuture::makeReadyFuture();
     const TextStyle style = textStyle();
     _textPainter = std::make_unique<TextPainter>(text(), style, textAlign());
     const bool turned = isTurned();
@@ -130,6 +140,7 @@ QFuture<void> LvTextNode::init()
     }
     setSize(turned ? QSizeF(*_textHeight, _layoutWidth) : QSizeF(_layoutWidth, *_textHeight));
     _lastJson = toJson();
+    _laidOut = layoutInputs();
     return QtFuture::makeReadyFuture();
 }
 

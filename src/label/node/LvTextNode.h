@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<LvTextNode> fromJson(const Json &record);
 
     // Loads a missing font, lays the text out and reshapes the node; finishes before it returns.
+    // Nothing is laid out again while the text, its style, alignment, turns and the node's size
+    // are those of the last layout.
     QFuture<void> init() override;
     void paint(QPainter &painter) const override;
     // Moves under the move permission and lock; resizes under the resize permission with each side
@@ -64,6 +66,20 @@ private:
     mutable std::unique_ptr<TextPainter> _textPainter;
     mutable std::unique_ptr<TextWrap> _lastTextWrap;
     std::optional<Json> _lastJson;
+    // What the last layout was made from, the size being the one it gave the node.
+    struct LayoutInputs
+    {
+        QString text;
+        TextStyle style;
+        TextAlignment align;
+        bool turned;
+        double width;
+        double height;
+
+        bool operator==(const LayoutInputs &) const = default;
+    };
+    std::optional<LayoutInputs> _laidOut;
+    LayoutInputs layoutInputs() const;
     // The family the minimum width was measured with: a font that finished loading changes it
     // without changing the stored family name.
     std::optional<QString> _measuredFamily;

@@ -41,12 +41,12 @@ void LabelCanvasController::dispose()
     InfiniteCanvasController::dispose();
 }
 
-QList<InfiniteCanvasController::LateBuild> LabelCanvasController::buildEachNode()
+QList<InfiniteCanvasController::LateBuild> LabelCanvasController::buildEachNode(const QList<CanvasNodePtr> &nodes)
 {
     const LabelInherited host(this);
     QList<LateBuild> late;
     // Walks a copy: a build notifies, and a listener may change the list.
-    const QList<CanvasNodePtr> current = nodes();
+    const QList<CanvasNodePtr> current = nodes;
     for (const CanvasNodePtr &node : current) {
         auto *label = dynamic_cast<LabelCanvasNode *>(node.get());
         if (!label)

@@ -106,9 +106,9 @@ signals:
     void localeChanged();
 
 protected:
-    // Builds every label node under this controller (LabelCanvasNode::build), and lets a live date's
-    // tick rebuild that node alone and ask the views to paint again.
-    QList<LateBuild> buildEachNode() override;
+    // Builds the given label nodes under this controller (LabelCanvasNode::build), and lets a live
+    // date's tick rebuild that node alone and ask the views to paint again.
+    QList<LateBuild> buildEachNode(const QList<CanvasNodePtr> &nodes) override;
 
 private:
     enum class Edge { Left, Right, Top, Bottom };

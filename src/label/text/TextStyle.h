@@ -33,4 +33,6 @@ struct TextStyle
     double baselineInLine() const;
     // The thickness the toolkit would give a decoration line, doubled.
     double decorationThickness() const;
+
+    bool operator==(const TextStyle &) const = default;
 };

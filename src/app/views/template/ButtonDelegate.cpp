@@ -69,6 +69,7 @@ LabelTextFontListItemPtr ButtonDelegate::fontItem(const FontBean &font)
 void ButtonDelegate::takeFontGroups()
 {
     _fontGroups.clear();
+    _orderedFontGroups.reset();
     for (const FontGroupBean &group : AppUtil::font_groups()) {
         LabelTextFontGroup copy{.locale = group.locale};
         for (const std::shared_ptr<FontBean> &font : group.fonts) {
@@ -252,7 +253,11 @@ void ButtonDelegate::timeFormatNoneTip()
 
 QList<LabelTextFontGroup> ButtonDelegate::builderFontGroupList()
 {
+    // The pickers ask on every change of the editor and build their menus again for another list:
+    // the same list is answered until the groups or the language change.
     const QString locale = LocaleUtil::getLocaleCode();
+    if (_orderedFontGroups && _orderedFontGroups->first == locale)
+        return _orderedFontGroups->second;
     QList<LabelTextFontGroup> ordered;
     for (const LabelTextFontGroup &group : std::as_const(_fontGroups)) {
         if (group.locale == locale)
@@ -262,6 +267,7 @@ QList<LabelTextFontGroup> ButtonDelegate::builderFontGroupList()
         if (group.locale != locale)
             ordered << group;
     }
+    _orderedFontGroups.emplace(locale, ordered);
     return ordered;
 }
 

@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+#include <utility>
+
 class NewTemplateLogic;
 
 class ButtonDelegate : public QObject, public CorvanaButtonDelegate
@@ -60,6 +63,8 @@ private:
     QPointer<NewTemplateLogic> _logic;
     QList<TemplateBean> _recent;
     QList<LabelTextFontGroup> _fontGroups;
+    // The groups as last answered, the language's own first, and that language.
+    std::optional<std::pair<QString, QList<LabelTextFontGroup>>> _orderedFontGroups;
     QList<LabelTemplateShapeEntity> _rectangles;
     QList<LabelTemplateShapeEntity> _rounds;
 };

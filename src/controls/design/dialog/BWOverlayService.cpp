@@ -2,7 +2,9 @@
 
 #include "design/RetireWidget.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPromise>
@@ -27,6 +29,8 @@ struct BWOverlayService::Popup
     std::function<void()> onDismiss;
     QPromise<QVariant> promise;
     QPointer<Host> host;
+    // Where the keyboard was when a popup that holds it opened: it goes back there on close.
+    QPointer<QWidget> focusBefore;
 };
 
 // Covers the whole window: paints the mask, holds one popup's view and turns a click on the mask
@@ -57,6 +61,25 @@ public:
 
     QWidget *view() const { return _view; }
     void detach() { _onMaskClick = nullptr; }
+    // A popup with a mask takes the keyboard as it takes the pointer: a key pressed while it shows
+    // must not reach the label or the tab under it. One that lets clicks through leaves it where it is.
+    bool holdsKeyboard() const { return !_placement.penetrate; }
+
+    bool hasKeyboard() const
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        return focused && (focused == this || isAncestorOf(focused));
+    }
+
+    // Into the field the view chose for it, else onto the host itself, which keeps every key.
+    void takeKeyboard()
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        if (QWidget *chosen = _view->focusWidget(); chosen && chosen->isVisible())
+            chosen->setFocus(Qt::PopupFocusReason);
+        else
+            setFocus(Qt::PopupFocusReason);
+    }
 
     void relayout()
     {
@@ -82,6 +105,12 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // What the popup's own views leave unhandled stops here instead of going on to the window.
+        event->accept();
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         if (_mask.alpha() == 0)
@@ -225,8 +254,14 @@ QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup, SameTag s
         dismiss(popup->tag);
     popup->promise.start();
     QFuture<QVariant> future = popup->promise.future();
+    QWidget *focused = QApplication::focusWidget();
     popup->host->show();
     popup->host->raise();
+    if (popup->host->holdsKeyboard()) {
+        popup->focusBefore = focused;
+        if (!popup->host->hasKeyboard())
+            popup->host->takeKeyboard();
+    }
     if (_toast)
         _toast->raise();
     _popups.push_back(std::move(popup));
@@ -277,6 +312,11 @@ void BWOverlayService::close(Popup *popup, const QVariant &result)
     std::unique_ptr<Popup> closing = std::move(*found);
     _popups.erase(found);
     if (closing->host) {
+        // Given back before the host hides, or the keyboard would move on to whichever widget
+        // follows the host in the window.
+        QWidget *before = closing->focusBefore;
+        if (before && closing->host->hasKeyboard() && before->isVisible() && before->isEnabled())
+            before->setFocus(Qt::PopupFocusReason);
         // The host goes later: the close may come from a handler of a view inside it.
         closing->host->detach();
         forgetGoneHosts();

@@ -66,7 +66,7 @@ CvInlineTextField::CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QW
     connect(_focusNode, &CvFocusNode::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
     if (_controller) {
         // The zoom changes the field's font; the canvas moves and sizes the field itself.
-        connect(_controller, &InfiniteCanvasController::changed, this, [this] {
+        connect(_controller, &InfiniteCanvasController::transformChanged, this, [this] {
             if (_controller && _controller->getScale() != _appliedScale)
                 applyStyle();
         });
