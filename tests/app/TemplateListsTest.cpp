@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -364,6 +365,90 @@ TEST_F(TemplateListsTest, ATemplateWhoseFileIsMissingOffersToDeleteItsRow)
     clickPositive();
     ASSERT_TRUE(waitFor([&] { return shownTitles(local) == QStringList{u"T01"_s}; }));
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
+}
+
+// A file that is there but cannot be read is the user's: a click or the more button says so and
+// leaves the file and its row as they were; nothing calls it lost or offers to delete it.
+TEST_F(TemplateListsTest, AFileThatIsThereButCannotBeReadIsKeptAndNeverCalledLost)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content; // a folder in place of the file when null
+    } cases[] = {
+        {"not JSON", QByteArray("half a template {\"title\":")},
+        {"not a JSON object", QByteArray("[1, 2, 3]")},
+        {"not text", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18)},
+        {"a folder in its place", QByteArray()},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        delete page;
+        sqliteCommand(u"DELETE FROM template"_s);
+        QDir(CacheDBUtil::templateFileDir()).removeRecursively();
+        QDir().mkpath(CacheDBUtil::templateFileDir());
+        addLocalRows(2);
+        const QString path = CacheDBUtil::templateFilePath(u"T02"_s);
+        ASSERT_TRUE(QFile::remove(path));
+        if (row.content.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(row.content);
+        }
+        auto *local = showPage<TemplateLocalPage>();
+        ASSERT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
+
+        tapCell(cellNamed(local, u"T02"_s));
+        EXPECT_EQ(alertMessage(), translate("dialog_template_unreadable_tip"));
+        clickPositive();
+        ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+
+        QWidget *more = moreButtonOf(cellNamed(local, u"T02"_s));
+        ASSERT_NE(more, nullptr);
+        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+        EXPECT_EQ(alertMessage(), translate("dialog_template_unreadable_tip")) << "the menu does not open";
+        EXPECT_EQ(topPage<TemplateMoreDialog>(), nullptr);
+        clickPositive();
+        ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+
+        if (row.content.isNull()) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), row.content);
+        }
+        EXPECT_EQ(sqliteCommand(u"SELECT title FROM template ORDER BY title"_s), u"T01\nT02"_s);
+        EXPECT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
+        EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
+        QDir(path).removeRecursively();
+    }
+}
+
+// The offer to delete a lost template's row takes only the row: a file back at its path by the
+// time the user answers is kept, and so is its row.
+TEST_F(TemplateListsTest, ALostFileThatIsBackWhenTheUserAnswersIsKept)
+{
+    addLocalRows(2);
+    const QString path = CacheDBUtil::templateFilePath(u"T02"_s);
+    const QString aside = path + u".aside"_s;
+    ASSERT_TRUE(QFile::rename(path, aside));
+    auto *local = showPage<TemplateLocalPage>();
+    QObject listener;
+    bool refreshed = false;
+    eventBus().on<TemplateLocalRefreshEvent>(&listener, [&](const auto &) { refreshed = true; });
+
+    tapCell(cellNamed(local, u"T02"_s));
+    EXPECT_EQ(alertMessage(), translate("dialog_template_unavailable_tip"));
+    ASSERT_TRUE(QFile::rename(aside, path)); // the sync service brought it back meanwhile
+    clickPositive();
+
+    ASSERT_TRUE(waitFor([&] { return refreshed; }));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(sqliteCommand(u"SELECT title FROM template ORDER BY title"_s), u"T01\nT02"_s);
+    EXPECT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
 }
 
 // The bar's delete-all button: refused while an editor tab shows a template of the table, else it
