@@ -1,7 +1,7 @@
 // The local and cloud template lists and the open dialog through their real pages: templates in a
 // temporary database with their ".vqz" files, the cloud account on the fake service, the cells,
 // the page-number bar, the search field and the item menu clicked as a user would.
-#include "ShellFixture.h"
+#include "TemplateSaveFixture.h"
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
@@ -29,6 +29,7 @@
 #include "TemplateOpenListPage.h"
 #include "TemplateOpenNavBar.h"
 #include "TemplateOpenPage.h"
+#include "TemplateSave.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWAlertDialog.h"
@@ -449,6 +450,42 @@ TEST_F(TemplateListsTest, ALostFileThatIsBackWhenTheUserAnswersIsKept)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(sqliteCommand(u"SELECT title FROM template ORDER BY title"_s), u"T01\nT02"_s);
     EXPECT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
+}
+
+// A library template saved while signed out keeps the library's id for its upload, but its row
+// is the user's copy: a click opens that copy even while the library template is open in a tab,
+// and signed in, deleting it is not refused as opened and asks the cloud nothing.
+TEST_F(TemplateListsTest, ASignedOutCopyOfALibraryTemplateIsNeverTakenForTheLibraryTemplate)
+{
+    TemplateBean library = templateRecord(u"Library shelf"_s, u"lib-1"_s);
+    library.visibility = TemplateBean::publicVisibility;
+    library.width = 40;
+    library.height = 30;
+    TemplateBean shown = library;
+    shown.openedAt = 1'780'000'000'000; // opened from the library, as the scene page does
+    logic().addTemplateTab(shown);
+    TemplateBean mine = library;
+    mine.title = u"My shelf"_s;
+    SavingTab saving(mine);
+    ASSERT_EQ(TemplateSaveTest::finishedFor([&](auto done) { TemplateSave::onSave(saving, done); }), true);
+    ASSERT_EQ(sqliteCommand(u"SELECT title, netId FROM template"_s), u"My shelf|lib-1"_s);
+    auto *local = showPage<TemplateLocalPage>();
+
+    tapCell(cellNamed(local, u"My shelf"_s));
+    ASSERT_TRUE(waitFor([&] { return titles() == QStringList{u"Library shelf"_s, u"My shelf"_s}; }))
+        << titles().join(u',').toStdString();
+    EXPECT_EQ(logic().state().selectedIndex, 2);
+    ASSERT_TRUE(MainLogic::closedTemplate(tabAt(2)->record()));
+
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    toasts.shown.clear();
+    deleteThroughMenu(local, u"My shelf"_s);
+    ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(translate("success_delete")); })) << toasts.shown.join(u',').toStdString();
+    EXPECT_FALSE(toasts.shown.contains(translate("hint_template_open_close")));
+    EXPECT_TRUE(service.requestsTo(u"/api/v1/template/remove"_s).isEmpty()) << "the library template is not the user's";
+    EXPECT_EQ(sqliteCommand(u"SELECT count(*) FROM template"_s), u"0"_s);
+    EXPECT_FALSE(QFile::exists(saving.path));
+    EXPECT_EQ(titles(), QStringList{u"Library shelf"_s});
 }
 
 // The bar's delete-all button: refused while an editor tab shows a template of the table, else it

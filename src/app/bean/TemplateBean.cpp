@@ -255,6 +255,11 @@ std::optional<qint64> TemplateBean::rowId() const
     return numeric ? std::optional<qint64>(id) : std::nullopt;
 }
 
+QString TemplateBean::ownCloudId() const
+{
+    return visibility == publicVisibility ? QString() : id;
+}
+
 TemplateCropBean TemplateCropBean::fromJson(const QMap<QString, QByteArray> &images)
 {
     return TemplateCropBean{.bg_image = images.value(QStringLiteral("bg_image")), .bg_white = images.value(QStringLiteral("bg_white"))};

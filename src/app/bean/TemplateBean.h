@@ -90,6 +90,10 @@ struct TemplateBean
     QStringList classificationIds() const;
     // The database row this record stands for, when db_id names one.
     std::optional<qint64> rowId() const;
+    // The cloud id of the user's own template; empty for a template of the public library, whose
+    // id names the library's template. A copy saved before it went into the account keeps that id
+    // (the upload copies the library template by it) but is not that template.
+    QString ownCloudId() const;
 };
 
 // The two renderings that travel with a template when it is saved or printed: the whole label as
