@@ -78,6 +78,10 @@ struct TemplateBean
     static TemplateBean fromJson(const Json &json);
     // A record as the service sends it: whatever it says, it has no row, no file and no print mark.
     static TemplateBean fromServiceJson(const Json &json);
+    // A record as a template file holds it: the label settings written from the record (columns,
+    // gap, background) are the user's last saved ones and win over the file's metadata, which is
+    // the cloud's copy as it was fetched.
+    static TemplateBean fromFileJson(const Json &json);
     Json toJson() const;
     TemplateBean copyNew() const;
 
