@@ -42,6 +42,11 @@ private:
 
 TEST_F(MainLogicTest, OpeningSelectsTheTabOfTheSameTemplateElseOpensOne)
 {
+    const auto library = [](const QString &title, const QString &cloudId, const QString &rowId) {
+        TemplateBean record = templateRecord(title, cloudId, rowId);
+        record.visibility = TemplateBean::publicVisibility;
+        return record;
+    };
     const struct
     {
         const char *name;
@@ -54,6 +59,9 @@ TEST_F(MainLogicTest, OpeningSelectsTheTabOfTheSameTemplateElseOpensOne)
         {"same row as a cloud tab, no cloud id", templateRecord(u"row of cloud tab"_s, {}, u"5"_s), true},
         {"other row, no cloud id", templateRecord(u"other local"_s, {}, u"8"_s), false},
         {"neither cloud id nor row", templateRecord(u"loose"_s), false},
+        // A library template saved while signed out keeps the library's id: it is not that template.
+        {"copy of a library template, other row", library(u"library copy"_s, u"c-1"_s, u"78"_s), false},
+        {"copy of a library template, same row", library(u"library copy"_s, u"c-1"_s, u"6"_s), true},
     };
     for (const auto &row : rows) {
         MainLogic::closedAllTemplate();

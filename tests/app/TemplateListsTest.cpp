@@ -1,7 +1,7 @@
 // The local and cloud template lists and the open dialog through their real pages: templates in a
 // temporary database with their ".vqz" files, the cloud account on the fake service, the cells,
 // the page-number bar, the search field and the item menu clicked as a user would.
-#include "ShellFixture.h"
+#include "TemplateSaveFixture.h"
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
@@ -29,6 +29,7 @@
 #include "TemplateOpenListPage.h"
 #include "TemplateOpenNavBar.h"
 #include "TemplateOpenPage.h"
+#include "TemplateSave.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWAlertDialog.h"
@@ -41,6 +42,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -364,6 +366,126 @@ TEST_F(TemplateListsTest, ATemplateWhoseFileIsMissingOffersToDeleteItsRow)
     clickPositive();
     ASSERT_TRUE(waitFor([&] { return shownTitles(local) == QStringList{u"T01"_s}; }));
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
+}
+
+// A file that is there but cannot be read is the user's: a click or the more button says so and
+// leaves the file and its row as they were; nothing calls it lost or offers to delete it.
+TEST_F(TemplateListsTest, AFileThatIsThereButCannotBeReadIsKeptAndNeverCalledLost)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content; // a folder in place of the file when null
+    } cases[] = {
+        {"not JSON", QByteArray("half a template {\"title\":")},
+        {"not a JSON object", QByteArray("[1, 2, 3]")},
+        {"not text", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18)},
+        {"a folder in its place", QByteArray()},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        delete page;
+        sqliteCommand(u"DELETE FROM template"_s);
+        QDir(CacheDBUtil::templateFileDir()).removeRecursively();
+        QDir().mkpath(CacheDBUtil::templateFileDir());
+        addLocalRows(2);
+        const QString path = CacheDBUtil::templateFilePath(u"T02"_s);
+        ASSERT_TRUE(QFile::remove(path));
+        if (row.content.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(row.content);
+        }
+        auto *local = showPage<TemplateLocalPage>();
+        ASSERT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
+
+        tapCell(cellNamed(local, u"T02"_s));
+        EXPECT_EQ(alertMessage(), translate("dialog_template_unreadable_tip"));
+        clickPositive();
+        ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+
+        QWidget *more = moreButtonOf(cellNamed(local, u"T02"_s));
+        ASSERT_NE(more, nullptr);
+        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+        EXPECT_EQ(alertMessage(), translate("dialog_template_unreadable_tip")) << "the menu does not open";
+        EXPECT_EQ(topPage<TemplateMoreDialog>(), nullptr);
+        clickPositive();
+        ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+
+        if (row.content.isNull()) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), row.content);
+        }
+        EXPECT_EQ(sqliteCommand(u"SELECT title FROM template ORDER BY title"_s), u"T01\nT02"_s);
+        EXPECT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
+        EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
+        QDir(path).removeRecursively();
+    }
+}
+
+// The offer to delete a lost template's row takes only the row: a file back at its path by the
+// time the user answers is kept, and so is its row.
+TEST_F(TemplateListsTest, ALostFileThatIsBackWhenTheUserAnswersIsKept)
+{
+    addLocalRows(2);
+    const QString path = CacheDBUtil::templateFilePath(u"T02"_s);
+    const QString aside = path + u".aside"_s;
+    ASSERT_TRUE(QFile::rename(path, aside));
+    auto *local = showPage<TemplateLocalPage>();
+    QObject listener;
+    bool refreshed = false;
+    eventBus().on<TemplateLocalRefreshEvent>(&listener, [&](const auto &) { refreshed = true; });
+
+    tapCell(cellNamed(local, u"T02"_s));
+    EXPECT_EQ(alertMessage(), translate("dialog_template_unavailable_tip"));
+    ASSERT_TRUE(QFile::rename(aside, path)); // the sync service brought it back meanwhile
+    clickPositive();
+
+    ASSERT_TRUE(waitFor([&] { return refreshed; }));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(sqliteCommand(u"SELECT title FROM template ORDER BY title"_s), u"T01\nT02"_s);
+    EXPECT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
+}
+
+// A library template saved while signed out keeps the library's id for its upload, but its row
+// is the user's copy: a click opens that copy even while the library template is open in a tab,
+// and signed in, deleting it is not refused as opened and asks the cloud nothing.
+TEST_F(TemplateListsTest, ASignedOutCopyOfALibraryTemplateIsNeverTakenForTheLibraryTemplate)
+{
+    TemplateBean library = templateRecord(u"Library shelf"_s, u"lib-1"_s);
+    library.visibility = TemplateBean::publicVisibility;
+    library.width = 40;
+    library.height = 30;
+    TemplateBean shown = library;
+    shown.openedAt = 1'780'000'000'000; // opened from the library, as the scene page does
+    logic().addTemplateTab(shown);
+    TemplateBean mine = library;
+    mine.title = u"My shelf"_s;
+    SavingTab saving(mine);
+    ASSERT_EQ(TemplateSaveTest::finishedFor([&](auto done) { TemplateSave::onSave(saving, done); }), true);
+    ASSERT_EQ(sqliteCommand(u"SELECT title, netId FROM template"_s), u"My shelf|lib-1"_s);
+    auto *local = showPage<TemplateLocalPage>();
+
+    tapCell(cellNamed(local, u"My shelf"_s));
+    ASSERT_TRUE(waitFor([&] { return titles() == QStringList{u"Library shelf"_s, u"My shelf"_s}; }))
+        << titles().join(u',').toStdString();
+    EXPECT_EQ(logic().state().selectedIndex, 2);
+    ASSERT_TRUE(MainLogic::closedTemplate(tabAt(2)->record()));
+
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    toasts.shown.clear();
+    deleteThroughMenu(local, u"My shelf"_s);
+    ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(translate("success_delete")); })) << toasts.shown.join(u',').toStdString();
+    EXPECT_FALSE(toasts.shown.contains(translate("hint_template_open_close")));
+    EXPECT_TRUE(service.requestsTo(u"/api/v1/template/remove"_s).isEmpty()) << "the library template is not the user's";
+    EXPECT_EQ(sqliteCommand(u"SELECT count(*) FROM template"_s), u"0"_s);
+    EXPECT_FALSE(QFile::exists(saving.path));
+    EXPECT_EQ(titles(), QStringList{u"Library shelf"_s});
 }
 
 // The bar's delete-all button: refused while an editor tab shows a template of the table, else it

@@ -322,16 +322,63 @@ TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNe
         return events == QStringList{QStringLiteral("net refresh"), QStringLiteral("local refresh")};
     }));
 
-    // A refused cloud rename changes neither copy and says nothing.
+    // A refused cloud rename changes neither copy, and the user is told why.
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/template/update-describe"),
-                  FakeReply::envelope(nullptr, 500, QStringLiteral("busy")));
-    const int toastsBefore = int(toasts.shown.size());
+                  FakeReply::envelope(nullptr, 1, QStringLiteral("busy")));
     EXPECT_FALSE(answerOf(TemplateMoreDialog::updateTitle(entry, QStringLiteral("Box"))));
     EXPECT_EQ(rowsText(), QStringLiteral("1|Crate|Crate.vqz|c-7\n2|Taken|Taken.vqz|"));
     EXPECT_EQ(entry->title, QStringLiteral("Crate"));
-    QTest::qWait(50);
-    EXPECT_EQ(toasts.shown.size(), toastsBefore);
-    EXPECT_TRUE(host.toasts.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return host.toasts == QStringList{QStringLiteral("busy")}; }))
+        << host.toasts.join(u',').toStdString();
+}
+
+// Signed in, a local template whose cloud copy the service refuses to remove stays in both places,
+// and the user is told why.
+TEST_F(TemplateMoreDialogTest, ARefusedCloudDeleteKeepsBothCopiesAndSaysSo)
+{
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/template/remove"),
+                  FakeReply::envelope(nullptr, 1, QStringLiteral("busy")));
+    const auto shelf = localTemplate(QStringLiteral("Shelf"), QStringLiteral("c-7"));
+
+    choose(shelf, "generic_delete");
+    clickPositive();
+
+    EXPECT_TRUE(waitFor([&] { return host.toasts == QStringList{QStringLiteral("busy")}; }))
+        << host.toasts.join(u',').toStdString();
+    EXPECT_EQ(requestPaths().join(u'\n'), QStringLiteral(R"(/api/v1/template/remove {"id":"c-7"})"));
+    EXPECT_TRUE(QFile::exists(shelf->db_filePath));
+    EXPECT_EQ(rowsText(), QStringLiteral("1|Shelf|Shelf.vqz|c-7"));
+    EXPECT_FALSE(toasts.shown.contains(QStringLiteral("Successfully deleted")));
+}
+
+// A library template saved while signed out keeps the library's id in its row and file for its
+// upload; renaming that copy, signed in, renames the copy alone and never asks the service to
+// rename the library template.
+TEST_F(TemplateMoreDialogTest, RenameOfACopyOfALibraryTemplateLeavesTheLibraryTemplateAlone)
+{
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    TemplateBean record;
+    record.title = QStringLiteral("My shelf");
+    record.width = 40.0;
+    record.height = 30.0;
+    record.id = QStringLiteral("lib-1");
+    record.visibility = TemplateBean::publicVisibility;
+    record.editJsonString = documentText;
+    const QString path = CacheDBUtil::templateFilePath(record.title);
+    ASSERT_TRUE(TemplateFile::write(path, record));
+    const qint64 row = CacheDBUtil::insertTemplate(
+        {.filePath = path, .title = record.title, .width = 40.0, .height = 30.0, .netId = record.id, .saveNet = 0});
+    ASSERT_GT(row, 0);
+    const auto copy = std::make_shared<TemplateBean>(CacheDBUtil::queryOneTemplate({}, QString::number(row)).value());
+
+    choose(copy, "generic_rename", {.showOpenFilePath = true});
+    enterTitle(QStringLiteral("Our shelf"));
+
+    EXPECT_TRUE(toastShown(QStringLiteral("Successfully modified")));
+    EXPECT_TRUE(requestPaths().isEmpty()) << requestPaths().join(u'\n').toStdString();
+    EXPECT_EQ(rowsText(), QStringLiteral("1|Our shelf|Our shelf.vqz|lib-1"));
+    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Our shelf.vqz")));
 }
 
 TEST_F(TemplateMoreDialogTest, RenameAndDeleteAreRefusedWhileTheTemplateIsOpenOrUploading)

@@ -266,3 +266,55 @@ TEST_F(TemplateSaveTest, TheBackgroundGoesUpOnlyAsBytesAndAFailedUploadDoesNotSt
             EXPECT_FALSE(request.body.contains("private")) << "the local picture was sent";
     }
 }
+
+// A cloud template keeps the cloud's metadata in its file. The columns, gap and background the user
+// saved last are the ones it opens with again from the local list, and the ones its next cloud
+// save sends, not the metadata's.
+TEST_F(TemplateSaveTest, ACloudTemplateReopensWithTheSettingsLastSavedAndSendsThemAgain)
+{
+    CacheUtil::setToken(QStringLiteral("token-1"));
+    service.reply(post, modifyPath, FakeReply::envelope(Json{{"id", "c-5"}}));
+    const Json listed = {{"id", "c-5"},
+                         {"title", "Crate"},
+                         {"visibility", "PRIVATE"},
+                         {"metadata",
+                          {{"id", "m-5"},
+                           {"width", 40.0},
+                           {"height", 30.0},
+                           {"column_count", 1},
+                           {"column_gap", 2.0},
+                           {"background", "https://example.com/bg.png"}}}};
+    TemplateBean cloud = TemplateBean::fromServiceJson(listed);
+    ASSERT_EQ(cloud.background, QStringLiteral("https://example.com/bg.png"));
+    cloud.column_count = 3;
+    cloud.column_gap = 4.5;
+    cloud.background.clear();
+    SavingTab tab(cloud);
+    ASSERT_EQ(save(tab), true);
+
+    const auto sentMetadata = [this] {
+        const Json body = jsontext::decode(QString::fromUtf8(modifies().constLast().body)).value_or(Json());
+        return body.value("metadata", Json::object());
+    };
+    const auto expectUserSettings = [](const Json &metadata) {
+        EXPECT_EQ(metadata.value("column_count", Json()), 3);
+        EXPECT_EQ(metadata.value("column_gap", Json()), 4.5);
+        EXPECT_EQ(metadata.value("background", Json()), "");
+    };
+    expectUserSettings(sentMetadata());
+
+    // Opened again from the local list, as a click there opens it.
+    const QList<TemplateBean> listedLocally = CacheUtil::dbQueryTemplates(0);
+    ASSERT_EQ(listedLocally.size(), 1);
+    const TemplateBean &reopened = listedLocally.first();
+    EXPECT_EQ(reopened.column_count, 3);
+    EXPECT_DOUBLE_EQ(reopened.column_gap, 4.5);
+    EXPECT_EQ(reopened.background, QString());
+
+    service.clearRequests();
+    SavingTab again(reopened.copyNew());
+    again.path = reopened.db_filePath;
+    ASSERT_EQ(save(again), true);
+    ASSERT_EQ(modifies().size(), 1);
+    expectUserSettings(sentMetadata());
+}

@@ -90,9 +90,9 @@ std::vector<EndpointCase> endpointCases()
          R"({"id":"","title":"Shelf","edition":{"cover":"https://cdn/c.png","link":"https://cdn/j.json"},"tags":["a","b"],)"
          R"("classifications":["9"],"metadata":{"shape":"CIRCLE","width":50.0,"height":30.5,"background":"","column_count":2,)"
          R"("column_gap":1.5,"background_color":"#ffffffff"},"visibility":"PRIVATE"})"},
-        {"rename", ServiceApi::templateRename(text("c1"), text("New"), true), text("POST"), text("/api/v1/template/update-describe"),
+        {"rename", ServiceApi::templateRename(text("c1"), text("New")), text("POST"), text("/api/v1/template/update-describe"),
          {}, R"({"id":"c1","title":"New"})"},
-        {"remove", ServiceApi::templateRemove(text("c1"), false), text("POST"), text("/api/v1/template/remove"), {}, R"({"id":"c1"})"},
+        {"remove", ServiceApi::templateRemove(text("c1")), text("POST"), text("/api/v1/template/remove"), {}, R"({"id":"c1"})"},
         {"classifications", ServiceApi::classificationStructures(), text("GET"), text("/api/v1/classification/structures"), {}, nullptr},
         {"shapes", ServiceApi::specificationShapes(), text("GET"), text("/api/v1/specification/shapes"), {}, nullptr},
         {"symbols", ServiceApi::iconGather(text("SYMBOL")), text("GET"), text("/api/v1/icon/gather"), {pair("type", "SYMBOL")}, nullptr},
@@ -163,8 +163,7 @@ TEST_F(NetServiceTest, EveryFakeEndpointIsInTheTable)
 TEST_F(NetServiceTest, SilentEndpointsShowNoToast)
 {
     service.setFallback(FakeReply::json(500, Json::object()));
-    for (const ServiceRequest &request : {ServiceApi::fontGroups(), ServiceApi::versionLatest(true), ServiceApi::templateCopyPublic(text("x")),
-                                          ServiceApi::templateRename(text("x"), text("t"), true)}) {
+    for (const ServiceRequest &request : {ServiceApi::fontGroups(), ServiceApi::versionLatest(true), ServiceApi::templateCopyPublic(text("x"))}) {
         std::optional<std::optional<Json>> reply;
         netClient().send<Json>(request, [](const Json &data) { return data; }, nullptr, [&reply](std::optional<Json> data) { reply = data; });
         ASSERT_TRUE(waitFor(reply));

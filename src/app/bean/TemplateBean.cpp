@@ -161,6 +161,17 @@ TemplateBean TemplateBean::fromServiceJson(const Json &json)
     return bean;
 }
 
+TemplateBean TemplateBean::fromFileJson(const Json &json)
+{
+    TemplateBean bean = fromJson(json);
+    // A key the file lacks leaves what the metadata gave.
+    read(json, "column_count", bean.column_count);
+    read(json, "column_gap", bean.column_gap);
+    read(json, "background", bean.background);
+    read(json, "background_color", bean.background_color);
+    return bean;
+}
+
 Json TemplateBean::toJson() const
 {
     const QString writtenShape = type != 0 ? circle : rectangle;
@@ -253,6 +264,11 @@ std::optional<qint64> TemplateBean::rowId() const
     bool numeric = false;
     const qint64 id = db_id.toLongLong(&numeric);
     return numeric ? std::optional<qint64>(id) : std::nullopt;
+}
+
+QString TemplateBean::ownCloudId() const
+{
+    return visibility == publicVisibility ? QString() : id;
 }
 
 TemplateCropBean TemplateCropBean::fromJson(const QMap<QString, QByteArray> &images)

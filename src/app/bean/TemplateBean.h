@@ -78,6 +78,10 @@ struct TemplateBean
     static TemplateBean fromJson(const Json &json);
     // A record as the service sends it: whatever it says, it has no row, no file and no print mark.
     static TemplateBean fromServiceJson(const Json &json);
+    // A record as a template file holds it: the label settings written from the record (columns,
+    // gap, background) are the user's last saved ones and win over the file's metadata, which is
+    // the cloud's copy as it was fetched.
+    static TemplateBean fromFileJson(const Json &json);
     Json toJson() const;
     TemplateBean copyNew() const;
 
@@ -90,6 +94,10 @@ struct TemplateBean
     QStringList classificationIds() const;
     // The database row this record stands for, when db_id names one.
     std::optional<qint64> rowId() const;
+    // The cloud id of the user's own template; empty for a template of the public library, whose
+    // id names the library's template. A copy saved before it went into the account keeps that id
+    // (the upload copies the library template by it) but is not that template.
+    QString ownCloudId() const;
 };
 
 // The two renderings that travel with a template when it is saved or printed: the whole label as

@@ -357,6 +357,8 @@ const AppText enUsEntries[] = {
     {"dialog_template_unavailable", "Template not available"},
     {"dialog_template_unavailable_tip",
      "The local template file is lost or the path is wrong. Do you want to delete the template data?"},
+    {"dialog_template_unreadable_tip",
+     "The template file is on this computer but cannot be read: it may be damaged, in use by another program or not yet downloaded. The file is left as it is."},
     {"dialog_template_save_failure_tip",
      "Saving failed. The template name already exists. Do you want to modify the template name?"},
     {"dialog_template_clear", "Are you sure you want to clear all templates?"},

@@ -348,6 +348,7 @@ const AppText zhCnEntries[] = {
     {"dialog_feedback_delete_tip", "是否删除该条反馈记录？"},
     {"dialog_template_unavailable", "模板不可用"},
     {"dialog_template_unavailable_tip", "本地模板文件丢失或路径错误，是否删除该模板数据？"},
+    {"dialog_template_unreadable_tip", "模板文件在本机上，但无法读取：可能已损坏、正被其他程序占用或尚未下载完成。文件保持原样。"},
     {"dialog_template_save_failure_tip", "保存失败，模板名称已存在，是否修改模板名称？"},
     {"dialog_template_clear", "确定要清空所有模板吗？"},
     {"dialog_template_clear_tip", "是否清空所有模板？清空后文件无法恢复，请谨慎操作！"},

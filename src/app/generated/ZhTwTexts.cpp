@@ -349,6 +349,7 @@ const AppText zhTwEntries[] = {
     {"dialog_feedback_delete_tip", "是否刪除該則回饋紀錄？"},
     {"dialog_template_unavailable", "模板無法使用"},
     {"dialog_template_unavailable_tip", "本地模板檔案遺失或路徑錯誤，是否刪除該模板資料？"},
+    {"dialog_template_unreadable_tip", "模板檔案在本機上，但無法讀取：可能已損毀、正被其他程式佔用或尚未下載完成。檔案保持原樣。"},
     {"dialog_template_save_failure_tip", "儲存失敗，模板名稱已存在，是否修改模板名稱？"},
     {"dialog_template_clear", "確定要清空所有模板嗎？"},
     {"dialog_template_clear_tip", "是否清空所有模板？清空後檔案無法復原，請謹慎操作！"},

@@ -185,14 +185,14 @@ ServiceRequest ServiceApi::templateModify(const TemplateModifyFields &fields)
                                             {"visibility", "PRIVATE"}});
 }
 
-ServiceRequest ServiceApi::templateRename(const QString &id, const QString &title, bool silent)
+ServiceRequest ServiceApi::templateRename(const QString &id, const QString &title)
 {
-    return post("/api/v1/template/update-describe", {{"id", utf8(id)}, {"title", utf8(title)}}, !silent);
+    return post("/api/v1/template/update-describe", {{"id", utf8(id)}, {"title", utf8(title)}});
 }
 
-ServiceRequest ServiceApi::templateRemove(const QString &id, bool silent)
+ServiceRequest ServiceApi::templateRemove(const QString &id)
 {
-    return post("/api/v1/template/remove", {{"id", utf8(id)}}, !silent);
+    return post("/api/v1/template/remove", {{"id", utf8(id)}});
 }
 
 ServiceRequest ServiceApi::classificationStructures()

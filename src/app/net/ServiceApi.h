@@ -77,8 +77,8 @@ public:
     // A titled copy of a cloud template.
     static ServiceRequest templateCopy(const QString &id, const QString &title);
     static ServiceRequest templateModify(const TemplateModifyFields &fields);
-    static ServiceRequest templateRename(const QString &id, const QString &title, bool silent);
-    static ServiceRequest templateRemove(const QString &id, bool silent);
+    static ServiceRequest templateRename(const QString &id, const QString &title);
+    static ServiceRequest templateRemove(const QString &id);
 
     // Remote lists (all silent but the tutorial).
     static ServiceRequest classificationStructures();

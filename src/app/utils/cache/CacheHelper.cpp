@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -276,6 +277,13 @@ std::optional<FileContent> CacheHelper::readFile(const QString &path)
 bool CacheHelper::findFile(const QString &path)
 {
     return QFileInfo::exists(path);
+}
+
+bool CacheHelper::fileMissing(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type()
+           == std::filesystem::file_type::not_found;
 }
 
 void CacheHelper::deleteFile(const QString &path)

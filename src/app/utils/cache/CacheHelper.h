@@ -53,6 +53,9 @@ public:
     // Text for ".json", ".txt" and ".vqz" files, bytes otherwise; nothing when missing or unreadable.
     static std::optional<FileContent> readFile(const QString &path);
     static bool findFile(const QString &path);
+    // True only when the file system says nothing is at the path. A file that is there but cannot
+    // be read, or a folder that cannot be looked into, is not missing.
+    static bool fileMissing(const QString &path);
     static void deleteFile(const QString &path);
     // Never overwrites: nothing when the old file is missing or the new path is taken.
     static std::optional<QString> renameFile(const QString &newPath, const QString &oldPath);

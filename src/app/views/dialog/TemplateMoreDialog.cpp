@@ -53,13 +53,14 @@ void underLoading(std::function<QFuture<bool>()> operation, std::function<void(b
 // The local copy of a template: its own row, else the row of a local copy of the cloud template.
 std::optional<TemplateBean> localRow(const TemplateBean &record)
 {
-    if (record.db_id.isEmpty() && record.id.isEmpty())
+    const QString cloudId = record.ownCloudId();
+    if (record.db_id.isEmpty() && cloudId.isEmpty())
         return std::nullopt;
-    return CacheUtil::dbQueryOneTemplate(record.id, record.db_id);
+    return CacheUtil::dbQueryOneTemplate(cloudId, record.db_id);
 }
 
-// One request of the cloud template; with `silent` no error toast. True when the service
-// answered "err" 0.
+// One request of the cloud template, whose refusal the service client shows. True when the
+// service answered "err" 0.
 void sendToCloud(const ServiceRequest &request, std::function<void(bool)> done)
 {
     netClient().post(
@@ -217,7 +218,7 @@ QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> reco
     return callbackFuture<bool>([record, title](std::function<void(bool)> done) {
         const std::optional<TemplateBean> row = localRow(*record);
         if (!row) {
-            sendToCloud(ServiceApi::templateRename(record->id, title, false), [record, title, done](bool renamed) {
+            sendToCloud(ServiceApi::templateRename(record->id, title), [record, title, done](bool renamed) {
                 if (renamed) {
                     record->title = title;
                     eventBus().fire(TemplateNetRefreshEvent{});
@@ -243,11 +244,13 @@ QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> reco
             eventBus().fire(TemplateLocalRefreshEvent{});
             done(true);
         };
-        if (!UserUtil::isLogin() || row->id.isEmpty()) {
+        // A copy of a library template not yet in the account has no cloud template to rename.
+        const QString cloudId = row->ownCloudId();
+        if (!UserUtil::isLogin() || cloudId.isEmpty()) {
             renameLocal();
             return;
         }
-        sendToCloud(ServiceApi::templateRename(row->id, title, true), [record, title, renameLocal, done](bool renamed) {
+        sendToCloud(ServiceApi::templateRename(cloudId, title), [record, title, renameLocal, done](bool renamed) {
             if (!renamed) {
                 done(false);
                 return;
@@ -264,7 +267,7 @@ QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> recor
     return callbackFuture<bool>([record](std::function<void(bool)> done) {
         const std::optional<TemplateBean> row = localRow(*record);
         if (!row) {
-            sendToCloud(ServiceApi::templateRemove(record->id, false), [done](bool removed) {
+            sendToCloud(ServiceApi::templateRemove(record->id), [done](bool removed) {
                 if (removed)
                     eventBus().fire(TemplateNetDeleteEvent{});
                 done(removed);
@@ -279,11 +282,12 @@ QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> recor
             eventBus().fire(TemplateLocalDeleteEvent{});
             done(true);
         };
-        if (!UserUtil::isLogin() || row->id.isEmpty()) {
+        const QString cloudId = row->ownCloudId();
+        if (!UserUtil::isLogin() || cloudId.isEmpty()) {
             deleteLocal();
             return;
         }
-        sendToCloud(ServiceApi::templateRemove(row->id, true), [deleteLocal, done](bool removed) {
+        sendToCloud(ServiceApi::templateRemove(cloudId), [deleteLocal, done](bool removed) {
             if (!removed) {
                 done(false);
                 return;

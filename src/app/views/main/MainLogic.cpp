@@ -85,8 +85,9 @@ bool MainLogic::matches(const TemplateBean &record, const TemplateBean &tabRecor
 {
     if (record.openedAt == tabRecord.openedAt)
         return true;
-    if (!record.id.isEmpty())
-        return record.id == tabRecord.id;
+    // A copy of a library template is not the library template, nor another copy of it.
+    if (const QString cloudId = record.ownCloudId(); !cloudId.isEmpty())
+        return cloudId == tabRecord.ownCloudId();
     if (!record.db_id.isEmpty())
         return record.db_id == tabRecord.db_id;
     return &record == &tabRecord;

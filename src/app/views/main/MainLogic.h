@@ -60,8 +60,8 @@ public:
     void showSaveTip(EditorTab *tab, std::function<void(bool)> answered);
 
     // Whether `record` is the template the tab holds: the same opening stamp; else, when `record`
-    // has a cloud id, the same cloud id; else, when it has a row id, the same row id; else the same
-    // record object.
+    // has a cloud id of its own (TemplateBean::ownCloudId), the same one; else, when it has a row
+    // id, the same row id; else the same record object.
     static bool matches(const TemplateBean &record, const TemplateBean &tabRecord);
     // The selected index after removing position `removed`, with `left` pages remaining.
     static int selectionAfterRemoval(int removed, int left);

@@ -241,9 +241,10 @@ bool NewTemplateLogic::isOld() const
 void NewTemplateLogic::checkLocal()
 {
     TemplateBean &record = _state.templateBean;
-    if (record.id.isEmpty() || !record.db_id.isEmpty() || record.visibility == u"PUBLIC")
+    const QString cloudId = record.ownCloudId();
+    if (cloudId.isEmpty() || !record.db_id.isEmpty())
         return;
-    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(record.id))
+    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(cloudId))
         record.db_id = row->db_id;
 }
 

@@ -2,7 +2,9 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
+#include "CacheHelper.h"
 #include "CacheUtil.h"
+#include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
 
@@ -81,12 +83,23 @@ bool TemplateLocalPageUtil::checkFileError(const TemplateBean &record)
 {
     if (!record.localFileError)
         return false;
+    // A file that is there but cannot be read (damaged, locked, not yet downloaded by a sync
+    // service) is the user's: it is never offered for deletion as lost.
+    if (!CacheHelper::fileMissing(record.db_filePath)) {
+        BWMessageAlertOptions options;
+        options.hideNegative = true;
+        BWDialogHelper::showMessageAlertDialog(translate("dialog_template_unreadable_tip"), translate("generic_sure"),
+                                               translate("dialog_template_unavailable"), options);
+        return true;
+    }
     TemplateMoreDialog::askDelete("dialog_template_unavailable", translate("dialog_template_unavailable_tip"))
         .then(QCoreApplication::instance(),
               [rowId = record.db_id, path = record.db_filePath, cloudId = record.id](bool yes) {
                   if (!yes)
                       return;
-                  CacheUtil::dbDeleteTemplate(rowId, path, cloudId);
+                  // Only the row goes: a file found at the path by now is the user's again.
+                  if (CacheHelper::fileMissing(path))
+                      CacheUtil::dbDeleteTemplate(rowId, QString(), cloudId);
                   eventBus().fire(TemplateLocalRefreshEvent{});
               });
     return true;

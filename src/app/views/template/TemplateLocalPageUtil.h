@@ -21,7 +21,7 @@ public:
 
     void onTapScene(std::shared_ptr<TemplateBean> record) override;
     void onMore(QWidget *more, std::shared_ptr<TemplateBean> record) override;
-    // False for a template whose file is there. Else offers to delete its row and answers true:
-    // the caller goes no further.
+    // False for a template whose file was read. Else answers true (the caller goes no further)
+    // after saying that the file cannot be read, or, when it is missing, offering to delete its row.
     static bool checkFileError(const TemplateBean &record);
 };

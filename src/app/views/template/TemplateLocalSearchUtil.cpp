@@ -37,7 +37,8 @@ bool TemplateLocalSearchUtil::checkOpen()
 {
     for (const EditorTab *tab : MainLogic::getAllTemplates()) {
         const TemplateBean &record = tab->record();
-        if (!CacheUtil::dbQueryOneTemplate(record.id, record.db_id))
+        // A library template's id is not the id of the user's copy of it.
+        if (!CacheUtil::dbQueryOneTemplate(record.ownCloudId(), record.db_id))
             continue;
         BWDialogHelper::showToast(translate("hint_template_open_close"));
         return true;

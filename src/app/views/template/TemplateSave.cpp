@@ -245,8 +245,9 @@ QByteArray TemplateSave::renderCover(CorvanaController &controller)
 
 void TemplateSave::checkLocal(TemplateBean &record)
 {
-    if (record.id.isEmpty() || !record.db_id.isEmpty() || record.visibility == publicVisibility)
+    const QString cloudId = record.ownCloudId();
+    if (cloudId.isEmpty() || !record.db_id.isEmpty())
         return;
-    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(record.id))
+    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(cloudId))
         record.db_id = row->db_id;
 }

@@ -27,7 +27,7 @@ std::optional<TemplateBean> TemplateFile::read(const QString &path)
         return std::nullopt;
     }
     try {
-        return TemplateBean::fromJson(*json);
+        return TemplateBean::fromFileJson(*json);
     } catch (const BeanReadError &error) {
         qWarning().noquote() << "template file cannot be read:" << path << error.what();
         return std::nullopt;

@@ -19,6 +19,7 @@ public:
     // Written atomically: a failed write leaves the previous file as it was.
     static bool write(const QString &path, const TemplateBean &bean);
     // Nothing when the file is missing or unreadable, is not a JSON object or holds a value the
-    // record cannot be read from.
+    // record cannot be read from. The label settings written from the record win over the file's
+    // metadata (TemplateBean::fromFileJson).
     static std::optional<TemplateBean> read(const QString &path);
 };
