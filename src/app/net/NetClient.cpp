@@ -4,6 +4,7 @@
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
 #include "TimeUtil.h"
+#include "WebRedirects.h"
 
 #include <QLoggingCategory>
 #include <QNetworkReply>
@@ -50,6 +51,7 @@ QString queryText(const Json &parameters)
 struct ReplyState
 {
     std::optional<NetFailure::Kind> interruption;
+    std::optional<QUrl> refusedRedirect;
     bool headersReceived = false;
     bool uploadDone = true;
 };
@@ -105,12 +107,19 @@ QNetworkRequest NetClient::plainRequest(const QUrl &address) const
     if (!m_options.extraTrustedCertificates.isEmpty())
         ssl.addCaCertificates(m_options.extraTrustedCertificates);
     request.setSslConfiguration(ssl);
+    WebRedirects::askBeforeFollowing(request);
     return request;
 }
 
-void NetClient::track(QNetworkReply *reply, NetCancelToken *cancelToken, Finished finished)
+void NetClient::track(QNetworkReply *reply, NetCancelToken *cancelToken, RedirectRule redirectAllowed, Finished finished)
 {
     auto state = std::make_shared<ReplyState>();
+    WebRedirects::followOnly(reply, [state, redirectAllowed = std::move(redirectAllowed)](const QUrl &target) {
+        if (redirectAllowed(target))
+            return true;
+        state->refusedRedirect = target;
+        return false;
+    });
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     auto interrupt = [reply, state](NetFailure::Kind kind) {
@@ -145,7 +154,12 @@ void NetClient::track(QNetworkReply *reply, NetCancelToken *cancelToken, Finishe
     connect(reply, &QNetworkReply::finished, this, [reply, state, timer, finished = std::move(finished)] {
         timer->stop();
         std::optional<NetFailure> failure;
-        if (state->interruption) {
+        if (state->refusedRedirect) {
+            // Scheme and host only: the rest of a redirect's address may carry anything.
+            const QString refused = QStringLiteral("redirect to %1://%2 refused").arg(state->refusedRedirect->scheme(), state->refusedRedirect->host());
+            qCWarning(lcService).noquote() << refused;
+            failure = NetFailure{NetFailure::Kind::Connection, refused, 0, {}, {}};
+        } else if (state->interruption) {
             failure = NetFailure{*state->interruption, {}, 0, {}, {}};
         } else if (reply->error() != QNetworkReply::NoError) {
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -175,7 +189,9 @@ void NetClient::sendService(const QByteArray &method, const QString &path, const
 
     QNetworkReply *reply = body ? m_service.sendCustomRequest(request, method, QByteArray::fromStdString(jsontext::encode(*body)))
                                 : m_service.sendCustomRequest(request, method);
-    track(reply, nullptr, [method, path, done = std::move(done)](QNetworkReply *finishedReply, const std::optional<NetFailure> &failure) {
+    // The token and the service's headers go along on every hop: a redirect stays with the service.
+    const RedirectRule sameService = [url](const QUrl &target) { return WebRedirects::isSameOrigin(url, target); };
+    track(reply, nullptr, sameService, [method, path, done = std::move(done)](QNetworkReply *finishedReply, const std::optional<NetFailure> &failure) {
         Outcome outcome;
         if (failure) {
             outcome.error = NetException::fromClientError(*failure);

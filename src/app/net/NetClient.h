@@ -135,6 +135,7 @@ private:
         NetException error;
     };
     using Finished = std::function<void(QNetworkReply *, const std::optional<NetFailure> &)>;
+    using RedirectRule = std::function<bool(const QUrl &target)>;
 
     NetClient();
 
@@ -165,8 +166,11 @@ private:
     std::optional<Json> businessPayload(const Outcome &outcome, bool show);
     void sendService(const QByteArray &method, const QString &path, const Json &query, const std::optional<Json> &body,
                      std::function<void(const Outcome &)> done);
+    // Trusts the extra authorities and leaves every redirect to the rule given to track.
     QNetworkRequest plainRequest(const QUrl &address) const;
-    void track(QNetworkReply *reply, NetCancelToken *cancelToken, Finished finished);
+    // Follows a redirect only to an address `redirectAllowed` accepts (a refused one fails the
+    // request), applies the time-outs and the cancel token, and hands over the finished reply.
+    void track(QNetworkReply *reply, NetCancelToken *cancelToken, RedirectRule redirectAllowed, Finished finished);
 
     NetOptions m_options;
     QNetworkAccessManager m_plain;
