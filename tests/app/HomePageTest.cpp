@@ -24,6 +24,7 @@
 #include "ShellFixture.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
+#include "UserUtil.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWOverlayService.h"
 
@@ -63,6 +64,7 @@ protected:
     {
         AppDataTest::SetUp();
         AppUtil::clear();
+        UserUtil::init(); // a new run: no sign-in in it yet
         ASSERT_TRUE(service.listen());
         ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
         LaunchUtil::setLauncher(&launcher);

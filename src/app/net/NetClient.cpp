@@ -3,6 +3,7 @@
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
+#include "SignInEnd.h"
 #include "TimeUtil.h"
 #include "WebRedirects.h"
 
@@ -48,6 +49,13 @@ QString queryText(const Json &parameters)
     return pairs.join(QLatin1Char('&'));
 }
 
+// The sign-in follows the address this client talks to whenever storage opens or the address
+// setting changes, also before the client is first used (asking for the address makes it).
+[[maybe_unused]] const bool addressSourceInstalled = [] {
+    setServiceAddressSource([] { return NetClient::instance().baseUrl(); });
+    return true;
+}();
+
 struct ReplyState
 {
     std::optional<NetFailure::Kind> interruption;
@@ -72,10 +80,23 @@ NetClient &NetClient::instance()
     return *client;
 }
 
-NetClient::NetClient()
+void NetClient::makeForThisRun()
 {
-    configNet();
+    NetClient &client = instance();
+    const QString address = qEnvironmentVariable("VELLORA_SERVICE_ADDRESS");
+    if (address.isEmpty())
+        return;
+    if (!CacheUtil::isAcceptableHost(address)) {
+        qWarning("VELLORA_SERVICE_ADDRESS is neither https nor http on this machine: not used");
+        return;
+    }
+    NetOptions options = client.options();
+    options.chinaBaseUrl = address;
+    options.internationalBaseUrl = address;
+    client.setOptions(options);
 }
+
+NetClient::NetClient() = default; // nothing pooled yet: configNet would have nothing to do
 
 void NetClient::setOptions(NetOptions options)
 {
@@ -90,6 +111,8 @@ void NetClient::configNet()
     // connections were made under the old options, so they go.
     m_plain.clearConnectionCache();
     m_service.clearConnectionCache();
+    // The options and the language may have moved the base address.
+    followServiceAddress();
 }
 
 QString NetClient::baseUrl() const

@@ -60,9 +60,15 @@ public:
     using Done = std::function<void(std::optional<T>)>;
 
     static NetClient &instance();
+    // Makes the client at start, with the service address of this run when VELLORA_SERVICE_ADDRESS
+    // gives one (the demo service of scripts/run.sh): used while the service-address setting is
+    // empty, never stored, and only an address the setting would accept.
+    static void makeForThisRun();
 
     void setOptions(NetOptions options);
     const NetOptions &options() const { return m_options; }
+    // Applies the options after a change of them or of the language; the sign-in follows the base
+    // address (followServiceAddress).
     void configNet();
     QString baseUrl() const;
 
