@@ -25,8 +25,8 @@ namespace {
 class ShotVault : public TokenVault
 {
 public:
-    void read(std::function<void(std::optional<QString>)> done) override { done(stored); }
-    void write(const QString &token, std::function<void(bool)> done) override
+    void read(const QString &, std::function<void(std::optional<QString>)> done) override { done(stored); }
+    void write(const QString &, const QString &token, std::function<void(bool)> done) override
     {
         stored = token;
         done(true);

@@ -31,8 +31,8 @@ namespace {
 class NoVault : public TokenVault
 {
 public:
-    void read(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void write(const QString &, std::function<void(bool)> done) override { done(true); }
+    void read(const QString &, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void write(const QString &, const QString &, std::function<void(bool)> done) override { done(true); }
 };
 
 // A label's cover: a white card with its title.

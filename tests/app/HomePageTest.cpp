@@ -78,6 +78,7 @@ protected:
     {
         AppDataTest::SetUp();
         AppUtil::clear();
+        UserUtil::init(); // a new run: no sign-in in it yet
         ASSERT_TRUE(service.listen());
         ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
         LaunchUtil::setLauncher(&launcher);

@@ -123,7 +123,7 @@ TEST_F(LoginDialogTest, CodeSignInStoresTheTokenAndAnnouncesTheUser)
     QTest::mouseClick(content->loginButton(), Qt::LeftButton);
 
     ASSERT_TRUE(closedWith(true));
-    EXPECT_EQ(vault->stored, std::optional<QString>(u"tok-ada"_s)) << "the token is in the credential store";
+    EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-ada"_s)) << "the token is in the credential store";
     EXPECT_EQ(CacheUtil::getToken(), u"tok-ada"_s);
     EXPECT_EQ(UserUtil::current().name, u"ada"_s);
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
@@ -158,7 +158,7 @@ TEST_F(LoginDialogTest, NewAccountGoesOnToItsFirstPassword)
     ASSERT_TRUE(waitFor([&] { return page->currentPage() == page->pwdSetPage(); }));
     EXPECT_TRUE(layer().isShowing(DialogTag::login)) << "the dialog stays for the first password";
     EXPECT_NE(toastText(), translate("success_login"));
-    EXPECT_EQ(vault->stored, std::optional<QString>(u"tok-new"_s));
+    EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-new"_s));
     EXPECT_EQ(lastBody(codeLogin).value("category", ""), "PHONE");
     EXPECT_EQ(lastBody(codeLogin).value("region", ""), "+86");
 
@@ -387,7 +387,7 @@ TEST_F(LoginDialogTest, PasswordSignInSendsAccountAndPasswordAndKeepsTheRegion)
 
     ASSERT_TRUE(closedWith(true));
     EXPECT_EQ(lastBody(u"/api/v1/auth/login"_s), Json({{"username", "ada-account"}, {"password", "s3cret-pass"}}));
-    EXPECT_EQ(vault->stored, std::optional<QString>(u"tok-pwd"_s));
+    EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-pwd"_s));
     EXPECT_EQ(CacheUtil::getPhoneCountryCode(), u"+44"_s) << "a password sign-in keeps the region too";
     EXPECT_FALSE(allStoredBytes().contains("s3cret-pass"));
 }
@@ -403,7 +403,7 @@ TEST_F(LoginDialogTest, CloseIconClosesWithoutAResult)
     EXPECT_EQ(result.result(), std::nullopt);
     EXPECT_EQ(again.result(), std::nullopt) << "and its opener hears the open one's end";
     EXPECT_FALSE(layer().isShowing(DialogTag::login));
-    EXPECT_TRUE(vault->stored.value_or(QString()).isEmpty());
+    EXPECT_TRUE(vault->stored().value_or(QString()).isEmpty());
     EXPECT_TRUE(events.isEmpty());
 }
 

@@ -1,13 +1,15 @@
 // The about page as the user reaches it from the title bar menu, against the fake service: its
 // version and agreement links, the contacts it copies, the update check (a current version said
 // once, a failed check never said to be current), and the hidden service-address choice that
-// stores the address and ends the program.
+// stores the address, lets the sign-in follow it and ends the program.
 #include "DialogServiceFixture.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheUtil.h"
 #include "Dialogs.h"
+#include "EventBus.h"
 #include "LaunchUtil.h"
 #include "MainLogic.h"
 #include "MainPage.h"
@@ -17,6 +19,7 @@
 #include "ScriptedPlatform.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
+#include "UserUtil.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWCircleBorder.h"
@@ -49,6 +52,57 @@ protected:
         EXPECT_TRUE(waitFor([] { return topPage<MineAboutPage>() != nullptr; })) << "the about page opens";
         return topPage<MineAboutPage>();
     }
+
+    void SetUp() override
+    {
+        VersionedDialogTest::SetUp();
+        UserUtil::init();
+        eventBus().on<UserChangeEvent>(&listener, [this](const UserChangeEvent &) { ++userChanges; });
+    }
+    void TearDown() override
+    {
+        UserUtil::resetUser();
+        VersionedDialogTest::TearDown();
+    }
+
+    // Signed in to the address in use, with its user shown.
+    void signIn(const QString &token)
+    {
+        LoginBean login;
+        login.token = token;
+        login.user.id = u"u1"_s;
+        bool stored = false;
+        UserUtil::dealLoginData(login, [&stored] { stored = true; });
+        ASSERT_TRUE(waitFor([&] { return stored; }));
+        ASSERT_EQ(vault->stored(), std::optional<QString>(token));
+        ASSERT_EQ(currentUser().id, u"u1"_s);
+    }
+
+    // A long press on the about page's logo, the address at `index` in the hidden choice, and the
+    // exit walk the choice starts, to its end.
+    void chooseAddress(QWidget *logo, int index)
+    {
+        QTest::mousePress(logo, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return topPage<BWSinglePickerDialog>() != nullptr; })) << "a long press opens the choice";
+        QTest::mouseRelease(logo, Qt::LeftButton);
+        auto *picker = topPage<BWSinglePickerDialog>();
+        QTest::mouseClick(picker->selectionField(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return shown<BWSinglePickerWidget>() != nullptr; }));
+        ASSERT_EQ(shown<BWSinglePickerWidget>()->cells().size(), 4);
+        QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(index), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return picker->selection() == index; }));
+        QSignalSpy exits(MainLogic::of(), &MainLogic::exitConfirmed);
+        QTest::mouseClick(picker->findChild<BWDialogActionBar *>()->positiveButton(), Qt::LeftButton);
+        const QString exitQuestion = translate("hint_exit") + u' ' + translate("app_name") + u" ?"_s;
+        ASSERT_TRUE(waitFor([&] { return topPage<BWAlertDialog>() && alertMessage() == exitQuestion; }))
+            << "the program leaves as its close button leaves it";
+        EXPECT_TRUE(exits.isEmpty());
+        clickPositive();
+        ASSERT_TRUE(waitFor([&] { return exits.size() == 1; }));
+    }
+
+    QObject listener;
+    int userChanges = 0;
 
     static int alertsShown()
     {
@@ -117,12 +171,10 @@ TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever
     EXPECT_EQ(alertsShown(), 0) << "a failed check never says the application is current";
 }
 
-TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesSignedOutThroughTheExitQuestions)
+TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesThroughTheExitQuestions)
 {
-    bool stored = false;
-    CacheUtil::setToken(u"token-of-the-old-service"_s, [&stored] { stored = true; });
-    ASSERT_TRUE(waitFor([&] { return stored; }));
-    ASSERT_EQ(vault->stored, std::optional<QString>(u"token-of-the-old-service"_s));
+    const QString oldService = CacheUtil::getHost();
+    signIn(u"token-of-the-old-service"_s);
     MineAboutPage *about = openAbout();
     ASSERT_NE(about, nullptr);
     QWidget *logo = static_cast<BWCircleBorder *>(about->logo())->child();
@@ -130,24 +182,29 @@ TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesSigned
     QTest::qWait(MineAboutPage::longPressMs + 100);
     EXPECT_EQ(topPage<BWSinglePickerDialog>(), nullptr) << "a short click opens nothing";
 
-    QTest::mousePress(logo, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return topPage<BWSinglePickerDialog>() != nullptr; })) << "a long press opens the choice";
-    QTest::mouseRelease(logo, Qt::LeftButton);
-    auto *picker = topPage<BWSinglePickerDialog>();
-    QTest::mouseClick(picker->selectionField(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return shown<BWSinglePickerWidget>() != nullptr; }));
-    ASSERT_EQ(shown<BWSinglePickerWidget>()->cells().size(), 4);
-    QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(3), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return picker->selection() == 3; }));
-    QSignalSpy exits(MainLogic::of(), &MainLogic::exitConfirmed);
-    QTest::mouseClick(picker->findChild<BWDialogActionBar *>()->positiveButton(), Qt::LeftButton);
-    const QString exitQuestion = translate("hint_exit") + u' ' + translate("app_name") + u" ?"_s;
-    ASSERT_TRUE(waitFor([&] { return topPage<BWAlertDialog>() && alertMessage() == exitQuestion; }))
-        << "the program leaves as its close button leaves it";
-    EXPECT_TRUE(exits.isEmpty());
-    clickPositive();
-    ASSERT_TRUE(waitFor([&] { return exits.size() == 1; }));
+    chooseAddress(logo, 3);
     EXPECT_EQ(CacheUtil::getHost(), MineHostChoice::addresses().at(3));
-    EXPECT_FALSE(vault->stored.has_value() && !vault->stored->isEmpty()) << "the old service's token is gone";
-    EXPECT_TRUE(CacheUtil::getToken().isEmpty());
+    EXPECT_TRUE(CacheUtil::getToken().isEmpty()) << "signed out of the new address";
+    EXPECT_TRUE(currentUser().id.isEmpty()) << "and nobody shown";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(userChanges, 1) << "every screen heard of it";
+    EXPECT_EQ(vault->tokens, (QMap<QString, QString>{{oldService, u"token-of-the-old-service"_s}}))
+        << "the token stays with the service that issued it, for its next use";
+}
+
+TEST_F(MineAboutTest, ChoosingTheAddressInUseKeepsTheSignInAndItsUser)
+{
+    const QString address = MineHostChoice::addresses().at(3);
+    ASSERT_TRUE(CacheUtil::setHost(address));
+    signIn(u"token-of-this-service"_s);
+    MineAboutPage *about = openAbout();
+    ASSERT_NE(about, nullptr);
+
+    chooseAddress(static_cast<BWCircleBorder *>(about->logo())->child(), 3);
+    EXPECT_EQ(CacheUtil::getHost(), address);
+    EXPECT_EQ(CacheUtil::getToken(), u"token-of-this-service"_s);
+    EXPECT_EQ(currentUser().id, u"u1"_s);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(userChanges, 0);
+    EXPECT_EQ(vault->stored(), std::optional<QString>(u"token-of-this-service"_s));
 }

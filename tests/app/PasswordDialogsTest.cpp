@@ -161,7 +161,7 @@ TEST_F(PasswordDialogsTest, ResetByCodeSignsTheUserIn)
     ASSERT_TRUE(waitFor([&] { return loginResult.isFinished(); }));
     EXPECT_EQ(loginResult.result(), std::optional<bool>(true));
     EXPECT_EQ(toastText(), translate("success_login")) << "a reset signs in: not success_set";
-    EXPECT_EQ(vault->stored, std::optional<QString>(u"tok-reset"_s));
+    EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-reset"_s));
     EXPECT_EQ(lastBody(resetPassword), Json({{"password", "newpass1"}, {"username", "bo@example.com"}, {"code", "8080"},
                                              {"region", "+86"}, {"category", "EMAIL"}}));
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));

@@ -32,8 +32,8 @@ namespace {
 class ShotVault : public TokenVault
 {
 public:
-    void read(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void write(const QString &, std::function<void(bool)> done) override { done(true); }
+    void read(const QString &, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void write(const QString &, const QString &, std::function<void(bool)> done) override { done(true); }
 };
 
 // A label's cover: a white label of the size's proportions with a few bars and a title line.

@@ -42,21 +42,30 @@ Json parse(const char *text)
     return *jsontext::decode(std::string_view(text));
 }
 
-void MemoryTokenVault::read(std::function<void(std::optional<QString>)> done)
+void MemoryTokenVault::read(const QString &address, std::function<void(std::optional<QString>)> done)
 {
-    done(unreadable ? std::nullopt : stored);
+    done(unreadable || !tokens.contains(address) ? std::nullopt : std::optional<QString>(tokens.value(address)));
 }
 
-void MemoryTokenVault::write(const QString &token, std::function<void(bool)> done)
+void MemoryTokenVault::write(const QString &address, const QString &token, std::function<void(bool)> done)
 {
     ++writes;
     if (refusing) {
         done(false);
         return;
     }
-    stored = token.isEmpty() ? std::nullopt : std::optional<QString>(token);
+    if (token.isEmpty())
+        tokens.remove(address);
+    else
+        tokens.insert(address, token);
     unreadable = false;
     done(true);
+}
+
+std::optional<QString> MemoryTokenVault::stored() const
+{
+    const QString address = CacheUtil::tokenAddress().value_or(QString());
+    return tokens.contains(address) ? std::optional<QString>(tokens.value(address)) : std::nullopt;
 }
 
 QString RecordingHost::translate(const QString &key) const

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,10 +38,13 @@ private:
 class MemoryTokenVault : public TokenVault
 {
 public:
-    void read(std::function<void(std::optional<QString>)> done) override;
-    void write(const QString &token, std::function<void(bool)> done) override;
+    void read(const QString &address, std::function<void(std::optional<QString>)> done) override;
+    void write(const QString &address, const QString &token, std::function<void(bool)> done) override;
 
-    std::optional<QString> stored;
+    // The token kept for the service address in use (CacheUtil::tokenAddress).
+    std::optional<QString> stored() const;
+
+    QMap<QString, QString> tokens; // by service address
     bool unreadable = false; // a stored value the credential store cannot give back
     bool refusing = false;   // every change is refused, the stored value stays
     int writes = 0;

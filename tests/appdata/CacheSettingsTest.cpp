@@ -229,7 +229,7 @@ TEST_F(AppDataTest, TokenLivesInTheVaultAndNeverInAStoreFile)
     bool stored = false;
     CacheUtil::setToken(token, [&stored] { stored = true; });
     ASSERT_TRUE(stored);
-    EXPECT_EQ(vault->stored, token);
+    EXPECT_EQ(vault->stored(), token);
     CacheUtil::setUserData(UserBean{.id = QStringLiteral("1")});
     CacheUtil::setLanguage(QStringLiteral("en_US"));
     CacheUtil::writeFontGroups({FontGroupBean{.locale = QStringLiteral("en_US")}});
@@ -244,7 +244,7 @@ TEST_F(AppDataTest, TokenLivesInTheVaultAndNeverInAStoreFile)
     EXPECT_EQ(CacheUtil::getToken(), QString()) << "reads as signed out";
 
     CacheUtil::signOut();
-    EXPECT_FALSE(vault->stored.has_value());
+    EXPECT_FALSE(vault->stored().has_value());
 }
 
 TEST_F(AppDataTest, HostAcceptsHttpsOrLoopbackHttpAndAChangeSignsOut)

@@ -203,7 +203,7 @@ TEST_F(NetServiceTest, KickOutEndsTheSignIn)
 
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), std::nullopt);
     EXPECT_EQ(CacheUtil::getToken(), QString());
-    EXPECT_FALSE(vault->stored.has_value());
+    EXPECT_FALSE(vault->stored().has_value());
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(host.loginDialogs, 1);
     EXPECT_TRUE(host.toasts.isEmpty());

@@ -13,6 +13,7 @@
 #include "TimeUtil.h"
 
 #include <QTimeZone>
+#include <QUrl>
 
 namespace {
 
@@ -171,10 +172,10 @@ TEST_F(TemplateUploadQueueTest, RecordAlreadyUploadedCountsAsDoneWithoutARequest
     EXPECT_EQ(rows(), QStringLiteral("Done|0|0||1000")) << "the row is left as it was";
 }
 
-TEST_F(TemplateUploadQueueTest, BackgroundIsUploadedOrSentAsItIs)
+TEST_F(TemplateUploadQueueTest, BackgroundGoesUpOnlyAsBytesOrIsSentAsItsWebAddress)
 {
-    const QString picture = home() + QStringLiteral("/background.png");
-    ASSERT_TRUE(CacheHelper::writeFile(picture, QByteArray("\x89PNG background", 15)));
+    const QString picture = home() + QStringLiteral("/private.png");
+    ASSERT_TRUE(CacheHelper::writeFile(picture, QByteArray("\x89PNG private", 12)));
     struct Case
     {
         const char *name;
@@ -190,9 +191,11 @@ TEST_F(TemplateUploadQueueTest, BackgroundIsUploadedOrSentAsItIs)
     const QList<Case> cases{
         {"bytes", "\x89PNG bytes", QString(), false, true, QStringList{QStringLiteral("file:background.png")} + coverAndDocument, QStringLiteral("stored")},
         {"bytes failing", "\x89PNG bytes", QString(), true, false, {}, QString()},
-        {"local path", {}, picture, false, true, QStringList{QStringLiteral("file:background.png")} + coverAndDocument, QStringLiteral("stored")},
-        {"local path failing", {}, picture, true, false, {}, QString()},
-        {"missing local path", {}, home() + QStringLiteral("/gone.png"), false, false, {}, QString()},
+        {"local path", {}, picture, false, true, coverAndDocument, QString()},
+        {"file address", {}, QUrl::fromLocalFile(picture).toString(), false, true, coverAndDocument, QString()},
+        {"missing local path", {}, home() + QStringLiteral("/gone.png"), false, true, coverAndDocument, QString()},
+        {"device", {}, QStringLiteral("/dev/zero"), false, true, coverAndDocument, QString()},
+        {"share", {}, QStringLiteral("//127.0.0.2/share/bg.png"), false, true, coverAndDocument, QString()},
         {"web address", {}, web, false, true, coverAndDocument, web},
         {"none", {}, QString(), false, true, coverAndDocument, QString()},
     };
@@ -216,7 +219,35 @@ TEST_F(TemplateUploadQueueTest, BackgroundIsUploadedOrSentAsItIs)
             const QString sent = row.sentBackground == u"stored" ? storedAddress() : row.sentBackground;
             EXPECT_EQ(modifyBody(0)["metadata"]["background"], sent.toStdString());
         }
+        for (const RecordedRequest &request : service.requests())
+            EXPECT_FALSE(request.body.contains("private")) << "the local picture was sent";
     }
+}
+
+// A library template whose background names a file, saved while signed out, goes up through the
+// running queue without that file.
+TEST_F(TemplateUploadQueueTest, QueuedLibraryTemplateNeverSendsTheFileItsBackgroundNames)
+{
+    const QString secret = home() + QStringLiteral("/id_ed25519");
+    ASSERT_TRUE(CacheHelper::writeFile(secret, QByteArray("PRIVATE KEY material")));
+    const qint64 row = saveWaiting(QStringLiteral("Library"), [&](TemplateBean &record) {
+        record.id = QStringLiteral("pub-1");
+        record.visibility = QStringLiteral("PUBLIC");
+        record.background = secret;
+    });
+    service.replyOnce(post, copyPath, FakeReply::envelope(Json{{"id", "copy-9"}}));
+
+    startOnline(1);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(uploadLog(), QStringList{QStringLiteral("copy:pub-1")} + attempt(QStringLiteral("Library")));
+    for (const RecordedRequest &request : service.requests()) {
+        EXPECT_FALSE(request.body.contains("PRIVATE KEY")) << request.path.toStdString();
+        EXPECT_FALSE(request.body.contains("id_ed25519")) << request.path.toStdString();
+    }
+    EXPECT_EQ(modifyBody(0)["id"], "copy-9");
+    EXPECT_EQ(modifyBody(0)["metadata"]["background"], "");
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT saveNet, netId FROM template WHERE id = %1").arg(row)),
+              QStringLiteral("2|fake-template"));
 }
 
 TEST_F(TemplateUploadQueueTest, NoCoverOrDocumentFailsWithoutARequest)

@@ -1,8 +1,9 @@
 // One start of the application's local storage over the system's credential store, for the tests
 // of the token vault: token_vault_probe SERVICE read | store TOKEN | sign-out. "read" prints the
-// token read at start, "sign-out" prints "signed out" or "refused". The folders and the session
-// bus are those of the environment.
+// token read at start, "sign-out" prints "signed out" or "refused". The folders, the session bus
+// and the service address of the run (VELLORA_SERVICE_ADDRESS) are those of the environment.
 #include "CacheUtil.h"
+#include "NetClient.h"
 #include "TokenVault.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     if (arguments.size() < 3 || (command == u"store" && arguments.size() < 4))
         return 2;
 
+    NetClient::makeForThisRun();
     bool opened = false;
     await([&](std::function<void()> done) {
         opened = CacheUtil::init(std::make_shared<KeychainTokenVault>(arguments[1]), done);

@@ -83,10 +83,11 @@ TEST_F(AppDataTest, TheTokenIsKeptByTheSecretServiceAndInNoFileOfOurs)
     ASSERT_TRUE(secrets.start()) << secrets.error().toStdString();
     const QString service = uniqueService();
     // Each run is one start of the application over this home and that credential store.
-    const auto run = [&](const QStringList &command) {
+    const auto run = [&](const QStringList &command, const QString &serviceAddress = QString()) {
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), secrets.busAddress());
+        environment.insert(QStringLiteral("VELLORA_SERVICE_ADDRESS"), serviceAddress);
         probe.setProcessEnvironment(environment);
         probe.start(QStringLiteral(TOKEN_VAULT_PROBE), QStringList{service} + command);
         EXPECT_TRUE(probe.waitForFinished(30000));
@@ -102,6 +103,15 @@ TEST_F(AppDataTest, TheTokenIsKeptByTheSecretServiceAndInNoFileOfOurs)
     EXPECT_FALSE(holdsToken(allStoredBytes(), token)) << "no settings file, database or cache of ours holds it";
     EXPECT_FALSE(QDir(secrets.keyringFolder()).isEmpty()) << "the keyring daemon keeps it";
 
+    // A run on another service address (the demo service) has a sign-in of its own.
+    const QString demo = QStringLiteral("http://127.0.0.1:8123");
+    EXPECT_EQ(run({QStringLiteral("read")}, demo), QString()) << "the stored token is not for this service";
+    const QString demoToken = QStringLiteral("of-the-demo-service-5b1e");
+    run({QStringLiteral("store"), demoToken}, demo);
+    EXPECT_EQ(run({QStringLiteral("read")}, demo), demoToken);
+    EXPECT_EQ(run({QStringLiteral("read")}), token) << "nor did that run end the ordinary sign-in";
+
     EXPECT_EQ(run({QStringLiteral("sign-out")}), QStringLiteral("signed out"));
     EXPECT_EQ(run({QStringLiteral("read")}), QString()) << "removed from the credential store";
+    EXPECT_EQ(run({QStringLiteral("read")}, demo), demoToken) << "only the sign-in of that service ended";
 }

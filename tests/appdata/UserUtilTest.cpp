@@ -9,6 +9,7 @@
 #include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
+#include "LocaleUtil.h"
 #include "UserUtil.h"
 
 namespace {
@@ -50,6 +51,26 @@ protected:
         });
     }
 
+    // No address setting: the client's built-in addresses decide, as in a real installation.
+    static NetOptions useBuiltIn(const QString &china, const QString &international)
+    {
+        EXPECT_TRUE(CacheUtil::setHost(QString()));
+        NetOptions builtIn;
+        builtIn.chinaBaseUrl = china;
+        builtIn.internationalBaseUrl = international;
+        netClient().setOptions(builtIn);
+        return builtIn;
+    }
+
+    // One service request to whatever address is in use, waited for.
+    void sendAnyRequest()
+    {
+        std::optional<std::optional<Json>> answer;
+        netClient().post(QStringLiteral("/api/v1/oss/presigned"), Json{{"filename", "a.png"}}, nullptr,
+                         [&answer](std::optional<Json> data) { answer = data; });
+        ASSERT_TRUE(waitFor(answer));
+    }
+
     void signIn()
     {
         service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("tok-1")));
@@ -67,7 +88,7 @@ TEST_F(UserUtilTest, PasswordSignInStoresTokenUserAndRegion)
 
     EXPECT_TRUE(UserUtil::isLogin());
     EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
-    EXPECT_EQ(vault->stored, QStringLiteral("tok-1")) << "the token goes to the credential store";
+    EXPECT_EQ(vault->stored(), QStringLiteral("tok-1")) << "the token goes to the credential store";
     EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44")) << "kept though the request did not carry it";
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
     ASSERT_EQ(currentUser().access.backend.size(), 1) << "the reply's access lists replace the user's";
@@ -332,26 +353,110 @@ TEST_F(UserUtilTest, ProfileChangeAcceptedAfterItsScreenClosedIsKept)
     EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Closed"));
 }
 
-TEST_F(UserUtilTest, ChangingTheServiceAddressSignsOutAndSaysSo)
+TEST_F(UserUtilTest, EachServiceAddressHasItsOwnSignIn)
 {
     QObject listener;
     int userChanges = 0;
     eventBus().on<UserChangeEvent>(&listener, [&userChanges](const UserChangeEvent &) { ++userChanges; });
+    FakeService other;
+    ASSERT_TRUE(other.listen());
+    scriptServiceEndpoints(other);
     signIn();
     ASSERT_EQ(currentUser().id, QStringLiteral("u1"));
+    const QString first = service.baseUrl();
 
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl())) << "the same address";
+    bool followed = false;
+    ASSERT_TRUE(CacheUtil::setHost(first, [&followed] { followed = true; })) << "the same address";
+    EXPECT_TRUE(followed);
     QCoreApplication::sendPostedEvents(); // delivers what the bus queued
     EXPECT_TRUE(UserUtil::isLogin());
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
     EXPECT_EQ(userChanges, 0);
 
-    ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("https://other.example")));
+    ASSERT_TRUE(CacheUtil::setHost(other.baseUrl()));
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(UserUtil::isLogin());
-    EXPECT_FALSE(vault->stored.has_value());
     EXPECT_TRUE(currentUser().id.isEmpty()) << "no user shown without a token";
+    EXPECT_FALSE(CacheUtil::getUserData().has_value()) << "the other service's profile is not kept for this one";
     EXPECT_EQ(userChanges, 1) << "every screen hears of it";
+    EXPECT_EQ(vault->tokens, (QMap<QString, QString>{{first, QStringLiteral("tok-1")}})) << "kept for the service that issued it";
+    EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    sendAnyRequest();
+    ASSERT_EQ(other.requests().size(), 1);
+    EXPECT_FALSE(other.requests().first().header("Authorization").has_value()) << "the token never reaches another service";
+
+    // Signing in there keeps both; going back takes up the first service's sign-in again.
+    other.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("tok-2")));
+    ASSERT_TRUE(passwordLogin());
+    EXPECT_EQ(other.requestsTo(QStringLiteral("/api/v1/auth/login")).size(), 1);
+    followed = false;
+    ASSERT_TRUE(CacheUtil::setHost(first, [&followed] { followed = true; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return followed; }, 10000));
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
+    EXPECT_EQ(vault->tokens.value(other.baseUrl()), QStringLiteral("tok-2"));
+    EXPECT_TRUE(currentUser().id.isEmpty()) << "the other account is not shown for this service";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(userChanges, 2) << "screens load the user of this service";
+    service.clearRequests();
+    EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    ASSERT_EQ(service.requestsTo(QStringLiteral("/api/v1/user/inspect")).size(), 1);
+    EXPECT_EQ(service.requestsTo(QStringLiteral("/api/v1/user/inspect")).first().header("Authorization"), QByteArray("tok-1"));
+}
+
+TEST_F(UserUtilTest, ARunOnAnotherServiceAddressNeitherSendsNorEndsTheStoredSignIn)
+{
+    const NetOptions builtIn = useBuiltIn(service.baseUrl(), service.baseUrl());
+    signIn();
+    FakeService demo;
+    ASSERT_TRUE(demo.listen());
+    scriptServiceEndpoints(demo);
+    const QByteArray savedAddress = qgetenv("VELLORA_SERVICE_ADDRESS");
+    const auto start = [&](const QString &address) {
+        CacheUtil::close();
+        UserUtil::resetUser();
+        netClient().setOptions(builtIn);
+        qputenv("VELLORA_SERVICE_ADDRESS", address.toUtf8());
+        NetClient::makeForThisRun();
+        openStorage();
+    };
+
+    start(demo.baseUrl());
+    EXPECT_FALSE(UserUtil::isLogin()) << "nobody is signed in to the demo service";
+    sendAnyRequest();
+    ASSERT_EQ(demo.requests().size(), 1) << "the run talks to the demo service";
+    EXPECT_FALSE(demo.requests().first().header("Authorization").has_value());
+
+    start(QString());
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1")) << "the next ordinary run is still signed in";
+    service.clearRequests();
+    EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    EXPECT_EQ(service.requests().first().header("Authorization"), QByteArray("tok-1"));
+    qputenv("VELLORA_SERVICE_ADDRESS", savedAddress);
+}
+
+TEST_F(UserUtilTest, ALanguageThatMovesTheBuiltInAddressMovesTheSignInWithIt)
+{
+    FakeService china;
+    ASSERT_TRUE(china.listen());
+    scriptServiceEndpoints(china);
+    useBuiltIn(china.baseUrl(), service.baseUrl());
+    signIn();
+    const auto switchTo = [](const QString &language) {
+        // As the language page does it.
+        CacheUtil::setLanguage(language);
+        LocaleUtil::updateLocal();
+        netClient().configNet();
+    };
+
+    switchTo(QStringLiteral("zh_CN"));
+    EXPECT_FALSE(UserUtil::isLogin()) << "the token of the international service stays with it";
+    EXPECT_TRUE(currentUser().id.isEmpty());
+    switchTo(QStringLiteral("en_US"));
+    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
+    service.clearRequests();
+    EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
+    EXPECT_EQ(service.requests().first().header("Authorization"), QByteArray("tok-1"));
+    EXPECT_TRUE(china.requests().isEmpty());
 }
 
 TEST_F(UserUtilTest, SignOutThatTheCredentialStoreRefusesKeepsTheUserSignedIn)

@@ -104,6 +104,13 @@ FakeReply FakeReply::text(int status, const QByteArray &body, const QByteArray &
     return reply;
 }
 
+FakeReply FakeReply::redirect(int status, const QString &target)
+{
+    FakeReply reply = text(status, QByteArray());
+    reply.location = target.toUtf8();
+    return reply;
+}
+
 FakeReply FakeReply::delayed(int milliseconds) const
 {
     FakeReply copy = *this;
@@ -149,7 +156,11 @@ FakeService::FakeService(QObject *parent)
         emit requestRecorded();
 
         auto send = [answer](QHttpServerResponder &target) {
-            target.write(answer.body, answer.contentType.constData(), QHttpServerResponder::StatusCode(answer.status));
+            const auto status = QHttpServerResponder::StatusCode(answer.status);
+            if (answer.location.isEmpty())
+                target.write(answer.body, answer.contentType.constData(), status);
+            else
+                target.write(answer.body, {{"Content-Type", answer.contentType}, {"Location", answer.location}}, status);
         };
         if (answer.delayMs <= 0) {
             send(responder);

@@ -41,11 +41,15 @@ struct FakeReply
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    // Sent as the "Location" header when not empty.
+    QByteArray location;
     int delayMs = 0;
 
     static FakeReply envelope(const Json &data, qint64 err = 0, const QString &msg = {}, const QString &code = {});
     static FakeReply json(int status, const Json &body);
     static FakeReply text(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
+    // A redirect (301, 302, 307...) to `target`, absolute or relative.
+    static FakeReply redirect(int status, const QString &target);
     FakeReply delayed(int milliseconds) const;
 };
 

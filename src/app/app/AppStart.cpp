@@ -22,26 +22,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// A service address for this run only (the demo service of scripts/run.sh): used while the
-// service-address setting is empty, never stored, and only an address the setting would accept.
-void useServiceAddressOfThisRun()
-{
-    const QString address = qEnvironmentVariable("VELLORA_SERVICE_ADDRESS");
-    if (address.isEmpty())
-        return;
-    if (!CacheUtil::isAcceptableHost(address)) {
-        qWarning("VELLORA_SERVICE_ADDRESS is neither https nor http on this machine: not used");
-        return;
-    }
-    NetOptions options = NetClient::instance().options();
-    options.chinaBaseUrl = address;
-    options.internationalBaseUrl = address;
-    NetClient::instance().setOptions(options);
-}
-
-} // namespace
 
 int runApplication(QApplication &application)
 {
@@ -57,6 +37,8 @@ int runApplication(QApplication &application)
         ShareUtil::setPendingPath(arguments.first());
 
     UserUtil::init();
+    // Before storage opens, which reads the token kept for the address the client talks to.
+    NetClient::makeForThisRun();
     // The home tab asks for a sign-in when nobody is signed in, so the window shows only once the
     // credential store has said whether it keeps a token.
     auto tokenKnown = std::make_shared<bool>(false);
@@ -66,7 +48,6 @@ int runApplication(QApplication &application)
         if (*whenTokenKnown)
             (*whenTokenKnown)();
     });
-    useServiceAddressOfThisRun();
     AppUtil::init();
     PrinterUtil::init();
 

@@ -3,7 +3,9 @@
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
+#include "SignInEnd.h"
 #include "TimeUtil.h"
+#include "WebRedirects.h"
 
 #include <QLoggingCategory>
 #include <QNetworkReply>
@@ -47,9 +49,17 @@ QString queryText(const Json &parameters)
     return pairs.join(QLatin1Char('&'));
 }
 
+// The sign-in follows the address this client talks to whenever storage opens or the address
+// setting changes, also before the client is first used (asking for the address makes it).
+[[maybe_unused]] const bool addressSourceInstalled = [] {
+    setServiceAddressSource([] { return NetClient::instance().baseUrl(); });
+    return true;
+}();
+
 struct ReplyState
 {
     std::optional<NetFailure::Kind> interruption;
+    std::optional<QUrl> refusedRedirect;
     bool headersReceived = false;
     bool uploadDone = true;
 };
@@ -70,10 +80,23 @@ NetClient &NetClient::instance()
     return *client;
 }
 
-NetClient::NetClient()
+void NetClient::makeForThisRun()
 {
-    configNet();
+    NetClient &client = instance();
+    const QString address = qEnvironmentVariable("VELLORA_SERVICE_ADDRESS");
+    if (address.isEmpty())
+        return;
+    if (!CacheUtil::isAcceptableHost(address)) {
+        qWarning("VELLORA_SERVICE_ADDRESS is neither https nor http on this machine: not used");
+        return;
+    }
+    NetOptions options = client.options();
+    options.chinaBaseUrl = address;
+    options.internationalBaseUrl = address;
+    client.setOptions(options);
 }
+
+NetClient::NetClient() = default; // nothing pooled yet: configNet would have nothing to do
 
 void NetClient::setOptions(NetOptions options)
 {
@@ -88,6 +111,8 @@ void NetClient::configNet()
     // connections were made under the old options, so they go.
     m_plain.clearConnectionCache();
     m_service.clearConnectionCache();
+    // The options and the language may have moved the base address.
+    followServiceAddress();
 }
 
 QString NetClient::baseUrl() const
@@ -105,12 +130,19 @@ QNetworkRequest NetClient::plainRequest(const QUrl &address) const
     if (!m_options.extraTrustedCertificates.isEmpty())
         ssl.addCaCertificates(m_options.extraTrustedCertificates);
     request.setSslConfiguration(ssl);
+    WebRedirects::askBeforeFollowing(request);
     return request;
 }
 
-void NetClient::track(QNetworkReply *reply, NetCancelToken *cancelToken, Finished finished)
+void NetClient::track(QNetworkReply *reply, NetCancelToken *cancelToken, RedirectRule redirectAllowed, Finished finished)
 {
     auto state = std::make_shared<ReplyState>();
+    WebRedirects::followOnly(reply, [state, redirectAllowed = std::move(redirectAllowed)](const QUrl &target) {
+        if (redirectAllowed(target))
+            return true;
+        state->refusedRedirect = target;
+        return false;
+    });
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     auto interrupt = [reply, state](NetFailure::Kind kind) {
@@ -145,7 +177,12 @@ void NetClient::track(QNetworkReply *reply, NetCancelToken *cancelToken, Finishe
     connect(reply, &QNetworkReply::finished, this, [reply, state, timer, finished = std::move(finished)] {
         timer->stop();
         std::optional<NetFailure> failure;
-        if (state->interruption) {
+        if (state->refusedRedirect) {
+            // Scheme and host only: the rest of a redirect's address may carry anything.
+            const QString refused = QStringLiteral("redirect to %1://%2 refused").arg(state->refusedRedirect->scheme(), state->refusedRedirect->host());
+            qCWarning(lcService).noquote() << refused;
+            failure = NetFailure{NetFailure::Kind::Connection, refused, 0, {}, {}};
+        } else if (state->interruption) {
             failure = NetFailure{*state->interruption, {}, 0, {}, {}};
         } else if (reply->error() != QNetworkReply::NoError) {
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -175,7 +212,9 @@ void NetClient::sendService(const QByteArray &method, const QString &path, const
 
     QNetworkReply *reply = body ? m_service.sendCustomRequest(request, method, QByteArray::fromStdString(jsontext::encode(*body)))
                                 : m_service.sendCustomRequest(request, method);
-    track(reply, nullptr, [method, path, done = std::move(done)](QNetworkReply *finishedReply, const std::optional<NetFailure> &failure) {
+    // The token and the service's headers go along on every hop: a redirect stays with the service.
+    const RedirectRule sameService = [url](const QUrl &target) { return WebRedirects::isSameOrigin(url, target); };
+    track(reply, nullptr, sameService, [method, path, done = std::move(done)](QNetworkReply *finishedReply, const std::optional<NetFailure> &failure) {
         Outcome outcome;
         if (failure) {
             outcome.error = NetException::fromClientError(*failure);

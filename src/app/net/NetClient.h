@@ -60,9 +60,15 @@ public:
     using Done = std::function<void(std::optional<T>)>;
 
     static NetClient &instance();
+    // Makes the client at start, with the service address of this run when VELLORA_SERVICE_ADDRESS
+    // gives one (the demo service of scripts/run.sh): used while the service-address setting is
+    // empty, never stored, and only an address the setting would accept.
+    static void makeForThisRun();
 
     void setOptions(NetOptions options);
     const NetOptions &options() const { return m_options; }
+    // Applies the options after a change of them or of the language; the sign-in follows the base
+    // address (followServiceAddress).
     void configNet();
     QString baseUrl() const;
 
@@ -135,6 +141,7 @@ private:
         NetException error;
     };
     using Finished = std::function<void(QNetworkReply *, const std::optional<NetFailure> &)>;
+    using RedirectRule = std::function<bool(const QUrl &target)>;
 
     NetClient();
 
@@ -165,8 +172,11 @@ private:
     std::optional<Json> businessPayload(const Outcome &outcome, bool show);
     void sendService(const QByteArray &method, const QString &path, const Json &query, const std::optional<Json> &body,
                      std::function<void(const Outcome &)> done);
+    // Trusts the extra authorities and leaves every redirect to the rule given to track.
     QNetworkRequest plainRequest(const QUrl &address) const;
-    void track(QNetworkReply *reply, NetCancelToken *cancelToken, Finished finished);
+    // Follows a redirect only to an address `redirectAllowed` accepts (a refused one fails the
+    // request), applies the time-outs and the cancel token, and hands over the finished reply.
+    void track(QNetworkReply *reply, NetCancelToken *cancelToken, RedirectRule redirectAllowed, Finished finished);
 
     NetOptions m_options;
     QNetworkAccessManager m_plain;

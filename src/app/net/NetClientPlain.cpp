@@ -1,5 +1,5 @@
 // The plain connection of NetClient: absolute https addresses (http on this machine only), no
-// header of ours.
+// header of ours; a redirect is followed only to an address the same rule accepts.
 #include "NetClient.h"
 
 #include "CacheUtil.h"
@@ -32,6 +32,13 @@ void logReply(const char *method, const QUrl &address, QNetworkReply *reply)
                               << (status.isValid() ? QString::number(status.toInt()) : reply->errorString());
 }
 
+// The address comes from the service: a form is sent only over TLS (or to this machine), and to no
+// address that carries credentials of its own; every hop of a redirect is held to the same rule.
+bool isFormAddress(const QUrl &address)
+{
+    return WebUrlPolicy::isFetchable(address) && CacheUtil::isAcceptableHost(address.toString());
+}
+
 void logRefused(const char *what, const QUrl &address)
 {
     qCWarning(lcPlain).noquote() << what << "refused:" << address.scheme() << address.host();
@@ -49,7 +56,7 @@ void NetClient::getSimple(const QUrl &address, const QObject *context, Done<QStr
         return;
     }
     QNetworkReply *reply = m_plain.get(plainRequest(address));
-    track(reply, nullptr, [this, address, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
+    track(reply, nullptr, WebUrlPolicy::isFetchable, [this, address, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
         logReply("GET", address, finished);
         if (failure) {
             showNetError(NetException::fromClientError(*failure), true);
@@ -89,7 +96,7 @@ void NetClient::downloadSimple(const QUrl &address, const QString &destination, 
         if (status >= 200 && status <= 300)
             file->write(reply->readAll());
     });
-    track(reply, cancelToken,
+    track(reply, cancelToken, WebUrlPolicy::isFetchable,
           [this, address, destination, file, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
               logReply("GET", address, finished);
               const int status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -113,8 +120,7 @@ void NetClient::postForm(const QUrl &address, QHttpMultiPart *form, const QObjec
                          std::function<void(std::optional<NetException>)> done)
 {
     auto deliver = guardedBy(context, std::move(done));
-    // The address comes from the service: a form is sent only over TLS (or to this machine).
-    if (!WebUrlPolicy::isFetchable(address) || !CacheUtil::isAcceptableHost(address.toString())) {
+    if (!isFormAddress(address)) {
         delete form;
         logRefused("upload", address);
         NetException error;
@@ -125,7 +131,7 @@ void NetClient::postForm(const QUrl &address, QHttpMultiPart *form, const QObjec
     }
     QNetworkReply *reply = m_plain.post(plainRequest(address), form);
     form->setParent(reply);
-    track(reply, nullptr, [this, address, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
+    track(reply, nullptr, isFormAddress, [this, address, deliver = std::move(deliver)](QNetworkReply *finished, const std::optional<NetFailure> &failure) {
         logReply("POST", address, finished);
         const int status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         std::optional<NetException> error;

@@ -5,6 +5,7 @@
 #include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "TimeUtil.h"
+#include "WebRedirects.h"
 
 #include <optional>
 
@@ -63,7 +64,9 @@ void NetInterceptor::onRequest(QNetworkRequest &request)
         setHeader(request, "x-app-version", appVersion());
         setHeader(request, "x-device-info", convertData(jsontext::encodeToString(deviceInfo())));
     }
+    // Only to the service that issued the token, even if the address moved without the sign-in.
     const QString token = CacheUtil::getToken();
-    if (!token.isEmpty())
+    const std::optional<QString> issuer = CacheUtil::tokenAddress();
+    if (!token.isEmpty() && issuer && WebRedirects::isSameOrigin(QUrl(*issuer), request.url()))
         setHeader(request, "Authorization", token);
 }

@@ -12,6 +12,18 @@ std::function<void()> &userReset()
     return reset;
 }
 
+std::function<QString()> &addressSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+void resetUser()
+{
+    if (userReset())
+        userReset()();
+}
+
 } // namespace
 
 void setSignInUserReset(std::function<void()> reset)
@@ -21,8 +33,37 @@ void setSignInUserReset(std::function<void()> reset)
 
 void endSignIn(std::function<void()> then)
 {
-    if (userReset())
-        userReset()();
+    resetUser();
     eventBus().fire(UserChangeEvent{}); // delivered later, when the token is already gone
     CacheUtil::setToken(QString(), std::move(then));
+}
+
+void setServiceAddressSource(std::function<QString()> source)
+{
+    addressSource() = std::move(source);
+}
+
+void followServiceAddress(std::function<void()> then)
+{
+    const QString address = addressSource() ? addressSource()() : QString();
+    const std::optional<QString> previous = CacheUtil::tokenAddress();
+    if (previous == address) {
+        if (then)
+            CacheUtil::whenTokenKnown(std::move(then));
+        return;
+    }
+    // Storage opening takes the address's token as it finds it; nobody was shown before.
+    const bool switching = previous.has_value();
+    const bool wasSignedIn = !CacheUtil::getToken().isEmpty();
+    if (switching && wasSignedIn) {
+        resetUser();
+        // The profile kept for a failed profile request belongs to the other service's account.
+        CacheUtil::setUserData(std::nullopt);
+    }
+    CacheUtil::useTokenOf(address, [switching, wasSignedIn, then = std::move(then)] {
+        if (switching && (wasSignedIn || !CacheUtil::getToken().isEmpty()))
+            eventBus().fire(UserChangeEvent{});
+        if (then)
+            then();
+    });
 }

@@ -4,6 +4,8 @@
 // it is forgotten at once, whatever the credential store answers; the current user goes with it
 // and every screen hears of it.
 
+#include <QString>
+
 #include <functional>
 
 // The account layer's reset of the current user (the account layer installs it at start).
@@ -12,3 +14,14 @@ void setSignInUserReset(std::function<void()> reset);
 // Forgets the token, resets the current user and fires UserChangeEvent; `then` runs once the
 // credential store answered the removal.
 void endSignIn(std::function<void()> then = {});
+
+// The address the service client talks to now (the client installs it as the program starts; a
+// program without the client has the empty text).
+void setServiceAddressSource(std::function<QString()> source);
+
+// The sign-in follows the service address in effect: every token is kept under the address that
+// issued it and used with no other. Run after anything that may change the address (opening
+// storage, the address setting, the client's options, the language). When the address is another
+// than the one whose token is in use, the current user goes, the token kept for the new address
+// (if any) takes over, and every screen hears of it; `then` runs once that token is known.
+void followServiceAddress(std::function<void()> then = {});

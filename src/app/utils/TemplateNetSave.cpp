@@ -68,7 +68,6 @@ private:
 
     void uploadBackground()
     {
-        const QString &background = m_record->background;
         if (!m_record->backgroundData.isEmpty()) {
             RequestUploadClient::uploadFileData(m_record->backgroundData, QStringLiteral("background.png"), m_context,
                                                 [self = shared_from_this()](const QString &address) {
@@ -77,18 +76,9 @@ private:
                                                     else
                                                         self->uploadCover(address);
                                                 });
-        } else if (TemplateNetSave::isWebAddress(background)) {
-            uploadCover(background);
-        } else if (background.isEmpty() || !m_steps.readBackgroundPath) {
-            uploadCover(QString());
         } else {
-            RequestUploadClient::uploadFilePath(background, m_context,
-                                                [self = shared_from_this()](const QString &address) {
-                                                    if (address.isEmpty())
-                                                        self->fail();
-                                                    else
-                                                        self->uploadCover(address);
-                                                });
+            const QString &background = m_record->background;
+            uploadCover(TemplateNetSave::isWebAddress(background) ? background : QString());
         }
     }
 

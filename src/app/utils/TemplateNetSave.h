@@ -2,6 +2,10 @@
 // The cloud steps of storing a template, shared by the background upload queue and the editor's
 // save: a library template is first copied into the user's space, then the background, the cover
 // and the label document go to storage (presigned uploads), then the template itself.
+// A background goes to storage only as the bytes the record carries. A background named by a local
+// path is never read: the template may come from the library or from a file someone sent, and its
+// path could name any file on the machine (a key, a device that never ends, a share that makes
+// the machine authenticate to its host). Such a template goes up without a background address.
 
 #include "TemplateBean.h"
 
@@ -23,9 +27,6 @@ struct TemplateNetSaveSteps
     // A failed upload of background bytes ends the steps; otherwise the template goes up without
     // a background address.
     bool backgroundRequired = true;
-    // A background that is neither bytes nor a web address is a local file to upload; otherwise
-    // it is not read and the template goes up without a background address.
-    bool readBackgroundPath = true;
 };
 
 class TemplateNetSave

@@ -154,6 +154,7 @@ QString loginCodeTypeName(LoginCodeType type)
 void UserUtil::init()
 {
     setSignInUserReset(&UserUtil::resetUser);
+    loadUserAtStart() = true; // nobody has signed in during this run yet
 }
 
 bool UserUtil::isLogin()

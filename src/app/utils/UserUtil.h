@@ -38,7 +38,8 @@ class UserUtil
 public:
     using Done = std::function<void(bool)>;
 
-    // Lets a sign-in that ends without the user (expired, or another service address) reset the user.
+    // At the start of a run: lets a sign-in that ends without the user (expired, or another service
+    // address) reset the user; the home tab loads the signed-in user when it starts.
     static void init();
 
     static bool isLogin();

@@ -1,5 +1,6 @@
 #include "ImageFetcher.h"
 
+#include "WebRedirects.h"
 #include "WebUrlPolicy.h"
 
 #include <QCoreApplication>
@@ -35,15 +36,10 @@ void ImageFetcher::fetch(const QUrl &url, QObject *context, std::function<void(s
         return;
     }
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    WebRedirects::askBeforeFollowing(request);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = client().get(request);
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        if (WebUrlPolicy::isFetchable(target))
-            emit reply->redirectAllowed();
-        else
-            reply->abort();
-    });
+    WebRedirects::followOnly(reply, &WebUrlPolicy::isFetchable);
     // A widget emits destroyed() before its QPointers and connections clear, so the abort marks the
     // answer unwanted itself: the progress that the abort reports then reaches no half-destroyed
     // context.

@@ -1,5 +1,6 @@
 #include "WebFetch.h"
 
+#include "WebRedirects.h"
 #include "WebUrlPolicy.h"
 
 #include "PictureLimits.h"
@@ -48,7 +49,7 @@ QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progre
         return refuse("not fetched off the application's thread: " + describe(url));
 
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    WebRedirects::askBeforeFollowing(request);
     request.setMaximumRedirectsAllowed(5);
     request.setTransferTimeout(30'000);
     for (const auto &[name, value] : headers)
@@ -58,11 +59,8 @@ QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progre
 
     QNetworkReply *reply = client().get(request);
     auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl &target) {
-        if (WebUrlPolicy::isFetchable(target) && target.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0)
-            emit reply->redirectAllowed();
-        else
-            reply->abort();
+    WebRedirects::followOnly(reply, [url](const QUrl &target) {
+        return WebUrlPolicy::isFetchable(target) && target.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0;
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [reply, progress, tooLarge](qint64 received, qint64 total) {

@@ -14,6 +14,9 @@
 #include <QDebug>
 #include <QUrl>
 
+#include <utility>
+#include <vector>
+
 using namespace CacheKeys;
 
 namespace {
@@ -21,7 +24,13 @@ namespace {
 struct SessionState
 {
     std::shared_ptr<TokenVault> vault;
+    // The service address whose token is in use; nothing until the sign-in followed an address.
+    std::optional<QString> tokenAddress;
     QString token;
+    // The vault is being asked for the token of tokenAddress; these wait for its answer.
+    quint64 read = 0;
+    bool reading = false;
+    std::vector<std::function<void()>> waiting;
     // The vault may hold a token that would sign the user in again at the next start.
     bool tokenInVault = false;
     bool first = true;
@@ -137,6 +146,8 @@ bool CacheUtil::init(std::shared_ptr<TokenVault> vault, std::function<void()> do
     if (!CacheHelper::init())
         return false;
     CacheDBUtil::init();
+    // The language setting decides the built-in service address, whose token is read below.
+    LocaleUtil::updateLocal();
 
     SessionState &state = session();
     state.first = CacheHelper::getBool(KEY_FIRST).value_or(true);
@@ -147,19 +158,8 @@ bool CacheUtil::init(std::shared_ptr<TokenVault> vault, std::function<void()> do
 
     state.vault = std::move(vault);
     state.token.clear();
-    if (!state.vault) {
-        if (done)
-            done();
-        return true;
-    }
-    state.vault->read([vault = std::weak_ptr<TokenVault>(state.vault), done = std::move(done)](std::optional<QString> token) {
-        if (vault.lock() == session().vault) {
-            session().token = token.value_or(QString());
-            session().tokenInVault = token.has_value();
-        }
-        if (done)
-            done();
-    });
+    state.tokenAddress.reset();
+    followServiceAddress(std::move(done));
     return true;
 }
 
@@ -175,6 +175,52 @@ QString CacheUtil::getToken()
     return session().token;
 }
 
+std::optional<QString> CacheUtil::tokenAddress()
+{
+    return session().tokenAddress;
+}
+
+void CacheUtil::useTokenOf(const QString &address, std::function<void()> done)
+{
+    SessionState &state = session();
+    state.tokenAddress = address;
+    state.token.clear();
+    state.tokenInVault = false;
+    if (done)
+        state.waiting.push_back(std::move(done));
+    const auto answered = [] {
+        SessionState &now = session();
+        now.reading = false;
+        for (const std::function<void()> &waiter : std::exchange(now.waiting, {}))
+            waiter();
+    };
+    if (!state.vault) {
+        answered();
+        return;
+    }
+    // An answer for an address left meanwhile is dropped; who waited for it waits for this one.
+    const quint64 read = ++state.read;
+    state.reading = true;
+    state.vault->read(address, [vault = std::weak_ptr<TokenVault>(state.vault), read, answered](std::optional<QString> token) {
+        SessionState &now = session();
+        if (vault.lock() != now.vault || read != now.read)
+            return;
+        if (now.token.isEmpty()) { // not when a sign-in happened meanwhile
+            now.token = token.value_or(QString());
+            now.tokenInVault = token.has_value();
+        }
+        answered();
+    });
+}
+
+void CacheUtil::whenTokenKnown(std::function<void()> done)
+{
+    if (session().reading)
+        session().waiting.push_back(std::move(done));
+    else
+        done();
+}
+
 void CacheUtil::setToken(const QString &token, std::function<void()> done)
 {
     SessionState &state = session();
@@ -184,7 +230,7 @@ void CacheUtil::setToken(const QString &token, std::function<void()> done)
             done();
         return;
     }
-    state.vault->write(token, [vault = std::weak_ptr<TokenVault>(state.vault), stored = !token.isEmpty(), done = std::move(done)](bool ok) {
+    state.vault->write(state.tokenAddress.value_or(QString()), token, [vault = std::weak_ptr<TokenVault>(state.vault), stored = !token.isEmpty(), done = std::move(done)](bool ok) {
         // A refused store keeps whatever the vault held before.
         if (ok && vault.lock() == session().vault)
             session().tokenInVault = stored;
@@ -206,7 +252,7 @@ void CacheUtil::signOut(std::function<void(bool)> done)
         finish(true);
         return;
     }
-    state.vault->write(QString(), [vault = std::weak_ptr<TokenVault>(state.vault), finish](bool removed) {
+    state.vault->write(state.tokenAddress.value_or(QString()), QString(), [vault = std::weak_ptr<TokenVault>(state.vault), finish](bool removed) {
         SessionState &now = session();
         if (vault.lock() != now.vault) {
             finish(false);
@@ -236,15 +282,11 @@ QString CacheUtil::getHost()
     return isAcceptableHost(host) ? host : QString();
 }
 
-bool CacheUtil::setHost(const QString &host)
+bool CacheUtil::setHost(const QString &host, std::function<void()> followed)
 {
-    if (!isAcceptableHost(host))
+    if (!isAcceptableHost(host) || !CacheHelper::setString(KEY_HOST, host))
         return false;
-    const bool changed = host != getHost();
-    if (!CacheHelper::setString(KEY_HOST, host))
-        return false;
-    if (changed)
-        endSignIn(); // a token is good only for the service that issued it
+    followServiceAddress(std::move(followed));
     return true;
 }
 

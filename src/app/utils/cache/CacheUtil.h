@@ -29,13 +29,23 @@ class CacheUtil
 {
 public:
     // Opens the stores and folders, reads the first-run flag, erases the second store once per
-    // installation and reads the token from the vault; `done` runs once the token is known.
+    // installation and reads the token of the service address in effect from the vault
+    // (followServiceAddress); `done` runs once the token is known.
     static bool init(std::shared_ptr<TokenVault> vault, std::function<void()> done = {});
     // Closes storage and forgets the in-memory state (at exit, and between tests).
     static void close();
 
+    // The token of the service address in tokenAddress.
     static QString getToken();
-    // The vault answers later; `done` runs once it did (a failed vault keeps the token in memory).
+    // The service address whose token is in use; nothing before the sign-in followed an address.
+    static std::optional<QString> tokenAddress();
+    // The token in use becomes the one the vault keeps for `address` (none: signed out): at once
+    // nothing, then what the vault answers; `done` runs once it did. Only followServiceAddress
+    // calls it, which also tells the account layer and the screens.
+    static void useTokenOf(const QString &address, std::function<void()> done);
+    // `done` runs once the token in use is known (at once unless the vault is being asked).
+    static void whenTokenKnown(std::function<void()> done);
+    // Stores the token of the service address in use. The vault answers later; `done` runs once it did (a failed vault keeps the token in memory).
     // The empty text forgets the token at once, whatever the vault answers.
     static void setToken(const QString &token, std::function<void()> done = {});
     // The user's sign-out: the token goes once the vault removed it. False, and still signed in,
@@ -44,9 +54,9 @@ public:
 
     static QString getHost();
     // Accepts an https address, an http address on a loopback host, or the empty text (built-in
-    // address). A change ends the sign-in (endSignIn). False, and nothing changed, for any other
-    // address.
-    static bool setHost(const QString &host);
+    // address); the sign-in follows the address then in effect (followServiceAddress), and
+    // `followed` runs once it did. False, and nothing changed, for any other address.
+    static bool setHost(const QString &host, std::function<void()> followed = {});
     static bool isAcceptableHost(const QString &host);
 
     static QString getLanguage();

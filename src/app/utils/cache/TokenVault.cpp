@@ -5,19 +5,24 @@
 #include <QDebug>
 
 namespace {
-const QString tokenKey = QStringLiteral("sign-in-token");
+
+QString tokenKey(const QString &address)
+{
+    return QStringLiteral("sign-in-token ") + address;
 }
+
+} // namespace
 
 KeychainTokenVault::KeychainTokenVault(QString service)
     : m_service(std::move(service))
 {
 }
 
-void KeychainTokenVault::read(std::function<void(std::optional<QString>)> done)
+void KeychainTokenVault::read(const QString &address, std::function<void(std::optional<QString>)> done)
 {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setAutoDelete(true);
-    job->setKey(tokenKey);
+    job->setKey(tokenKey(address));
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job *finished) {
         if (finished->error() == QKeychain::NoError) {
             done(static_cast<QKeychain::ReadPasswordJob *>(finished)->textData());
@@ -30,16 +35,16 @@ void KeychainTokenVault::read(std::function<void(std::optional<QString>)> done)
     job->start();
 }
 
-void KeychainTokenVault::write(const QString &token, std::function<void(bool)> done)
+void KeychainTokenVault::write(const QString &address, const QString &token, std::function<void(bool)> done)
 {
     QKeychain::Job *job = nullptr;
     if (token.isEmpty()) {
         auto *remove = new QKeychain::DeletePasswordJob(m_service);
-        remove->setKey(tokenKey);
+        remove->setKey(tokenKey(address));
         job = remove;
     } else {
         auto *store = new QKeychain::WritePasswordJob(m_service);
-        store->setKey(tokenKey);
+        store->setKey(tokenKey(address));
         store->setTextData(token);
         job = store;
     }

@@ -11,12 +11,10 @@ QStringList MineHostChoice::addresses()
 
 void MineHostChoice::choose(const QString &address)
 {
-    if (!CacheUtil::setHost(address))
-        return;
-    // The new address ended the sign-in: the credential store forgets the token first, or the next
-    // start would send it to the other service. Then the program leaves as the close button leaves
-    // it, asking about each unsaved label, so that choosing an address loses no work.
-    CacheUtil::setToken(QString(), [] {
+    // The sign-in follows the address: another address ends this one (its token stays kept for
+    // the service that issued it), the same address keeps it. Then the program leaves as the close
+    // button leaves it, asking about each unsaved label, so that choosing an address loses no work.
+    CacheUtil::setHost(address, [] {
         if (MainLogic *logic = MainLogic::of())
             logic->onExitApp();
     });

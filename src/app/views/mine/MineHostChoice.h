@@ -11,8 +11,8 @@ public:
 
     // Staging for China, staging, production for China, production.
     static QStringList addresses();
-    // Stores `address`, lets the credential store forget the token, and starts the main window's
-    // exit walk (the questions about unsaved labels, then the exit confirmation); an address the
-    // store refuses changes nothing.
+    // Stores `address`, lets the sign-in follow it, and starts the main window's exit walk (the
+    // questions about unsaved labels, then the exit confirmation); an address the store refuses
+    // changes nothing.
     static void choose(const QString &address);
 };

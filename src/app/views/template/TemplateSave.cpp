@@ -158,9 +158,8 @@ void TemplateSave::saveDataToNet(TemplateSaveHost &host, const TemplateBean &rec
                 return true;
             },
         // Background bytes that did not go up leave the template without its background rather
-        // than unsaved; a local path is never read (a template from elsewhere could name any file).
+        // than unsaved.
         .backgroundRequired = false,
-        .readBackgroundPath = false,
     };
     TemplateNetSave::run(sent, std::move(steps), host.context(),
                          [&host, alive, saveAs, sent, stored](std::optional<QString> cloudId) {
