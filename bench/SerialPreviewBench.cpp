@@ -16,8 +16,8 @@
 // a busy machine: run it with repetitions). Local storage (the print records) lives in a temporary
 // home.
 
-#include "CacheUtil.h"
 #include "CaptureScheduler.h"
+#include "LocalStorage.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
 #include "PreviewTemplateSerialPage.h"
@@ -311,7 +311,7 @@ int main(int argc, char **argv)
     }
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QApplication app(argc, argv);
-    if (!CacheUtil::init(std::make_shared<NoVault>()))
+    if (!LocalStorage::init(std::make_shared<NoVault>()))
         return 1;
     PrinterUtil::init();
     PrinterUtil::setPackage(std::make_shared<pixspool::PixspoolCups>(captureServer()));
@@ -322,6 +322,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    CacheUtil::close();
+    LocalStorage::close();
     return 0;
 }

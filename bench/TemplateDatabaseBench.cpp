@@ -2,7 +2,7 @@
 // and the local list's filtered page among 10,000 rows, which also reads the page's template files.
 
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
+#include "LocalStorage.h"
 #include "SqliteDatabase.h"
 #include "TemplateFile.h"
 
@@ -26,9 +26,9 @@ public:
     TemporaryStorage()
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
-        CacheUtil::init(nullptr);
+        LocalStorage::init(nullptr);
     }
-    ~TemporaryStorage() { CacheUtil::close(); }
+    ~TemporaryStorage() { LocalStorage::close(); }
 
 private:
     QTemporaryDir m_home;
@@ -44,7 +44,7 @@ void insertRows(int count)
 {
     for (int i = 0; i < count; ++i) {
         const QString title = titleOf(i);
-        CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(title), .title = title, .width = 20.0 + i % 80,
+        CacheDBUtil::insertTemplate({.filePath = CacheDBUtil::templateFilePath(title), .title = title, .width = 20.0 + i % 80,
                                      .height = 30.0, .timestamp = firstStamp + i * 60'000});
     }
 }
@@ -53,16 +53,16 @@ void insertRows(int count)
 // point at a hundred template files.
 void fillRows(int count)
 {
-    CacheUtil::dbQueryTemplateTotalPage(); // creates the schema
+    CacheDBUtil::queryTemplateTotalPage(); // creates the schema
     for (int i = 0; i < 100; ++i)
-        TemplateFile::write(CacheUtil::dbTemplateFilePath(titleOf(i)), TemplateBean{.title = titleOf(i), .width = 40.0, .height = 30.0});
+        TemplateFile::write(CacheDBUtil::templateFilePath(titleOf(i)), TemplateBean{.title = titleOf(i), .width = 40.0, .height = 30.0});
     SqliteDatabase database;
     database.open(CacheDBUtil::databasePath());
     database.execute(QStringLiteral("BEGIN"));
     for (int i = 0; i < count; ++i) {
         database.execute(QStringLiteral("INSERT INTO template (title, fileDir, fileName, fileInternal, timestamp, width, height, "
                                         "saveNet, saveNetErrorTimes, netId) VALUES (?, ?, ?, 1, ?, ?, 30.0, 0, 0, '')"),
-                         {titleOf(i), CacheUtil::dbTemplateFileDir(), titleOf(i % 100) + QStringLiteral(".vqz"),
+                         {titleOf(i), CacheDBUtil::templateFileDir(), titleOf(i % 100) + QStringLiteral(".vqz"),
                           firstStamp + i * 60'000, 20.0 + i % 80});
     }
     database.execute(QStringLiteral("COMMIT"));
@@ -91,9 +91,9 @@ void BM_FilteredPageAmongTenThousand(benchmark::State &state)
     // "50" matches titles holding 50 and rows 50 mm wide, within one week.
     const DbTemplateQuery query{.title = QStringLiteral("50"), .timestamp_start = firstStamp, .timestamp_end = firstStamp + 6 * 86'400'000};
     for (auto _ : state) {
-        const QList<TemplateBean> page = CacheUtil::dbQueryTemplates(0, query);
+        const QList<TemplateBean> page = CacheDBUtil::queryTemplates(0, query);
         benchmark::DoNotOptimize(page);
-        benchmark::DoNotOptimize(CacheUtil::dbQueryTemplateTotalPage(query));
+        benchmark::DoNotOptimize(CacheDBUtil::queryTemplateTotalPage(query));
         if (page.size() != 8)
             state.SkipWithError("the filter should fill a page");
     }

@@ -3,12 +3,13 @@
 // screen ("popup", "profile", "area"), the interface locale ("en_US", "zh_CN"), then a number of
 // seconds after which it quits by itself.
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "FakeEndpoints.h"
 #include "FakeService.h"
+#include "LocalStorage.h"
 #include "MainPage.h"
 #include "ShotWindow.h"
+#include "SignInEnd.h"
 #include "TokenVault.h"
 #include "UserUtil.h"
 #include "WindowAppHost.h"
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    CacheUtil::init(std::make_shared<ShotVault>());
+    LocalStorage::init(std::make_shared<ShotVault>());
     WindowAppHost host;
     AppHost::install(&host);
     FakeService service;
@@ -55,7 +56,7 @@ int main(int argc, char **argv)
     scriptServiceEndpoints(service);
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/query-user-setting"),
                   FakeReply::envelope(Json{{"pnumber", "13800138000"}, {"email", ""}, {"has_password", true}}));
-    CacheUtil::setHost(service.baseUrl());
+    changeServiceHost(service.baseUrl());
 
     ShotWindow window(arguments.value(2, QStringLiteral("en_US")), arguments.value(3));
     auto *layout = new QVBoxLayout(&window);

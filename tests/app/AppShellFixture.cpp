@@ -1,8 +1,8 @@
 #include "AppShellFixture.h"
 
-#include "CacheUtil.h"
 #include "EditorTab.h"
 #include "MainLogic.h"
+#include "SignInEnd.h"
 #include "TemplateFile.h"
 
 #include <QLocalSocket>
@@ -15,7 +15,7 @@ void AppShellTest::SetUp()
     AppDataTest::SetUp();
     // The home tab's start-up asks the service for its lists: this machine's fake one.
     ASSERT_TRUE(service.listen());
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl()));
     m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     runtime = home() + QStringLiteral("/runtime");
     ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);

@@ -1,8 +1,8 @@
 #include "DialogServiceFixture.h"
 
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "LaunchUtil.h"
+#include "SignInEnd.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ void DialogServiceTest::SetUp()
 {
     ShellTest::SetUp();
     ASSERT_TRUE(service.listen());
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl()));
     AppHost::install(&windowHost);
 }
 

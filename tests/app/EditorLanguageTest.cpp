@@ -2,7 +2,6 @@
 // of every open editor, shown or not, follows, whichever way the user reached the language page.
 #include "AppEvents.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
 #include "FakeService.h"
@@ -12,6 +11,7 @@
 #include "NewTemplatePage.h"
 #include "ShellFixture.h"
 #include "ShownTexts.h"
+#include "SignInEnd.h"
 #include "SystemCell.h"
 #include "SystemPage.h"
 #include "TitleBarButtons.h"
@@ -64,7 +64,7 @@ protected:
         AppDataTest::SetUp();
         ASSERT_TRUE(service.listen());
         scriptServiceEndpoints(service);
-        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+        ASSERT_TRUE(changeServiceHost(service.baseUrl()));
         window = std::make_unique<WindowApp>(MainLogic::TabFactory{}, plainHomePage);
         window->resize(1280, 800);
         window->show();

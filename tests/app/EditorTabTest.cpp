@@ -3,28 +3,29 @@
 // answers the user reaches through the editor's bars and panels.
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "FakeService.h"
-#include "JsonText.h"
-#include "ListedPrinters.h"
 #include "ImageEditMenuBar.h"
 #include "ImageEditPage.h"
+#include "JsonText.h"
+#include "ListedPrinters.h"
 #include "MainPage.h"
 #include "MissingFontDialog.h"
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
-#include "PreviewTemplatePage.h"
 #include "PictureSamples.h"
+#include "PreviewTemplatePage.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
+#include "SignInEnd.h"
 #include "TemplateCustomCells.h"
 #include "TemplateCustomInput.h"
 #include "TemplateCustomLeftBar.h"
@@ -44,13 +45,13 @@
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
+#include "font/FontRegistry.h"
 #include "label/LabelDropdownButton.h"
 #include "label/LabelNumberBox.h"
 #include "pickers/LabelFontFamilyDropdown.h"
 #include "utils/CvUtils.h"
 #include "views/nodes/CvImageNode.h"
 #include "views/nodes/CvTextNode.h"
-#include "font/FontRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -155,7 +156,7 @@ protected:
     {
         AppDataTest::SetUp();
         ASSERT_TRUE(service.listen());
-        CacheUtil::setHost(service.baseUrl());
+        changeServiceHost(service.baseUrl());
         PickUtil::setPicker(&picker);
         window = std::make_unique<WindowApp>(MainLogic::TabFactory{}, plainHomePage);
         window->resize(1280, 800);
@@ -834,16 +835,16 @@ TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab
         TemplateBean saved = label(40, 30);
         saved.title = QStringLiteral("Saved %1").arg(number);
         saved.editJsonString = QString();
-        const QString path = CacheUtil::dbTemplateFilePath(saved.title);
+        const QString path = CacheDBUtil::templateFilePath(saved.title);
         ASSERT_TRUE(TemplateFile::write(path, saved));
-        ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = path,
+        ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = path,
                                                .title = saved.title,
                                                .width = 40,
                                                .height = 30,
                                                .timestamp = 1700000000000 + number * 1000}),
                   0);
     }
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = QStringLiteral("/nowhere/print.vqz"),
+    ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = QStringLiteral("/nowhere/print.vqz"),
                                            .title = QStringLiteral("Printed"),
                                            .record = true,
                                            .timestamp = 1800000000000}),
@@ -902,7 +903,7 @@ TEST_F(EditorTabTest, ALabelSettingsChangeIsWrittenIntoTheRecordAndCountsAsAChan
 
 TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTemplate)
 {
-    const qint64 row = CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Mine")),
+    const qint64 row = CacheDBUtil::insertTemplate({.filePath = CacheDBUtil::templateFilePath(QStringLiteral("Mine")),
                                                     .title = QStringLiteral("Mine"),
                                                     .width = 40,
                                                     .height = 30,
@@ -915,7 +916,7 @@ TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTem
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->record().db_id, QString::number(row)) << "a save updates that row";
 
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("Copy")),
+    ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = CacheDBUtil::templateFilePath(QStringLiteral("Copy")),
                                            .title = QStringLiteral("Copy"),
                                            .width = 40,
                                            .height = 30,
@@ -1048,7 +1049,7 @@ TEST_F(EditorTabTest, SaveWritesTheTemplateAndTheTabCountsAsSaved)
     ASSERT_TRUE(waitFor([] { return rows() == QStringList{QStringLiteral("Crate|Crate.vqz")}; }))
         << rows().join(u' ').toStdString();
     EXPECT_TRUE(waitFor([&] { return tab->logic().isOld(); })) << "the saved label is the new baseline";
-    EXPECT_EQ(tab->state().filePath, CacheUtil::dbTemplateFileDir() + QStringLiteral("/Crate.vqz"));
+    EXPECT_EQ(tab->state().filePath, CacheDBUtil::templateFileDir() + QStringLiteral("/Crate.vqz"));
     EXPECT_FALSE(tab->record().db_id.isEmpty());
     const std::optional<TemplateBean> written = TemplateFile::read(tab->state().filePath);
     ASSERT_TRUE(written);
@@ -1066,14 +1067,14 @@ TEST_F(EditorTabTest, SaveWritesTheTemplateAndTheTabCountsAsSaved)
     logic().onTabClosed(1);
     clickPositive();
     ASSERT_TRUE(waitFor([&] { return closing.isNull(); })) << "saved, then closed";
-    EXPECT_EQ(TemplateFile::read(CacheUtil::dbTemplateFileDir() + QStringLiteral("/Crate.vqz"))->editJsonString, added);
+    EXPECT_EQ(TemplateFile::read(CacheDBUtil::templateFileDir() + QStringLiteral("/Crate.vqz"))->editJsonString, added);
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Crate|Crate.vqz")}) << "the same row, updated";
 }
 
 TEST_F(EditorTabTest, ATabWhoseDocumentWasNotReadRefusesToSaveOverTheTemplate)
 {
-    const QString file = CacheUtil::dbTemplateFileDir() + QStringLiteral("/Lost.vqz");
-    ASSERT_TRUE(QDir().mkpath(CacheUtil::dbTemplateFileDir()));
+    const QString file = CacheDBUtil::templateFileDir() + QStringLiteral("/Lost.vqz");
+    ASSERT_TRUE(QDir().mkpath(CacheDBUtil::templateFileDir()));
     {
         QFile existing(file);
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -1210,7 +1211,7 @@ TEST_F(EditorTabTest, AFontTheDocumentNamesAndThisComputerLacksIsOfferedAndFetch
 
 TEST_F(EditorTabTest, TheNewCommandOpensTheLabelMadeInTheNewTemplateDialogInANewTab)
 {
-    CacheUtil::setUnit(UnitType::mm);
+    AppSettings::setUnit(UnitType::mm);
     NewTemplatePage *tab = open(label(100, 60));
     ASSERT_NE(tab, nullptr);
     const int before = int(logic().state().pages.size());
@@ -1228,12 +1229,12 @@ TEST_F(EditorTabTest, TheNewCommandOpensTheLabelMadeInTheNewTemplateDialogInANew
     EXPECT_EQ(created->record().title, QStringLiteral("Crates"));
     EXPECT_DOUBLE_EQ(created->record().width, 80);
     EXPECT_TRUE(created->record().db_id.isEmpty()) << "a new label, not yet saved";
-    EXPECT_EQ(CacheUtil::getTemplate().title, QStringLiteral("Crates")) << "remembered for the next new label";
+    EXPECT_EQ(AppSettings::getTemplate().title, QStringLiteral("Crates")) << "remembered for the next new label";
 }
 
 TEST_F(EditorTabTest, InInchesTheDefaultLabelIsExactlyItsSizeAndTheEditorFollowsAUnitChange)
 {
-    CacheUtil::setUnit(UnitType::inch);
+    AppSettings::setUnit(UnitType::inch);
     NewTemplatePage *first = open(label(100, 60));
     ASSERT_NE(first, nullptr);
     // The first new label offered is 100 by 100 mm, shown as 3.94 by 3.94 inch: created untouched.
@@ -1292,7 +1293,7 @@ TEST_F(EditorTabTest, InInchesTheDefaultLabelIsExactlyItsSizeAndTheEditorFollows
 
 TEST_F(EditorTabTest, TheLabelSettingsCommandChangesTheTabsLabelAndKeepsItsIdentity)
 {
-    CacheUtil::setUnit(UnitType::mm);
+    AppSettings::setUnit(UnitType::mm);
     TemplateBean record = label(100, 60);
     record.db_id = QStringLiteral("7");
     record.id = QStringLiteral("cloud-7");

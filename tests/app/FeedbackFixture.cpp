@@ -1,7 +1,6 @@
 #include "FeedbackFixture.h"
 
 #include "AppEvents.h"
-#include "CacheUtil.h"
 #include "EmojiGrid.h"
 #include "EmojiPicker.h"
 #include "EmojiRecents.h"
@@ -10,6 +9,7 @@
 #include "LaunchUtil.h"
 #include "PickUtil.h"
 #include "PrinterUtil.h"
+#include "SessionToken.h"
 #include "UserUtil.h"
 #include "WaitFor.h"
 
@@ -59,7 +59,7 @@ void FeedbackTest::signIn(const QString &id, const QString &email, const QString
 void FeedbackTest::signOut()
 {
     bool done = false;
-    CacheUtil::signOut([&done](bool) { done = true; });
+    SessionToken::signOut([&done](bool) { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
     UserUtil::resetUser();
     eventBus().fire(UserChangeEvent{});

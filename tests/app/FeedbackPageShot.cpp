@@ -5,7 +5,6 @@
 // four replies, expanded, and an open reply box with a picture) or "signedout". Storage goes to a
 // temporary home.
 #include "AppEvents.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
 #include "FakeService.h"
@@ -17,10 +16,12 @@
 #include "FeedbackSendUtil.h"
 #include "FeedbackSendWidgets.h"
 #include "FeedbackTabBar.h"
+#include "LocalStorage.h"
 #include "PickUtil.h"
 #include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
 #include "ShotWindow.h"
+#include "SignInEnd.h"
 #include "UserUtil.h"
 #include "design/BWTextEditingController.h"
 
@@ -64,12 +65,12 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString mode = arguments.value(3, QStringLiteral("form"));
-    CacheUtil::init(nullptr);
+    LocalStorage::init(nullptr);
 
     FakeService service;
     service.listen();
     scriptServiceEndpoints(service);
-    CacheUtil::setHost(service.baseUrl());
+    changeServiceHost(service.baseUrl());
     QImage photo(320, 200, QImage::Format_RGB32);
     photo.fill(QColor::fromRgb(0xCFE3FF));
     QByteArray photoBytes;

@@ -3,9 +3,9 @@
 // ("about", "service", "navbar", "help", "help-open", "records", "records-chosen", "records-date"),
 // the locale ("en_US", "zh_CN"), then a number
 // of seconds after which it quits by itself.
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "FakeService.h"
+#include "LocalStorage.h"
 #include "MainPage.h"
 #include "MineHelpPage.h"
 #include "MineHelpSection.h"
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(name, QFile::encodeName(home.path()));
     QApplication application(argc, argv);
-    CacheUtil::init(std::make_shared<NoVault>());
+    LocalStorage::init(std::make_shared<NoVault>());
     const QStringList arguments = application.arguments();
     const QString which = arguments.value(1, QStringLiteral("about"));
     ShotWindow window(arguments.value(2, QStringLiteral("en_US")), arguments.value(3));

@@ -3,10 +3,10 @@
 // day, user card and banners.
 #include "AppEvents.h"
 #include "AppHost.h"
+#include "AppSettings.h"
 #include "AppShell.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "FakeService.h"
 #include "HomeNavBar.h"
@@ -26,12 +26,14 @@
 #include "SceneNavBar.h"
 #include "SceneNavInput.h"
 #include "ScriptedPlatform.h"
+#include "SessionToken.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
 #include "ShownTexts.h"
+#include "SignInEnd.h"
+#include "TemplateFile.h"
 #include "TemplateLocalPage.h"
 #include "TemplateNetPage.h"
-#include "TemplateFile.h"
 #include "TimeUtil.h"
 #include "UserUtil.h"
 #include "design/BWButton.h"
@@ -80,7 +82,7 @@ protected:
         AppUtil::clear();
         UserUtil::init(); // a new run: no sign-in in it yet
         ASSERT_TRUE(service.listen());
-        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+        ASSERT_TRUE(changeServiceHost(service.baseUrl()));
         LaunchUtil::setLauncher(&launcher);
         // The system's default first, as the print system lists them; no list built yet.
         PrinterUtil::clear();
@@ -207,7 +209,7 @@ TEST_F(HomeTest, ATemplateFileGivenAtStartOpensBehindTheSignInDialog)
 
 TEST_F(HomeTest, WithATokenTheStartLoadsTheUserTwiceAndTheStartUpListsOnce)
 {
-    CacheUtil::setToken(u"token-1"_s);
+    SessionToken::setToken(u"token-1"_s);
     service.reply(u"GET"_s, u"/api/v1/user/inspect"_s,
                   FakeReply::envelope({{"id", "42"}, {"name", "ann"}, {"profile", {{"nickname", "<b>Ann</b>"}}}}));
     create();
@@ -246,7 +248,7 @@ TEST_F(HomeTest, SevenBannersBecomeFiveAndAreShownFromTheStoreAtTheNextStart)
     start();
     EXPECT_TRUE(waitFor([&] { return bannerViews().size() == 5; })) << bannerViews().size();
     const QStringList firstFive = {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s, u"b5"_s};
-    EXPECT_EQ(bannerIds(CacheUtil::getHomeAds()), firstFive);
+    EXPECT_EQ(bannerIds(AppSettings::getHomeAds()), firstFive);
 
     // The next column shows the stored five at once; a failed request then leaves none, stored too.
     service.reply(u"GET"_s, u"/api/v1/banner/show"_s, FakeReply::text(500, "down").delayed(300));
@@ -255,7 +257,7 @@ TEST_F(HomeTest, SevenBannersBecomeFiveAndAreShownFromTheStoreAtTheNextStart)
     EXPECT_EQ(next.adBar()->views().size(), 5);
     next.start();
     EXPECT_TRUE(waitFor([&] { return next.adBar() && next.adBar()->views().isEmpty(); }));
-    EXPECT_TRUE(CacheUtil::getHomeAds().isEmpty());
+    EXPECT_TRUE(AppSettings::getHomeAds().isEmpty());
 }
 
 TEST_F(HomeTest, TheGreetingTurnsToTheAfternoonsAtNoon)
@@ -376,7 +378,7 @@ TEST_F(HomeTest, TheTutorialOpensTheServicesLink)
 
 TEST_F(HomeTest, ThePaneSelectsPagesAndKeepsItsEntryAcrossALanguageChange)
 {
-    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog over the pane
+    SessionToken::setToken(u"token-1"_s); // no sign-in dialog over the pane
     start();
     HomeNavBar &nav = *homePage().navBar();
     ASSERT_NE(nav.item(u"template_local"_s), nullptr);
@@ -447,10 +449,10 @@ TEST_F(HomeTest, TheListPagesFollowALanguageChange)
     const QString englishHint = translate("hint_search_scene_empty");
 
     const auto backToEnglish = qScopeGuard([] {
-        CacheUtil::setLanguage({});
+        AppSettings::setLanguage({});
         AppTranslation::takeLocale(LocaleUtil::updateLocal());
     });
-    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     ASSERT_NE(translate("empty_template"), englishEmpty);
     ASSERT_NE(translate("hint_search_scene_empty"), englishHint);
@@ -463,7 +465,7 @@ TEST_F(HomeTest, TheListPagesFollowALanguageChange)
 
 TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
 {
-    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog over the pane
+    SessionToken::setToken(u"token-1"_s); // no sign-in dialog over the pane
     start();
     QTest::mouseClick(homePage().navBar()->createButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::templateCustom); }));
@@ -471,7 +473,7 @@ TEST_F(HomeTest, TheNewButtonOpensTheNewTemplateDialog)
 
 TEST_F(HomeTest, CtrlOOpensTheOpenDialogWhileTheOpenButtonHoldsTheFocus)
 {
-    CacheUtil::setToken(u"token-1"_s); // no sign-in dialog to take the focus
+    SessionToken::setToken(u"token-1"_s); // no sign-in dialog to take the focus
     start();
     QWidget *open = homePage().navBar()->openButton();
     ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == open; }))
@@ -501,7 +503,7 @@ TEST_F(HomeTest, CtrlOOpensTheOpenDialogWhileTheOpenButtonHoldsTheFocus)
 
 TEST_F(HomeTest, TheUserCardOpensTheAccountPopUpOrTheSignIn)
 {
-    CacheUtil::setToken(u"token-1"_s);
+    SessionToken::setToken(u"token-1"_s);
     service.reply(u"GET"_s, u"/api/v1/user/inspect"_s, FakeReply::envelope({{"id", "42"}, {"profile", {{"nickname", "Ann"}}}}));
     start();
     const auto card = [&] { return homePage().rightBar()->userBar(); };
@@ -512,7 +514,7 @@ TEST_F(HomeTest, TheUserCardOpensTheAccountPopUpOrTheSignIn)
     ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(DialogTag::mine); }));
 
     // Signed out elsewhere: the card invites to sign in, and a tap opens the sign-in dialog.
-    CacheUtil::setToken(QString());
+    SessionToken::setToken(QString());
     eventBus().fire(UserChangeEvent{});
     ASSERT_TRUE(waitFor([&] { return card()->nameLabel()->text() == translate("mine_to_login"); }));
     EXPECT_TRUE(card()->accountLabel()->text().isEmpty());
@@ -524,7 +526,7 @@ TEST_F(HomeTest, TheUserCardOpensTheAccountPopUpOrTheSignIn)
 // announced when it is stored, whichever screen asked for it.
 TEST_F(HomeTest, TheUserCardShowsANicknameStoredAfterTheProfileClosed)
 {
-    CacheUtil::setToken(u"token-1"_s);
+    SessionToken::setToken(u"token-1"_s);
     const QString inspect = u"/api/v1/user/inspect"_s;
     const QString modify = u"/api/v1/profile/modify"_s;
     service.reply(u"GET"_s, inspect, FakeReply::envelope({{"id", "42"}, {"profile", {{"nickname", "Ann"}}}}));

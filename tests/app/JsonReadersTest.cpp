@@ -3,13 +3,15 @@
 // that was there before is lost.
 #include "AppShellFixture.h"
 
+#include "AppSettings.h"
 #include "AppTranslation.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "DebugCapture.h"
+#include "LocalStorage.h"
 #include "MainLogic.h"
 #include "NetClient.h"
 #include "NewTemplatePage.h"
+#include "SessionToken.h"
 #include "ShellFixture.h"
 #include "TemplateFile.h"
 #include "WaitFor.h"
@@ -147,7 +149,7 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
          }},
         {"a service reply holding the NUL",
          [&] {
-             CacheUtil::setToken(QStringLiteral("still-signed-in"));
+             SessionToken::setToken(QStringLiteral("still-signed-in"));
              netClient().resetErrorThrottle();
              netClient().get<qint64>(
                  QStringLiteral("/api/v1/row"), [](const Json &data) { return data.at("v").get<qint64>(); },
@@ -157,13 +159,13 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
          [&] {
              ASSERT_TRUE(waitFor([&] { return answered.has_value(); }));
              EXPECT_FALSE(answered->has_value()) << "neither the part before the NUL nor the part after";
-             EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("still-signed-in"));
+             EXPECT_EQ(SessionToken::getToken(), QStringLiteral("still-signed-in"));
              EXPECT_TRUE(waitFor([&] { return toasts.shown.contains(translate("dialog_net_error")); }))
                  << toasts.shown.join(u'|').toStdString();
          }},
         {"the settings store holding the NUL",
          [&] {
-             CacheUtil::close();
+             LocalStorage::close();
              QFile file(preferences);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(preferencesBytes);
@@ -173,7 +175,7 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
          QStringLiteral("settings store ") + nulReason(language.size()) + QStringLiteral(" - set aside and starting empty: ")
              + preferences,
          [&] {
-             EXPECT_EQ(CacheUtil::getLanguage(), QString()) << "nothing read up to the NUL";
+             EXPECT_EQ(AppSettings::getLanguage(), QString()) << "nothing read up to the NUL";
              EXPECT_EQ(contentOf(preferences + QStringLiteral(".unreadable")), preferencesBytes) << "kept aside whole";
          }},
         {"a hand-over of a later start holding the NUL",

@@ -5,9 +5,10 @@
 #include "AccountDialogFixture.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppShell.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
+#include "AppUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "LaunchUtil.h"
@@ -21,12 +22,16 @@
 #include "LoginPwdPage.h"
 #include "LoginPwdSetPage.h"
 #include "LoginPwdUtil.h"
-#include "LoginTitleBar.h"
-#include "PwdCodeForm.h"
 #include "LoginSendCodeBtn.h"
 #include "LoginTextField.h"
+#include "LoginTitleBar.h"
 #include "LoginUtil.h"
+#include "NetClient.h"
+#include "PwdCodeForm.h"
 #include "PwdSetForm.h"
+#include "ServiceApi.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "UserUtil.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
@@ -35,9 +40,6 @@
 #include "design/BWTextField.h"
 #include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWSinglePickerWidget.h"
-#include "AppUtil.h"
-#include "NetClient.h"
-#include "ServiceApi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -102,7 +104,7 @@ protected:
     void signInAs(const char *token)
     {
         bool stored = false;
-        CacheUtil::setToken(QString::fromLatin1(token), [&] { stored = true; });
+        SessionToken::setToken(QString::fromLatin1(token), [&] { stored = true; });
         ASSERT_TRUE(waitFor([&] { return stored; }));
     }
 
@@ -124,7 +126,7 @@ TEST_F(LoginDialogTest, CodeSignInStoresTheTokenAndAnnouncesTheUser)
 
     ASSERT_TRUE(closedWith(true));
     EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-ada"_s)) << "the token is in the credential store";
-    EXPECT_EQ(CacheUtil::getToken(), u"tok-ada"_s);
+    EXPECT_EQ(SessionToken::getToken(), u"tok-ada"_s);
     EXPECT_EQ(UserUtil::current().name, u"ada"_s);
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (QStringList{u"UserChangeEvent"_s, u"TemplateUtilLoginEvent"_s}));
@@ -306,7 +308,7 @@ TEST_F(LoginDialogTest, ChinaNumbersTakeElevenDigitsOtherRegionsAny)
     ASSERT_TRUE(waitFor([&] { return util->region == u"+44"_s; }));
     typeInto(number, u"2079460000123"_s);
     EXPECT_EQ(fieldText(number), u"1380012079460000123"_s) << "no limit outside +86";
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), u"+86"_s) << "choosing a region does not store it";
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), u"+86"_s) << "choosing a region does not store it";
 
     QTest::mouseClick(content->codeInput()->sendButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return service.requestsTo(sendCode).size() == 1; }));
@@ -314,7 +316,7 @@ TEST_F(LoginDialogTest, ChinaNumbersTakeElevenDigitsOtherRegionsAny)
     EXPECT_EQ(body.value("username", ""), "1380012079460000123");
     EXPECT_EQ(body.value("region", ""), "+44");
     EXPECT_EQ(body.value("category", ""), "PHONE");
-    ASSERT_TRUE(waitFor([&] { return CacheUtil::getPhoneCountryCode() == u"+44"_s; })) << "a sent code keeps the region";
+    ASSERT_TRUE(waitFor([&] { return AppSettings::getPhoneCountryCode() == u"+44"_s; })) << "a sent code keeps the region";
     AppUtil::clear();
 }
 
@@ -388,7 +390,7 @@ TEST_F(LoginDialogTest, PasswordSignInSendsAccountAndPasswordAndKeepsTheRegion)
     ASSERT_TRUE(closedWith(true));
     EXPECT_EQ(lastBody(u"/api/v1/auth/login"_s), Json({{"username", "ada-account"}, {"password", "s3cret-pass"}}));
     EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-pwd"_s));
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), u"+44"_s) << "a password sign-in keeps the region too";
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), u"+44"_s) << "a password sign-in keeps the region too";
     EXPECT_FALSE(allStoredBytes().contains("s3cret-pass"));
 }
 
@@ -422,7 +424,7 @@ TEST_F(LoginDialogTest, ServiceEndingTheSignInOpensOneDialog)
     UserUtil::loadUser(nullptr, [&](bool) { ++answers; });
     UserUtil::loadUser(nullptr, [&](bool) { ++answers; });
     ASSERT_TRUE(waitFor([&] { return answers == 2 && layer().isShowing(DialogTag::login); }));
-    EXPECT_TRUE(CacheUtil::getToken().isEmpty());
+    EXPECT_TRUE(SessionToken::getToken().isEmpty());
     ASSERT_TRUE(waitFor([] { return topPage<LoginPage>() != nullptr; })) << "the sign-in dialog is the one on top";
     QTest::mouseClick(topPage<LoginPage>()->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !layer().isShowing(DialogTag::login); })) << "no second sign-in dialog under it";
@@ -430,7 +432,7 @@ TEST_F(LoginDialogTest, ServiceEndingTheSignInOpensOneDialog)
 
 TEST_F(LoginDialogTest, TabCaptionsSpeakTheInterfaceLanguageFromTheStart)
 {
-    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
     AppHost::install(nullptr); // as at a real start, nothing translates before the shell
     {
         AppShell shell(nullptr);
@@ -456,7 +458,7 @@ TEST_F(LoginDialogTest, AgreementLinksOpenTheServicesPagesInTheBrowser)
         QList<QUrl> opened;
     } browser;
     LaunchUtil::setLauncher(&browser);
-    ASSERT_TRUE(CacheUtil::setHost(u"https://service.example.com"_s));
+    ASSERT_TRUE(changeServiceHost(u"https://service.example.com"_s));
     LoginPage *page = open();
     ASSERT_NE(page, nullptr);
     QLabel *sentence = page->content()->agreement()->sentence();

@@ -2,15 +2,15 @@
 #include "ShellFixture.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "LocaleUtil.h"
 #include "MainPage.h"
 #include "TitleBarButtons.h"
+#include "custom/CustomTabView.h"
 #include "design/BWButton.h"
 #include "fluent/FluentTooltip.h"
-#include "custom/CustomTabView.h"
 #include "theme/AppTheme.h"
 
 #include <QTest>
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, AChangeOfLanguageReachesTheTabsAndTheTooltips)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->tooltip()->message(), u"Close"_s);
     const QPointer<FluentTooltip> before = close->tooltip();
-    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
     LocaleUtil::updateLocal();
     eventBus().fire(LanguageChangeEvent{});
     EXPECT_TRUE(waitFor([&] { return close->tooltip() != before && before.isNull(); }));

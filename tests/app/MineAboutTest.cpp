@@ -5,9 +5,9 @@
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "LaunchUtil.h"
@@ -17,6 +17,8 @@
 #include "MineContactCell.h"
 #include "MineHostChoice.h"
 #include "ScriptedPlatform.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
 #include "UserUtil.h"
@@ -129,7 +131,7 @@ TEST_F(MineAboutTest, TheMenuEntryOpensTheAboutPageWithItsVersionAndBareAgreemen
     EXPECT_TRUE(translate("hint_login_agree2").contains(u"《"_s)) << "the sign-in dialog keeps them";
 
     // The agreement pages are the service's: a named host, as in use (the fake service has an IP).
-    ASSERT_TRUE(CacheUtil::setHost(u"https://api.vellora.com"_s));
+    ASSERT_TRUE(changeServiceHost(u"https://api.vellora.com"_s));
     QTest::mouseClick(about->privacyLink(), Qt::LeftButton);
     QTest::mouseClick(about->agreementLink(), Qt::LeftButton);
     EXPECT_EQ(launcher.launched,
@@ -165,7 +167,7 @@ TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever
     clickPositive();
     ASSERT_TRUE(waitFor([] { return alertsShown() == 0; }));
 
-    ASSERT_TRUE(CacheUtil::setHost(u"http://127.0.0.1:1"_s)) << "nobody answers there";
+    ASSERT_TRUE(changeServiceHost(u"http://127.0.0.1:1"_s)) << "nobody answers there";
     QTest::mouseClick(about->updateButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([] { return toastText() == translate("dialog_net_error"); }));
     EXPECT_EQ(alertsShown(), 0) << "a failed check never says the application is current";
@@ -173,7 +175,7 @@ TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever
 
 TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesThroughTheExitQuestions)
 {
-    const QString oldService = CacheUtil::getHost();
+    const QString oldService = AppSettings::getHost();
     signIn(u"token-of-the-old-service"_s);
     MineAboutPage *about = openAbout();
     ASSERT_NE(about, nullptr);
@@ -183,8 +185,8 @@ TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesThroug
     EXPECT_EQ(topPage<BWSinglePickerDialog>(), nullptr) << "a short click opens nothing";
 
     chooseAddress(logo, 3);
-    EXPECT_EQ(CacheUtil::getHost(), MineHostChoice::addresses().at(3));
-    EXPECT_TRUE(CacheUtil::getToken().isEmpty()) << "signed out of the new address";
+    EXPECT_EQ(AppSettings::getHost(), MineHostChoice::addresses().at(3));
+    EXPECT_TRUE(SessionToken::getToken().isEmpty()) << "signed out of the new address";
     EXPECT_TRUE(currentUser().id.isEmpty()) << "and nobody shown";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(userChanges, 1) << "every screen heard of it";
@@ -195,14 +197,14 @@ TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesThroug
 TEST_F(MineAboutTest, ChoosingTheAddressInUseKeepsTheSignInAndItsUser)
 {
     const QString address = MineHostChoice::addresses().at(3);
-    ASSERT_TRUE(CacheUtil::setHost(address));
+    ASSERT_TRUE(changeServiceHost(address));
     signIn(u"token-of-this-service"_s);
     MineAboutPage *about = openAbout();
     ASSERT_NE(about, nullptr);
 
     chooseAddress(static_cast<BWCircleBorder *>(about->logo())->child(), 3);
-    EXPECT_EQ(CacheUtil::getHost(), address);
-    EXPECT_EQ(CacheUtil::getToken(), u"token-of-this-service"_s);
+    EXPECT_EQ(AppSettings::getHost(), address);
+    EXPECT_EQ(SessionToken::getToken(), u"token-of-this-service"_s);
     EXPECT_EQ(currentUser().id, u"u1"_s);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(userChanges, 0);

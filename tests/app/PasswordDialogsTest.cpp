@@ -5,7 +5,6 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "LoginCodeInput.h"

@@ -1,7 +1,7 @@
 // The list kit's cells and empty pages, clicked and read as the lists use them.
 #include "AppDataFixture.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "FakeService.h"
 #include "MainPage.h"
@@ -148,9 +148,9 @@ TEST_F(SceneListKitTest, LongTitlesAreCutToOneLineAndKeepTheSizeAndMoreButtonInT
 
 TEST_F(SceneListKitTest, SizeLineFollowsTheLengthUnit)
 {
-    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
     EXPECT_EQ(SceneGridCell(counted(), 152).findChild<UnitText *>()->text(), QStringLiteral("40*30mm"));
-    ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
+    ASSERT_TRUE(AppSettings::setUnit(UnitType::inch));
     EXPECT_EQ(SceneListCell(counted()).findChild<UnitText *>()->text(), QStringLiteral("1.57*1.18inch"));
 }
 

@@ -2,11 +2,12 @@
 // under a display. Arguments: the interface language as a system locale (en_US when none), a number
 // of seconds after which it quits by itself, and "list" to switch to the list view, or a search
 // text after "search".
-#include "CacheUtil.h"
 #include "FakeDemo.h"
 #include "FakeService.h"
+#include "LocalStorage.h"
 #include "ScenePage.h"
 #include "ShotWindow.h"
+#include "SignInEnd.h"
 #include "TokenVault.h"
 
 #include <QApplication>
@@ -26,8 +27,8 @@ int main(int argc, char **argv)
     FakeService service;
     if (!service.listen() || !scriptDemoData(service, QStringLiteral(VELLORA_SOURCE_DIR)))
         return 1;
-    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora-shot")));
-    CacheUtil::setHost(service.baseUrl());
+    LocalStorage::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora-shot")));
+    changeServiceHost(service.baseUrl());
 
     ShotWindow window(arguments.value(1, QStringLiteral("en_US")), arguments.value(2));
     auto *row = new QHBoxLayout(&window);

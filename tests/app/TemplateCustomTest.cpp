@@ -3,10 +3,11 @@
 // shows, what it hands back, what it remembers, and the label preview it draws.
 #include "DialogServiceFixture.h"
 
+#include "AppSettings.h"
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
-#include "CacheUtil.h"
+#include "CachedLists.h"
 #include "Dialogs.h"
 #include "MainLogic.h"
 #include "MainPage.h"
@@ -57,7 +58,7 @@ protected:
     {
         DialogServiceTest::SetUp();
         // Without a stored unit an English system would show inches.
-        CacheUtil::setUnit(UnitType::mm);
+        AppSettings::setUnit(UnitType::mm);
         PickUtil::setPicker(&picker);
         service.serveFile(u"/bg/card.png"_s, png(Qt::red), "image/png");
         const Json rectangles = Json::array({Json{{"id", "r40"},
@@ -199,8 +200,8 @@ TEST_F(TemplateCustomTest, CreatingRemembersTheLabelAndAdvancesTheDefaultNameOnl
     EXPECT_EQ(created->shape, u"RECTANGLE"_s);
     EXPECT_EQ(created->background_color, u"ffffffff"_s);
     EXPECT_GT(created->openedAt, 0);
-    EXPECT_EQ(CacheUtil::getTemplate().width, 60.0);
-    ASSERT_EQ(CacheUtil::readCustomTemplate().size(), 1);
+    EXPECT_EQ(AppSettings::getTemplate().width, 60.0);
+    ASSERT_EQ(CachedLists::readCustomTemplate().size(), 1);
 
     // The next opening starts from that label, with the next name.
     ASSERT_NE(open(), nullptr);
@@ -210,8 +211,8 @@ TEST_F(TemplateCustomTest, CreatingRemembersTheLabelAndAdvancesTheDefaultNameOnl
     const std::optional<TemplateBean> renamed = send();
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->title, u"   "_s);
-    ASSERT_EQ(CacheUtil::readCustomTemplate().size(), 2);
-    EXPECT_EQ(CacheUtil::readCustomTemplate().first().title, u"   "_s);
+    ASSERT_EQ(CachedLists::readCustomTemplate().size(), 2);
+    EXPECT_EQ(CachedLists::readCustomTemplate().first().title, u"   "_s);
 
     // A changed name leaves the default where it was.
     ASSERT_NE(open(), nullptr);
@@ -250,7 +251,7 @@ TEST_F(TemplateCustomTest, TheCloseButtonEndsWithoutARecordAndStoresNothing)
     tap(page->titleBar()->closeButton());
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     EXPECT_FALSE(result.result().has_value());
-    EXPECT_TRUE(CacheUtil::readCustomTemplate().isEmpty());
+    EXPECT_TRUE(CachedLists::readCustomTemplate().isEmpty());
 }
 
 TEST_F(TemplateCustomTest, LabelSettingsStartFromTheRecordAndStoreNothing)
@@ -270,12 +271,12 @@ TEST_F(TemplateCustomTest, LabelSettingsStartFromTheRecordAndStoreNothing)
     EXPECT_EQ(edited->title, u"Shelf"_s);
     EXPECT_EQ(edited->width, 40.5) << "a width shown rounded and left alone stays what it was";
     EXPECT_FALSE(CacheHelper::getObject(CacheKeys::KEY_TEMPLATE).has_value());
-    EXPECT_TRUE(CacheUtil::readCustomTemplate().isEmpty());
+    EXPECT_TRUE(CachedLists::readCustomTemplate().isEmpty());
 }
 
 TEST_F(TemplateCustomTest, InInchesTheDefaultLabelIsCreatedAtExactlyItsSize)
 {
-    CacheUtil::setUnit(UnitType::inch);
+    AppSettings::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(widthInput()->isDecimal());
     EXPECT_EQ(edit(widthInput())->text(), u"3.94"_s);
@@ -294,7 +295,7 @@ TEST_F(TemplateCustomTest, InInchesTheDefaultLabelIsCreatedAtExactlyItsSize)
 
 TEST_F(TemplateCustomTest, InInchesATypedLengthIsConvertedAndALimitIsItsExactSize)
 {
-    CacheUtil::setUnit(UnitType::inch);
+    AppSettings::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     type(widthInput(), u"1.5"_s);
     type(heightInput(), u"0.2"_s);
@@ -319,7 +320,7 @@ TEST_F(TemplateCustomTest, InInchesATypedLengthIsConvertedAndALimitIsItsExactSiz
 
 TEST_F(TemplateCustomTest, OneColumnSendsTheDefaultGapAndACircleSendsItsDiameterTwice)
 {
-    TemplateBean record = CacheUtil::getTemplate();
+    TemplateBean record = AppSettings::getTemplate();
     record.column_count = 1;
     record.column_gap = 5;
     ASSERT_NE(open(record), nullptr);
@@ -347,7 +348,7 @@ TEST_F(TemplateCustomTest, AChosenSpecificationStaysChosenWhileItsFieldsAreOnlyV
 {
     for (const UnitType unit : {UnitType::mm, UnitType::inch}) {
         SCOPED_TRACE(unit == UnitType::mm ? "millimetres" : "inches");
-        CacheUtil::setUnit(unit);
+        AppSettings::setUnit(unit);
         ASSERT_NE(open(), nullptr);
         // 40.5 mm shows as 41 (or 1.59 inch): visiting the fields must not make it a custom size.
         choose(left()->typeCell()->kindButton(), rectangle);
@@ -427,9 +428,9 @@ TEST_F(TemplateCustomTest, APickedBackgroundIsShownByNameAndTravelsWithItsBytes)
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->background, path);
     EXPECT_EQ(sent->backgroundData, bytes);
-    EXPECT_EQ(CacheUtil::getTemplate().backgroundData, bytes);
+    EXPECT_EQ(AppSettings::getTemplate().backgroundData, bytes);
     // Stored once, with the last template: the remembered one keeps only its name.
-    const QList<TemplateBean> remembered = CacheUtil::readCustomTemplate();
+    const QList<TemplateBean> remembered = CachedLists::readCustomTemplate();
     ASSERT_EQ(remembered.size(), 1);
     EXPECT_EQ(remembered.first().background, path);
     EXPECT_TRUE(remembered.first().backgroundData.isEmpty());
@@ -506,7 +507,7 @@ TEST_F(TemplateCustomTest, InputsKeepTheirRangesWhenTheFocusLeaves)
                           {UnitType::inch, u"7.9"_s, u"7.48"_s}, {UnitType::inch, QString(), u"0.39"_s}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed.toStdString() + (row.unit == UnitType::mm ? " mm" : " inch"));
-        CacheUtil::setUnit(row.unit);
+        AppSettings::setUnit(row.unit);
         ASSERT_NE(open(), nullptr);
         type(widthInput(), row.typed);
         EXPECT_EQ(edit(widthInput())->text(), row.kept);
@@ -529,7 +530,7 @@ TEST_F(TemplateCustomTest, TypingKeepsOnlyWhatAnInputAccepts)
 
     tap(page->titleBar()->closeButton());
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
-    CacheUtil::setUnit(UnitType::inch);
+    AppSettings::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     edit(widthInput())->selectAll();
     QTest::keyClicks(edit(widthInput()), u".x12345"_s);
@@ -593,7 +594,7 @@ TEST_F(TemplateCustomTest, ArrowsStepWithinTheLimitsAndTheGapTellsNobody)
     tap(left()->shapeCell()->choice(rectangle));
     EXPECT_EQ(kindShown(), u"Customize"_s);
 
-    CacheUtil::setUnit(UnitType::inch);
+    AppSettings::setUnit(UnitType::inch);
     tap(page->titleBar()->closeButton());
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     ASSERT_NE(open(), nullptr);

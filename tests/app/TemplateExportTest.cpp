@@ -2,10 +2,11 @@
 // label as PNG, JPG and a one-page PDF, checked by decoding them and by qpdf and pdfinfo.
 #include "TemplateSaveFixture.h"
 
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "JsonText.h"
 #include "PopupOpenings.h"
+#include "SessionToken.h"
 #include "TemplateFile.h"
 #include "TemplateSaveAs.h"
 #include "design/BWButton.h"
@@ -132,7 +133,7 @@ TEST_F(TemplateExportTest, SaveAsCloudMakesANewTemplateAndLeavesTheTabsRecord)
     EXPECT_EQ(finishedFor([this](auto done) { TemplateSaveAs::onSaveAsNet(*tab, done); }), false) << "signed out";
     EXPECT_TRUE(service.requests().isEmpty());
 
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     tab->tabRecord.id = QStringLiteral("cloud-1");
     EXPECT_EQ(finishedFor([this](auto done) { TemplateSaveAs::saveAsNet(*tab, QStringLiteral("Copy"), done); }), true);
     ASSERT_EQ(modifies().size(), 1);
@@ -141,7 +142,7 @@ TEST_F(TemplateExportTest, SaveAsCloudMakesANewTemplateAndLeavesTheTabsRecord)
     EXPECT_EQ(body["title"], "Copy");
     EXPECT_EQ(tab->tabRecord.id, QStringLiteral("cloud-1"));
     EXPECT_EQ(tab->tabRecord.title, QStringLiteral("Shelf/A"));
-    EXPECT_TRUE(CacheUtil::dbQueryTemplates(0).isEmpty()) << "nothing is written locally";
+    EXPECT_TRUE(CacheDBUtil::queryTemplates(0).isEmpty()) << "nothing is written locally";
 
     // Through the name input, as the menu asks: the loading view opens once the input has gone.
     PopupOpenings popups;

@@ -5,11 +5,13 @@
 // dialog on its cloud page), "openlocal" (its local page); then a number of seconds after which it
 // quits.
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "FakeEndpoints.h"
 #include "FakeService.h"
+#include "LocalStorage.h"
+#include "SessionToken.h"
 #include "ShotWindow.h"
+#include "SignInEnd.h"
 #include "TemplateFile.h"
 #include "TemplateLocalPage.h"
 #include "TemplateNetPage.h"
@@ -118,17 +120,17 @@ int main(int argc, char **argv)
         QDir().mkpath(folder);
         qputenv(name, QFile::encodeName(folder));
     }
-    CacheUtil::init(std::make_shared<ShotVault>());
+    LocalStorage::init(std::make_shared<ShotVault>());
     FakeService service;
     service.listen();
-    CacheUtil::setHost(service.baseUrl());
+    changeServiceHost(service.baseUrl());
     scriptCloud(service);
     seedLocal();
 
     const QStringList arguments = application.arguments();
     const QString which = arguments.value(1, QStringLiteral("local"));
     if (which != u"signedout")
-        CacheUtil::setToken(QStringLiteral("shot-token"));
+        SessionToken::setToken(QStringLiteral("shot-token"));
     ShotWindow window(QStringLiteral("en_US"), arguments.value(2));
 
     // The home tab's centre column: the window less its two side columns of 240.
@@ -152,6 +154,6 @@ int main(int argc, char **argv)
     }
     const int code = application.exec();
     delete page;
-    CacheUtil::close();
+    LocalStorage::close();
     return code;
 }

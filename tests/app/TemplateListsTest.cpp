@@ -7,7 +7,6 @@
 #include "AppTranslation.h"
 #include "ButtonDelegate.h"
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -20,6 +19,8 @@
 #include "SceneListCell.h"
 #include "SceneNavBar.h"
 #include "SceneNavSwitch.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "TemplateFile.h"
 #include "TemplateListSearchUtil.h"
 #include "TemplateLocalPage.h"
@@ -85,7 +86,7 @@ protected:
     {
         ShellTest::SetUp();
         ASSERT_TRUE(service.listen());
-        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+        ASSERT_TRUE(changeServiceHost(service.baseUrl()));
         scriptServiceEndpoints(service);
         qApp->installEventFilter(&toasts);
     }
@@ -276,7 +277,7 @@ TEST_F(TemplateListsTest, DeletingTheOnlyTemplateOfTheLastPageShowsThePageBefore
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.rows);
-        CacheUtil::dbDeleteTemplates();
+        CacheDBUtil::deleteTemplates();
         addLocalRows(row.rows);
         delete page;
         auto *local = showPage<TemplateLocalPage>();
@@ -477,7 +478,7 @@ TEST_F(TemplateListsTest, ASignedOutCopyOfALibraryTemplateIsNeverTakenForTheLibr
     EXPECT_EQ(logic().state().selectedIndex, 2);
     ASSERT_TRUE(MainLogic::closedTemplate(tabAt(2)->record()));
 
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     toasts.shown.clear();
     deleteThroughMenu(local, u"My shelf"_s);
     ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(translate("success_delete")); })) << toasts.shown.join(u',').toStdString();
@@ -494,7 +495,7 @@ TEST_F(TemplateListsTest, DeleteAllKeepsTemplatesSavedElsewhereAndWaitsForOpenOn
 {
     for (const bool oneOpen : {true, false}) {
         SCOPED_TRACE(oneOpen);
-        CacheUtil::dbDeleteTemplates();
+        CacheDBUtil::deleteTemplates();
         sqliteCommand(u"DELETE FROM template"_s);
         addLocalRows(2);
         QDir().mkpath(home() + u"/Documents"_s);
@@ -582,7 +583,7 @@ TEST_F(TemplateListsTest, AClickOnALocalTemplateOpensItOnceInATab)
 
 TEST_F(TemplateListsTest, CloudListAsksForItsPagesWithTheServicesQueryKeys)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     service.reply(QStringLiteral("GET"), myself,
                   cloudPage(3, {u"C1"_s, u"C2"_s, u"C3"_s, u"C4"_s, u"C5"_s, u"C6"_s, u"C7"_s, u"C8"_s}));
     auto *cloud = showPage<TemplateNetPage>();
@@ -610,7 +611,7 @@ TEST_F(TemplateListsTest, SignedOutTheCloudListAsksNothingAndOffersTheSignInThen
     ASSERT_TRUE(waitFor([&] { return qobject_cast<SceneEmptyLoginPage *>(cloud->shownList()->emptyView()) != nullptr; }));
     EXPECT_TRUE(cloudQueries().isEmpty());
 
-    CacheUtil::setToken(u"token-1"_s);
+    SessionToken::setToken(u"token-1"_s);
     eventBus().fire(UserChangeEvent{});
 
     ASSERT_TRUE(waitFor([&] { return shownTitles(cloud) == QStringList{u"Mine"_s}; }));
@@ -626,7 +627,7 @@ TEST_F(TemplateListsTest, ATemplateTheQueueUploadedTakesItsCloudIdWithoutAReload
     ASSERT_EQ(shown->title, u"T01"_s);
     TemplateBean uploaded = *shown;
     uploaded.id = u"cloud-7"_s;
-    CacheUtil::dbUpdateTemplate(shown->db_id.toLongLong(), {.netId = u"other"_s});
+    CacheDBUtil::updateTemplate(shown->db_id.toLongLong(), {.netId = u"other"_s});
 
     eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
 
@@ -636,7 +637,7 @@ TEST_F(TemplateListsTest, ATemplateTheQueueUploadedTakesItsCloudIdWithoutAReload
 
 TEST_F(TemplateListsTest, ALateReplyOfAnOlderRequestIsDropped)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     service.replyOnce(QStringLiteral("GET"), myself, cloudPage(3, {u"first"_s}));
     auto *cloud = showPage<TemplateNetPage>();
     ASSERT_TRUE(waitFor([&] { return shownTitles(cloud) == QStringList{u"first"_s}; }));

@@ -5,7 +5,6 @@
 
 #include "AppEvents.h"
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -15,6 +14,8 @@
 #include "PickUtil.h"
 #include "PopupOpenings.h"
 #include "ScriptedPlatform.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
 #include "TemplateUtil.h"
@@ -54,7 +55,7 @@ protected:
     {
         ShellTest::SetUp();
         ASSERT_TRUE(service.listen());
-        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+        ASSERT_TRUE(changeServiceHost(service.baseUrl()));
         scriptServiceEndpoints(service);
         LaunchUtil::setLauncher(&launcher);
         PickUtil::setPicker(&picker);
@@ -288,7 +289,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
 
 TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNeverOverwritesAFile)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     const auto copy = localTemplate(QStringLiteral("Shelf"), QStringLiteral("c-7"));
     localTemplate(QStringLiteral("Taken"));
     const QByteArray takenBytes = [this] {
@@ -336,7 +337,7 @@ TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNe
 // and the user is told why.
 TEST_F(TemplateMoreDialogTest, ARefusedCloudDeleteKeepsBothCopiesAndSaysSo)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/template/remove"),
                   FakeReply::envelope(nullptr, 1, QStringLiteral("busy")));
     const auto shelf = localTemplate(QStringLiteral("Shelf"), QStringLiteral("c-7"));
@@ -357,7 +358,7 @@ TEST_F(TemplateMoreDialogTest, ARefusedCloudDeleteKeepsBothCopiesAndSaysSo)
 // rename the library template.
 TEST_F(TemplateMoreDialogTest, RenameOfACopyOfALibraryTemplateLeavesTheLibraryTemplateAlone)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     TemplateBean record;
     record.title = QStringLiteral("My shelf");
     record.width = 40.0;
@@ -387,7 +388,7 @@ TEST_F(TemplateMoreDialogTest, RenameAndDeleteAreRefusedWhileTheTemplateIsOpenOr
     MainLogic::openTemplate(*open);
     // Signed in with the upload queue started on a network that never answers: the template
     // saved while signed out waits for its upload.
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     const auto waiting = localTemplate(QStringLiteral("Waiting"), {}, 0);
     TemplateUtil::init(std::make_unique<TestReachability>());
     TemplateUtil::loadData();
@@ -493,7 +494,7 @@ TEST_F(TemplateMoreDialogTest, DeleteAsksFirstThenRemovesTheCopiesItShould)
     EXPECT_TRUE(waitFor([&] { return events == QStringList{QStringLiteral("local delete")}; }));
 
     // Signed in, a cloud entry with a local copy goes in both places; a cloud-only one in the cloud.
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     const auto copy = localTemplate(QStringLiteral("Crate"), QStringLiteral("c-9"));
     choose(cloudTemplate(QStringLiteral("Crate"), QStringLiteral("c-9")), "generic_delete", {.showDownload = true});
     clickPositive();

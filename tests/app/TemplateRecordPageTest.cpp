@@ -4,8 +4,9 @@
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
+#include "CacheDBUtil.h"
 #include "DateDialogResult.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         delete page;
-        CacheUtil::setLanguage({});
+        AppSettings::setLanguage({});
         AppTranslation::takeLocale(LocaleUtil::updateLocal());
         TimeUtil::setClock({});
         DialogServiceTest::TearDown();
@@ -167,7 +168,7 @@ TEST_F(TemplateRecordPageTest, OpeningARecordOpensANewUnsavedTemplateEachTime)
         QTest::mouseClick(cells().first()->tapArea(), Qt::LeftButton);
         return MainLogic::getAllTemplates().size() == tabsBefore + 2;
     })) << "the same record again opens a second tab";
-    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(DbTemplateQuery{.record = true}), 1) << "the record stays";
+    EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(DbTemplateQuery{.record = true}), 1) << "the record stays";
     EXPECT_EQ(page->util()->records().size(), 1);
 }
 
@@ -184,14 +185,14 @@ TEST_F(TemplateRecordPageTest, DeletingSeveralWithOneFailingSaysHowManyFailed)
 
     // One of them goes behind the list's back, so deleting it fails.
     const TemplateBean gone = page->util()->records().at(1);
-    ASSERT_TRUE(CacheUtil::dbDeleteTemplate(gone.db_id, gone.db_filePath, {}, true));
+    ASSERT_TRUE(CacheDBUtil::deleteTemplate(gone.db_id, gone.db_filePath, true));
     QTest::mouseClick(page->topBar()->deleteButton(), Qt::LeftButton);
     ASSERT_NE(waitForAlert(), nullptr);
     EXPECT_EQ(alertMessage(), translate("dialog_delete_record"));
     clickPositive();
     EXPECT_TRUE(waitFor([] { return toastText() == u"1 records could not be deleted"_s; })) << toastText().toStdString();
     EXPECT_TRUE(waitFor([&] { return emptyText() == translate("empty_record"); }));
-    EXPECT_EQ(CacheUtil::dbQueryTemplates(0, DbTemplateQuery{.record = true}).size(), 0);
+    EXPECT_EQ(CacheDBUtil::queryTemplates(0, DbTemplateQuery{.record = true}).size(), 0);
 }
 
 // A new print reloads the page while the question is open, and the reload drops the choice: the
@@ -215,7 +216,7 @@ TEST_F(TemplateRecordPageTest, TheAnswerDeletesTheRecordsChosenWhenItWasAsked)
         << shownTitles().join(u' ').toStdString();
     EXPECT_TRUE(waitFor([] { return toastText() == translate("success_delete"); })) << toastText().toStdString();
     QStringList stored;
-    for (const TemplateBean &record : CacheUtil::dbQueryTemplates(0, DbTemplateQuery{.record = true}))
+    for (const TemplateBean &record : CacheDBUtil::queryTemplates(0, DbTemplateQuery{.record = true}))
         stored << record.title;
     EXPECT_EQ(stored, QStringList({u"new"_s, u"r02"_s}));
 }
@@ -288,7 +289,7 @@ TEST_F(TemplateRecordPageTest, ANewLanguageReachesTheBarsAndKeepsTheChoice)
     };
     const QString englishCheckAll = translate("generic_check_all");
 
-    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     ASSERT_NE(translate("generic_check_all"), englishCheckAll);
     eventBus().fire(LanguageChangeEvent{});

@@ -1,9 +1,9 @@
 #include "TemplateSaveFixture.h"
 
 #include "AppDataFixture.h"
-#include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "JsonText.h"
+#include "SignInEnd.h"
 
 SavingTab::SavingTab(TemplateBean record)
     : editor(CorvanaSettings{.size = QSizeF(record.width, record.height), .title = record.title})
@@ -15,7 +15,7 @@ void TemplateSaveTest::SetUp()
 {
     ShellTest::SetUp();
     ASSERT_TRUE(service.listen());
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl()));
     scriptServiceEndpoints(service);
     PickUtil::setPicker(&picker);
 }

@@ -4,10 +4,11 @@
 
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "JsonText.h"
 #include "PopupOpenings.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "TemplateFile.h"
 #include "TemplateSave.h"
 #include "TemplateUtil.h"
@@ -36,7 +37,7 @@ TEST_F(TemplateSaveTest, SignedOutSaveAddsOneRowAndTheNextSaveUpdatesIt)
 {
     SavingTab tab(label(QStringLiteral("Box")));
     ASSERT_EQ(save(tab), true);
-    const QString file = CacheUtil::dbTemplateFileDir() + QStringLiteral("/Box.vqz");
+    const QString file = CacheDBUtil::templateFileDir() + QStringLiteral("/Box.vqz");
     EXPECT_EQ(tab.path, file);
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Box|0||Box.vqz")});
     EXPECT_FALSE(tab.tabRecord.db_id.isEmpty());
@@ -50,7 +51,7 @@ TEST_F(TemplateSaveTest, SignedOutSaveAddsOneRowAndTheNextSaveUpdatesIt)
     tab.tabRecord.title = QStringLiteral("Shelf");
     ASSERT_EQ(save(tab), true);
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Box|0||Box.vqz")});
-    EXPECT_FALSE(QFile::exists(CacheUtil::dbTemplateFileDir() + QStringLiteral("/Shelf.vqz")));
+    EXPECT_FALSE(QFile::exists(CacheDBUtil::templateFileDir() + QStringLiteral("/Shelf.vqz")));
     EXPECT_EQ(TemplateFile::read(file)->title, QStringLiteral("Shelf"));
     EXPECT_TRUE(service.requests().isEmpty());
 }
@@ -59,13 +60,13 @@ TEST_F(TemplateSaveTest, ATitleWithSeparatorsStaysInTheTemplatesFolder)
 {
     SavingTab tab(label(QStringLiteral("../a/b:c")));
     ASSERT_EQ(save(tab), true);
-    EXPECT_EQ(tab.path, CacheUtil::dbTemplateFileDir() + QStringLiteral("/.._a_b_c.vqz"));
+    EXPECT_EQ(tab.path, CacheDBUtil::templateFileDir() + QStringLiteral("/.._a_b_c.vqz"));
     EXPECT_TRUE(QFile::exists(tab.path));
 }
 
 TEST_F(TemplateSaveTest, SignedInALibraryTemplateIsCopiedOnceThenStoredThenWritten)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     service.reply(post, copyPath, FakeReply::envelope(Json{{"id", "copy-7"}}));
     service.reply(post, modifyPath, FakeReply::envelope(Json{{"id", "copy-7"}}));
     TemplateBean library = label(QStringLiteral("Shelf"));
@@ -115,8 +116,8 @@ TEST_F(TemplateSaveTest, ACloudThatFailsWritesNothingLocally)
     const QList<Case> cases{
         {"service down",
          [](FakeService &, TemplateBean &) {
-             ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("http://127.0.0.1:9")));
-             CacheUtil::setToken(QStringLiteral("token-1"));
+             ASSERT_TRUE(changeServiceHost(QStringLiteral("http://127.0.0.1:9")));
+             SessionToken::setToken(QStringLiteral("token-1"));
          },
          {}},
         {"library copy refused",
@@ -136,14 +137,14 @@ TEST_F(TemplateSaveTest, ACloudThatFailsWritesNothingLocally)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         service.clearRequests();
-        ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
-        CacheUtil::setToken(QStringLiteral("token-1"));
+        ASSERT_TRUE(changeServiceHost(service.baseUrl()));
+        SessionToken::setToken(QStringLiteral("token-1"));
         TemplateBean record = label(QStringLiteral("Box"));
         c.arrange(service, record);
         SavingTab tab(record);
         EXPECT_EQ(save(tab), false);
         EXPECT_EQ(requestLog(), c.requests);
-        EXPECT_FALSE(QFile::exists(CacheUtil::dbTemplateFileDir() + QStringLiteral("/Box.vqz")));
+        EXPECT_FALSE(QFile::exists(CacheDBUtil::templateFileDir() + QStringLiteral("/Box.vqz")));
         EXPECT_EQ(rows(), QStringList());
         EXPECT_TRUE(tab.baselines.isEmpty());
         scriptServiceEndpoints(service);
@@ -152,10 +153,10 @@ TEST_F(TemplateSaveTest, ACloudThatFailsWritesNothingLocally)
 
 TEST_F(TemplateSaveTest, ATakenFileNameOffersTheTitleWithTwoAppendedAsOftenAsNeeded)
 {
-    const QString folder = CacheUtil::dbTemplateFileDir();
+    const QString folder = CacheDBUtil::templateFileDir();
     const QString other = folder + QStringLiteral("/Box.vqz");
     ASSERT_TRUE(TemplateFile::write(other, label(QStringLiteral("Box"))));
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = other, .title = QStringLiteral("Box"), .width = 40, .height = 30}),
+    ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = other, .title = QStringLiteral("Box"), .width = 40, .height = 30}),
               0);
     ASSERT_TRUE(CacheHelper::writeFile(folder + QStringLiteral("/Box(2).vqz"), QByteArray("{}")));
     EXPECT_EQ(TemplateSave::renameTitle(QStringLiteral("Box"), folder), QStringLiteral("Box(2)(2)"));
@@ -192,7 +193,7 @@ TEST_F(TemplateSaveTest, ATakenFileNameOffersTheTitleWithTwoAppendedAsOftenAsNee
 
 TEST_F(TemplateSaveTest, AFileNoRowKnowsIsNotOverwrittenWithoutAsking)
 {
-    const QString stray = CacheUtil::dbTemplateFileDir() + QStringLiteral("/Box.vqz");
+    const QString stray = CacheDBUtil::templateFileDir() + QStringLiteral("/Box.vqz");
     ASSERT_TRUE(CacheHelper::writeFile(stray, QByteArray("someone's file")));
     SavingTab tab(label(QStringLiteral("Box")));
     std::optional<bool> answer;
@@ -210,7 +211,7 @@ TEST_F(TemplateSaveTest, ATemplateWaitingInTheUploadQueueIsNotSaved)
     SavingTab tab(label(QStringLiteral("Box")));
     ASSERT_EQ(save(tab), true);
     const QByteArray before = fileBytes(tab.path);
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     TemplateUtil::init(std::make_unique<TestReachability>()); // reports nothing: the queue uploads nothing
     ASSERT_TRUE(waitFor([&] { return TemplateUtil::isWaiting(tab.tabRecord.db_id); }));
 
@@ -246,7 +247,7 @@ TEST_F(TemplateSaveTest, TheBackgroundGoesUpOnlyAsBytesAndAFailedUploadDoesNotSt
         {"a local path is never read", {}, picture, false, {QStringLiteral("presigned:cover.png")}, QString()},
         {"a web address is kept", {}, web, false, {QStringLiteral("presigned:cover.png")}, web},
     };
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         service.clearRequests();
@@ -272,7 +273,7 @@ TEST_F(TemplateSaveTest, TheBackgroundGoesUpOnlyAsBytesAndAFailedUploadDoesNotSt
 // save sends, not the metadata's.
 TEST_F(TemplateSaveTest, ACloudTemplateReopensWithTheSettingsLastSavedAndSendsThemAgain)
 {
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     service.reply(post, modifyPath, FakeReply::envelope(Json{{"id", "c-5"}}));
     const Json listed = {{"id", "c-5"},
                          {"title", "Crate"},
@@ -304,7 +305,7 @@ TEST_F(TemplateSaveTest, ACloudTemplateReopensWithTheSettingsLastSavedAndSendsTh
     expectUserSettings(sentMetadata());
 
     // Opened again from the local list, as a click there opens it.
-    const QList<TemplateBean> listedLocally = CacheUtil::dbQueryTemplates(0);
+    const QList<TemplateBean> listedLocally = CacheDBUtil::queryTemplates(0);
     ASSERT_EQ(listedLocally.size(), 1);
     const TemplateBean &reopened = listedLocally.first();
     EXPECT_EQ(reopened.column_count, 3);

@@ -4,10 +4,10 @@
 #include "DialogServiceFixture.h"
 
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "LaunchUtil.h"
 #include "MainPage.h"
+#include "SignInEnd.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
 #include "UpdateDialog.h"
@@ -112,7 +112,7 @@ TEST_F(UpdateDialogTest, VersionsCompareAsNumbersAndOnlyAnAnswerSaysTheApplicati
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         closeAll();
-        ASSERT_TRUE(CacheUtil::setHost(row.version ? service.baseUrl() : u"http://127.0.0.1:1"_s));
+        ASSERT_TRUE(changeServiceHost(row.version ? service.baseUrl() : u"http://127.0.0.1:1"_s));
         if (row.version)
             answer(QString::fromLatin1(row.version));
         bool ended = true;

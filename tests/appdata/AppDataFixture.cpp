@@ -1,9 +1,10 @@
 #include "AppDataFixture.h"
 
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
+#include "LocalStorage.h"
 #include "LocaleUtil.h"
 #include "NetClient.h"
+#include "SessionToken.h"
 #include "SignInEnd.h"
 #include "TimeUtil.h"
 
@@ -64,7 +65,7 @@ void MemoryTokenVault::write(const QString &address, const QString &token, std::
 
 std::optional<QString> MemoryTokenVault::stored() const
 {
-    const QString address = CacheUtil::tokenAddress().value_or(QString());
+    const QString address = SessionToken::tokenAddress().value_or(QString());
     return tokens.contains(address) ? std::optional<QString>(tokens.value(address)) : std::nullopt;
 }
 
@@ -97,7 +98,7 @@ void AppDataTest::SetUp()
 
 void AppDataTest::TearDown()
 {
-    CacheUtil::close();
+    LocalStorage::close();
     AppHost::install(nullptr);
     TimeUtil::setClock({});
     netClient().resetErrorThrottle();
@@ -110,13 +111,13 @@ void AppDataTest::TearDown()
 void AppDataTest::openStorage()
 {
     bool ready = false;
-    ASSERT_TRUE(CacheUtil::init(vault, [&ready] { ready = true; }));
+    ASSERT_TRUE(LocalStorage::init(vault, [&ready] { ready = true; }));
     ASSERT_TRUE(ready);
 }
 
 void AppDataTest::restartStorage()
 {
-    CacheUtil::close();
+    LocalStorage::close();
     openStorage();
 }
 

@@ -4,7 +4,9 @@
 
 #include "AppHost.h"
 #include "JsonText.h"
+#include "SessionToken.h"
 #include "SqliteDatabase.h"
+#include "TemplateBean.h"
 #include "TokenVault.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ public:
     void read(const QString &address, std::function<void(std::optional<QString>)> done) override;
     void write(const QString &address, const QString &token, std::function<void(bool)> done) override;
 
-    // The token kept for the service address in use (CacheUtil::tokenAddress).
+    // The token kept for the service address in use (SessionToken::tokenAddress).
     std::optional<QString> stored() const;
 
     QMap<QString, QString> tokens; // by service address

@@ -3,11 +3,13 @@
 // classification tree; the web addresses, the tutorial link and the start-up loads.
 #include "NetServiceFixture.h"
 
+#include "AppSettings.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
+#include "CachedLists.h"
 #include "FakeEndpoints.h"
 #include "RemoteListLoader.h"
 #include "ServiceApi.h"
+#include "SignInEnd.h"
 
 #include <QFile>
 
@@ -69,30 +71,30 @@ QList<ListCase> listCases()
 {
     return {
         {"font groups", QStringLiteral("/api/v1/font/group"), [](auto done) { AppUtil::loadFontGroups(nullptr, done); },
-         [] { return fontGroupIds(AppUtil::font_groups()); }, [] { return fontGroupIds(CacheUtil::readFontGroups()); },
+         [] { return fontGroupIds(AppUtil::font_groups()); }, [] { return fontGroupIds(CachedLists::readFontGroups()); },
          RemoteList::fontGroups, QStringLiteral("font_groups.json"), "locale", twoRecords("locale", "ru_RU", "en_US"), {}},
         {"label shapes", QStringLiteral("/api/v1/specification/shapes"), [](auto done) { AppUtil::loadShapes(nullptr, done); },
          [] { return idsOf(AppUtil::template_shapes(), &ShapeBean::code); },
-         [] { return idsOf(CacheUtil::readTemplateShapes(), &ShapeBean::code); }, RemoteList::shapes,
+         [] { return idsOf(CachedLists::readTemplateShapes(), &ShapeBean::code); }, RemoteList::shapes,
          QStringLiteral("template_shapes.json"), "code", twoRecords("code", "ROUNDED", "CIRCLE"), {}},
         {"printer models", QStringLiteral("/api/v1/device/structure"), [](auto done) { AppUtil::loadDeviceConfig(nullptr, done); },
          [] { return idsOf(AppUtil::printer_config(), &DeviceConfigBean::name); },
-         [] { return idsOf(CacheUtil::readDeviceConfig(), &DeviceConfigBean::name); }, std::nullopt,
+         [] { return idsOf(CachedLists::readDeviceConfig(), &DeviceConfigBean::name); }, std::nullopt,
          QStringLiteral("device_config.json"), "name", twoRecords("name", "P-1", "P-2"), {}},
         {"telephone regions", QStringLiteral("/api/v1/areas/countries"), [](auto done) { AppUtil::loadAllPhoneCountry(nullptr, done); },
          [] { return idsOf(AppUtil::all_phone_country(), &PhoneCountryBean::id); },
-         [] { return idsOf(CacheUtil::readAllPhoneCountry(), &PhoneCountryBean::id); }, std::nullopt,
+         [] { return idsOf(CachedLists::readAllPhoneCountry(), &PhoneCountryBean::id); }, std::nullopt,
          QStringLiteral("phone_country.json"), "id", twoRecords("id", "fr", "it"), {}},
         {"areas", QStringLiteral("/api/v1/areas/list"), [](auto done) { AppUtil::loadAllArea(nullptr, done); },
-         [] { return idsOf(AppUtil::all_area(), &AreaBean::id); }, [] { return idsOf(CacheUtil::readAllArea(), &AreaBean::id); },
+         [] { return idsOf(AppUtil::all_area(), &AreaBean::id); }, [] { return idsOf(CachedLists::readAllArea(), &AreaBean::id); },
          RemoteList::areas, QStringLiteral("area.json"), "id", twoRecords("id", "area-fr", "area-it"), {}},
         {"expression icons", QStringLiteral("/api/v1/icon/gather"), [](auto done) { AppUtil::loadIcons(nullptr, done); },
          [] { return idsOf(AppUtil::template_icons(), &IconBean::id); },
-         [] { return idsOf(CacheUtil::readTemplateIcons(), &IconBean::id); }, RemoteList::icons,
+         [] { return idsOf(CachedLists::readTemplateIcons(), &IconBean::id); }, RemoteList::icons,
          QStringLiteral("template_icons.json"), "id", twoRecords("id", "e-1", "e-2"), QStringLiteral("EXPRESSION")},
         {"symbols", QStringLiteral("/api/v1/icon/gather"), [](auto done) { AppUtil::loadSymbols(nullptr, done); },
          [] { return idsOf(AppUtil::template_symbols(), &IconBean::id); },
-         [] { return idsOf(CacheUtil::readTemplateSymbols(), &IconBean::id); }, RemoteList::symbols,
+         [] { return idsOf(CachedLists::readTemplateSymbols(), &IconBean::id); }, RemoteList::symbols,
          QStringLiteral("template_symbols.json"), "id", twoRecords("id", "s-1", "s-2"), QStringLiteral("SYMBOL")},
     };
 }
@@ -129,8 +131,8 @@ protected:
     }
 
     // Nothing listens on port 1 of the loopback: every request fails to connect.
-    void serviceDown() { ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("http://127.0.0.1:1"))); }
-    void serviceUp() { ASSERT_TRUE(CacheUtil::setHost(service.baseUrl())); }
+    void serviceDown() { ASSERT_TRUE(changeServiceHost(QStringLiteral("http://127.0.0.1:1"))); }
+    void serviceUp() { ASSERT_TRUE(changeServiceHost(service.baseUrl())); }
 };
 
 } // namespace
@@ -222,7 +224,7 @@ TEST_F(AppUtilListsTest, AListWithAnUnreadableRecordKeepsWhatWasThere)
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/font/group"), FakeReply::envelope(Json::array({Json{{"locale", "x"}}, 7})));
     run([](auto done) { AppUtil::loadFontGroups(nullptr, done); });
     EXPECT_EQ(fontGroupIds(AppUtil::font_groups()), (Ids{QStringLiteral("zh_CN"), QStringLiteral("en_US")}));
-    EXPECT_EQ(fontGroupIds(CacheUtil::readFontGroups()), (Ids{QStringLiteral("zh_CN"), QStringLiteral("en_US")}));
+    EXPECT_EQ(fontGroupIds(CachedLists::readFontGroups()), (Ids{QStringLiteral("zh_CN"), QStringLiteral("en_US")}));
     EXPECT_FALSE(AppUtil::isFresh(RemoteList::fontGroups));
 }
 
@@ -265,9 +267,9 @@ TEST_F(AppUtilListsTest, ClassificationsAskTheServiceFirst)
               assetIds(QStringLiteral("classification_structures.json"), "id"));
     EXPECT_EQ(idsOf(AppUtil::all_industry(), &ClassificationBean::id),
               (Ids{QStringLiteral("scene-retail"), QStringLiteral("scene-retail-food"), QStringLiteral("scene-logistics")}));
-    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("scene-retail-price"));
+    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("scene-retail-price"));
     EXPECT_FALSE(AppUtil::isFresh(RemoteList::classifications));
-    EXPECT_TRUE(CacheUtil::readClassifications().isEmpty());
+    EXPECT_TRUE(CachedLists::readClassifications().isEmpty());
 
     serviceUp();
     service.reply(QStringLiteral("GET"), path,
@@ -275,16 +277,16 @@ TEST_F(AppUtilListsTest, ClassificationsAskTheServiceFirst)
     run(load);
     EXPECT_EQ(idsOf(AppUtil::classification_structures(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}));
     EXPECT_EQ(idsOf(AppUtil::all_industry(), &ClassificationBean::id), Ids{QStringLiteral("S")});
-    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("S")) << "a childless first node is its own first scene";
+    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("S")) << "a childless first node is its own first scene";
     EXPECT_TRUE(AppUtil::isFresh(RemoteList::classifications));
-    EXPECT_EQ(idsOf(CacheUtil::readClassifications(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}));
+    EXPECT_EQ(idsOf(CachedLists::readClassifications(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}));
 
     service.reply(QStringLiteral("GET"), path, FakeReply::envelope(Json::array()));
     run(load);
     EXPECT_EQ(idsOf(AppUtil::classification_structures(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}))
         << "an empty answer: the cached tree";
     EXPECT_FALSE(AppUtil::isFresh(RemoteList::classifications));
-    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("S"));
+    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("S"));
 }
 
 TEST_F(AppUtilListsTest, WebAddressesKeepThePreviousDictionary)
@@ -316,7 +318,7 @@ TEST_F(AppUtilListsTest, TutorialLinkFromServiceThenCacheThenAsset)
 {
     serviceDown();
     EXPECT_EQ(loadCourse(), QStringLiteral("https://www.vellora.com/tutorial")) << "nothing cached: the asset's link";
-    EXPECT_FALSE(CacheUtil::readCourse().has_value());
+    EXPECT_FALSE(CachedLists::readCourse().has_value());
     EXPECT_EQ(host.toasts.size(), 1) << "the tutorial request shows its error";
 
     serviceUp();
@@ -326,7 +328,7 @@ TEST_F(AppUtilListsTest, TutorialLinkFromServiceThenCacheThenAsset)
     EXPECT_EQ(loadCourse(), QStringLiteral("https://example.org/learn"));
     EXPECT_EQ(service.requests().first().query, (QList<QPair<QString, QString>>{{QStringLiteral("position"), QStringLiteral("MINE")}}));
     EXPECT_EQ(AppUtil::course_mine().link, QStringLiteral("https://example.org/learn"));
-    EXPECT_EQ(CacheUtil::readCourse().value_or(CourseBean()).link, QStringLiteral("https://example.org/learn"));
+    EXPECT_EQ(CachedLists::readCourse().value_or(CourseBean()).link, QStringLiteral("https://example.org/learn"));
 
     serviceDown();
     EXPECT_EQ(loadCourse(), QStringLiteral("https://example.org/learn")) << "down: the cached link";
@@ -346,7 +348,7 @@ TEST_F(AppUtilListsTest, TutorialLinkThatIsNoObjectKeepsTheCachedLink)
         netClient().resetErrorThrottle();
         EXPECT_EQ(loadCourse(), QStringLiteral("https://example.org/learn")) << "the cached link, not an empty one";
         EXPECT_EQ(AppUtil::course_mine().link, QStringLiteral("https://example.org/learn"));
-        EXPECT_EQ(CacheUtil::readCourse().value_or(CourseBean()).link, QStringLiteral("https://example.org/learn"));
+        EXPECT_EQ(CachedLists::readCourse().value_or(CourseBean()).link, QStringLiteral("https://example.org/learn"));
         EXPECT_EQ(host.toasts, QStringList{generic}) << "the tutorial request shows its error";
     }
 }

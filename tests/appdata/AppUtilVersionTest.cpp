@@ -2,10 +2,12 @@
 // quiet check at start, the check the user asks for, the once-a-day tip and the query it sends.
 #include "NetServiceFixture.h"
 
+#include "AppSettings.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
+#include "DeviceInfo.h"
 #include "FakeEndpoints.h"
 #include "NetInterceptor.h"
+#include "SignInEnd.h"
 #include "TimeUtil.h"
 
 #include <QCoreApplication>
@@ -23,11 +25,11 @@ protected:
         NetServiceTest::SetUp();
         scriptServiceEndpoints(service);
         AppUtil::clear();
-        NetInterceptor::setStartInfo(QStringLiteral("1.2.0"), AppUtil::phoneInfo(QStringLiteral("desk"), {}, {}));
+        NetInterceptor::setStartInfo(QStringLiteral("1.2.0"), DeviceInfo::phoneInfo(QStringLiteral("desk"), {}, {}));
     }
     void TearDown() override
     {
-        NetInterceptor::setStartInfo(QString(), AppUtil::systemDeviceInfo());
+        NetInterceptor::setStartInfo(QString(), DeviceInfo::systemDeviceInfo());
         AppUtil::clear();
         NetServiceTest::TearDown();
     }
@@ -124,7 +126,7 @@ TEST_F(AppUtilVersionTest, OnlyANewerVersionIsOfferedAndTheTipOnceADay)
         EXPECT_EQ(dialog.showCurrentNotice, !row.silence);
         EXPECT_EQ(dialog.content, QStringLiteral("notes"));
     }
-    EXPECT_EQ(CacheUtil::getUpdateVersionDay(), QStringLiteral("1.31.020260302"));
+    EXPECT_EQ(AppSettings::getUpdateVersionDay(), QStringLiteral("1.31.020260302"));
 }
 
 TEST_F(AppUtilVersionTest, QuietCheckAsksForTipAndForceOnly)
@@ -150,7 +152,7 @@ TEST_F(AppUtilVersionTest, NoServiceNoDialog)
     EXPECT_TRUE(check(true, true));
     EXPECT_EQ(AppUtil::updateVersion().version, QStringLiteral("9.0.0"));
 
-    ASSERT_TRUE(CacheUtil::setHost(QStringLiteral("http://127.0.0.1:1")));
+    ASSERT_TRUE(changeServiceHost(QStringLiteral("http://127.0.0.1:1")));
     host.updateDialogs.clear();
     EXPECT_FALSE(check(true, true));
     EXPECT_EQ(lastCheck, UpdateCheck::failed);
@@ -161,7 +163,7 @@ TEST_F(AppUtilVersionTest, NoServiceNoDialog)
     EXPECT_TRUE(host.toasts.isEmpty()) << "the check shows no error toast";
     EXPECT_EQ(host.loadingShown, host.loadingHidden);
 
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl()));
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/version/latest"), FakeReply::envelope(Json::object()));
     EXPECT_FALSE(check(false, false)) << "an answer without a version offers nothing";
     EXPECT_EQ(lastCheck, UpdateCheck::none);
@@ -179,15 +181,15 @@ TEST_F(AppUtilVersionTest, StartInformationComesFromThePlatform)
     QCoreApplication::setApplicationVersion(saved);
 
     const Json device = NetInterceptor::deviceInfo();
-    EXPECT_EQ(device, AppUtil::systemDeviceInfo());
+    EXPECT_EQ(device, DeviceInfo::systemDeviceInfo());
     EXPECT_EQ(AppUtil::deviceInfo(), jsontext::encodeToString(device));
     if (!QSysInfo::machineHostName().isEmpty()) {
         EXPECT_EQ(jsontext::toQString(device.at("name")), QSysInfo::machineHostName());
     }
-    EXPECT_EQ(AppUtil::phoneInfo(QStringLiteral("pc"), QString(), QStringLiteral("Window 11")),
+    EXPECT_EQ(DeviceInfo::phoneInfo(QStringLiteral("pc"), QString(), QStringLiteral("Window 11")),
               (Json{{"name", "pc"}, {"platform", "Window 11"}}))
         << "empty values are left out, the order is name, os, platform";
-    EXPECT_EQ(jsontext::encodeToString(AppUtil::phoneInfo(QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"))),
+    EXPECT_EQ(jsontext::encodeToString(DeviceInfo::phoneInfo(QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"))),
               QStringLiteral(R"({"name":"b","os":"a","platform":"c"})"));
 }
 
@@ -207,16 +209,16 @@ TEST_F(AppUtilVersionTest, DevicePlatformIsLeftOutWhenItsVersionIsUnknown)
         {"debian", "12", "", "", ""},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(AppUtil::devicePlatform(QString::fromLatin1(row.productType), QString::fromLatin1(row.productVersion),
+        EXPECT_EQ(DeviceInfo::devicePlatform(QString::fromLatin1(row.productType), QString::fromLatin1(row.productVersion),
                                           QString::fromLatin1(row.kernelType), QString::fromLatin1(row.kernelVersion)),
                   QString::fromLatin1(row.platform))
             << row.productType << " " << row.productVersion;
 
     // A Windows computer that reports nothing: the empty object, sent as its Base64 in the header.
     NetInterceptor::setStartInfo(QStringLiteral("1.2.0"),
-                                 AppUtil::phoneInfo(QString(), QString(), AppUtil::devicePlatform(QStringLiteral("windows"), {}, {}, {})));
+                                 DeviceInfo::phoneInfo(QString(), QString(), DeviceInfo::devicePlatform(QStringLiteral("windows"), {}, {}, {})));
     EXPECT_EQ(AppUtil::deviceInfo(), QStringLiteral("{}"));
-    ASSERT_TRUE(CacheUtil::setFirst());
+    ASSERT_TRUE(AppSettings::setFirst());
     answer(QStringLiteral("1.0.0"), QStringLiteral("TIP"));
     EXPECT_FALSE(check(false, true));
     EXPECT_EQ(service.requests().last().header("x-device-info"), QByteArray("e30="));

@@ -1,8 +1,9 @@
 // The file operations of local storage on real files.
 #include "AppDataFixture.h"
 
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
+#include "CachedLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ TEST_F(AppDataTest, WriteFileReplacesWholeContentOrFailsCleanly)
 
 TEST_F(AppDataTest, RenameFileNeverOverwrites)
 {
-    const QString folder = CacheUtil::dbTemplateFileDir();
+    const QString folder = CacheDBUtil::templateFileDir();
     const QString a = folder + QStringLiteral("/a.vqz");
     const QString b = folder + QStringLiteral("/b.vqz");
     const QString c = folder + QStringLiteral("/c.vqz");
@@ -77,7 +78,7 @@ TEST_F(AppDataTest, RenameFileNeverOverwrites)
 
 TEST_F(AppDataTest, DeleteDataDirectoryEmptiesTheFolderWithoutFollowingLinks)
 {
-    const QString folder = CacheUtil::dbTemplateFileDir(true);
+    const QString folder = CacheDBUtil::templateFileDir(true);
     const QString outside = home() + QStringLiteral("/outside");
     QDir().mkpath(outside);
     put(outside + QStringLiteral("/keep.txt"), "keep");
@@ -108,7 +109,7 @@ TEST_F(AppDataTest, PathHelpers)
 
     EXPECT_EQ(CacheHelper::getFontFilePath(QStringLiteral("https://cdn.example/fonts/Noto%20Sans.ttf")),
               CacheHelper::fontsPath() + QStringLiteral("/Noto Sans.ttf"));
-    EXPECT_EQ(CacheUtil::getFontDriPath(), CacheHelper::filePath() + QStringLiteral("/fonts"));
+    EXPECT_EQ(CacheHelper::fontsPath(), CacheHelper::filePath() + QStringLiteral("/fonts"));
     const QString escaped = CacheHelper::getFontFilePath(QStringLiteral("https://cdn.example/fonts/..%2F..%2Fx.ttf"));
     EXPECT_TRUE(escaped.isEmpty() || (escaped.startsWith(CacheHelper::fontsPath() + QLatin1Char('/')) && !escaped.contains(u"..")))
         << escaped.toStdString();
@@ -125,10 +126,10 @@ TEST_F(AppDataTest, ListFilesReadAsEmptyWhenMissingOrDamaged)
         qsizetype count;
     } rows[] = {{"", 0}, {"not json at all", 0}, {R"({"code":"+86"})", 0}, {"[]", 0}, {R"([{"code":"+86"},7,{"code":"+1"}])", 2}};
     for (const auto &row : rows) {
-        put(CacheUtil::allPhoneCountry(), row.content);
-        EXPECT_EQ(CacheUtil::readAllPhoneCountry().size(), row.count) << row.content;
+        put(CachedLists::allPhoneCountry(), row.content);
+        EXPECT_EQ(CachedLists::readAllPhoneCountry().size(), row.count) << row.content;
     }
-    ASSERT_TRUE(CacheUtil::writeAllPhoneCountry({PhoneCountryBean{.zh_cn = QStringLiteral("中国"), .code = QStringLiteral("+86")}}));
-    EXPECT_EQ(contentOf(CacheUtil::allPhoneCountry()), QStringLiteral(R"([{"id":"","zh_cn":"中国","en_us":"","code":"+86"}])").toUtf8());
-    EXPECT_EQ(CacheUtil::readAllPhoneCountry()[0].zh_cn, QStringLiteral("中国"));
+    ASSERT_TRUE(CachedLists::writeAllPhoneCountry({PhoneCountryBean{.zh_cn = QStringLiteral("中国"), .code = QStringLiteral("+86")}}));
+    EXPECT_EQ(contentOf(CachedLists::allPhoneCountry()), QStringLiteral(R"([{"id":"","zh_cn":"中国","en_us":"","code":"+86"}])").toUtf8());
+    EXPECT_EQ(CachedLists::readAllPhoneCountry()[0].zh_cn, QStringLiteral("中国"));
 }

@@ -3,11 +3,11 @@
 #include "AppDataFixture.h"
 
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "ColorUtil.h"
 #include "LaunchUtil.h"
 #include "PickUtil.h"
 #include "ScriptedPlatform.h"
+#include "SignInEnd.h"
 #include "StringUtil.h"
 
 #include <QFile>
@@ -83,7 +83,7 @@ TEST_F(LaunchPickTest, OpenUrlOpensOnlyWebAddressesAndTelephoneNumbers)
 
 TEST_F(LaunchPickTest, AgreementPagesStorePageAndFolder)
 {
-    CacheUtil::setHost(QStringLiteral("https://api.example.com"));
+    changeServiceHost(QStringLiteral("https://api.example.com"));
     EXPECT_EQ(LaunchUtil::url_user_agreement(),
               QStringLiteral("https://api.example.com/api/v1/agreement/preview?locale=en_US&x-app=vellora&x-platform=DESKTOP&type=TERMS_OF_SERVICE"));
     EXPECT_EQ(LaunchUtil::url_privacy_policy(),

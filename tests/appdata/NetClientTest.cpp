@@ -3,15 +3,17 @@
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "DebugCapture.h"
 #include "DeepJson.h"
+#include "DeviceInfo.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
 #include "ServiceApi.h"
+#include "SessionToken.h"
 #include "SignInEnd.h"
 #include "TemplateListBeans.h"
 #include "TimeUtil.h"
@@ -23,7 +25,7 @@ void NetServiceTest::SetUp()
 {
     AppDataTest::SetUp();
     ASSERT_TRUE(service.listen());
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl()));
 }
 
 std::optional<qint64> NetServiceTest::getValue(const QString &path, bool showErrorToast)
@@ -44,7 +46,7 @@ std::optional<qint64> NetServiceTest::getValue(const QString &path, bool showErr
 TEST_F(NetServiceTest, ServiceHeadersInOrder)
 {
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), FakeReply::envelope(Json{{"v", 1}}));
-    CacheUtil::setToken(QStringLiteral("token-abc"));
+    SessionToken::setToken(QStringLiteral("token-abc"));
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), 1);
 
@@ -68,10 +70,10 @@ TEST_F(NetServiceTest, ServiceHeadersInOrder)
     EXPECT_LT(sent - before, 5000);
 
     // After the first run: the version and the device description follow the platform header.
-    CacheUtil::setFirst();
+    AppSettings::setFirst();
     LocaleUtil::updateLocal(QLocale(QStringLiteral("zh_TW")));
-    NetInterceptor::setStartInfo(QStringLiteral("2.1.0"), AppUtil::phoneInfo(QStringLiteral("desk"), QString(), QString()));
-    CacheUtil::signOut();
+    NetInterceptor::setStartInfo(QStringLiteral("2.1.0"), DeviceInfo::phoneInfo(QStringLiteral("desk"), QString(), QString()));
+    SessionToken::signOut();
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), 1);
     const RecordedRequest &second = service.requests().last();
     EXPECT_EQ(second.header("x-locale"), QByteArray("zh_TW"));
@@ -82,9 +84,9 @@ TEST_F(NetServiceTest, ServiceHeadersInOrder)
     EXPECT_LT(names.indexOf("x-platform"), names.indexOf("x-app-version"));
     EXPECT_LT(names.indexOf("x-app-version"), names.indexOf("x-device-info"));
 
-    EXPECT_EQ(NetInterceptor::convertData(jsontext::encodeToString(AppUtil::phoneInfo({}, {}, {}))), QStringLiteral("e30="));
+    EXPECT_EQ(NetInterceptor::convertData(jsontext::encodeToString(DeviceInfo::phoneInfo({}, {}, {}))), QStringLiteral("e30="));
     EXPECT_EQ(NetInterceptor::convertData(QString()), QString());
-    NetInterceptor::setStartInfo(QString(), AppUtil::phoneInfo({}, {}, {}));
+    NetInterceptor::setStartInfo(QString(), DeviceInfo::phoneInfo({}, {}, {}));
 }
 
 TEST_F(NetServiceTest, QueryPairsAndBodyKeepTheirOrder)
@@ -154,7 +156,7 @@ TEST_F(NetServiceTest, EnvelopeAndErrorTable)
                          "application/json"),
          std::nullopt, generic},
     };
-    CacheUtil::setToken(QStringLiteral("still-signed-in"));
+    SessionToken::setToken(QStringLiteral("still-signed-in"));
     for (const auto &row : rows) {
         service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/row"), row.reply);
         host.toasts.clear();
@@ -162,7 +164,7 @@ TEST_F(NetServiceTest, EnvelopeAndErrorTable)
         EXPECT_EQ(getValue(QStringLiteral("/api/v1/row")), row.result) << row.name;
         EXPECT_EQ(host.toasts, row.toast.isEmpty() ? QStringList() : QStringList{row.toast}) << row.name;
     }
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("still-signed-in"));
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("still-signed-in"));
     EXPECT_EQ(host.loginDialogs, 0);
 }
 
@@ -197,12 +199,12 @@ TEST_F(NetServiceTest, KickOutEndsTheSignIn)
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), kickOut);
 
     // A silent call never ends a sign-in.
-    CacheUtil::setToken(QStringLiteral("old-token"));
+    SessionToken::setToken(QStringLiteral("old-token"));
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect"), false), std::nullopt);
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("old-token"));
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("old-token"));
 
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), std::nullopt);
-    EXPECT_EQ(CacheUtil::getToken(), QString());
+    EXPECT_EQ(SessionToken::getToken(), QString());
     EXPECT_FALSE(vault->stored().has_value());
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(host.loginDialogs, 1);
@@ -242,7 +244,7 @@ TEST_F(NetServiceTest, TimeoutsAndRefusedConnectionsAreErrors)
     quick.connectTimeoutMs = 300;
     quick.receiveTimeoutMs = 300;
     netClient().setOptions(quick);
-    CacheUtil::setToken(QStringLiteral("secret-token-in-flight"));
+    SessionToken::setToken(QStringLiteral("secret-token-in-flight"));
     service.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/slow"), FakeReply::envelope(Json{{"v", 1}}).delayed(3000));
     DebugCapture log;
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/slow")), std::nullopt);
@@ -258,7 +260,7 @@ TEST_F(NetServiceTest, TimeoutsAndRefusedConnectionsAreErrors)
         ASSERT_TRUE(closed.listen());
         address = closed.baseUrl();
     } // nothing listens there any more
-    CacheUtil::setHost(address);
+    changeServiceHost(address);
     netClient().resetErrorThrottle();
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), std::nullopt);
     EXPECT_EQ(host.toasts.size(), 2);
@@ -266,15 +268,15 @@ TEST_F(NetServiceTest, TimeoutsAndRefusedConnectionsAreErrors)
 
 TEST_F(NetServiceTest, BaseAddressFollowsHostAndLocale)
 {
-    ASSERT_TRUE(CacheUtil::setHost(QString()));
+    ASSERT_TRUE(changeServiceHost(QString()));
     LocaleUtil::updateLocal(QLocale(QStringLiteral("zh_CN")));
     EXPECT_EQ(netClient().baseUrl(), NetOptions().chinaBaseUrl);
     LocaleUtil::updateLocal(QLocale(QStringLiteral("zh_TW")));
     EXPECT_EQ(netClient().baseUrl(), NetOptions().internationalBaseUrl);
     EXPECT_TRUE(netClient().baseUrl().startsWith(u"https://"));
-    EXPECT_FALSE(CacheUtil::setHost(QStringLiteral("http://service.example")));
+    EXPECT_FALSE(changeServiceHost(QStringLiteral("http://service.example")));
     EXPECT_EQ(netClient().baseUrl(), NetOptions().internationalBaseUrl);
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl() + QLatin1Char('/')));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl() + QLatin1Char('/')));
     EXPECT_EQ(netClient().baseUrl(), service.baseUrl());
 }
 

@@ -4,8 +4,9 @@
 #include "NetServiceFixture.h"
 
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "DebugCapture.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "WaitFor.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@
 
 TEST_F(NetServiceTest, GetSimpleGivesTheRawBodyWithoutServiceHeaders)
 {
-    CacheUtil::setToken(QStringLiteral("never-on-plain"));
+    SessionToken::setToken(QStringLiteral("never-on-plain"));
     const QByteArray document = R"({"schema":{"scale":3.0},"templates":[]})";
     service.serveFile(QStringLiteral("/files/label.json"), document, "application/json");
 
@@ -198,7 +199,7 @@ TEST_F(NetServiceTest, SelfSignedServiceIsRefusedUnlessTrusted)
     EXPECT_EQ(*body, QStringLiteral("hello over tls"));
 
     // The service connection validates the same way.
-    ASSERT_TRUE(CacheUtil::setHost(secure.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(secure.baseUrl()));
     secure.reply(QStringLiteral("GET"), QStringLiteral("/api/v1/user/inspect"), FakeReply::envelope(Json{{"v", 9}}));
     EXPECT_EQ(getValue(QStringLiteral("/api/v1/user/inspect")), 9);
     netClient().setOptions(NetOptions());

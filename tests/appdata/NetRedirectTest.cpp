@@ -4,10 +4,10 @@
 // address rule.
 #include "NetServiceFixture.h"
 
-#include "CacheUtil.h"
 #include "DebugCapture.h"
 #include "FakeEndpoints.h"
 #include "RequestUploadClient.h"
+#include "SessionToken.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
         NetServiceTest::SetUp();
         ASSERT_TRUE(elsewhere.listen());
         elsewhere.setFallback(FakeReply::envelope(Json{{"v", 7}}));
-        CacheUtil::setToken(QStringLiteral("secret-token"));
+        SessionToken::setToken(QStringLiteral("secret-token"));
     }
 
     std::optional<qint64> postValue(const QString &path)

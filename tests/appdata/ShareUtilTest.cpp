@@ -86,7 +86,7 @@ TEST_F(ShareUtilTest, PushOpensOnce)
     ShareUtil::push();
     ShareUtil::push();
     EXPECT_EQ(host.openedTemplates.size(), 1);
-    EXPECT_EQ(ShareUtil::db_template_fileName(QStringLiteral("shelf")), QStringLiteral("shelf.vqz"));
+    EXPECT_EQ(TemplateFile::fileName(QStringLiteral("shelf")), QStringLiteral("shelf.vqz"));
 }
 
 TEST_F(ShareUtilTest, OutsideFileKeepsNoLocalPicturePath)

@@ -217,7 +217,7 @@ TEST(TemplateBeanTest, FileNamesOfHostileTitles)
         {"..", "...vqz"},       {"", ".vqz"},                               {"line\nbreak", "line_break.vqz"},
     };
     for (const auto &row : rows) {
-        EXPECT_EQ(ShareUtil::db_template_fileName(QString::fromUtf8(row.title)), QLatin1String(row.name)) << row.title;
+        EXPECT_EQ(TemplateFile::fileName(QString::fromUtf8(row.title)), QLatin1String(row.name)) << row.title;
         EXPECT_EQ(TemplateFile::pathIn(QStringLiteral("/f"), QString::fromUtf8(row.title)),
                   QStringLiteral("/f/") + QLatin1String(row.name));
     }

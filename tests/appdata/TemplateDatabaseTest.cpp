@@ -3,7 +3,6 @@
 
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "ShareUtil.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
@@ -30,16 +29,16 @@ protected:
     qint64 save(const QString &title, double width = 40.0, double height = 30.0, std::optional<qint64> timestamp = {},
                 bool record = false)
     {
-        const QString path = CacheUtil::dbTemplateFilePath(title, record);
+        const QString path = CacheDBUtil::templateFilePath(title, record);
         EXPECT_TRUE(TemplateFile::write(path, TemplateBean{.title = title, .width = width, .height = height}));
-        return CacheUtil::dbInsertTemplate(
+        return CacheDBUtil::insertTemplate(
             {.filePath = path, .title = title, .width = width, .height = height, .record = record, .timestamp = timestamp});
     }
 
     QStringList titles(const DbTemplateQuery &query = {}, qint64 offset = 0)
     {
         QStringList result;
-        for (const TemplateBean &bean : CacheUtil::dbQueryTemplates(offset, query))
+        for (const TemplateBean &bean : CacheDBUtil::queryTemplates(offset, query))
             result.append(bean.title);
         return result;
     }
@@ -50,7 +49,7 @@ protected:
 TEST_F(TemplateDatabaseTest, SchemaSeenFromOutside)
 {
     EXPECT_FALSE(QFile::exists(CacheDBUtil::databasePath())) << "the file is opened at the first query";
-    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(), 1);
+    EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(), 1);
     EXPECT_EQ(sqliteCommand(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
     const QString columns = QStringLiteral(
         "0|id|INTEGER|1\n1|title|TEXT|1\n2|fileDir|TEXT|1\n3|fileName|TEXT|1\n4|fileInternal|INTEGER|1\n5|timestamp|INTEGER|1\n"
@@ -73,7 +72,7 @@ TEST_F(TemplateDatabaseTest, RowsCrossBetweenTheApplicationAndTheSqlite3Command)
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT id, title, fileName, fileInternal, timestamp, width, height, saveNet, "
                                      "saveNetErrorTimes, quote(netId) FROM template")),
               QStringLiteral("%1|Shelf|Shelf.vqz|1|%2|50.0|30.0|0|0|''").arg(id).arg(utc(2026, 3, 5, 10).toMSecsSinceEpoch()));
-    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT fileDir FROM template")), CacheUtil::dbTemplateFileDir());
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT fileDir FROM template")), CacheDBUtil::templateFileDir());
 
     const QString outside = home() + QStringLiteral("/outside.vqz");
     ASSERT_TRUE(TemplateFile::write(outside, TemplateBean{.title = QStringLiteral("From file"), .description = QStringLiteral("d")}));
@@ -82,7 +81,7 @@ TEST_F(TemplateDatabaseTest, RowsCrossBetweenTheApplicationAndTheSqlite3Command)
                                      "10.0, 20.0, 2, 0, 'n-1')")
                           .arg(home())),
               QString());
-    const QList<TemplateBean> listed = CacheUtil::dbQueryTemplates(0);
+    const QList<TemplateBean> listed = CacheDBUtil::queryTemplates(0);
     ASSERT_EQ(listed.size(), 2);
     EXPECT_EQ(listed[0].title, QStringLiteral("Typed in")) << "newest first, and the row's title wins";
     EXPECT_EQ(listed[0].description, QStringLiteral("d"));
@@ -127,7 +126,7 @@ TEST_F(TemplateDatabaseTest, TitleFilterAndDayRange)
     for (const auto &row : rows) {
         const DbTemplateQuery query{.title = QString::fromUtf8(row.title), .timestamp_start = row.start, .timestamp_end = row.end};
         EXPECT_EQ(titles(query), row.expected) << row.title;
-        EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(query), 1) << row.title;
+        EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(query), 1) << row.title;
     }
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT count(*) FROM template")), QStringLiteral("7")) << "the quote was only data";
 }
@@ -162,22 +161,22 @@ TEST_F(TemplateDatabaseTest, DayRangeFollowsTheLocalDayAcrossClockChanges)
 
 TEST_F(TemplateDatabaseTest, PagesOfEightNewestFirst)
 {
-    EXPECT_TRUE(CacheUtil::dbQueryTemplates(0).isEmpty());
-    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(), 1) << "an empty table has one page";
+    EXPECT_TRUE(CacheDBUtil::queryTemplates(0).isEmpty());
+    EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(), 1) << "an empty table has one page";
     for (int i = 1; i <= 8; ++i)
         save(QStringLiteral("t%1").arg(i), 10, 10, i);
-    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(), 1);
+    EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(), 1);
     save(QStringLiteral("t9"), 10, 10, 9);
-    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage(), 2);
+    EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(), 2);
     EXPECT_EQ(titles({}, 0).first(), QStringLiteral("t9"));
     EXPECT_EQ(titles({}, 0).size(), 8);
     EXPECT_EQ(titles({}, 8), QStringList{QStringLiteral("t1")});
-    EXPECT_EQ(CacheUtil::dbQueryTemplateTotalPage({.record = true}), 1) << "the other table is separate";
+    EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage({.record = true}), 1) << "the other table is separate";
     save(QStringLiteral("printed"), 10, 10, 1, true);
-    const QList<TemplateBean> records = CacheUtil::dbQueryTemplates(0, {.record = true});
+    const QList<TemplateBean> records = CacheDBUtil::queryTemplates(0, {.record = true});
     ASSERT_EQ(records.size(), 1);
     EXPECT_TRUE(records[0].printRecord);
-    EXPECT_EQ(records[0].db_filePath, CacheUtil::dbTemplateFileDir(true) + QStringLiteral("/printed.vqz"));
+    EXPECT_EQ(records[0].db_filePath, CacheDBUtil::templateFileDir(true) + QStringLiteral("/printed.vqz"));
 }
 
 TEST_F(TemplateDatabaseTest, UpdateMovesTheRowUpAndUploadStateComesFromTheRow)
@@ -185,40 +184,40 @@ TEST_F(TemplateDatabaseTest, UpdateMovesTheRowUpAndUploadStateComesFromTheRow)
     const qint64 first = save(QStringLiteral("first"), 10, 10, 1);
     save(QStringLiteral("second"), 10, 10, 2);
     TimeUtil::setClock([] { return utc(2026, 3, 5); });
-    EXPECT_EQ(CacheUtil::dbUpdateTemplate(first, {.saveNet = 2, .netId = QStringLiteral("cloud-1")}), 1);
+    EXPECT_EQ(CacheDBUtil::updateTemplate(first, {.saveNet = 2, .netId = QStringLiteral("cloud-1")}), 1);
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT saveNet, netId, timestamp FROM template WHERE id = %1").arg(first)),
               QStringLiteral("2|cloud-1|%1").arg(utc(2026, 3, 5).toMSecsSinceEpoch()));
-    EXPECT_EQ(CacheUtil::dbUpdateTemplate(999, {.width = 1.0}), 0);
+    EXPECT_EQ(CacheDBUtil::updateTemplate(999, {.width = 1.0}), 0);
 
     // The file says uploaded; the row, reset by a save while signed out, says pending.
-    const QString path = CacheUtil::dbTemplateFilePath(QStringLiteral("first"));
+    const QString path = CacheDBUtil::templateFilePath(QStringLiteral("first"));
     ASSERT_TRUE(TemplateFile::write(path, TemplateBean{.db_saveNet = 2, .title = QStringLiteral("first")}));
-    EXPECT_EQ(CacheUtil::dbUpdateTemplate(first, {.saveNet = 0, .saveNetErrorTimes = 1}), 1);
-    const std::optional<TemplateBean> one = CacheUtil::dbQueryOneTemplate(QString(), QString::number(first));
+    EXPECT_EQ(CacheDBUtil::updateTemplate(first, {.saveNet = 0, .saveNetErrorTimes = 1}), 1);
+    const std::optional<TemplateBean> one = CacheDBUtil::queryOneTemplate(QString(), QString::number(first));
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ(one->db_saveNet, 0);
     EXPECT_EQ(one->db_saveNetErrorTimes, 1);
     const QList<TemplateBean> pending = CacheDBUtil::querySaveNetTemplates();
     EXPECT_EQ(pending.size(), 2);
 
-    EXPECT_EQ(CacheUtil::dbQueryOneTemplate(QStringLiteral("cloud-1"))->title, QStringLiteral("first"));
-    EXPECT_FALSE(CacheUtil::dbQueryOneTemplate(QStringLiteral("cloud-1"), QStringLiteral("abc")).has_value())
+    EXPECT_EQ(CacheDBUtil::queryOneTemplate(QStringLiteral("cloud-1"))->title, QStringLiteral("first"));
+    EXPECT_FALSE(CacheDBUtil::queryOneTemplate(QStringLiteral("cloud-1"), QStringLiteral("abc")).has_value())
         << "a non-numeric row id looks for row 0";
-    EXPECT_FALSE(CacheUtil::dbQueryOneTemplate(QString()).has_value());
+    EXPECT_FALSE(CacheDBUtil::queryOneTemplate(QString()).has_value());
     const std::optional<TemplateBean> byFile =
-        CacheDBUtil::queryOneTemplateFile(CacheUtil::dbTemplateFileDir(), true, QStringLiteral("second.vqz"));
+        CacheDBUtil::queryOneTemplateFile(CacheDBUtil::templateFileDir(), true, QStringLiteral("second.vqz"));
     ASSERT_TRUE(byFile.has_value());
     EXPECT_EQ(byFile->title, QStringLiteral("second"));
-    EXPECT_FALSE(CacheDBUtil::queryOneTemplateFile(CacheUtil::dbTemplateFileDir(), false, QStringLiteral("second.vqz")).has_value());
-    CacheUtil::dbInsertTemplate({.filePath = CacheUtil::dbTemplateFilePath(QStringLiteral("second")), .title = QStringLiteral("twin")});
-    EXPECT_FALSE(CacheDBUtil::queryOneTemplateFile(CacheUtil::dbTemplateFileDir(), true, QStringLiteral("second.vqz")).has_value())
+    EXPECT_FALSE(CacheDBUtil::queryOneTemplateFile(CacheDBUtil::templateFileDir(), false, QStringLiteral("second.vqz")).has_value());
+    CacheDBUtil::insertTemplate({.filePath = CacheDBUtil::templateFilePath(QStringLiteral("second")), .title = QStringLiteral("twin")});
+    EXPECT_FALSE(CacheDBUtil::queryOneTemplateFile(CacheDBUtil::templateFileDir(), true, QStringLiteral("second.vqz")).has_value())
         << "two rows for one file: none";
 
-    EXPECT_TRUE(CacheUtil::findFileDirName(CacheUtil::dbTemplateFileDir(), QStringLiteral("second.vqz")));
-    EXPECT_FALSE(CacheUtil::findFileDirName(CacheUtil::dbTemplateFileDir(), QStringLiteral("third.vqz")));
-    EXPECT_FALSE(CacheUtil::findFileDirName(QString(), QStringLiteral("second.vqz")));
-    EXPECT_FALSE(CacheUtil::findFileDirName(CacheUtil::dbTemplateFileDir(), QStringLiteral("../template/second.vqz")));
+    EXPECT_TRUE(TemplateFile::findFileDirName(CacheDBUtil::templateFileDir(), QStringLiteral("second.vqz")));
+    EXPECT_FALSE(TemplateFile::findFileDirName(CacheDBUtil::templateFileDir(), QStringLiteral("third.vqz")));
+    EXPECT_FALSE(TemplateFile::findFileDirName(QString(), QStringLiteral("second.vqz")));
+    EXPECT_FALSE(TemplateFile::findFileDirName(CacheDBUtil::templateFileDir(), QStringLiteral("../template/second.vqz")));
 }
 
 TEST(TemplateRowTest, TextJsonEqualityAndHash)
@@ -247,11 +246,11 @@ TEST_F(TemplateDatabaseTest, BrokenFilesMarkOnlyTheirOwnRecord)
     save(QStringLiteral("gone"), 41, 42, 2);
     save(QStringLiteral("garbage"), 10, 10, 1);
     save(QStringLiteral("bad base64"), 10, 10, 0);
-    QFile::remove(CacheUtil::dbTemplateFilePath(QStringLiteral("gone")));
-    CacheHelper::writeFile(CacheUtil::dbTemplateFilePath(QStringLiteral("garbage")), QStringLiteral("{not json"));
-    CacheHelper::writeFile(CacheUtil::dbTemplateFilePath(QStringLiteral("bad base64")), QStringLiteral(R"({"printDataString":"**"})"));
+    QFile::remove(CacheDBUtil::templateFilePath(QStringLiteral("gone")));
+    CacheHelper::writeFile(CacheDBUtil::templateFilePath(QStringLiteral("garbage")), QStringLiteral("{not json"));
+    CacheHelper::writeFile(CacheDBUtil::templateFilePath(QStringLiteral("bad base64")), QStringLiteral(R"({"printDataString":"**"})"));
 
-    const QList<TemplateBean> listed = CacheUtil::dbQueryTemplates(0);
+    const QList<TemplateBean> listed = CacheDBUtil::queryTemplates(0);
     ASSERT_EQ(listed.size(), 4);
     EXPECT_FALSE(listed[0].localFileError);
     EXPECT_TRUE(listed[1].localFileError);
@@ -270,35 +269,35 @@ TEST_F(TemplateDatabaseTest, RenameChecksTheRowAndNeverOverwrites)
 {
     const qint64 shelf = save(QStringLiteral("Shelf"));
     save(QStringLiteral("Taken"));
-    const QString shelfPath = CacheUtil::dbTemplateFilePath(QStringLiteral("Shelf"));
-    const QString takenPath = CacheUtil::dbTemplateFilePath(QStringLiteral("Taken"));
+    const QString shelfPath = CacheDBUtil::templateFilePath(QStringLiteral("Shelf"));
+    const QString takenPath = CacheDBUtil::templateFilePath(QStringLiteral("Taken"));
     const QByteArray takenBytes = [&] {
         QFile file(takenPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     const QString id = QString::number(shelf);
 
-    EXPECT_EQ(CacheUtil::dbUpdateTemplateTitle(id, shelfPath, QStringLiteral("Taken")), -1);
+    EXPECT_EQ(CacheDBUtil::updateTemplateTitle(id, shelfPath, QStringLiteral("Taken")), -1);
     EXPECT_TRUE(QFile::exists(shelfPath));
     QFile taken(takenPath);
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll(), takenBytes);
-    EXPECT_EQ(CacheUtil::dbUpdateTemplateTitle(QString(), shelfPath, QStringLiteral("New")), -1);
-    EXPECT_EQ(CacheUtil::dbUpdateTemplateTitle(QStringLiteral("999"), shelfPath, QStringLiteral("New")), -1);
+    EXPECT_EQ(CacheDBUtil::updateTemplateTitle(QString(), shelfPath, QStringLiteral("New")), -1);
+    EXPECT_EQ(CacheDBUtil::updateTemplateTitle(QStringLiteral("999"), shelfPath, QStringLiteral("New")), -1);
     EXPECT_TRUE(QFile::exists(shelfPath)) << "a missing row moves nothing";
-    EXPECT_EQ(CacheUtil::dbUpdateTemplateTitle(id, takenPath, QStringLiteral("New")), -1) << "the row names another file";
+    EXPECT_EQ(CacheDBUtil::updateTemplateTitle(id, takenPath, QStringLiteral("New")), -1) << "the row names another file";
     EXPECT_TRUE(QFile::exists(takenPath));
 
-    EXPECT_EQ(CacheUtil::dbUpdateTemplateTitle(id, shelfPath, QStringLiteral("../Shelf/2")), 1);
-    const QString renamed = CacheUtil::dbTemplateFileDir() + QStringLiteral("/.._Shelf_2.vqz");
+    EXPECT_EQ(CacheDBUtil::updateTemplateTitle(id, shelfPath, QStringLiteral("../Shelf/2")), 1);
+    const QString renamed = CacheDBUtil::templateFileDir() + QStringLiteral("/.._Shelf_2.vqz");
     EXPECT_TRUE(QFile::exists(renamed));
     EXPECT_FALSE(QFile::exists(shelfPath));
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT title, fileName FROM template WHERE id = %1").arg(shelf)),
               QStringLiteral("../Shelf/2|.._Shelf_2.vqz"));
 
     QFile::remove(renamed);
-    EXPECT_EQ(CacheUtil::dbUpdateTemplateTitle(id, renamed, QStringLiteral("Again")), -1) << "the file is missing";
-    const std::optional<TemplateBean> broken = CacheUtil::dbQueryOneTemplate(QString(), id);
+    EXPECT_EQ(CacheDBUtil::updateTemplateTitle(id, renamed, QStringLiteral("Again")), -1) << "the file is missing";
+    const std::optional<TemplateBean> broken = CacheDBUtil::queryOneTemplate(QString(), id);
     ASSERT_TRUE(broken.has_value());
     EXPECT_TRUE(broken->localFileError);
 }
@@ -306,7 +305,7 @@ TEST_F(TemplateDatabaseTest, RenameChecksTheRowAndNeverOverwrites)
 TEST_F(TemplateDatabaseTest, TitleCheckFindsTheFileASaveWrites)
 {
     save(QStringLiteral("a/b"));
-    const QString folder = CacheUtil::dbTemplateFileDir();
+    const QString folder = CacheDBUtil::templateFileDir();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("a_b.vqz")});
     const struct
     {
@@ -315,8 +314,8 @@ TEST_F(TemplateDatabaseTest, TitleCheckFindsTheFileASaveWrites)
     } rows[] = {{"a/b", true}, {"a:b", true}, {"a\\b", true}, {"a?b", true}, {"a_b", true}, {"ab", false}, {"a/b/c", false}};
     for (const auto &row : rows) {
         const QString title = QString::fromUtf8(row.title);
-        EXPECT_EQ(CacheUtil::findFileDirName(folder, ShareUtil::db_template_fileName(title)), row.taken) << row.title;
-        EXPECT_EQ(CacheUtil::dbTemplateFilePath(title), folder + QLatin1Char('/') + ShareUtil::db_template_fileName(title)) << row.title;
+        EXPECT_EQ(TemplateFile::findFileDirName(folder, TemplateFile::fileName(title)), row.taken) << row.title;
+        EXPECT_EQ(CacheDBUtil::templateFilePath(title), folder + QLatin1Char('/') + TemplateFile::fileName(title)) << row.title;
     }
 }
 
@@ -346,10 +345,10 @@ TEST_F(TemplateDatabaseTest, TitlesBecomeFileNamesThePlatformKeepsAsWritten)
     };
     for (const auto &row : rows) {
         const QString title = QString::fromUtf8(row.title);
-        EXPECT_EQ(ShareUtil::db_template_fileName(title, FileNamePlatform::windows), QString::fromUtf8(row.windows)) << row.title;
-        EXPECT_EQ(ShareUtil::db_template_fileName(title, FileNamePlatform::posix), QString::fromUtf8(row.posix)) << row.title;
+        EXPECT_EQ(TemplateFile::fileName(title, FileNamePlatform::windows), QString::fromUtf8(row.windows)) << row.title;
+        EXPECT_EQ(TemplateFile::fileName(title, FileNamePlatform::posix), QString::fromUtf8(row.posix)) << row.title;
     }
-    EXPECT_EQ(ShareUtil::db_template_fileName(u"CON"_s), QString::fromUtf8(FileNameRules::host == FileNamePlatform::windows ? "CON_.vqz" : "CON.vqz"))
+    EXPECT_EQ(TemplateFile::fileName(u"CON"_s), QString::fromUtf8(FileNameRules::host == FileNamePlatform::windows ? "CON_.vqz" : "CON.vqz"))
         << "the application follows its own platform";
 }
 
@@ -359,7 +358,7 @@ TEST_F(TemplateDatabaseTest, ARenameClashesOnlyWithAnotherFile)
 {
     save(u"Shelf"_s);
     save(u"Box"_s);
-    const QString folder = CacheUtil::dbTemplateFileDir();
+    const QString folder = CacheDBUtil::templateFileDir();
     // What Windows answers for "SHELF.vqz": the file of "Shelf.vqz".
     QFile::copy(folder + u"/Shelf.vqz"_s, folder + u"/SHELF.vqz"_s);
     const struct
@@ -378,7 +377,7 @@ TEST_F(TemplateDatabaseTest, ARenameClashesOnlyWithAnotherFile)
         {"Box", "", FileNamePlatform::posix, true},
     };
     for (const auto &row : rows) {
-        EXPECT_EQ(CacheUtil::titleFileTaken(folder, QString::fromUtf8(row.title), QString::fromUtf8(row.own), row.platform), row.taken)
+        EXPECT_EQ(TemplateFile::titleFileTaken(folder, QString::fromUtf8(row.title), QString::fromUtf8(row.own), row.platform), row.taken)
             << row.title << " over " << row.own << (row.platform == FileNamePlatform::windows ? " on Windows" : "");
     }
 }
@@ -390,23 +389,23 @@ TEST_F(TemplateDatabaseTest, DeleteOneAndDeleteAll)
     const QString outside = home() + QStringLiteral("/mine/outside.vqz");
     QDir().mkpath(home() + QStringLiteral("/mine"));
     ASSERT_TRUE(TemplateFile::write(outside, TemplateBean{.title = QStringLiteral("outside")}));
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = outside, .title = QStringLiteral("outside")}), 0);
+    ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = outside, .title = QStringLiteral("outside")}), 0);
     // A sibling folder whose name starts like the application's own is not inside it.
     const QString siblingDir = CacheHelper::internalPath() + QStringLiteral("-other");
     QDir().mkpath(siblingDir);
     const QString sibling = siblingDir + QStringLiteral("/sibling.vqz");
     ASSERT_TRUE(TemplateFile::write(sibling, TemplateBean{.title = QStringLiteral("sibling")}));
-    ASSERT_GT(CacheUtil::dbInsertTemplate({.filePath = sibling, .title = QStringLiteral("sibling")}), 0);
+    ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = sibling, .title = QStringLiteral("sibling")}), 0);
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT fileInternal FROM template WHERE title = 'sibling'")), QStringLiteral("1"));
 
-    const QString insidePath = CacheUtil::dbTemplateFilePath(QStringLiteral("inside"));
-    EXPECT_FALSE(CacheUtil::dbDeleteTemplate(QString(), home() + QStringLiteral("/none.vqz")));
-    EXPECT_TRUE(CacheUtil::dbDeleteTemplate(QString::number(inside), insidePath));
+    const QString insidePath = CacheDBUtil::templateFilePath(QStringLiteral("inside"));
+    EXPECT_FALSE(CacheDBUtil::deleteTemplate(QString(), home() + QStringLiteral("/none.vqz")));
+    EXPECT_TRUE(CacheDBUtil::deleteTemplate(QString::number(inside), insidePath));
     EXPECT_FALSE(QFile::exists(insidePath));
-    EXPECT_FALSE(CacheUtil::dbDeleteTemplate(QString::number(inside), insidePath)) << "already gone";
+    EXPECT_FALSE(CacheDBUtil::deleteTemplate(QString::number(inside), insidePath)) << "already gone";
 
-    CacheUtil::dbDeleteTemplates();
-    EXPECT_TRUE(QDir(CacheUtil::dbTemplateFileDir()).isEmpty());
+    CacheDBUtil::deleteTemplates();
+    EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir()).isEmpty());
     EXPECT_TRUE(QFile::exists(outside));
     EXPECT_TRUE(QFile::exists(sibling));
     EXPECT_EQ(titles(), QStringList{QStringLiteral("outside")});

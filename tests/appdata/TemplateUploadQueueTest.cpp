@@ -4,9 +4,9 @@
 
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
+#include "SessionToken.h"
 #include "SystemReachability.h"
 #include "TemplateFile.h"
 #include "TemplateUtil.h"
@@ -322,13 +322,13 @@ TEST_F(TemplateUploadQueueTest, SignOutStopsTheRunAtItsNextStep)
     service.replyOnce(post, modifyPath, modifySuccess(QStringLiteral("cloud-A")).delayed(300));
     startOnline(2);
     ASSERT_TRUE(modifiesSent(1));
-    CacheUtil::setToken(QString());
+    SessionToken::setToken(QString());
     ASSERT_TRUE(idle());
     EXPECT_EQ(uploadLog(), attempt(QStringLiteral("A")));
     EXPECT_EQ(TemplateUtil::templates().size(), 1) << "the list waits for the next sign-in";
     EXPECT_TRUE(TemplateUtil::isWaiting(QString::number(b)));
 
-    CacheUtil::setToken(QStringLiteral("token-2"));
+    SessionToken::setToken(QStringLiteral("token-2"));
     eventBus().fire(TemplateUtilLoginEvent{});
     ASSERT_TRUE(modifiesSent(2));
     ASSERT_TRUE(idle());
@@ -377,7 +377,7 @@ TEST_F(TemplateUploadQueueTest, SignInDuringARunUploadsEveryRowOnce)
 TEST_F(TemplateUploadQueueTest, NothingLoadsWhileSignedOutOrAfterDispose)
 {
     saveWaiting(QStringLiteral("A"));
-    CacheUtil::setToken(QString());
+    SessionToken::setToken(QString());
     TestReachability *reachability = startQueue();
     reachability->report(true);
     eventBus().fire(TemplateUtilLoginEvent{});
@@ -389,7 +389,7 @@ TEST_F(TemplateUploadQueueTest, NothingLoadsWhileSignedOutOrAfterDispose)
     TemplateUtil::dispose();
     EXPECT_EQ(eventBus().subscriberCount(typeid(TemplateUtilLoginEvent)), 0);
     EXPECT_FALSE(TemplateUtil::isOnline());
-    CacheUtil::setToken(QStringLiteral("token-3"));
+    SessionToken::setToken(QStringLiteral("token-3"));
     eventBus().fire(TemplateUtilLoginEvent{});
     QCoreApplication::processEvents();
     EXPECT_TRUE(TemplateUtil::templates().isEmpty());

@@ -1,9 +1,9 @@
 #include "TemplateUtilFixture.h"
 
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
+#include "SessionToken.h"
 #include "TemplateFile.h"
 #include "TemplateUtil.h"
 
@@ -11,7 +11,7 @@ void TemplateUtilTest::SetUp()
 {
     NetServiceTest::SetUp();
     scriptServiceEndpoints(service);
-    CacheUtil::setToken(QStringLiteral("token-1"));
+    SessionToken::setToken(QStringLiteral("token-1"));
     eventBus().on<TemplateUtilLocalRefreshEvent>(&listener, [this](const TemplateUtilLocalRefreshEvent &event) {
         uploadedEvents.append(event.templateRecord);
         eventOrder.append(QStringLiteral("uploaded"));

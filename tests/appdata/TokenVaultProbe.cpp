@@ -2,8 +2,9 @@
 // of the token vault: token_vault_probe SERVICE read | store TOKEN | sign-out. "read" prints the
 // token read at start, "sign-out" prints "signed out" or "refused". The folders, the session bus
 // and the service address of the run (VELLORA_SERVICE_ADDRESS) are those of the environment.
-#include "CacheUtil.h"
+#include "LocalStorage.h"
 #include "NetClient.h"
+#include "SessionToken.h"
 #include "TokenVault.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
     NetClient::makeForThisRun();
     bool opened = false;
     await([&](std::function<void()> done) {
-        opened = CacheUtil::init(std::make_shared<KeychainTokenVault>(arguments[1]), done);
+        opened = LocalStorage::init(std::make_shared<KeychainTokenVault>(arguments[1]), done);
         if (!opened)
             done();
     });
@@ -49,13 +50,13 @@ int main(int argc, char **argv)
         return 3;
     QTextStream out(stdout);
     if (command == u"read") {
-        out << CacheUtil::getToken();
+        out << SessionToken::getToken();
     } else if (command == u"store") {
-        await([&](std::function<void()> done) { CacheUtil::setToken(arguments[3], done); });
+        await([&](std::function<void()> done) { SessionToken::setToken(arguments[3], done); });
     } else if (command == u"sign-out") {
         bool signedOut = false;
         await([&](std::function<void()> done) {
-            CacheUtil::signOut([&signedOut, done](bool ok) {
+            SessionToken::signOut([&signedOut, done](bool ok) {
                 signedOut = ok;
                 done();
             });
@@ -64,6 +65,6 @@ int main(int argc, char **argv)
     } else {
         return 2;
     }
-    CacheUtil::close();
+    LocalStorage::close();
     return 0;
 }

@@ -3,8 +3,9 @@
 // started in a child process once per step, as restarts of the application).
 #include "AppDataFixture.h"
 
-#include "CacheUtil.h"
+#include "LocalStorage.h"
 #include "SecretServiceSession.h"
+#include "SessionToken.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,23 +24,23 @@ QString uniqueService()
 // Closes storage and opens it again over the credential store, as a restart of the application.
 void reopenWithKeychain(const QString &service)
 {
-    CacheUtil::close();
+    LocalStorage::close();
     bool ready = false;
-    EXPECT_TRUE(CacheUtil::init(std::make_shared<KeychainTokenVault>(service), [&ready] { ready = true; }));
+    EXPECT_TRUE(LocalStorage::init(std::make_shared<KeychainTokenVault>(service), [&ready] { ready = true; }));
     EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready; }, 20000));
 }
 
 void storeToken(const QString &token)
 {
     bool stored = false;
-    CacheUtil::setToken(token, [&stored] { stored = true; });
+    SessionToken::setToken(token, [&stored] { stored = true; });
     EXPECT_TRUE(QTest::qWaitFor([&stored] { return stored; }, 20000));
 }
 
 std::optional<bool> signOut()
 {
     std::optional<bool> signedOut;
-    CacheUtil::signOut([&signedOut](bool ok) { signedOut = ok; });
+    SessionToken::signOut([&signedOut](bool ok) { signedOut = ok; });
     EXPECT_TRUE(QTest::qWaitFor([&signedOut] { return signedOut.has_value(); }, 20000));
     return signedOut;
 }
@@ -59,20 +60,20 @@ TEST_F(AppDataTest, WithoutACredentialStoreTheTokenLastsForTheSessionOnly)
     const QString service = uniqueService();
 
     reopenWithKeychain(service);
-    EXPECT_EQ(CacheUtil::getToken(), QString()) << "nothing readable: signed out";
+    EXPECT_EQ(SessionToken::getToken(), QString()) << "nothing readable: signed out";
 
     const QString token = QStringLiteral("session-only-token-42");
     storeToken(token);
-    EXPECT_EQ(CacheUtil::getToken(), token) << "kept in memory for this session";
+    EXPECT_EQ(SessionToken::getToken(), token) << "kept in memory for this session";
     EXPECT_FALSE(holdsToken(allStoredBytes(), token));
 
     reopenWithKeychain(service);
-    EXPECT_EQ(CacheUtil::getToken(), QString()) << "never written to a file to survive a restart";
+    EXPECT_EQ(SessionToken::getToken(), QString()) << "never written to a file to survive a restart";
 
     // A sign-out cannot be refused by a store that never held the token.
     storeToken(token);
     EXPECT_EQ(signOut(), true);
-    EXPECT_EQ(CacheUtil::getToken(), QString());
+    EXPECT_EQ(SessionToken::getToken(), QString());
     qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
 }
 

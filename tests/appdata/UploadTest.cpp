@@ -2,10 +2,11 @@
 // service on the storage request, the stored address and the failures.
 #include "NetServiceFixture.h"
 
+#include "AppSettings.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "RequestUploadClient.h"
+#include "SessionToken.h"
 
 #include <QFile>
 
@@ -33,8 +34,8 @@ protected:
 
 TEST_F(UploadTest, FormFieldsInOrderWithoutServiceHeaders)
 {
-    CacheUtil::setFirst(); // version and device headers on service requests too
-    CacheUtil::setToken(QStringLiteral("secret-token"));
+    AppSettings::setFirst(); // version and device headers on service requests too
+    SessionToken::setToken(QStringLiteral("secret-token"));
     const QString address = upload([](auto done) {
         RequestUploadClient::uploadFileData(QByteArray("\x89PNG\x00\x01", 6), QStringLiteral("cover.png"), nullptr, done);
     });

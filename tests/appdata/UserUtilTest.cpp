@@ -4,12 +4,15 @@
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
+#include "LocalStorage.h"
 #include "LocaleUtil.h"
+#include "SessionToken.h"
+#include "SignInEnd.h"
 #include "UserUtil.h"
 
 namespace {
@@ -54,7 +57,7 @@ protected:
     // No address setting: the client's built-in addresses decide, as in a real installation.
     static NetOptions useBuiltIn(const QString &china, const QString &international)
     {
-        EXPECT_TRUE(CacheUtil::setHost(QString()));
+        EXPECT_TRUE(changeServiceHost(QString()));
         NetOptions builtIn;
         builtIn.chinaBaseUrl = china;
         builtIn.internationalBaseUrl = international;
@@ -87,13 +90,13 @@ TEST_F(UserUtilTest, PasswordSignInStoresTokenUserAndRegion)
     EXPECT_TRUE(passwordLogin(QStringLiteral("+44")));
 
     EXPECT_TRUE(UserUtil::isLogin());
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("tok-1"));
     EXPECT_EQ(vault->stored(), QStringLiteral("tok-1")) << "the token goes to the credential store";
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44")) << "kept though the request did not carry it";
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+44")) << "kept though the request did not carry it";
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
     ASSERT_EQ(currentUser().access.backend.size(), 1) << "the reply's access lists replace the user's";
     EXPECT_EQ(currentUser().access.backend[0].path, QStringLiteral("/api/v1/template/publish"));
-    const std::optional<UserBean> cached = CacheUtil::getUserData();
+    const std::optional<UserBean> cached = AppSettings::getUserData();
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->profile.nickname, QStringLiteral("Ann"));
     EXPECT_EQ(service.requestsTo(QStringLiteral("/api/v1/auth/login")).first().body, QByteArray(R"({"username":"ann","password":"pw"})"));
@@ -104,8 +107,8 @@ TEST_F(UserUtilTest, RefusedSignInsStoreNothing)
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("")));
     EXPECT_FALSE(passwordLogin());
     EXPECT_FALSE(UserUtil::isLogin());
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
-    EXPECT_FALSE(CacheUtil::getUserData());
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+86"));
+    EXPECT_FALSE(AppSettings::getUserData());
     EXPECT_TRUE(host.toasts.isEmpty()) << "no message of its own";
 
     // A guest id left from elsewhere: an existing account is refused and the request carries it.
@@ -129,19 +132,19 @@ TEST_F(UserUtilTest, CodeSignInBindingAndResetKeepRegionOnlyForTelephones)
     EXPECT_TRUE(wait([](auto done) {
         UserUtil::login(QStringLiteral("1234"), true, true, QString(), QStringLiteral("+1"), QStringLiteral("a@b.cn"), nullptr, done);
     }));
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86")) << "e-mail code sign-in stores no region";
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("fake-token"));
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+86")) << "e-mail code sign-in stores no region";
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("fake-token"));
 
     EXPECT_TRUE(wait([](auto done) {
         UserUtil::loginThirdBind(QStringLiteral("12"), false, QStringLiteral("+852"), QStringLiteral("98765432"), nullptr, done);
     }));
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+852"));
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+852"));
 
     EXPECT_TRUE(wait([](auto done) {
         UserUtil::loginResetPwd(QStringLiteral("c"), false, QStringLiteral("abc123"), QStringLiteral("+61"), QStringLiteral("0412345678"),
                                 nullptr, done);
     }));
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+61"));
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+61"));
     EXPECT_EQ(service.requests().last().path, QStringLiteral("/api/v1/auth/reset-password"));
 }
 
@@ -184,7 +187,7 @@ TEST_F(UserUtilTest, SendCodeChecksBeforeSending)
     }
     EXPECT_EQ(host.loadingShown, host.loadingHidden);
     EXPECT_EQ(host.loadingShown, 6);
-    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+1")) << "a code sent to a telephone keeps its region";
+    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+1")) << "a code sent to a telephone keeps its region";
 
     // A refused code: false, and no message of its own.
     host.toasts.clear();
@@ -208,7 +211,7 @@ TEST_F(UserUtilTest, ProfileChangeSendsTwelveFieldsAndChangesOnlyTheGiven)
                          R"("signature":"hello","birthday":"","country_code":"","province_code":"","city_code":"","full_area_name":""})"));
     EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Anna"));
     EXPECT_EQ(currentUser().profile.gender, QStringLiteral("UNKNOWN"));
-    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Anna"));
+    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Anna"));
 
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/profile/modify"), FakeReply::envelope(nullptr, 3));
     change.nickname = QStringLiteral("Refused");
@@ -286,17 +289,17 @@ TEST_F(UserUtilTest, LoadUserRefusesAUserThatIsNoObject)
         EXPECT_EQ(host.toasts, QStringList{generic});
         EXPECT_EQ(currentUser().id, QStringLiteral("u1")) << "no empty user in its place";
         EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Ann"));
-        const std::optional<UserBean> cached = CacheUtil::getUserData();
+        const std::optional<UserBean> cached = AppSettings::getUserData();
         ASSERT_TRUE(cached);
         EXPECT_EQ(cached->id, QStringLiteral("u1")) << "the cache is not overwritten";
         EXPECT_EQ(cached->profile.nickname, QStringLiteral("Ann"));
     }
 
     // Without a cached user the caller hears of the failure and the current user stays.
-    ASSERT_TRUE(CacheUtil::setUserData(std::nullopt));
+    ASSERT_TRUE(AppSettings::setUserData(std::nullopt));
     EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
-    EXPECT_FALSE(CacheUtil::getUserData());
+    EXPECT_FALSE(AppSettings::getUserData());
 }
 
 TEST_F(UserUtilTest, SignOutWhileLoadingDoesNotBringTheUserBack)
@@ -311,7 +314,7 @@ TEST_F(UserUtilTest, SignOutWhileLoadingDoesNotBringTheUserBack)
     EXPECT_FALSE(*loaded);
     EXPECT_FALSE(UserUtil::isLogin());
     EXPECT_TRUE(currentUser().id.isEmpty());
-    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Ann")) << "the cached user stays until the next sign-in";
+    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Ann")) << "the cached user stays until the next sign-in";
 }
 
 TEST_F(UserUtilTest, ServiceEndingTheSignInResetsTheUser)
@@ -336,7 +339,7 @@ TEST_F(UserUtilTest, ProfileChangeAcceptedAfterItsScreenClosedIsKept)
     UserUtil::modifyUserProfile(change, screen.get(), [&answered](bool) { answered = true; });
     screen.reset();
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return CacheUtil::getUserData()->profile.nickname == u"Closed"; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return AppSettings::getUserData()->profile.nickname == u"Closed"; }, 10000))
         << "the service accepted it: the cache follows";
     EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Closed"));
     EXPECT_FALSE(answered) << "the closed screen hears nothing";
@@ -350,7 +353,7 @@ TEST_F(UserUtilTest, ProfileChangeAcceptedAfterItsScreenClosedIsKept)
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     EXPECT_TRUE(*result) << "the service accepted it";
     EXPECT_TRUE(currentUser().profile.nickname.isEmpty());
-    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Closed"));
+    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Closed"));
 }
 
 TEST_F(UserUtilTest, EachServiceAddressHasItsOwnSignIn)
@@ -366,18 +369,18 @@ TEST_F(UserUtilTest, EachServiceAddressHasItsOwnSignIn)
     const QString first = service.baseUrl();
 
     bool followed = false;
-    ASSERT_TRUE(CacheUtil::setHost(first, [&followed] { followed = true; })) << "the same address";
+    ASSERT_TRUE(changeServiceHost(first, [&followed] { followed = true; })) << "the same address";
     EXPECT_TRUE(followed);
     QCoreApplication::sendPostedEvents(); // delivers what the bus queued
     EXPECT_TRUE(UserUtil::isLogin());
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
     EXPECT_EQ(userChanges, 0);
 
-    ASSERT_TRUE(CacheUtil::setHost(other.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(other.baseUrl()));
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(UserUtil::isLogin());
     EXPECT_TRUE(currentUser().id.isEmpty()) << "no user shown without a token";
-    EXPECT_FALSE(CacheUtil::getUserData().has_value()) << "the other service's profile is not kept for this one";
+    EXPECT_FALSE(AppSettings::getUserData().has_value()) << "the other service's profile is not kept for this one";
     EXPECT_EQ(userChanges, 1) << "every screen hears of it";
     EXPECT_EQ(vault->tokens, (QMap<QString, QString>{{first, QStringLiteral("tok-1")}})) << "kept for the service that issued it";
     EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
@@ -390,9 +393,9 @@ TEST_F(UserUtilTest, EachServiceAddressHasItsOwnSignIn)
     ASSERT_TRUE(passwordLogin());
     EXPECT_EQ(other.requestsTo(QStringLiteral("/api/v1/auth/login")).size(), 1);
     followed = false;
-    ASSERT_TRUE(CacheUtil::setHost(first, [&followed] { followed = true; }));
+    ASSERT_TRUE(changeServiceHost(first, [&followed] { followed = true; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return followed; }, 10000));
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("tok-1"));
     EXPECT_EQ(vault->tokens.value(other.baseUrl()), QStringLiteral("tok-2"));
     EXPECT_TRUE(currentUser().id.isEmpty()) << "the other account is not shown for this service";
     QCoreApplication::sendPostedEvents();
@@ -412,7 +415,7 @@ TEST_F(UserUtilTest, ARunOnAnotherServiceAddressNeitherSendsNorEndsTheStoredSign
     scriptServiceEndpoints(demo);
     const QByteArray savedAddress = qgetenv("VELLORA_SERVICE_ADDRESS");
     const auto start = [&](const QString &address) {
-        CacheUtil::close();
+        LocalStorage::close();
         UserUtil::resetUser();
         netClient().setOptions(builtIn);
         qputenv("VELLORA_SERVICE_ADDRESS", address.toUtf8());
@@ -427,7 +430,7 @@ TEST_F(UserUtilTest, ARunOnAnotherServiceAddressNeitherSendsNorEndsTheStoredSign
     EXPECT_FALSE(demo.requests().first().header("Authorization").has_value());
 
     start(QString());
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1")) << "the next ordinary run is still signed in";
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("tok-1")) << "the next ordinary run is still signed in";
     service.clearRequests();
     EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
     EXPECT_EQ(service.requests().first().header("Authorization"), QByteArray("tok-1"));
@@ -443,7 +446,7 @@ TEST_F(UserUtilTest, ALanguageThatMovesTheBuiltInAddressMovesTheSignInWithIt)
     signIn();
     const auto switchTo = [](const QString &language) {
         // As the language page does it.
-        CacheUtil::setLanguage(language);
+        AppSettings::setLanguage(language);
         LocaleUtil::updateLocal();
         netClient().configNet();
     };
@@ -452,7 +455,7 @@ TEST_F(UserUtilTest, ALanguageThatMovesTheBuiltInAddressMovesTheSignInWithIt)
     EXPECT_FALSE(UserUtil::isLogin()) << "the token of the international service stays with it";
     EXPECT_TRUE(currentUser().id.isEmpty());
     switchTo(QStringLiteral("en_US"));
-    EXPECT_EQ(CacheUtil::getToken(), QStringLiteral("tok-1"));
+    EXPECT_EQ(SessionToken::getToken(), QStringLiteral("tok-1"));
     service.clearRequests();
     EXPECT_TRUE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
     EXPECT_EQ(service.requests().first().header("Authorization"), QByteArray("tok-1"));

@@ -3,7 +3,7 @@
 // the page each job carries is the editor's picture of the label, in that font.
 #include "PreviewFixture.h"
 
-#include "CacheUtil.h"
+#include "CacheHelper.h"
 #include "InkApart.h"
 #include "NewTemplatePage.h"
 #include "PreviewTemplateLeftBar.h"
@@ -47,7 +47,7 @@ protected:
         PreviewTest::SetUp();
         // What a download leaves in the application's fonts folder: a system font, kept under a
         // family name this computer does not know, so no other font can stand in for it.
-        const QString fonts = CacheUtil::getFontDriPath();
+        const QString fonts = CacheHelper::fontsPath();
         ASSERT_TRUE(QDir().mkpath(fonts));
         ASSERT_TRUE(QFile::copy(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s, fonts + u"/probe-mono.ttf"_s));
         PrinterUtil::setCurrentPrinter(queue);
@@ -65,7 +65,7 @@ protected:
     // A 50 x 30 mm label with a text, and when asked a serial number, in the downloaded font.
     static TemplateBean label(bool serial)
     {
-        CorvanaController writer(CorvanaSettings{.fontDirPath = CacheUtil::getFontDriPath(), .size = QSizeF(50, 30)});
+        CorvanaController writer(CorvanaSettings{.fontDirPath = CacheHelper::fontsPath(), .size = QSizeF(50, 30)});
         QList<CanvasNodePtr> nodes{std::make_shared<CvTextNode>(LvTextNode::Options{
             .node = {.canvas = {.offset = QPointF(6, 14)}}, .text = u"Wig 1234"_s, .lvFontFamily = downloadedFont()})};
         if (serial) {

@@ -7,7 +7,6 @@
 #include "AppTranslation.h"
 #include "BarcodeReadBack.h"
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
 #include "CupsPreferencesDialog.h"
 #include "EventBus.h"
 #include "GatedPixspool.h"
@@ -72,7 +71,7 @@ protected:
         PreviewTest::SetUp();
         TimeUtil::setClock([] { return QDateTime::fromMSecsSinceEpoch(printedAt); });
         // The record table exists from the database's first use.
-        CacheUtil::dbQueryTemplateTotalPage({.record = true});
+        CacheDBUtil::queryTemplateTotalPage({.record = true});
         eventBus().on<PrintRecordRefreshEvent>(window.get(), [this](const PrintRecordRefreshEvent &) { ++recordEvents; });
         record = renderedRecord();
         ASSERT_FALSE(record.printData.isEmpty());
@@ -236,7 +235,7 @@ TEST_F(PreviewTemplateTest, ARecordThatCannotBeKeptIsToldAndTheDialogClosesAllTh
         // Storage as a fresh start finds it, then broken.
         QFile::remove(CacheDBUtil::templateFileDir(true));
         restartStorage();
-        CacheUtil::dbQueryTemplateTotalPage({.record = true});
+        CacheDBUtil::queryTemplateTotalPage({.record = true});
         ASSERT_TRUE(QFileInfo(CacheDBUtil::templateFileDir(true)).isDir());
         row.breakStorage();
         PreviewTemplatePage *page = open();

@@ -1,9 +1,9 @@
 #include "PrintingFixture.h"
 
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "FakeEndpoints.h"
 #include "PrinterUtil.h"
+#include "SignInEnd.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@ void PrintingTest::SetUp()
 {
     AppDataTest::SetUp();
     ASSERT_TRUE(service.listen());
-    ASSERT_TRUE(CacheUtil::setHost(service.baseUrl()));
+    ASSERT_TRUE(changeServiceHost(service.baseUrl()));
     scriptServiceEndpoints(service);
     AppUtil::clear();
     PrinterUtil::clear();

@@ -3,10 +3,10 @@
 #include "AppShell.h"
 #include "AppUtil.h"
 #include "AppVersion.h"
-#include "CacheUtil.h"
 #include "DesktopUrlLauncher.h"
 #include "DialogFilePicker.h"
 #include "LaunchUtil.h"
+#include "LocalStorage.h"
 #include "Login1WakeLock.h"
 #include "NetClient.h"
 #include "PickUtil.h"
@@ -43,7 +43,7 @@ int runApplication(QApplication &application)
     // credential store has said whether it keeps a token.
     auto tokenKnown = std::make_shared<bool>(false);
     auto whenTokenKnown = std::make_shared<std::function<void()>>();
-    CacheUtil::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")), [tokenKnown, whenTokenKnown] {
+    LocalStorage::init(std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")), [tokenKnown, whenTokenKnown] {
         *tokenKnown = true;
         if (*whenTokenKnown)
             (*whenTokenKnown)();
@@ -72,6 +72,6 @@ int runApplication(QApplication &application)
     WakeLockUtil::setWakeLock(nullptr);
     PickUtil::setPicker(nullptr);
     LaunchUtil::setLauncher(nullptr);
-    CacheUtil::close();
+    LocalStorage::close();
     return code;
 }

@@ -4,6 +4,7 @@
 // a sign-in, and templates opened in editor tabs.
 
 #include "AppHost.h"
+#include "TemplateBean.h"
 
 class WindowAppHost : public AppHost
 {

@@ -1,10 +1,10 @@
 #include "NetException.h"
 
 #include "AppHost.h"
-#include "CacheUtil.h"
 #include "JsonText.h"
 #include "NetJsonExtension.h"
 #include "NetResponse.h"
+#include "SessionToken.h"
 #include "SignInEnd.h"
 
 namespace {
@@ -92,7 +92,7 @@ bool NetException::endsSignIn() const
 
 void NetException::showException(const NetException &error)
 {
-    const bool signedIn = !CacheUtil::getToken().isEmpty();
+    const bool signedIn = !SessionToken::getToken().isEmpty();
     if (signedIn && error.endsSignIn()) {
         endSignIn([] { AppHost::openLoginDialog(); });
         return;

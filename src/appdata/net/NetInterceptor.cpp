@@ -1,9 +1,10 @@
 #include "NetInterceptor.h"
 
-#include "AppUtil.h"
+#include "AppSettings.h"
 #include "AppVersion.h"
-#include "CacheUtil.h"
+#include "DeviceInfo.h"
 #include "LocaleUtil.h"
+#include "SessionToken.h"
 #include "TimeUtil.h"
 #include "WebRedirects.h"
 
@@ -49,7 +50,7 @@ QString NetInterceptor::appVersion()
 Json NetInterceptor::deviceInfo()
 {
     if (!startInfo().deviceInfo)
-        startInfo().deviceInfo = AppUtil::systemDeviceInfo();
+        startInfo().deviceInfo = DeviceInfo::systemDeviceInfo();
     return *startInfo().deviceInfo;
 }
 
@@ -60,13 +61,13 @@ void NetInterceptor::onRequest(QNetworkRequest &request)
     setHeader(request, "x-locale-fallback", QStringLiteral("en_US"));
     setHeader(request, "x-time", QString::number(TimeUtil::now_timestamp()));
     setHeader(request, "x-platform", QStringLiteral("DESKTOP"));
-    if (!CacheUtil::getFirst()) {
+    if (!AppSettings::getFirst()) {
         setHeader(request, "x-app-version", appVersion());
         setHeader(request, "x-device-info", convertData(jsontext::encodeToString(deviceInfo())));
     }
     // Only to the service that issued the token, even if the address moved without the sign-in.
-    const QString token = CacheUtil::getToken();
-    const std::optional<QString> issuer = CacheUtil::tokenAddress();
+    const QString token = SessionToken::getToken();
+    const std::optional<QString> issuer = SessionToken::tokenAddress();
     if (!token.isEmpty() && issuer && WebRedirects::isSameOrigin(QUrl(*issuer), request.url()))
         setHeader(request, "Authorization", token);
 }

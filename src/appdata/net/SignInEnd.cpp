@@ -1,8 +1,9 @@
 #include "SignInEnd.h"
 
 #include "AppEvents.h"
-#include "CacheUtil.h"
+#include "AppSettings.h"
 #include "EventBus.h"
+#include "SessionToken.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void endSignIn(std::function<void()> then)
 {
     resetUser();
     eventBus().fire(UserChangeEvent{}); // delivered later, when the token is already gone
-    CacheUtil::setToken(QString(), std::move(then));
+    SessionToken::setToken(QString(), std::move(then));
 }
 
 void setServiceAddressSource(std::function<QString()> source)
@@ -46,24 +47,32 @@ void setServiceAddressSource(std::function<QString()> source)
 void followServiceAddress(std::function<void()> then)
 {
     const QString address = addressSource() ? addressSource()() : QString();
-    const std::optional<QString> previous = CacheUtil::tokenAddress();
+    const std::optional<QString> previous = SessionToken::tokenAddress();
     if (previous == address) {
         if (then)
-            CacheUtil::whenTokenKnown(std::move(then));
+            SessionToken::whenTokenKnown(std::move(then));
         return;
     }
     // Storage opening takes the address's token as it finds it; nobody was shown before.
     const bool switching = previous.has_value();
-    const bool wasSignedIn = !CacheUtil::getToken().isEmpty();
+    const bool wasSignedIn = !SessionToken::getToken().isEmpty();
     if (switching && wasSignedIn) {
         resetUser();
         // The profile kept for a failed profile request belongs to the other service's account.
-        CacheUtil::setUserData(std::nullopt);
+        AppSettings::setUserData(std::nullopt);
     }
-    CacheUtil::useTokenOf(address, [switching, wasSignedIn, then = std::move(then)] {
-        if (switching && (wasSignedIn || !CacheUtil::getToken().isEmpty()))
+    SessionToken::useTokenOf(address, [switching, wasSignedIn, then = std::move(then)] {
+        if (switching && (wasSignedIn || !SessionToken::getToken().isEmpty()))
             eventBus().fire(UserChangeEvent{});
         if (then)
             then();
     });
+}
+
+bool changeServiceHost(const QString &host, std::function<void()> followed)
+{
+    if (!AppSettings::storeHost(host))
+        return false;
+    followServiceAddress(std::move(followed));
+    return true;
 }

@@ -25,3 +25,8 @@ void setServiceAddressSource(std::function<QString()> source);
 // than the one whose token is in use, the current user goes, the token kept for the new address
 // (if any) takes over, and every screen hears of it; `then` runs once that token is known.
 void followServiceAddress(std::function<void()> then = {});
+
+// Stores the service address setting (AppSettings::storeHost) and has the sign-in follow the
+// address then in effect; `followed` runs once it did. False, and nothing changed, for an address
+// the setting refuses.
+bool changeServiceHost(const QString &host, std::function<void()> followed = {});

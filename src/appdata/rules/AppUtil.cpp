@@ -1,14 +1,15 @@
 #include "AppUtil.h"
 
-#include "CacheUtil.h"
+#include "AppSettings.h"
+#include "CachedLists.h"
 #include "ContextGuard.h"
+#include "DeviceInfo.h"
 #include "NetInterceptor.h"
 #include "RemoteListLoader.h"
 #include "ServiceApi.h"
 #include "UnitUtil.h"
 
 #include <QCoreApplication>
-#include <QSysInfo>
 
 #include <array>
 #include <memory>
@@ -51,7 +52,7 @@ using remotelist::loadCacheFirst;
 
 void AppUtil::init()
 {
-    NetInterceptor::setStartInfo(QCoreApplication::applicationVersion(), systemDeviceInfo());
+    NetInterceptor::setStartInfo(QCoreApplication::applicationVersion(), DeviceInfo::systemDeviceInfo());
 }
 
 QString AppUtil::appVersion()
@@ -62,33 +63,6 @@ QString AppUtil::appVersion()
 QString AppUtil::deviceInfo()
 {
     return jsontext::encodeToString(NetInterceptor::deviceInfo());
-}
-
-Json AppUtil::phoneInfo(const QString &name, const QString &os, const QString &platform)
-{
-    Json device = Json::object();
-    if (!name.isEmpty())
-        device["name"] = jsontext::fromQString(name);
-    if (!os.isEmpty())
-        device["os"] = jsontext::fromQString(os);
-    if (!platform.isEmpty())
-        device["platform"] = jsontext::fromQString(platform);
-    return device;
-}
-
-QString AppUtil::devicePlatform(const QString &productType, const QString &productVersion, const QString &kernelType,
-                               const QString &kernelVersion)
-{
-    // The service knows Windows by "Window " and its version; other systems by their kernel.
-    if (productType == u"windows")
-        return productVersion.isEmpty() ? QString() : QStringLiteral("Window ") + productVersion;
-    return (kernelType + QLatin1Char(' ') + kernelVersion).trimmed();
-}
-
-Json AppUtil::systemDeviceInfo()
-{
-    return phoneInfo(QSysInfo::machineHostName(), QSysInfo::prettyProductName(),
-                     devicePlatform(QSysInfo::productType(), QSysInfo::productVersion(), QSysInfo::kernelType(), QSysInfo::kernelVersion()));
 }
 
 void AppUtil::loadOnceConfig(const QObject *context, Done printerModelsLoaded)
@@ -136,23 +110,23 @@ SizeBean AppUtil::defaultTemplateSize(const QSizeF &sizeMm)
 void AppUtil::loadFontGroups(const QObject *context, Done done)
 {
     loadCacheFirst<FontGroupBean>(ServiceApi::fontGroups(),
-                                  {&lists().font_groups, freshFlag(RemoteList::fontGroups), &CacheUtil::readFontGroups,
-                                   &CacheUtil::writeFontGroups, QStringLiteral("font_groups.json"), false},
+                                  {&lists().font_groups, freshFlag(RemoteList::fontGroups), &CachedLists::readFontGroups,
+                                   &CachedLists::writeFontGroups, QStringLiteral("font_groups.json"), false},
                                   guardedBy(context, std::move(done)));
 }
 
 void AppUtil::loadShapes(const QObject *context, Done done)
 {
     loadCacheFirst<ShapeBean>(ServiceApi::specificationShapes(),
-                              {&lists().template_shapes, freshFlag(RemoteList::shapes), &CacheUtil::readTemplateShapes,
-                               &CacheUtil::writeTemplateShapes, QStringLiteral("template_shapes.json"), false},
+                              {&lists().template_shapes, freshFlag(RemoteList::shapes), &CachedLists::readTemplateShapes,
+                               &CachedLists::writeTemplateShapes, QStringLiteral("template_shapes.json"), false},
                               guardedBy(context, std::move(done)));
 }
 
 void AppUtil::loadDeviceConfig(const QObject *context, Done done)
 {
     loadCacheFirst<DeviceConfigBean>(ServiceApi::deviceStructure(),
-                                     {&lists().printer_config, nullptr, &CacheUtil::readDeviceConfig, &CacheUtil::writeDeviceConfig,
+                                     {&lists().printer_config, nullptr, &CachedLists::readDeviceConfig, &CachedLists::writeDeviceConfig,
                                       QStringLiteral("device_config.json"), true},
                                      [done = guardedBy(context, std::move(done))] {
                                          QStringList names;
@@ -166,15 +140,15 @@ void AppUtil::loadDeviceConfig(const QObject *context, Done done)
 void AppUtil::loadAllPhoneCountry(const QObject *context, Done done)
 {
     loadCacheFirst<PhoneCountryBean>(ServiceApi::areaCountries(),
-                                     {&lists().all_phone_country, nullptr, &CacheUtil::readAllPhoneCountry,
-                                      &CacheUtil::writeAllPhoneCountry, QStringLiteral("phone_country.json"), true},
+                                     {&lists().all_phone_country, nullptr, &CachedLists::readAllPhoneCountry,
+                                      &CachedLists::writeAllPhoneCountry, QStringLiteral("phone_country.json"), true},
                                      guardedBy(context, std::move(done)));
 }
 
 void AppUtil::loadAllArea(const QObject *context, Done done)
 {
     loadCacheFirst<AreaBean>(ServiceApi::areaList(),
-                             {&lists().all_area, freshFlag(RemoteList::areas), &CacheUtil::readAllArea, &CacheUtil::writeAllArea,
+                             {&lists().all_area, freshFlag(RemoteList::areas), &CachedLists::readAllArea, &CachedLists::writeAllArea,
                               QStringLiteral("area.json"), true},
                              guardedBy(context, std::move(done)));
 }
@@ -182,16 +156,16 @@ void AppUtil::loadAllArea(const QObject *context, Done done)
 void AppUtil::loadIcons(const QObject *context, Done done)
 {
     loadCacheFirst<IconBean>(ServiceApi::iconGather(QStringLiteral("EXPRESSION")),
-                             {&lists().template_icons, freshFlag(RemoteList::icons), &CacheUtil::readTemplateIcons,
-                              &CacheUtil::writeTemplateIcons, QStringLiteral("template_icons.json"), false},
+                             {&lists().template_icons, freshFlag(RemoteList::icons), &CachedLists::readTemplateIcons,
+                              &CachedLists::writeTemplateIcons, QStringLiteral("template_icons.json"), false},
                              guardedBy(context, std::move(done)));
 }
 
 void AppUtil::loadSymbols(const QObject *context, Done done)
 {
     loadCacheFirst<IconBean>(ServiceApi::iconGather(QStringLiteral("SYMBOL")),
-                             {&lists().template_symbols, freshFlag(RemoteList::symbols), &CacheUtil::readTemplateSymbols,
-                              &CacheUtil::writeTemplateSymbols, QStringLiteral("template_symbols.json"), false},
+                             {&lists().template_symbols, freshFlag(RemoteList::symbols), &CachedLists::readTemplateSymbols,
+                              &CachedLists::writeTemplateSymbols, QStringLiteral("template_symbols.json"), false},
                              guardedBy(context, std::move(done)));
 }
 
@@ -205,14 +179,14 @@ void AppUtil::loadClassifications(const QObject *context, Done done)
             if (answer && !answer->isEmpty()) {
                 tree = *answer;
                 *freshFlag(RemoteList::classifications) = true;
-                CacheUtil::writeClassifications(tree);
+                CachedLists::writeClassifications(tree);
             } else {
-                tree = remotelist::cachedOrAsset<ClassificationBean>(&CacheUtil::readClassifications,
+                tree = remotelist::cachedOrAsset<ClassificationBean>(&CachedLists::readClassifications,
                                                                      QStringLiteral("classification_structures.json"));
             }
             lists().all_industry = industriesOf(tree);
             if (const std::optional<QString> first = firstSceneId(tree))
-                CacheUtil::setSceneFirst(*first);
+                AppSettings::setSceneFirst(*first);
             done();
         });
 }
@@ -237,8 +211,8 @@ void AppUtil::loadCourse(const QObject *context, std::function<void(CourseBean)>
                                      CourseBean course;
                                      if (answer) {
                                          course = *answer;
-                                         CacheUtil::writeCourse(course);
-                                     } else if (std::optional<CourseBean> cached = CacheUtil::readCourse()) {
+                                         CachedLists::writeCourse(course);
+                                     } else if (std::optional<CourseBean> cached = CachedLists::readCourse()) {
                                          course = *cached;
                                      } else if (std::optional<Json> copy = remotelist::assetJson(QStringLiteral("course_mine.json"));
                                                 copy && copy->is_object()) {

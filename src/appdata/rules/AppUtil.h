@@ -41,13 +41,6 @@ public:
     static QString appVersion();
     // The description as JSON text, as the feedback form sends it.
     static QString deviceInfo();
-    // {"name", "os", "platform"} in this order, each only when non-empty.
-    static Json phoneInfo(const QString &name, const QString &os, const QString &platform);
-    // The "platform" of the description (QSysInfo's names): "Window " and the version on Windows,
-    // the kernel and its version elsewhere; empty when the version is unknown.
-    static QString devicePlatform(const QString &productType, const QString &productVersion, const QString &kernelType,
-                                  const QString &kernelVersion);
-    static Json systemDeviceInfo();
 
     // Printer models, label shapes, font groups, telephone regions and web addresses, not waited for;
     // `printerModelsLoaded` runs once the printer models' load has ended.

@@ -40,23 +40,6 @@ QString ShareUtil::pendingPath()
     return pending();
 }
 
-QString ShareUtil::db_template_fileName(const QString &title, FileNamePlatform platform)
-{
-    return titleFileName(title, QLatin1String(TemplateFile::extension), platform);
-}
-
-QString ShareUtil::titleFileName(const QString &title, const QString &extension, FileNamePlatform platform)
-{
-    // Separators and the characters Windows refuses in names become "_", so the title can never
-    // reach another folder and the same name works on every platform.
-    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
-    QString name = title;
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || reserved.contains(c))
-            c = QLatin1Char('_');
-    }
-    return FileNameRules::keptStem(name, platform) + extension;
-}
 
 std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)
 {

@@ -2,7 +2,6 @@
 // The template file given on the command line, or by a second launch, waiting until the main window
 // can open it in an editor tab.
 
-#include "FileNameRules.h"
 #include "TemplateBean.h"
 
 #include <QString>
@@ -23,13 +22,4 @@ public:
     // file when there is one, and nothing of the file's own local state (row, cloud id, print mark,
     // upload state, visibility). Nothing when the path is no readable ".vqz" template.
     static std::optional<TemplateBean> readTemplateFile(const QString &path);
-
-    // The file name of a saved template: the title as one plain file-name component, whatever the
-    // title holds, + ".vqz". Every place that writes, renames or looks for a template file by its
-    // title goes through this one rule, so a check finds the file a save would write.
-    static QString db_template_fileName(const QString &title, FileNamePlatform platform = FileNameRules::host);
-    // The same rule for any other file named after a title (the exports): `extension` with its dot.
-    // The name is one the platform keeps as written (no device name, no end the system drops).
-    static QString titleFileName(const QString &title, const QString &extension,
-                                 FileNamePlatform platform = FileNameRules::host);
 };

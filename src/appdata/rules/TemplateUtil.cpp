@@ -3,7 +3,6 @@
 
 #include "AppEvents.h"
 #include "CacheDBUtil.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "SystemReachability.h"
 #include "UserUtil.h"
@@ -45,7 +44,7 @@ void finishAttempt(const std::shared_ptr<TemplateBean> &record, bool uploaded)
         if (record->saveNetAgain) {
             record->db_saveNetErrorTimes += 1;
             if (const std::optional<qint64> rowId = record->rowId())
-                CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 0, .saveNetErrorTimes = record->db_saveNetErrorTimes});
+                CacheDBUtil::updateTemplate(*rowId, {.saveNet = 0, .saveNetErrorTimes = record->db_saveNetErrorTimes});
         } else {
             record->saveNetAgain = true;
             state.templates.append(record);

@@ -6,7 +6,6 @@
 #include "AppHost.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "NetClient.h"
 #include "ServiceApi.h"
@@ -73,11 +72,11 @@ bool TemplateUtil::saveAsLocal(TemplateBean &record, const QString &filePath)
     bool saved = false;
     // An update that changed no row registered nothing (the row went away meanwhile).
     if (!row) {
-        saved = CacheUtil::dbInsertTemplate(
+        saved = CacheDBUtil::insertTemplate(
                     {.filePath = filePath, .title = record.title, .width = record.width, .height = record.height, .saveNet = 2}) >= 0;
     } else {
         const TemplateBean written = TemplateFile::read(filePath).value_or(record);
-        saved = CacheUtil::dbUpdateTemplate(row->rowId().value_or(-1), {.filePath = filePath,
+        saved = CacheDBUtil::updateTemplate(row->rowId().value_or(-1), {.filePath = filePath,
                                                                         .width = written.width,
                                                                         .height = written.height,
                                                                         .saveNet = 2,

@@ -3,7 +3,7 @@
 #include "TemplateUtil.h"
 
 #include "AppEvents.h"
-#include "CacheUtil.h"
+#include "CacheDBUtil.h"
 #include "EventBus.h"
 #include "TemplateFile.h"
 #include "TemplateNetSave.h"
@@ -46,7 +46,7 @@ private:
     bool keepCopy(const QString &copyId)
     {
         if (const std::optional<qint64> rowId = m_record->rowId();
-            rowId && CacheUtil::dbUpdateTemplate(*rowId, {.netId = copyId, .timestamp = m_record->db_ctimestamp}) < 1)
+            rowId && CacheDBUtil::updateTemplate(*rowId, {.netId = copyId, .timestamp = m_record->db_ctimestamp}) < 1)
             return false;
         m_record->id = copyId;
         m_record->visibility = TemplateBean::privateVisibility;
@@ -68,7 +68,7 @@ private:
     void finishUploaded(const QString &cloudId)
     {
         if (const std::optional<qint64> rowId = m_record->rowId();
-            rowId && CacheUtil::dbUpdateTemplate(*rowId, {.saveNet = 2,
+            rowId && CacheDBUtil::updateTemplate(*rowId, {.saveNet = 2,
                                                           .saveNetErrorTimes = m_record->db_saveNetErrorTimes,
                                                           .netId = cloudId,
                                                           .timestamp = m_record->db_ctimestamp}) < 1) {

@@ -2,11 +2,12 @@
 
 #include "AppEvents.h"
 #include "AppHost.h"
-#include "CacheUtil.h"
+#include "AppSettings.h"
 #include "ContextGuard.h"
 #include "EventBus.h"
 #include "NetClient.h"
 #include "ServiceApi.h"
+#include "SessionToken.h"
 #include "SignInEnd.h"
 
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ void finishLogin(const ServiceRequest &request, bool storeRegion, const QString 
                                         return;
                                     }
                                     if (storeRegion)
-                                        CacheUtil::setPhoneCountryCode(region);
+                                        AppSettings::setPhoneCountryCode(region);
                                     UserUtil::dealLoginData(*reply, [done] { done(true); });
                                 });
 }
@@ -67,7 +68,7 @@ void applyProfileChange(const ProfileChange &change)
     applyIfGiven(target.industry_name, change.industry_name);
     applyIfGiven(target.nickname, change.nickname);
     applyIfGiven(target.province_code, change.province_code);
-    CacheUtil::setUserData(currentRecord());
+    AppSettings::setUserData(currentRecord());
     // Whatever screen asked, and whether or not it is still open: the home tab's user card shows them.
     if (change.avatar || change.nickname)
         eventBus().fire(UserProfileRefreshEvent{});
@@ -102,7 +103,7 @@ void sendNextProfileChange()
     PendingProfileChange next = std::move(changes.queue.front());
     changes.queue.pop_front();
     // Asked for another user, or for nobody: never sent under this sign-in.
-    if (next.token.isEmpty() || CacheUtil::getToken() != next.token) {
+    if (next.token.isEmpty() || SessionToken::getToken() != next.token) {
         next.done(false);
         sendNextProfileChange();
         return;
@@ -128,7 +129,7 @@ void sendNextProfileChange()
                              [next = std::move(next)](std::optional<NetResponse> envelope) {
                                  const bool accepted = envelope && envelope->err == 0;
                                  // A sign-in that ended (or changed) meanwhile has another user, or none.
-                                 if (accepted && CacheUtil::getToken() == next.token)
+                                 if (accepted && SessionToken::getToken() == next.token)
                                      applyProfileChange(next.change);
                                  profileChanges().sending = false;
                                  next.done(accepted);
@@ -159,12 +160,12 @@ void UserUtil::init()
 
 bool UserUtil::isLogin()
 {
-    return !CacheUtil::getToken().isEmpty();
+    return !SessionToken::getToken().isEmpty();
 }
 
 bool UserUtil::isGuestLogin()
 {
-    return !CacheUtil::getGuestId().isEmpty();
+    return !AppSettings::getGuestId().isEmpty();
 }
 
 const UserBean &UserUtil::current()
@@ -179,17 +180,17 @@ void UserUtil::resetUser()
 
 bool UserUtil::checkGuest(const LoginBean &reply)
 {
-    return reply.user.profile.new_user_flag || CacheUtil::getGuestId().isEmpty();
+    return reply.user.profile.new_user_flag || AppSettings::getGuestId().isEmpty();
 }
 
 void UserUtil::dealLoginData(const LoginBean &reply, std::function<void()> done)
 {
-    CacheUtil::setGuestId();
-    CacheUtil::setToken(reply.token, [reply, done = std::move(done)] {
+    AppSettings::setGuestId();
+    SessionToken::setToken(reply.token, [reply, done = std::move(done)] {
         UserBean user = reply.user;
         user.access = reply.access;
         currentRecord() = user;
-        CacheUtil::setUserData(user);
+        AppSettings::setUserData(user);
         if (done)
             done();
     });
@@ -198,7 +199,7 @@ void UserUtil::dealLoginData(const LoginBean &reply, std::function<void()> done)
 void UserUtil::login(const QString &code, bool codeLogin, bool email, const QString &password, const QString &region,
                      const QString &userName, const QObject *context, Done done)
 {
-    const QString guestId = CacheUtil::getGuestId();
+    const QString guestId = AppSettings::getGuestId();
     const ServiceRequest request = codeLogin ? ServiceApi::codeLogin(email, userName, code, region, guestId)
                                              : ServiceApi::login(userName, password, guestId);
     // A password sign-in keeps the region too, though its request does not carry it.
@@ -208,7 +209,7 @@ void UserUtil::login(const QString &code, bool codeLogin, bool email, const QStr
 void UserUtil::loginThirdBind(const QString &code, bool email, const QString &region, const QString &userName,
                               const QObject *context, Done done)
 {
-    finishLogin(ServiceApi::thirdLogin(email, userName, region, code, CacheUtil::getGuestId()), !email, region, context, std::move(done));
+    finishLogin(ServiceApi::thirdLogin(email, userName, region, code, AppSettings::getGuestId()), !email, region, context, std::move(done));
 }
 
 void UserUtil::loginResetPwd(const QString &code, bool email, const QString &newPassword, const QString &region,
@@ -263,14 +264,14 @@ void UserUtil::sendCode(LoginCodeType purpose, const QString &region, LoginType 
                                  }
                                  AppHost::showToast(AppHost::tr(QStringLiteral("success_send")));
                                  if (phone)
-                                     CacheUtil::setPhoneCountryCode(region);
+                                     AppSettings::setPhoneCountryCode(region);
                                  deliver(true);
                              });
 }
 
 void UserUtil::modifyUserProfile(const ProfileChange &change, const QObject *context, Done done)
 {
-    profileChanges().queue.push_back({change, CacheUtil::getToken(), guardedBy(context, std::move(done))});
+    profileChanges().queue.push_back({change, SessionToken::getToken(), guardedBy(context, std::move(done))});
     sendNextProfileChange();
 }
 
@@ -281,22 +282,22 @@ void UserUtil::loadUser(const QObject *context, Done done)
         deliver(false);
         return;
     }
-    const QString token = CacheUtil::getToken();
+    const QString token = SessionToken::getToken();
     netClient().send<UserBean>(ServiceApi::userInspect(), &UserBean::fromJson, nullptr,
                                [token, deliver = std::move(deliver)](std::optional<UserBean> user) {
                                    // A sign-in that ended (or changed) while the request was out
                                    // must not come back with this answer or the cache.
-                                   if (CacheUtil::getToken() != token) {
+                                   if (SessionToken::getToken() != token) {
                                        deliver(false);
                                        return;
                                    }
                                    if (user) {
-                                       CacheUtil::setUserData(*user);
+                                       AppSettings::setUserData(*user);
                                        currentRecord() = *user;
                                        deliver(true);
                                        return;
                                    }
-                                   const std::optional<UserBean> cached = CacheUtil::getUserData();
+                                   const std::optional<UserBean> cached = AppSettings::getUserData();
                                    if (cached)
                                        currentRecord() = *cached;
                                    deliver(cached.has_value());
@@ -305,7 +306,7 @@ void UserUtil::loadUser(const QObject *context, Done done)
 
 void UserUtil::signOut(Done done)
 {
-    CacheUtil::signOut([done = std::move(done)](bool signedOut) {
+    SessionToken::signOut([done = std::move(done)](bool signedOut) {
         if (signedOut) {
             resetUser();
             eventBus().fire(MainTabMineRedChangeEvent{});

@@ -3,11 +3,12 @@
 // sign-in and update dialogs and the translation table. The application installs its implementation at start;
 // until then (and in tests that install none) toasts go to the log and keys translate to themselves.
 
-#include "TemplateBean.h"
-
 #include <QString>
 
 #include <functional>
+
+// The host opens a record it is handed; what a record holds is no concern of this interface.
+struct TemplateBean;
 
 // An alert with a positive and a negative button; the answer is true for the positive one.
 struct AlertRequest

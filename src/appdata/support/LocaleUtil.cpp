@@ -1,13 +1,17 @@
 #include "LocaleUtil.h"
 
-#include "CacheUtil.h"
-
 namespace {
 
 QLocale &current()
 {
     static QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
+}
+
+std::function<QString()> &languageSource()
+{
+    static std::function<QString()> source;
+    return source;
 }
 
 QLocale fromCode(const QString &code)
@@ -27,6 +31,11 @@ QString LocaleUtil::changeCode(const QLocale &locale)
     return QLocale::languageToCode(locale.language()) + QLatin1Char('_') + QLocale::territoryToCode(locale.territory());
 }
 
+void LocaleUtil::setLanguageSource(std::function<QString()> source)
+{
+    languageSource() = std::move(source);
+}
+
 QLocale LocaleUtil::decide(const QString &languageSetting, const QLocale &system)
 {
     if (!languageSetting.isEmpty())
@@ -39,7 +48,7 @@ QLocale LocaleUtil::decide(const QString &languageSetting, const QLocale &system
 
 QLocale LocaleUtil::updateLocal(const QLocale &system)
 {
-    current() = decide(CacheUtil::getLanguage(), system);
+    current() = decide(languageSource() ? languageSource()() : QString(), system);
     return current();
 }
 

@@ -7,10 +7,15 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+
 class LocaleUtil
 {
 public:
     static QString changeCode(const QLocale &locale);
+    // Where the language setting is read (the settings store, installed as storage opens); without
+    // it the setting is empty and the system decides.
+    static void setLanguageSource(std::function<QString()> source);
     // Decides the locale from the language setting and the given system locale.
     static QLocale updateLocal(const QLocale &system = QLocale::system());
     static QLocale currentLocale();

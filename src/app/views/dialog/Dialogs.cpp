@@ -1,10 +1,10 @@
 #include "Dialogs.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "AreaCheckPage.h"
-#include "CacheUtil.h"
 #include "CustomerServiceDialog.h"
 #include "DateDialog.h"
 #include "EmojiPicker.h"
@@ -114,7 +114,7 @@ void dismissTitleBarMoreDialog()
 void showUnitDialog(QWidget *target)
 {
     const QList<UnitType> units{UnitType::mm, UnitType::inch};
-    const UnitType current = CacheUtil::getUnit();
+    const UnitType current = AppSettings::getUnit();
     BWSinglePickerOptions options;
     options.targetContext = target;
     options.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -128,7 +128,7 @@ void showUnitDialog(QWidget *target)
         .then(QtFuture::Launch::Sync, [current](std::optional<UnitType> chosen) {
             if (!chosen || *chosen == current)
                 return;
-            CacheUtil::setUnit(*chosen);
+            AppSettings::setUnit(*chosen);
             eventBus().fire(UnitChangeEvent{});
         });
 }

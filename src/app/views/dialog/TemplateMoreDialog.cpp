@@ -2,8 +2,8 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "CallbackFuture.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
@@ -56,7 +56,7 @@ std::optional<TemplateBean> localRow(const TemplateBean &record)
     const QString cloudId = record.ownCloudId();
     if (record.db_id.isEmpty() && cloudId.isEmpty())
         return std::nullopt;
-    return CacheUtil::dbQueryOneTemplate(cloudId, record.db_id);
+    return CacheDBUtil::queryOneTemplate(cloudId, record.db_id);
 }
 
 // One request of the cloud template, whose refusal the service client shows. True when the
@@ -229,14 +229,14 @@ QFuture<bool> TemplateMoreDialog::updateTitle(std::shared_ptr<TemplateBean> reco
         }
         // The local file is renamed after the title and never over another file; a name that is
         // taken stops the rename before the cloud copy changes, so both keep their title.
-        if (CacheUtil::titleFileTaken(CacheHelper::fileDirname(row->db_filePath), title,
-                                      CacheHelper::fileBaseName(row->db_filePath))) {
+        if (TemplateFile::titleFileTaken(CacheHelper::fileDirname(row->db_filePath), title,
+                                         CacheHelper::fileBaseName(row->db_filePath))) {
             toast("hint_template_title_repeat");
             done(false);
             return;
         }
         const auto renameLocal = [record, title, row, done] {
-            if (CacheUtil::dbUpdateTemplateTitle(row->db_id, row->db_filePath, title) < 0) {
+            if (CacheDBUtil::updateTemplateTitle(row->db_id, row->db_filePath, title) < 0) {
                 done(false);
                 return;
             }
@@ -275,7 +275,7 @@ QFuture<bool> TemplateMoreDialog::deleteData(std::shared_ptr<TemplateBean> recor
             return;
         }
         const auto deleteLocal = [row, done] {
-            if (!CacheUtil::dbDeleteTemplate(row->db_id, row->db_filePath, row->id)) {
+            if (!CacheDBUtil::deleteTemplate(row->db_id, row->db_filePath)) {
                 done(false);
                 return;
             }

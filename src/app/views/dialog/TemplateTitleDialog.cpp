@@ -2,8 +2,8 @@
 #include "Dialogs.h"
 
 #include "AppTranslation.h"
-#include "CacheUtil.h"
 #include "ShareUtil.h"
+#include "TemplateFile.h"
 #include "design/BWFocusNode.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -28,7 +28,7 @@ QFuture<std::optional<QString>> showTemplateTitleDialog(const QString &folder, c
     options.onPositive = [text, focus, folder, title](QWidget *) {
         const QString entered = text->text();
         // The name the file would get: the clash test and the rename agree on it.
-        if (CacheUtil::titleFileTaken(folder, entered, ShareUtil::db_template_fileName(title))) {
+        if (TemplateFile::titleFileTaken(folder, entered, TemplateFile::fileName(title))) {
             BWDialogHelper::showToast(translate("hint_template_title_repeat"));
             focus->requestFocus();
             return;

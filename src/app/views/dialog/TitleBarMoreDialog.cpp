@@ -1,8 +1,8 @@
 #include "TitleBarMoreDialog.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -212,7 +212,7 @@ AppUnitDialog::AppUnitDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    const UnitType current = CacheUtil::getUnit();
+    const UnitType current = AppSettings::getUnit();
     for (UnitType unit : {UnitType::mm, UnitType::inch}) {
         const bool marked = unit == current;
         auto *content = new QWidget;
@@ -239,7 +239,7 @@ AppUnitDialog::AppUnitDialog(QWidget *parent)
 
 void AppUnitDialog::onTap(UnitType unit)
 {
-    CacheUtil::setUnit(unit);
+    AppSettings::setUnit(unit);
     eventBus().fire(UnitChangeEvent{});
     dismissTitleBarMoreDialog();
 }

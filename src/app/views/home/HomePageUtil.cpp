@@ -1,9 +1,9 @@
 #include "HomePageUtil.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "CallbackFuture.h"
 #include "Dialogs.h"
 #include "LaunchUtil.h"
@@ -43,8 +43,8 @@ void HomePageUtil::onInit()
         if (rebuild)
             rebuild();
     });
-    if (CacheUtil::getFirst())
-        CacheUtil::setFirst();
+    if (AppSettings::getFirst())
+        AppSettings::setFirst();
     // Whether to ask for a sign-in is decided now, not when the window has appeared.
     m_askSignIn = !UserUtil::isLogin();
 }

@@ -1,8 +1,8 @@
 #include "LoginFormUtil.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -29,7 +29,7 @@ void deleteViewsFirst(QWidget *page)
 LoginFormUtil::LoginFormUtil(LoginType type, LoginCodeType purpose, QObject *parent)
     : QObject(parent)
     , type(type)
-    , region(CacheUtil::getPhoneCountryCode())
+    , region(AppSettings::getPhoneCountryCode())
     , _purpose(purpose)
 {
 }
@@ -83,9 +83,9 @@ void LoginFormUtil::onSendCode()
 
 void LoginFormUtil::announceSignIn(const QString &account, const std::optional<LoginType> &type)
 {
-    CacheUtil::setLoginUser(account);
+    AppSettings::setLoginUser(account);
     if (type)
-        CacheUtil::setLoginTypeName(loginTypeName(*type));
+        AppSettings::setLoginTypeName(loginTypeName(*type));
     UserUtil::markSignedInThisRun();
     eventBus().fire(UserChangeEvent{});
     eventBus().fire(TemplateUtilLoginEvent{});

@@ -1,7 +1,7 @@
 #include "MineHostChoice.h"
 
-#include "CacheUtil.h"
 #include "MainLogic.h"
+#include "SignInEnd.h"
 
 QStringList MineHostChoice::addresses()
 {
@@ -14,7 +14,7 @@ void MineHostChoice::choose(const QString &address)
     // The sign-in follows the address: another address ends this one (its token stays kept for
     // the service that issued it), the same address keeps it. Then the program leaves as the close
     // button leaves it, asking about each unsaved label, so that choosing an address loses no work.
-    CacheUtil::setHost(address, [] {
+    changeServiceHost(address, [] {
         if (MainLogic *logic = MainLogic::of())
             logic->onExitApp();
     });

@@ -1,8 +1,9 @@
 #include "MineInfoDialog.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
+#include "CacheDBUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "MainLogic.h"
@@ -52,7 +53,7 @@ void confirmSignOut()
 {
     const bool guest = UserUtil::isGuestLogin();
     // Templates saved while signed out and not yet in the cloud exist nowhere else: say so.
-    const qint64 unsent = guest ? 0 : CacheUtil::dbCountDeletablePendingUploads();
+    const qint64 unsent = guest ? 0 : CacheDBUtil::countDeletablePendingUploads();
     const QString message = guest        ? translate("dialog_sign_out_guest")
                             : unsent > 0 ? translate(QStringLiteral("dialog_sign_out_unsent"), {QString::number(unsent)})
                                          : translate("dialog_sign_out");
@@ -149,11 +150,11 @@ void MineInfoDialog::onLogout()
 
 bool MineInfoDialog::clearData(bool guest)
 {
-    bool cleared = CacheUtil::setUserData(std::nullopt);
+    bool cleared = AppSettings::setUserData(std::nullopt);
     if (!guest) {
         // Both folders are tried even when the first refused.
-        cleared = CacheUtil::dbDeleteTemplates() && cleared;
-        cleared = CacheUtil::dbDeleteTemplates(true) && cleared;
+        cleared = CacheDBUtil::deleteTemplates() && cleared;
+        cleared = CacheDBUtil::deleteTemplates(true) && cleared;
     }
     return cleared;
 }

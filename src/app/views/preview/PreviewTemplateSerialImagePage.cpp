@@ -1,7 +1,7 @@
 #include "PreviewTemplateSerialImagePage.h"
 
 #include "AppEvents.h"
-#include "CacheUtil.h"
+#include "CacheHelper.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
 #include "WhenAnswered.h"
 
@@ -13,7 +13,7 @@ PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSe
                                                                QSizeF coverBox, double coverPixelRatio, QObject *parent)
     : QObject(parent)
     , _util(util)
-    , _pages(util.templateBean().editJsonString.value_or(QString()), CacheUtil::getFontDriPath(), coverBox,
+    , _pages(util.templateBean().editJsonString.value_or(QString()), CacheHelper::fontsPath(), coverBox,
              coverPixelRatio)
 {
     _util.setRestartHook([this] { loadData(_util.renderedIndex()); });

@@ -1,8 +1,8 @@
 #include "PrintRecord.h"
 
 #include "AppEvents.h"
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
@@ -23,7 +23,7 @@ PrintRecordOutcome PrintRecord::store(const TemplateBean &printed)
     const TemplateBean record = recordOf(printed);
     // One reading of the clock names the file and stamps the row.
     const qint64 timestamp = TimeUtil::now_timestamp();
-    const QString path = CacheUtil::dbTemplateFilePath(QString::number(timestamp), true);
+    const QString path = CacheDBUtil::templateFilePath(QString::number(timestamp), true);
     if (!TemplateFile::write(path, record)) {
         qWarning().noquote() << "print record file not written:" << path;
         return PrintRecordOutcome::fileNotWritten;
@@ -35,7 +35,7 @@ PrintRecordOutcome PrintRecord::store(const TemplateBean &printed)
     row.height = record.height;
     row.record = true;
     row.timestamp = timestamp;
-    if (CacheUtil::dbInsertTemplate(row) < 0) {
+    if (CacheDBUtil::insertTemplate(row) < 0) {
         qWarning().noquote() << "print record row not stored:" << path;
         CacheHelper::deleteFile(path);
         return PrintRecordOutcome::rowNotStored;

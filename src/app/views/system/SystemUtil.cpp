@@ -2,9 +2,9 @@
 
 #include "AppEvents.h"
 #include "AppHost.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
-#include "CacheUtil.h"
 #include "EventBus.h"
 #include "LocaleTextUtil.h"
 #include "LocaleUtil.h"
@@ -105,7 +105,7 @@ void SystemUtil::onSend()
         closePage();
         return;
     }
-    CacheUtil::setLanguage(code);
+    AppSettings::setLanguage(code);
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     if (_editors) {
         for (CorvanaController *editor : _editors())
@@ -113,9 +113,9 @@ void SystemUtil::onSend()
     }
     LocaleTextUtil::loadData();
     AppUtil::resetDataNet();
-    CacheUtil::setHomeAds({});
-    CacheUtil::setSceneFirst(QString());
-    CacheUtil::setSceneFirstTemplates({});
+    AppSettings::setHomeAds({});
+    AppSettings::setSceneFirst(QString());
+    AppSettings::setSceneFirstTemplates({});
     netClient().configNet();
     reloadListsThenAnnounce();
 }

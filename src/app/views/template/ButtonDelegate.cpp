@@ -2,8 +2,8 @@
 
 #include "AppTranslation.h"
 #include "AppUtil.h"
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "LocaleUtil.h"
 #include "MainLogic.h"
@@ -196,7 +196,7 @@ void ButtonDelegate::onPressedExit(QWidget *)
 
 QFuture<QStringList> ButtonDelegate::builderRecentlyOpened()
 {
-    _recent = CacheUtil::dbQueryTemplates(0);
+    _recent = CacheDBUtil::queryTemplates(0);
     QStringList titles;
     for (const TemplateBean &record : std::as_const(_recent))
         titles << record.title;

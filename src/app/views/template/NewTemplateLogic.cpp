@@ -1,8 +1,10 @@
 #include "NewTemplateLogic.h"
 
 #include "AppEvents.h"
+#include "AppSettings.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
+#include "CacheDBUtil.h"
+#include "CacheHelper.h"
 #include "Dialogs.h"
 #include "LocaleUtil.h"
 #include "MainLogic.h"
@@ -94,14 +96,14 @@ void NewTemplateLogic::onInit()
     settings.columnCount = record.column_count;
     settings.columnSpacing = record.column_gap;
     settings.copyNodes = sharedClipboard();
-    settings.fontDirPath = CacheUtil::getFontDriPath();
+    settings.fontDirPath = CacheHelper::fontsPath();
     settings.locale = LocaleUtil::currentLocale();
     settings.circular = record.type == 1;
     if (!record.shape_id.isEmpty())
         settings.templateShapeId = record.shape_id;
     settings.size = QSizeF(record.width, record.height);
     settings.title = record.title;
-    settings.lengthUnit = CacheUtil::getUnit();
+    settings.lengthUnit = AppSettings::getUnit();
     _state.controller = std::make_unique<CorvanaController>(settings);
     connect(_state.controller.get(), &InfiniteCanvasController::nodesSettled, this, &NewTemplateLogic::settleBaseline);
     loadDocument();
@@ -125,7 +127,7 @@ void NewTemplateLogic::onInit()
         // The bars, the panels, the status bar and the rulers show lengths in the unit now chosen.
         bus.on<UnitChangeEvent>(this,
                                 [this](const UnitChangeEvent &) {
-                                    _state.controller->setLengthUnit(CacheUtil::getUnit());
+                                    _state.controller->setLengthUnit(AppSettings::getUnit());
                                     _state.controller->notifyListeners();
                                 }),
     };
@@ -244,7 +246,7 @@ void NewTemplateLogic::checkLocal()
     const QString cloudId = record.ownCloudId();
     if (cloudId.isEmpty() || !record.db_id.isEmpty())
         return;
-    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(cloudId))
+    if (const std::optional<TemplateBean> row = CacheDBUtil::queryOneTemplate(cloudId))
         record.db_id = row->db_id;
 }
 

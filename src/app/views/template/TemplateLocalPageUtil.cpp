@@ -2,8 +2,8 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
+#include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ bool TemplateLocalPageUtil::loadTemplateData()
     m_loading = true;
     m_templates.clear();
     // A failed count answers -1: the page then shows one (empty) page.
-    m_totalPage = int(std::max<qint64>(1, CacheUtil::dbQueryTemplateTotalPage({.title = m_keyword})));
+    m_totalPage = int(std::max<qint64>(1, CacheDBUtil::queryTemplateTotalPage({.title = m_keyword})));
     for (TemplateBean &record : loadLocalTemplateData())
         m_templates.append(std::make_shared<TemplateBean>(std::move(record)));
     m_loading = false;
@@ -57,7 +57,7 @@ bool TemplateLocalPageUtil::loadTemplateData()
 
 QList<TemplateBean> TemplateLocalPageUtil::loadLocalTemplateData() const
 {
-    return CacheUtil::dbQueryTemplates(qint64(m_page - 1) * pageSize, {.title = m_keyword});
+    return CacheDBUtil::queryTemplates(qint64(m_page - 1) * pageSize, {.title = m_keyword});
 }
 
 bool TemplateLocalPageUtil::onSearchBarRefresh()
@@ -94,12 +94,12 @@ bool TemplateLocalPageUtil::checkFileError(const TemplateBean &record)
     }
     TemplateMoreDialog::askDelete("dialog_template_unavailable", translate("dialog_template_unavailable_tip"))
         .then(QCoreApplication::instance(),
-              [rowId = record.db_id, path = record.db_filePath, cloudId = record.id](bool yes) {
+              [rowId = record.db_id, path = record.db_filePath](bool yes) {
                   if (!yes)
                       return;
                   // Only the row goes: a file found at the path by now is the user's again.
                   if (CacheHelper::fileMissing(path))
-                      CacheUtil::dbDeleteTemplate(rowId, QString(), cloudId);
+                      CacheDBUtil::deleteTemplate(rowId, QString());
                   eventBus().fire(TemplateLocalRefreshEvent{});
               });
     return true;

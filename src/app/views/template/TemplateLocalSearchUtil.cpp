@@ -2,7 +2,7 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
+#include "CacheDBUtil.h"
 #include "EditorTab.h"
 #include "MainLogic.h"
 #include "TemplateMoreDialog.h"
@@ -38,7 +38,7 @@ bool TemplateLocalSearchUtil::checkOpen()
     for (const EditorTab *tab : MainLogic::getAllTemplates()) {
         const TemplateBean &record = tab->record();
         // A library template's id is not the id of the user's copy of it.
-        if (!CacheUtil::dbQueryOneTemplate(record.ownCloudId(), record.db_id))
+        if (!CacheDBUtil::queryOneTemplate(record.ownCloudId(), record.db_id))
             continue;
         BWDialogHelper::showToast(translate("hint_template_open_close"));
         return true;
@@ -51,14 +51,14 @@ void TemplateLocalSearchUtil::onClear()
     if (checkOpen())
         return;
     // Templates saved while signed out and not yet in the cloud exist nowhere else: say so.
-    const qint64 unsent = CacheUtil::dbCountDeletablePendingUploads();
+    const qint64 unsent = CacheDBUtil::countDeletablePendingUploads();
     const QString question = unsent > 0 ? translate(QStringLiteral("dialog_template_clear_unsent"), {QString::number(unsent)})
                                         : translate("dialog_template_clear_tip");
     TemplateMoreDialog::askDelete("dialog_template_clear", question)
         .then(QCoreApplication::instance(), [](bool yes) {
             if (!yes)
                 return;
-            if (!CacheUtil::dbDeleteTemplates()) {
+            if (!CacheDBUtil::deleteTemplates()) {
                 BWDialogHelper::showToast(translate("failure_clear"));
                 return;
             }

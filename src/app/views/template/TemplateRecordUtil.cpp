@@ -2,7 +2,7 @@
 
 #include "AppEvents.h"
 #include "AppTranslation.h"
-#include "CacheUtil.h"
+#include "CacheDBUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "MainLogic.h"
@@ -39,7 +39,7 @@ void askDelete(const char *titleKey, const char *messageKey, const QObject &cont
 
 bool deleteRecord(const TemplateBean &record)
 {
-    return CacheUtil::dbDeleteTemplate(record.db_id, record.db_filePath, {}, true);
+    return CacheDBUtil::deleteTemplate(record.db_id, record.db_filePath, true);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ bool TemplateRecordUtil::loadTemplateData()
     query.timestamp_start = dayStart(_startDate);
     query.timestamp_end = dayStart(_endDate);
     // A database that cannot answer counts as one empty page.
-    _pageCount = int(std::max<qint64>(1, CacheUtil::dbQueryTemplateTotalPage(query)));
+    _pageCount = int(std::max<qint64>(1, CacheDBUtil::queryTemplateTotalPage(query)));
     _records = loadLocalTemplateData();
     _loading = false;
     updateCheckCount();
@@ -80,7 +80,7 @@ QList<TemplateBean> TemplateRecordUtil::loadLocalTemplateData() const
     query.record = true;
     query.timestamp_start = dayStart(_startDate);
     query.timestamp_end = dayStart(_endDate);
-    return CacheUtil::dbQueryTemplates(qint64(_pageNumber - 1) * pageSize, query);
+    return CacheDBUtil::queryTemplates(qint64(_pageNumber - 1) * pageSize, query);
 }
 
 bool TemplateRecordUtil::onRefresh()

@@ -4,7 +4,6 @@
 #include "AppTranslation.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
-#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "ShareUtil.h"
@@ -42,7 +41,7 @@ std::optional<TemplateBean> rowOfFile(const QString &path)
 bool writeRow(TemplateBean &tabRecord, const TemplateBean &saved, const QString &writtenPath, int saveNet)
 {
     if (const std::optional<qint64> rowId = tabRecord.rowId()) {
-        const qint64 changed = CacheUtil::dbUpdateTemplate(*rowId, {.filePath = writtenPath,
+        const qint64 changed = CacheDBUtil::updateTemplate(*rowId, {.filePath = writtenPath,
                                                                     .width = saved.width,
                                                                     .height = saved.height,
                                                                     .saveNet = saveNet,
@@ -53,7 +52,7 @@ bool writeRow(TemplateBean &tabRecord, const TemplateBean &saved, const QString 
         if (changed > 0)
             return true;
     }
-    const qint64 added = CacheUtil::dbInsertTemplate({.filePath = writtenPath,
+    const qint64 added = CacheDBUtil::insertTemplate({.filePath = writtenPath,
                                                       .title = saved.title,
                                                       .width = saved.width,
                                                       .height = saved.height,
@@ -72,7 +71,7 @@ void TemplateSave::onSave(TemplateSaveHost &host, Answer answer)
     checkLocal(host.record());
     QString folder = host.filePath().isEmpty() ? host.record().db_fileDir() : CacheHelper::fileDirname(host.filePath());
     if (folder.isEmpty())
-        folder = CacheUtil::dbTemplateFileDir();
+        folder = CacheDBUtil::templateFileDir();
     QPointer<QObject> alive(host.context());
     checkLocalTitleRepeat(host, folder, [&host, alive, folder, answer](bool stop) {
         if (!alive || stop || checkSavingNet(host.record())) {
@@ -212,7 +211,7 @@ void TemplateSave::checkLocalTitleRepeat(TemplateSaveHost &host, const QString &
 QString TemplateSave::renameTitle(const QString &title, const QString &folder)
 {
     QString candidate = title + QStringLiteral("(2)");
-    while (CacheUtil::findFileDirName(folder, ShareUtil::db_template_fileName(candidate)))
+    while (TemplateFile::findFileDirName(folder, TemplateFile::fileName(candidate)))
         candidate += QStringLiteral("(2)");
     return candidate;
 }
@@ -247,6 +246,6 @@ void TemplateSave::checkLocal(TemplateBean &record)
     const QString cloudId = record.ownCloudId();
     if (cloudId.isEmpty() || !record.db_id.isEmpty())
         return;
-    if (const std::optional<TemplateBean> row = CacheUtil::dbQueryOneTemplate(cloudId))
+    if (const std::optional<TemplateBean> row = CacheDBUtil::queryOneTemplate(cloudId))
         record.db_id = row->db_id;
 }

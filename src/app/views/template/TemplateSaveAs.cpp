@@ -72,7 +72,7 @@ void TemplateSaveAs::onSaveAsLocal(TemplateSaveHost &host, Answer answer)
 {
     const QString extension = QLatin1String(TemplateFile::extension);
     QPointer<QObject> alive(host.context());
-    PickUtil::saveFilePath(translate("dialog_save_to"), extension, ShareUtil::db_template_fileName(host.record().title),
+    PickUtil::saveFilePath(translate("dialog_save_to"), extension, TemplateFile::fileName(host.record().title),
                            PickFileType::custom, {extension.mid(1)}, host.context(),
                            [&host, alive, answer](std::optional<QString> path) {
                                std::optional<TemplateBean> copy = path && alive ? TemplateSave::currentTemplate(host)
@@ -156,7 +156,7 @@ void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kin
     const QString extension = extensionOf(kind);
     const QString dialogTitle = translate("dialog_save_as_image") + QStringLiteral("（*") + extension
                                 + QStringLiteral("）");
-    const QString fileName = ShareUtil::titleFileName(host.record().title, QLatin1Char('.') + extension);
+    const QString fileName = TemplateFile::titleFileName(host.record().title, QLatin1Char('.') + extension);
     QObject *context = host.context();
     auto offer = [context, extension, dialogTitle, fileName, answer](const QByteArray &bytes) {
         if (bytes.isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The template database as the application sees it: its folders, the one AppDatabase, the
-// conversion of rows to template records and the operations behind CacheUtil's db… facade.
+// conversion of rows to template records and the operations on its rows.
 
 #include "AppDatabase.h"
 #include "TemplateBean.h"
