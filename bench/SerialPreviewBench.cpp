@@ -60,8 +60,8 @@ constexpr qint64 deadlineMs = 20 * 60 * 1000;
 class NoVault : public TokenVault
 {
 public:
-    void read(std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void write(const QString &, std::function<void(bool)> done) override { done(true); }
+    void read(const QString &, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void write(const QString &, const QString &, std::function<void(bool)> done) override { done(true); }
 };
 
 // The gaps between the turns of the event loop while it runs (wall time: on a busy machine a turn
