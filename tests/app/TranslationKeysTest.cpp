@@ -62,7 +62,7 @@ TEST(TranslationKeysTest, EveryKeyTheCodeNamesHasItsTextInEveryShownLocale)
     const QRegularExpression lookupCall(QStringLiteral(
         R"re((?:(?<![\w:])translate|AppHost::tr|BWTranslation::text)\(\s*(?:QStringLiteral\(|QLatin1String\(|u)?"([A-Za-z0-9_]+)")re"));
     QList<KeyUse> uses;
-    for (const char *folder : {"app", "appdata", "printing"})
+    for (const char *folder : {"app", "appdata", "platform", "preview", "printing"})
         uses += scan(sources + QLatin1Char('/') + QLatin1String(folder), anyKeyLiteral);
     for (const char *folder : {"controls", "editor"})
         uses += scan(sources + QLatin1Char('/') + QLatin1String(folder), lookupCall);
