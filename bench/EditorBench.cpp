@@ -3,7 +3,9 @@
 // records, and the one a tool bar box records after comparing), one undo step (every node read again
 // from the snapshot) and writing the document (every save and print). Each should take less than a
 // frame. And the editor's own work for one zoom step of a shown editor whose 100 nodes are selected
-// (the canvas's paint that follows is not counted).
+// (the canvas's paint that follows is not counted). Opening is also measured with the texts' font
+// file on disk, as a downloaded font is, and followed by the first capture of the label, where
+// every node is painted (a code is encoded when it is first painted).
 
 #include "EveryKindDocument.h"
 #include "FakeCorvanaHost.h"
@@ -13,7 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "font/FontRegistry.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWindow>
 
 namespace {
@@ -41,17 +47,57 @@ std::unique_ptr<CorvanaController> openedEditor(benchmark::State &state, int set
     return editor;
 }
 
+// A folder holding the font file the document's texts name ("NotoSerif.ttf"): the application's own
+// font, 5 MB.
+const QString &fontFolderWithTheTextsFont()
+{
+    static QTemporaryDir folder;
+    static const bool copied = [] {
+        FontRegistry::defaultFamily(); // brings in the font resource
+        return QFile::copy(QStringLiteral(":/fonts/wqy-microhei.ttc"), folder.filePath(QStringLiteral("NotoSerif.ttf")));
+    }();
+    static const QString path = copied ? folder.path() : QString();
+    return path;
+}
+
+// Opening into a new editor, as a tab opens a label; making the editor and closing it are not
+// counted. Argument 1: the texts' font file is in the editor's font folder.
 void BM_ImportEveryKind(benchmark::State &state)
+{
+    CorvanaSettings settings{.size = QSizeF(40, 30)};
+    if (state.range(0) == 1) {
+        settings.fontDirPath = fontFolderWithTheTextsFont();
+        if (settings.fontDirPath.isEmpty())
+            state.SkipWithError("the font file could not be copied");
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<CorvanaController>(settings);
+        state.ResumeTiming();
+        const std::optional<QString> failure = editor->importJson({}, {}, document());
+        if (failure)
+            state.SkipWithError(failure->toStdString().c_str());
+        state.PauseTiming();
+        state.counters["nodes"] = static_cast<double>(editor->nodes().size());
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportEveryKind)->ArgName("font_on_disk")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Opening followed by the print image of the label, as printing from the list does.
+void BM_ImportAndCaptureEveryKind(benchmark::State &state)
 {
     const auto editor = makeEditor();
     for (auto _ : state) {
         const std::optional<QString> failure = editor->importJson({}, {}, document());
         if (failure)
             state.SkipWithError(failure->toStdString().c_str());
+        if (editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).isEmpty())
+            state.SkipWithError("no image was captured");
     }
-    state.counters["nodes"] = static_cast<double>(editor->nodes().size());
 }
-BENCHMARK(BM_ImportEveryKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAndCaptureEveryKind)->Unit(benchmark::kMillisecond);
 
 // One node moved by a millimetre and back, one step each: forced as a drag's release records it
 // (argument 1), or compared with the last step first as a tool bar box asks for it (argument 0),

@@ -119,6 +119,9 @@ Json InfiniteCanvasNode::basicJson() const
 {
     const QSizeF size = realSize();
     Json json = Json::object();
+    // A kind's record adds its keys to these, some forty in all: room for them at once, where
+    // growing key by key would move every key written so far each time the list doubles.
+    json.get_ref<Json::object_t &>().reserve(48);
     json["size"] = Json{{"width", size.width()}, {"height", size.height()}};
     json["offset"] = Json{{"x", _offset.x()}, {"y", _offset.y()}};
     json["quarter_turns"] = _quarterTurns ? Json(*_quarterTurns) : Json();

@@ -126,6 +126,40 @@ TEST(FontFamilyLoadTest, FileInTheFolderIsRegisteredUnderTheRecordsAlias)
     EXPECT_EQ(widthOf(QStringLiteral("monospace"), QStringLiteral("iiii")), before);
 }
 
+TEST(FontFamilyLoadTest, RecordsNamingOneFileShareItsAliasUntilTheFileChanges)
+{
+    QTemporaryDir fonts;
+    const QString path = fonts.filePath(QStringLiteral("shared.ttf"));
+    const auto writeFont = [&path](const char *system) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(systemFont(system));
+    };
+    const auto recordOfTheFile = [] {
+        return std::make_unique<LvFontFamily>(
+            LvFontFamily::Fields{.fontFamily = QStringLiteral("Shared"), .fileName = QStringLiteral("shared.ttf")});
+    };
+    writeFont("DejaVuSansMono.ttf");
+    const auto first = recordOfTheFile();
+    const auto second = recordOfTheFile();
+    EXPECT_TRUE(loadAndWait(*first, fonts.path()));
+    EXPECT_TRUE(loadAndWait(*second, fonts.path()));
+    EXPECT_EQ(second->styleFamily(), first->styleFamily());
+
+    // A download that replaces the file gives the records made after it the new font.
+    writeFont("DejaVuSans.ttf");
+    const auto afterDownload = recordOfTheFile();
+    EXPECT_TRUE(loadAndWait(*afterDownload, fonts.path()));
+    EXPECT_NE(afterDownload->styleFamily(), first->styleFamily());
+    EXPECT_LT(widthOf(afterDownload->styleFamily(), QStringLiteral("iiii")) * 1.5,
+              widthOf(first->styleFamily(), QStringLiteral("iiii")));
+
+    // A file that went away loads nothing.
+    ASSERT_TRUE(QFile::remove(path));
+    const auto afterRemoval = recordOfTheFile();
+    EXPECT_FALSE(loadAndWait(*afterRemoval, fonts.path()));
+}
+
 TEST(FontFamilyLoadTest, CarriedBytesAreUsedWithoutLookingAtTheFolder)
 {
     const auto mono = LvFontFamily::fromJson(recordWithBytes("Mono Fixture", systemFont("DejaVuSansMono.ttf")));

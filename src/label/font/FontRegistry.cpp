@@ -1,6 +1,9 @@
 #include "FontRegistry.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
@@ -17,12 +20,45 @@ QHash<QByteArray, QString> &aliases()
     return registered;
 }
 
+// The alias each read file gave, by path, size and time of change; read only under `registering`.
+struct ReadFile
+{
+    qint64 size;
+    QDateTime changed;
+    QString alias;
+};
+QHash<QString, ReadFile> &readFiles()
+{
+    static QHash<QString, ReadFile> files;
+    return files;
+}
+
 // Labels rendered on worker threads load their fonts too: one registration at a time, and the
 // aliases read only under it.
 QMutex &registering()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// Under `registering`.
+std::optional<QString> registerLocked(const QByteArray &bytes)
+{
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24);
+    if (const auto it = aliases().constFind(hash); it != aliases().constEnd())
+        return *it;
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+        qDebug().noquote() << QStringLiteral("Font data of %1 bytes was rejected by the font loader").arg(bytes.size());
+        return std::nullopt;
+    }
+    const QString alias = QStringLiteral("lvfont-") + QString::fromLatin1(hash);
+    QFont::insertSubstitutions(alias, families);
+    aliases().insert(hash, alias);
+    return alias;
 }
 
 } // namespace
@@ -38,20 +74,34 @@ namespace FontRegistry {
 std::optional<QString> registerFont(const QByteArray &bytes)
 {
     const QMutexLocker lock(&registering());
-    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24);
-    if (const auto it = aliases().constFind(hash); it != aliases().constEnd())
-        return *it;
-    const int id = QFontDatabase::addApplicationFontFromData(bytes);
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        if (id >= 0)
-            QFontDatabase::removeApplicationFont(id);
-        qDebug().noquote() << QStringLiteral("Font data of %1 bytes was rejected by the font loader").arg(bytes.size());
+    return registerLocked(bytes);
+}
+
+std::optional<QString> registerFile(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    const QString key = info.absoluteFilePath();
+    const QMutexLocker lock(&registering());
+    const QDateTime changed = info.lastModified();
+    if (const auto known = readFiles().constFind(key);
+        known != readFiles().constEnd() && known->size == info.size() && known->changed == changed) {
+        return known->alias;
+    }
+    if (info.size() > maxBytes) {
+        qDebug().noquote() << QStringLiteral("Font file %1 is larger than %2 bytes; not loaded").arg(path).arg(maxBytes);
         return std::nullopt;
     }
-    const QString alias = QStringLiteral("lvfont-") + QString::fromLatin1(hash);
-    QFont::insertSubstitutions(alias, families);
-    aliases().insert(hash, alias);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
+    const std::optional<QString> alias = registerLocked(bytes);
+    if (alias)
+        readFiles().insert(key, ReadFile{info.size(), changed, *alias});
     return alias;
 }
 

@@ -4,6 +4,7 @@
 // for the alias therefore finds exactly that file, whatever family names it claims.
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,12 @@ namespace FontRegistry {
 // The alias under which `bytes` can be asked for, registering them the first time; nothing when
 // the toolkit's loader rejects them (the reason goes to the debug console).
 std::optional<QString> registerFont(const QByteArray &bytes);
+
+// The alias of the font file at `path`, registering its bytes the first time. A file already
+// registered under the same path, size and time of change is not read again: every text of a label
+// names its own font record, and each would otherwise read and hash the whole file when the label
+// opens. Nothing when the file cannot be read, is larger than `maxBytes`, or is rejected.
+std::optional<QString> registerFile(const QString &path, qint64 maxBytes);
 
 // The default family of the editor's text ("packages/corvanaview/NotoSansSC"), served by the font
 // the application ships; registered on the first call.

@@ -5,7 +5,6 @@
 #include "SafeFileName.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -99,16 +98,11 @@ bool LvFontFamily::loadFont()
 {
     if (_familyBytes) {
         _loaded = registerBytes(*_familyBytes);
-    } else if (const std::optional<QString> path = file(); path && QFileInfo(*path).isFile()) {
-        QFile font(*path);
-        if (font.size() > maxFontBytes) {
-            qDebug().noquote() << QStringLiteral("Font file %1 is larger than %2 bytes; not loaded").arg(*path).arg(maxFontBytes);
-            _loaded = false;
-        } else if (!font.open(QIODevice::ReadOnly)) {
-            _loaded = false;
-        } else {
-            _loaded = registerBytes(font.readAll());
-        }
+    } else if (const std::optional<QString> path = file()) {
+        const std::optional<QString> alias = FontRegistry::registerFile(*path, maxFontBytes);
+        if (alias)
+            _alias = *alias;
+        _loaded = alias.has_value();
     }
     return _loaded;
 }

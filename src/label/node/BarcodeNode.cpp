@@ -14,24 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-
-// The keys whose change makes a new picture, in the order they are compared.
-constexpr std::array comparedKeys{"content",      "type",          "visible_text", "font_height", "text_position",
-                                  "text_align",   "serial",        "interval",     "serial_index", "prefix",
-                                  "suffix",       "content_type",  "date_time",    "date_format", "time_format",
-                                  "offset_time"};
-
-Json fontFamilyName(const Json &json)
-{
-    const auto record = json.find("lv_font_family");
-    if (record == json.end() || !record->is_object())
-        return Json();
-    return record->value("font_family", Json());
-}
-
-} // namespace
-
 BarcodeNode::BarcodeNode(const Options &options)
     : LabelCanvasNode(options.code == NodeCode::Qrcode ? NodeCode::Qrcode : NodeCode::Barcode, options.node)
     , _code(options.code == NodeCode::Qrcode ? NodeCode::Qrcode : NodeCode::Barcode)
@@ -185,17 +167,24 @@ bool BarcodeNode::isEqualJson(const Json *stored, const QStringList &ignoreKeys)
     return LabelCanvasNode::isEqualJson(stored, ignore);
 }
 
-bool BarcodeNode::shouldRepaint(const Json &current) const
+BarcodeNode::PictureInputs BarcodeNode::pictureInputs() const
 {
-    if (!_builtJson)
-        return true;
-    for (const char *key : comparedKeys) {
-        if (_builtJson->value(key, Json()) != current.value(key, Json()))
-            return true;
-    }
-    if (fontFamilyName(*_builtJson) != fontFamilyName(current))
-        return true;
-    return _forceRebuild;
+    return {_content,
+            _barcodeType.type,
+            _fontHeight,
+            _textPosition,
+            _textAlign,
+            _serialStart,
+            _interval,
+            _serialIndex,
+            _prefix,
+            _suffix,
+            _contentType,
+            _dateTime,
+            _dateFormat,
+            _timeFormat,
+            _offsetTime,
+            _fontFamily ? std::optional(_fontFamily->fontFamily()) : std::nullopt};
 }
 
 QFuture<void> BarcodeNode::init()
@@ -214,23 +203,38 @@ QFuture<void> BarcodeNode::init()
     if (!_tick && label)
         _tick = connect(label, &LabelCanvasController::tick, this, &BarcodeNode::onTimerUpdate);
 
-    const Json current = toJson();
-    if (shouldRepaint(current)) {
+    PictureInputs current = pictureInputs();
+    if (_forceRebuild || _builtFrom != current)
+        _pictureStale = true;
+    _forceRebuild = false;
+    _builtFrom = std::move(current);
+    return QtFuture::makeReadyFuture();
+}
+
+const std::shared_ptr<ImageNode> &BarcodeNode::picture() const
+{
+    if (_pictureStale) {
+        _pictureStale = false;
         try {
             rebuildPicture();
         } catch (const std::exception &error) {
             _picture.reset();
-            _pictureSvg.clear();
             qDebug().noquote() << "barcode" << key() << "cannot be drawn:" << error.what();
         }
     }
-    _forceRebuild = false;
-    _builtJson = current;
-    return QtFuture::makeReadyFuture();
+    return _picture;
 }
 
-void BarcodeNode::rebuildPicture()
+QString BarcodeNode::pictureSvg() const
 {
+    if (!picture())
+        return {};
+    return restyled(_drawing.toSvg(), _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily);
+}
+
+void BarcodeNode::rebuildPicture() const
+{
+    _picture.reset();
     const QSizeF nodeSize = bundleSize();
     const double pictureHeight = _code == NodeCode::Qrcode ? nodeSize.width() : nodeSize.height();
     QSizeF encoded(nodeSize.width(), pictureHeight);
@@ -246,7 +250,6 @@ void BarcodeNode::rebuildPicture()
                                                              .fontFamily = family,
                                                              .fontHeight = _fontHeight,
                                                              .color = color() & 0xFFFFFFu});
-    const QString svg = restyled(drawing.toSvg(), family);
 
     ImageNode::Options options;
     options.node.canvas.allowMove = allowMove();
@@ -266,12 +269,11 @@ void BarcodeNode::rebuildPicture()
     options.ratioBox = true;
     options.backgroundColor = _backgroundColor;
     auto picture = std::make_shared<ImageNode>(options);
-    _picture = picture;
-    _pictureSvg = svg;
-    _drawing = std::move(drawing);
     picture->init();
     if (!picture->loaded())
         throw BarcodeError("the barcode picture cannot be read");
+    _picture = std::move(picture);
+    _drawing = std::move(drawing);
 }
 
 QString BarcodeNode::restyled(QString svg, const QString &encoderFamily) const
@@ -295,7 +297,7 @@ QString BarcodeNode::restyled(QString svg, const QString &encoderFamily) const
 
 void BarcodeNode::paint(QPainter &painter) const
 {
-    if (_picture) {
+    if (picture()) {
         _picture->paint(painter);
         _drawing.paintBars(painter, QRectF(QPointF(0, 0), _picture->realSize()));
         return;

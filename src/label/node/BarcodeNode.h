@@ -1,9 +1,11 @@
 #pragma once
 // A one-dimensional barcode or two-dimensional code on the label (codes "barcode" and "qrcode").
 // The data is the fixed content, a serial number or a formatted date and time that can follow the
-// clock. On a build that needs it the node asks its symbology's encoder for an SVG picture, restyles
-// the picture's text (font, bold, decoration) and shows it through an SVG image node; data the
-// symbology cannot encode shows a red error pill instead.
+// clock. When a build changed what the code shows, the node asks its symbology's encoder for an SVG
+// picture the next time the picture is wanted (its first paint), restyles the picture's text (font,
+// bold, decoration) and shows it through an SVG image node; data the symbology cannot encode shows a
+// red error pill instead. Encoding waits for the paint so that opening a label with many codes costs
+// only reading them, and codes never shown are never encoded.
 
 #include "LabelCanvasNode.h"
 #include "barcode/BarcodePicture.h"
@@ -111,7 +113,7 @@ public:
     // The explicit size, else 200 x 80.
     QSizeF bundleSize() const override;
     bool ratioBox() const override { return _ratioBox; }
-    // Font load, tick subscription, and the picture rebuilt when a compared value changed.
+    // Font load, tick subscription, and the picture marked for encoding when a compared value changed.
     QFuture<void> init() override;
     // The picture, or the red error pill when there is none.
     void paint(QPainter &painter) const override;
@@ -127,15 +129,40 @@ public:
     // The time content as text; nothing without a moment or when the pattern fails.
     std::optional<QString> dateTimeFormat() const;
     QString dateFormatCompose() const;
-    const std::shared_ptr<ImageNode> &picture() const { return _picture; }
-    // The SVG the picture was made from; empty while there is none.
-    const QString &pictureSvg() const { return _pictureSvg; }
+    // The picture of the last build, encoded on the first call after it; null when the data cannot
+    // be encoded.
+    const std::shared_ptr<ImageNode> &picture() const;
+    // The SVG the picture was made from, bars included; empty while there is none.
+    QString pictureSvg() const;
     // The tick handler: a live-time node takes the current time and builds again.
     void onTimerUpdate();
 
 private:
-    bool shouldRepaint(const Json &current) const;
-    void rebuildPicture();
+    // What a picture is encoded from; the colour, size and text style count only once a resize
+    // ended (panEndResize).
+    struct PictureInputs
+    {
+        QString content;
+        BarcodeSymbology symbology;
+        double fontHeight;
+        LvBarcodeTextPosition textPosition;
+        LvBarcodeTextAlign textAlign;
+        QString serial;
+        qint64 interval;
+        qint64 serialIndex;
+        std::optional<QString> prefix;
+        std::optional<QString> suffix;
+        NodeContentType contentType;
+        std::optional<QDateTime> dateTime;
+        std::optional<QString> dateFormat;
+        std::optional<QString> timeFormat;
+        std::array<int, 6> offsetTime;
+        std::optional<QString> fontFamily;
+
+        bool operator==(const PictureInputs &) const = default;
+    };
+    PictureInputs pictureInputs() const;
+    void rebuildPicture() const;
     QString restyled(QString svg, const QString &encoderFamily) const;
     void paintError(QPainter &painter) const;
 
@@ -162,11 +189,12 @@ private:
     std::optional<QDateTime> _dateTime;
     NodeContentType _contentType;
 
-    std::shared_ptr<ImageNode> _picture;
-    QString _pictureSvg;
+    // Made when first wanted after a build that marked it stale; a node belongs to one thread.
+    mutable std::shared_ptr<ImageNode> _picture;
     // What the encoder drew; its bars are painted over the picture.
-    BarcodePicture _drawing;
-    std::optional<Json> _builtJson;
+    mutable BarcodePicture _drawing;
+    mutable bool _pictureStale = true;
+    std::optional<PictureInputs> _builtFrom;
     bool _forceRebuild = false;
     bool _fontLoading = false;
     QMetaObject::Connection _tick;

@@ -132,7 +132,12 @@ QString LvDateTimeNode::formatText(const std::optional<QDateTime> &moment, const
 
 QString LvDateTimeNode::text() const
 {
-    return formatText(moment(), _dateFormat, _timeFormat);
+    if (!_shown || _shown->time != _time || _shown->dateType != _dateType || _shown->offsets != _offsetTime
+        || _shown->dateFormat != _dateFormat || _shown->timeFormat != _timeFormat) {
+        _shown = ShownText{_time, _dateType, _offsetTime, _dateFormat, _timeFormat,
+                           formatText(moment(), _dateFormat, _timeFormat)};
+    }
+    return _shown->text;
 }
 
 QFuture<void> LvDateTimeNode::init()

@@ -92,4 +92,17 @@ private:
     std::function<QDateTime()> _clock;
     QMetaObject::Connection _tick;
     std::function<void()> _rebuild;
+
+    // The text last shown and what it was made from: a build, its layout check and the record each
+    // ask for the text, and making it means calendar arithmetic in the local zone and a format.
+    struct ShownText
+    {
+        QDateTime time;
+        DateType dateType;
+        Offsets offsets;
+        std::optional<QString> dateFormat;
+        std::optional<QString> timeFormat;
+        QString text;
+    };
+    mutable std::optional<ShownText> _shown;
 };

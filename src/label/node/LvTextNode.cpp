@@ -7,22 +7,6 @@
 
 #include <limits>
 
-namespace {
-
-// Where the stored family name sits in a node record.
-std::optional<std::string> storedFamily(const Json &json)
-{
-    const auto font = json.find("lv_font_family");
-    if (font == json.end() || !font->is_object())
-        return std::nullopt;
-    const auto family = font->find("font_family");
-    if (family == font->end() || !family->is_string())
-        return std::nullopt;
-    return family->get<std::string>();
-}
-
-} // namespace
-
 LvTextNode::LvTextNode(const Options &options) : LvTextNode(NodeCode::Text, options)
 {
     if (!options.node.canvas.size)
@@ -85,23 +69,15 @@ void LvTextNode::loadMissingFont()
     });
 }
 
+LvTextNode::MeasureInputs LvTextNode::measureInputs(const TextStyle &style) const
+{
+    // The record's own family, as stored: a subclass may answer another family when there is none.
+    return {TextNode::fontFamily(), style.family, fontSize(), text(), textStyleHeight(), textStyleLetterSpacing()};
+}
+
 bool LvTextNode::isComputeMinWidth() const
 {
-    if (!_minWidth || !_lastJson)
-        return true;
-    const Json now = toJson();
-    // The record's own family, as stored: a subclass may answer another family when there is none.
-    const std::optional<QString> family = TextNode::fontFamily();
-    const std::optional<std::string> last = storedFamily(*_lastJson);
-    if (last != (family ? std::optional(family->toStdString()) : std::nullopt))
-        return true;
-    if (textStyle().family != _measuredFamily)
-        return true;
-    for (const char *key : {"font_size", "text", "text_style_height", "text_style_letter_spacing"}) {
-        if ((*_lastJson)[key] != now[key])
-            return true;
-    }
-    return false;
+    return !_minWidth || !_measured || *_measured != measureInputs(textStyle());
 }
 
 LvTextNode::LayoutInputs LvTextNode::layoutInputs() const
@@ -120,12 +96,12 @@ QFuture<void> LvTextNode::init()
     const TextStyle style = textStyle();
     _textPainter = std::make_unique<TextPainter>(text(), style, textAlign());
     const bool turned = isTurned();
-    if (isComputeMinWidth()) {
+    if (MeasureInputs measuring = measureInputs(style); !_minWidth || _measured != measuring) {
         // At width 1 every break opportunity ends a line: the widest line is the widest piece that
         // cannot be broken.
         _textPainter->layout(1, 1);
         _minWidth = _textPainter->longestLine();
-        _measuredFamily = style.family;
+        _measured = std::move(measuring);
     }
     const QSizeF current = realSize();
     _layoutWidth = std::max(*_minWidth, turned ? current.height() : current.width());
@@ -139,7 +115,6 @@ QFuture<void> LvTextNode::init()
         _textHeight = _textPainter->height();
     }
     setSize(turned ? QSizeF(*_textHeight, _layoutWidth) : QSizeF(_layoutWidth, *_textHeight));
-    _lastJson = toJson();
     _laidOut = layoutInputs();
     return QtFuture::makeReadyFuture();
 }

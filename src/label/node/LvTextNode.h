@@ -65,7 +65,6 @@ private:
     // Laid out again by paint at the node's width: paint is const, the layout a cache.
     mutable std::unique_ptr<TextPainter> _textPainter;
     mutable std::unique_ptr<TextWrap> _lastTextWrap;
-    std::optional<Json> _lastJson;
     // What the last layout was made from, the size being the one it gave the node.
     struct LayoutInputs
     {
@@ -80,7 +79,19 @@ private:
     };
     std::optional<LayoutInputs> _laidOut;
     LayoutInputs layoutInputs() const;
-    // The family the minimum width was measured with: a font that finished loading changes it
-    // without changing the stored family name.
-    std::optional<QString> _measuredFamily;
+    // What the minimum width was measured from. The family is the one drawn with: a font that
+    // finished loading changes it without changing the stored family name.
+    struct MeasureInputs
+    {
+        std::optional<QString> storedFamily;
+        std::optional<QString> family;
+        double fontSize;
+        QString text;
+        double heightFactor;
+        double letterSpacing;
+
+        bool operator==(const MeasureInputs &) const = default;
+    };
+    std::optional<MeasureInputs> _measured;
+    MeasureInputs measureInputs(const TextStyle &style) const;
 };
