@@ -1,6 +1,7 @@
 #include "LabelJsonUtil.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,7 +15,9 @@ namespace {
 const Json *field(const Json &map, const char *key)
 {
     LabelJsonUtil::requireObject(map, key);
-    const auto it = map.find(key);
+    // A record's keys are searched one by one: as a view the key's length is taken once and most
+    // keys are passed over on their length alone.
+    const auto it = map.find(std::string_view(key));
     if (it == map.end() || it->is_null())
         return nullptr;
     return &*it;
