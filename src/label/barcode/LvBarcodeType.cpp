@@ -139,7 +139,8 @@ std::unique_ptr<BarcodeEncoder> LvBarcodeType::getBarcode(LvBarcodeTextAlign tex
 
 QList<LvBarcodeType> LvBarcodeType::defBarcodeTypes()
 {
-    return {
+    // Every code read without its own type record starts from the first: made once, shared.
+    static const QList<LvBarcodeType> types{
         record(BarcodeSymbology::Code128, "CODE128", std::nullopt, 80),
         record(BarcodeSymbology::Code39, "CODE39", std::nullopt, 80),
         record(BarcodeSymbology::Code93, "CODE93", std::nullopt, 80),
@@ -150,14 +151,16 @@ QList<LvBarcodeType> LvBarcodeType::defBarcodeTypes()
         record(BarcodeSymbology::CodeUPCE, "UPC-E", std::nullopt, 8),
         record(BarcodeSymbology::Itf, "ITF", std::nullopt, 80),
     };
+    return types;
 }
 
 QList<LvBarcodeType> LvBarcodeType::defQrcodeTypes()
 {
-    return {
+    static const QList<LvBarcodeType> types{
         record(BarcodeSymbology::QrCode, "QR-CODE"),
         record(BarcodeSymbology::PDF417, "PDF417"),
         record(BarcodeSymbology::DataMatrix, "DATA_MATRIX"),
         record(BarcodeSymbology::Aztec, "AZTEC"),
     };
+    return types;
 }

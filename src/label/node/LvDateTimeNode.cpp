@@ -32,7 +32,7 @@ LvDateTimeNode::LvDateTimeNode(const Options &options)
       _timeFormat(options.timeFormat),
       _dateType(options.dateType),
       _offsetTime(options.offsetTime),
-      _time(options.time.value_or(QDateTime::currentDateTime())),
+      _time(options.time ? *options.time : QDateTime::currentDateTime()),
       _clock([] { return QDateTime::currentDateTime(); })
 {
     setText(QString());
