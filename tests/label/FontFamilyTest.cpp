@@ -158,6 +158,23 @@ TEST(FontFamilyLoadTest, RecordsNamingOneFileShareItsAliasUntilTheFileChanges)
     ASSERT_TRUE(QFile::remove(path));
     const auto afterRemoval = recordOfTheFile();
     EXPECT_FALSE(loadAndWait(*afterRemoval, fonts.path()));
+
+    // A file that is not a font, or is larger than a font may be, is refused and says why.
+    DebugCapture debug;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a font");
+    }
+    EXPECT_FALSE(loadAndWait(*recordOfTheFile(), fonts.path()));
+    ASSERT_FALSE(debug.lines().isEmpty());
+    EXPECT_TRUE(debug.lines().constLast().contains(QStringLiteral("rejected"))) << debug.lines().constLast().toStdString();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(LvFontFamily::maxFontBytes + 1)); // sparse: nothing is written
+    }
+    EXPECT_FALSE(loadAndWait(*recordOfTheFile(), fonts.path()));
+    EXPECT_TRUE(debug.lines().constLast().contains(QStringLiteral("larger than"))) << debug.lines().constLast().toStdString();
 }
 
 TEST(FontFamilyLoadTest, CarriedBytesAreUsedWithoutLookingAtTheFolder)
