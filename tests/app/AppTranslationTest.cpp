@@ -1,7 +1,7 @@
 // The application's text table: its lookup order, its placeholders and the rows the layout
 // depends on.
 #include "AppDataFixture.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "LocaleUtil.h"
 #include "design/BWTranslation.h"
@@ -153,7 +153,7 @@ TEST_F(AppLocaleTest, TheStoredLanguageOrTheSystemChoosesTheTexts)
         {"zh_CN", "fr_FR", "保存", "3 个字体下载失败"},
     };
     for (const auto &row : rows) {
-        ASSERT_TRUE(AppSettings::setLanguage(QString::fromUtf8(row.stored)));
+        ASSERT_TRUE(CacheUtil::setLanguage(QString::fromUtf8(row.stored)));
         LocaleUtil::updateLocal(QLocale(QString::fromUtf8(row.system)));
         EXPECT_EQ(translate("generic_save"), QString::fromUtf8(row.save)) << row.stored << " / " << row.system;
         EXPECT_EQ(translate(QStringLiteral("failure_font_download"), {QStringLiteral("3")}), QString::fromUtf8(row.fonts))

@@ -3,7 +3,7 @@
 // answers the user reaches through the editor's bars and panels.
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
@@ -1211,7 +1211,7 @@ TEST_F(EditorTabTest, AFontTheDocumentNamesAndThisComputerLacksIsOfferedAndFetch
 
 TEST_F(EditorTabTest, TheNewCommandOpensTheLabelMadeInTheNewTemplateDialogInANewTab)
 {
-    AppSettings::setUnit(UnitType::mm);
+    CacheUtil::setUnit(UnitType::mm);
     NewTemplatePage *tab = open(label(100, 60));
     ASSERT_NE(tab, nullptr);
     const int before = int(logic().state().pages.size());
@@ -1229,12 +1229,12 @@ TEST_F(EditorTabTest, TheNewCommandOpensTheLabelMadeInTheNewTemplateDialogInANew
     EXPECT_EQ(created->record().title, QStringLiteral("Crates"));
     EXPECT_DOUBLE_EQ(created->record().width, 80);
     EXPECT_TRUE(created->record().db_id.isEmpty()) << "a new label, not yet saved";
-    EXPECT_EQ(AppSettings::getTemplate().title, QStringLiteral("Crates")) << "remembered for the next new label";
+    EXPECT_EQ(CacheUtil::getTemplate().title, QStringLiteral("Crates")) << "remembered for the next new label";
 }
 
 TEST_F(EditorTabTest, InInchesTheDefaultLabelIsExactlyItsSizeAndTheEditorFollowsAUnitChange)
 {
-    AppSettings::setUnit(UnitType::inch);
+    CacheUtil::setUnit(UnitType::inch);
     NewTemplatePage *first = open(label(100, 60));
     ASSERT_NE(first, nullptr);
     // The first new label offered is 100 by 100 mm, shown as 3.94 by 3.94 inch: created untouched.
@@ -1293,7 +1293,7 @@ TEST_F(EditorTabTest, InInchesTheDefaultLabelIsExactlyItsSizeAndTheEditorFollows
 
 TEST_F(EditorTabTest, TheLabelSettingsCommandChangesTheTabsLabelAndKeepsItsIdentity)
 {
-    AppSettings::setUnit(UnitType::mm);
+    CacheUtil::setUnit(UnitType::mm);
     TemplateBean record = label(100, 60);
     record.db_id = QStringLiteral("7");
     record.id = QStringLiteral("cloud-7");

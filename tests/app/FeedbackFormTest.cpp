@@ -4,7 +4,7 @@
 #include "FeedbackFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "EmojiCatalog.h"
 #include "EmojiGrid.h"
@@ -343,7 +343,7 @@ TEST_F(FeedbackFormTest, ALanguageChangeRedrawsTheTextsAtOnce)
     signIn();
     openPage();
     EXPECT_EQ(form()->typeWidget()->tile(1)->titleLabel()->text(), u"Found bugs"_s);
-    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     LocaleUtil::updateLocal();
     eventBus().fire(LanguageChangeEvent{});
     ASSERT_TRUE(
@@ -352,7 +352,7 @@ TEST_F(FeedbackFormTest, ALanguageChangeRedrawsTheTextsAtOnce)
     EXPECT_EQ(page->tabBar()->tab(0)->text(), translate("mine_feedback"));
     EXPECT_EQ(description()->placeholderText(), translate("hint_feedback"));
     EXPECT_EQ(form()->submitButton()->options().text, translate("generic_submit"));
-    ASSERT_TRUE(AppSettings::setLanguage(u"en_US"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"en_US"_s));
     LocaleUtil::updateLocal();
 }
 

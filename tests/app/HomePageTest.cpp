@@ -3,7 +3,7 @@
 // day, user card and banners.
 #include "AppEvents.h"
 #include "AppHost.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppShell.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
@@ -248,7 +248,7 @@ TEST_F(HomeTest, SevenBannersBecomeFiveAndAreShownFromTheStoreAtTheNextStart)
     start();
     EXPECT_TRUE(waitFor([&] { return bannerViews().size() == 5; })) << bannerViews().size();
     const QStringList firstFive = {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s, u"b5"_s};
-    EXPECT_EQ(bannerIds(AppSettings::getHomeAds()), firstFive);
+    EXPECT_EQ(bannerIds(CacheUtil::getHomeAds()), firstFive);
 
     // The next column shows the stored five at once; a failed request then leaves none, stored too.
     service.reply(u"GET"_s, u"/api/v1/banner/show"_s, FakeReply::text(500, "down").delayed(300));
@@ -257,7 +257,7 @@ TEST_F(HomeTest, SevenBannersBecomeFiveAndAreShownFromTheStoreAtTheNextStart)
     EXPECT_EQ(next.adBar()->views().size(), 5);
     next.start();
     EXPECT_TRUE(waitFor([&] { return next.adBar() && next.adBar()->views().isEmpty(); }));
-    EXPECT_TRUE(AppSettings::getHomeAds().isEmpty());
+    EXPECT_TRUE(CacheUtil::getHomeAds().isEmpty());
 }
 
 TEST_F(HomeTest, TheGreetingTurnsToTheAfternoonsAtNoon)
@@ -449,10 +449,10 @@ TEST_F(HomeTest, TheListPagesFollowALanguageChange)
     const QString englishHint = translate("hint_search_scene_empty");
 
     const auto backToEnglish = qScopeGuard([] {
-        AppSettings::setLanguage({});
+        CacheUtil::setLanguage({});
         AppTranslation::takeLocale(LocaleUtil::updateLocal());
     });
-    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     ASSERT_NE(translate("empty_template"), englishEmpty);
     ASSERT_NE(translate("hint_search_scene_empty"), englishHint);

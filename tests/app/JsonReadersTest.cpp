@@ -3,7 +3,7 @@
 // that was there before is lost.
 #include "AppShellFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "CacheHelper.h"
 #include "DebugCapture.h"
@@ -175,7 +175,7 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
          QStringLiteral("settings store ") + nulReason(language.size()) + QStringLiteral(" - set aside and starting empty: ")
              + preferences,
          [&] {
-             EXPECT_EQ(AppSettings::getLanguage(), QString()) << "nothing read up to the NUL";
+             EXPECT_EQ(CacheUtil::getLanguage(), QString()) << "nothing read up to the NUL";
              EXPECT_EQ(contentOf(preferences + QStringLiteral(".unreadable")), preferencesBytes) << "kept aside whole";
          }},
         {"a hand-over of a later start holding the NUL",

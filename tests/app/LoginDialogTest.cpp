@@ -5,7 +5,7 @@
 #include "AccountDialogFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppShell.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
@@ -308,7 +308,7 @@ TEST_F(LoginDialogTest, ChinaNumbersTakeElevenDigitsOtherRegionsAny)
     ASSERT_TRUE(waitFor([&] { return util->region == u"+44"_s; }));
     typeInto(number, u"2079460000123"_s);
     EXPECT_EQ(fieldText(number), u"1380012079460000123"_s) << "no limit outside +86";
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), u"+86"_s) << "choosing a region does not store it";
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), u"+86"_s) << "choosing a region does not store it";
 
     QTest::mouseClick(content->codeInput()->sendButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return service.requestsTo(sendCode).size() == 1; }));
@@ -316,7 +316,7 @@ TEST_F(LoginDialogTest, ChinaNumbersTakeElevenDigitsOtherRegionsAny)
     EXPECT_EQ(body.value("username", ""), "1380012079460000123");
     EXPECT_EQ(body.value("region", ""), "+44");
     EXPECT_EQ(body.value("category", ""), "PHONE");
-    ASSERT_TRUE(waitFor([&] { return AppSettings::getPhoneCountryCode() == u"+44"_s; })) << "a sent code keeps the region";
+    ASSERT_TRUE(waitFor([&] { return CacheUtil::getPhoneCountryCode() == u"+44"_s; })) << "a sent code keeps the region";
     AppUtil::clear();
 }
 
@@ -390,7 +390,7 @@ TEST_F(LoginDialogTest, PasswordSignInSendsAccountAndPasswordAndKeepsTheRegion)
     ASSERT_TRUE(closedWith(true));
     EXPECT_EQ(lastBody(u"/api/v1/auth/login"_s), Json({{"username", "ada-account"}, {"password", "s3cret-pass"}}));
     EXPECT_EQ(vault->stored(), std::optional<QString>(u"tok-pwd"_s));
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), u"+44"_s) << "a password sign-in keeps the region too";
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), u"+44"_s) << "a password sign-in keeps the region too";
     EXPECT_FALSE(allStoredBytes().contains("s3cret-pass"));
 }
 
@@ -432,7 +432,7 @@ TEST_F(LoginDialogTest, ServiceEndingTheSignInOpensOneDialog)
 
 TEST_F(LoginDialogTest, TabCaptionsSpeakTheInterfaceLanguageFromTheStart)
 {
-    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     AppHost::install(nullptr); // as at a real start, nothing translates before the shell
     {
         AppShell shell(nullptr);

@@ -2,7 +2,7 @@
 #include "ShellFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "EventBus.h"
 #include "LocaleUtil.h"
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, AChangeOfLanguageReachesTheTabsAndTheTooltips)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->tooltip()->message(), u"Close"_s);
     const QPointer<FluentTooltip> before = close->tooltip();
-    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     LocaleUtil::updateLocal();
     eventBus().fire(LanguageChangeEvent{});
     EXPECT_TRUE(waitFor([&] { return close->tooltip() != before && before.isNull(); }));

@@ -5,7 +5,7 @@
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "Dialogs.h"
@@ -175,7 +175,7 @@ TEST_F(MineAboutTest, TheRunningVersionIsSaidToBeCurrentOnceAndAFailedCheckNever
 
 TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesThroughTheExitQuestions)
 {
-    const QString oldService = AppSettings::getHost();
+    const QString oldService = CacheUtil::getHost();
     signIn(u"token-of-the-old-service"_s);
     MineAboutPage *about = openAbout();
     ASSERT_NE(about, nullptr);
@@ -185,7 +185,7 @@ TEST_F(MineAboutTest, ALongPressOnTheLogoChoosesTheServiceAddressAndLeavesThroug
     EXPECT_EQ(topPage<BWSinglePickerDialog>(), nullptr) << "a short click opens nothing";
 
     chooseAddress(logo, 3);
-    EXPECT_EQ(AppSettings::getHost(), MineHostChoice::addresses().at(3));
+    EXPECT_EQ(CacheUtil::getHost(), MineHostChoice::addresses().at(3));
     EXPECT_TRUE(SessionToken::getToken().isEmpty()) << "signed out of the new address";
     EXPECT_TRUE(currentUser().id.isEmpty()) << "and nobody shown";
     QCoreApplication::sendPostedEvents();
@@ -203,7 +203,7 @@ TEST_F(MineAboutTest, ChoosingTheAddressInUseKeepsTheSignInAndItsUser)
     ASSERT_NE(about, nullptr);
 
     chooseAddress(static_cast<BWCircleBorder *>(about->logo())->child(), 3);
-    EXPECT_EQ(AppSettings::getHost(), address);
+    EXPECT_EQ(CacheUtil::getHost(), address);
     EXPECT_EQ(SessionToken::getToken(), u"token-of-this-service"_s);
     EXPECT_EQ(currentUser().id, u"u1"_s);
     QCoreApplication::sendPostedEvents();

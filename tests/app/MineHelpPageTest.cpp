@@ -5,7 +5,7 @@
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "EventBus.h"
 #include "LocaleUtil.h"
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         delete page;
-        AppSettings::setLanguage({});
+        CacheUtil::setLanguage({});
         AppTranslation::takeLocale(LocaleUtil::updateLocal());
         DialogServiceTest::TearDown();
     }
@@ -133,7 +133,7 @@ TEST_F(MineHelpPageTest, AChangeOfLanguageReloadsTheQuestionsInTheNewLanguage)
 
     service.clearRequests();
     service.reply(u"GET"_s, issuePath, FakeReply::envelope(entries({{"如何打印？", "打开预览。"}})));
-    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     eventBus().fire(LanguageChangeEvent{});
     ASSERT_TRUE(waitFor([&] { return questions() == QStringList{u"如何打印？"_s}; })) << "reloaded";

@@ -1,6 +1,6 @@
 // The list kit's cells and empty pages, clicked and read as the lists use them.
 #include "AppDataFixture.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "Dialogs.h"
 #include "FakeService.h"
@@ -148,9 +148,9 @@ TEST_F(SceneListKitTest, LongTitlesAreCutToOneLineAndKeepTheSizeAndMoreButtonInT
 
 TEST_F(SceneListKitTest, SizeLineFollowsTheLengthUnit)
 {
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     EXPECT_EQ(SceneGridCell(counted(), 152).findChild<UnitText *>()->text(), QStringLiteral("40*30mm"));
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::inch));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
     EXPECT_EQ(SceneListCell(counted()).findChild<UnitText *>()->text(), QStringLiteral("1.57*1.18inch"));
 }
 

@@ -3,7 +3,7 @@
 // that opens a stamped copy of a template in a new editor tab.
 #include "AppDataFixture.h"
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "EventBus.h"
@@ -198,8 +198,8 @@ TEST_F(ScenePageTest, TheStoredFirstPageShowsBeforeTheDelayedReplyReplacesIt)
     stored.title = QStringLiteral("Stored price tag");
     stored.width = 40;
     stored.height = 30;
-    ASSERT_TRUE(AppSettings::setSceneFirst(QStringLiteral("retail-price")));
-    ASSERT_TRUE(AppSettings::setSceneFirstTemplates({stored}));
+    ASSERT_TRUE(CacheUtil::setSceneFirst(QStringLiteral("retail-price")));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({stored}));
     service.reply(QStringLiteral("GET"), query,
                   FakeReply::envelope(libraryPage(service, {QStringLiteral("Fresh price tag")})).delayed(1500));
 
@@ -209,7 +209,7 @@ TEST_F(ScenePageTest, TheStoredFirstPageShowsBeforeTheDelayedReplyReplacesIt)
     EXPECT_EQ(shownTitles(shownList()), QStringList{QStringLiteral("Stored price tag")});
 
     ASSERT_TRUE(waitFor([&] { return shownTitles(shownList()) == QStringList{QStringLiteral("Fresh price tag")}; }));
-    const QList<TemplateBean> kept = AppSettings::getSceneFirstTemplates();
+    const QList<TemplateBean> kept = CacheUtil::getSceneFirstTemplates();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().title, QStringLiteral("Fresh price tag"));
 }
@@ -218,14 +218,14 @@ TEST_F(ScenePageTest, AFailedRequestEmptiesTheListButKeepsTheStoredPage)
 {
     TemplateBean stored;
     stored.title = QStringLiteral("Stored");
-    ASSERT_TRUE(AppSettings::setSceneFirst(QStringLiteral("retail-price")));
-    ASSERT_TRUE(AppSettings::setSceneFirstTemplates({stored}));
+    ASSERT_TRUE(CacheUtil::setSceneFirst(QStringLiteral("retail-price")));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({stored}));
     service.reply(QStringLiteral("GET"), query, FakeReply::json(500, Json{{"err", 500}, {"msg", "down"}}));
 
     showPage();
     ASSERT_TRUE(waitFor([&] { return shownList() && qobject_cast<BWEmptyPage *>(shownList()->content()); }));
     EXPECT_EQ(static_cast<BWEmptyPage *>(shownList()->content())->textLabel()->text(), translate("empty_template"));
-    EXPECT_EQ(AppSettings::getSceneFirstTemplates().size(), 1);
+    EXPECT_EQ(CacheUtil::getSceneFirstTemplates().size(), 1);
     EXPECT_EQ(shownList()->pagination(), nullptr);
 }
 
@@ -357,7 +357,7 @@ TEST_F(ScenePageTest, PagesFromTwoOnAndARefreshAsksForAFailedPageAgain)
 
 TEST_F(ScenePageTest, AUnitChangeRewritesTheSizesWithoutARequest)
 {
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     showPage();
     SceneGridCell *cell = nullptr;
     ASSERT_TRUE(waitFor([&] { return (cell = shownList()->findChild<SceneGridCell *>()) != nullptr; }));
@@ -370,7 +370,7 @@ TEST_F(ScenePageTest, AUnitChangeRewritesTheSizesWithoutARequest)
     };
     EXPECT_EQ(sizes(), QStringList{QStringLiteral("50*30mm")});
     const qsizetype requests = service.requests().size();
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::inch));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
     eventBus().fire(UnitChangeEvent{});
     ASSERT_TRUE(waitFor([&] { return sizes() == QStringList{QStringLiteral("1.97*1.18inch")}; }));
     EXPECT_EQ(service.requests().size(), requests);

@@ -4,7 +4,7 @@
 #include "AccountFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
@@ -88,8 +88,8 @@ TEST_F(SignOutTest, ThePopUpShowsWhoIsSignedIn)
 
 TEST_F(SignOutTest, TwoChangedTabsAreAskedInTabOrderThenOnlyOutsideRowsRemain)
 {
-    ASSERT_TRUE(AppSettings::setLoginUser(u"ann@example.com"_s));
-    ASSERT_TRUE(AppSettings::getUserData().has_value()) << "the sign-in cached the profile";
+    ASSERT_TRUE(CacheUtil::setLoginUser(u"ann@example.com"_s));
+    ASSERT_TRUE(CacheUtil::getUserData().has_value()) << "the sign-in cached the profile";
     const QString inside = addTemplate(u"Inside"_s);
     const QString outside = addTemplate(u"Outside"_s, 2, false, home() + u"/elsewhere/Outside.vqz"_s);
     const QString printed = addTemplate(u"Printed"_s, 2, true);
@@ -132,7 +132,7 @@ TEST_F(SignOutTest, TwoChangedTabsAreAskedInTabOrderThenOnlyOutsideRowsRemain)
     EXPECT_TRUE(QFile::exists(outside));
     ASSERT_TRUE(waitFor([&] { return userChanges == 1; }));
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); })) << "the sign-in dialog opens";
-    EXPECT_FALSE(AppSettings::getUserData().has_value()) << "no profile of the signed-out account stays";
+    EXPECT_FALSE(CacheUtil::getUserData().has_value()) << "no profile of the signed-out account stays";
     EXPECT_EQ(CacheHelper::getString(CacheKeys::KEY_LOGIN_USER), std::optional<QString>(u"ann@example.com"_s))
         << "the sign-in form offers the typed account again";
     EXPECT_FALSE(toasts().contains(translate("failure_sign_out_clear")));
@@ -154,7 +154,7 @@ TEST_F(SignOutTest, ACredentialStoreThatKeepsTheTokenLeavesEverythingAndSaysSo)
     EXPECT_EQ(titles(), QStringList{u"Kept"_s}) << "no tab closed";
     EXPECT_EQ(rows("template"), QStringList{u"Inside"_s});
     EXPECT_TRUE(QFile::exists(inside));
-    EXPECT_TRUE(AppSettings::getUserData().has_value());
+    EXPECT_TRUE(CacheUtil::getUserData().has_value());
     EXPECT_EQ(userChanges, 0);
     EXPECT_FALSE(BWOverlayService::instance()->isShowing(DialogTag::login));
 }
@@ -176,7 +176,7 @@ TEST_F(SignOutTest, ADatabaseThatRefusesTheDeletionKeepsRowsWithTheirFilesAndIsR
     EXPECT_EQ(rows("record"), QStringList{u"Printed"_s});
     EXPECT_TRUE(QFile::exists(inside)) << "the row that stays keeps its file";
     EXPECT_TRUE(QFile::exists(printed));
-    EXPECT_FALSE(AppSettings::getUserData().has_value());
+    EXPECT_FALSE(CacheUtil::getUserData().has_value());
     EXPECT_FALSE(toasts().contains(translate("failure_sign_out")));
     EXPECT_TRUE(waitFor([&] { return userChanges == 1; }));
     EXPECT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(DialogTag::login); }));

@@ -2,7 +2,7 @@
 // event bus, the service each address serves and the open editors.
 #include "AppDataFixture.h"
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "EventBus.h"
@@ -171,7 +171,7 @@ TEST_F(SystemPageTest, ConfirmingTheCurrentLanguageOnlyCloses)
     QTest::mouseClick(page->actionBar()->positiveButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([&] { return !pageShown(); }));
     QTest::qWait(50);
-    EXPECT_EQ(AppSettings::getLanguage(), QString());
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
     EXPECT_EQ(host.loadingShown, 0);
     EXPECT_TRUE(languageEvents.isEmpty());
     EXPECT_EQ(china.requests().size() + international.requests().size(), 0);
@@ -186,7 +186,7 @@ TEST_F(SystemPageTest, CancelAndCloseLeaveTheLanguage)
                                             : page->actionBar()->negativeButton();
         QTest::mouseClick(leave, Qt::LeftButton);
         EXPECT_TRUE(waitFor([&] { return !pageShown(); })) << byTitleBar;
-        EXPECT_EQ(AppSettings::getLanguage(), QString()) << byTitleBar;
+        EXPECT_EQ(CacheUtil::getLanguage(), QString()) << byTitleBar;
         EXPECT_EQ(LocaleUtil::getLocaleCode(), QStringLiteral("en_US")) << byTitleBar;
     }
     QTest::qWait(50);
@@ -197,8 +197,8 @@ TEST_F(SystemPageTest, CancelAndCloseLeaveTheLanguage)
 TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTheLists)
 {
     LocaleUtil::updateLocal(QLocale(QStringLiteral("zh_CN")));
-    ASSERT_TRUE(AppSettings::setHomeAds({BannerBean{.id = QStringLiteral("b1"), .assets = QStringLiteral("https://example.com/a.png")}}));
-    ASSERT_TRUE(AppSettings::setSceneFirst(QStringLiteral("scene-before")));
+    ASSERT_TRUE(CacheUtil::setHomeAds({BannerBean{.id = QStringLiteral("b1"), .assets = QStringLiteral("https://example.com/a.png")}}));
+    ASSERT_TRUE(CacheUtil::setSceneFirst(QStringLiteral("scene-before")));
     // The new language's scenes, from the address that serves it.
     const ServiceRequest scenes = ServiceApi::classificationStructures();
     const Json child = {{"id", "scene-tw-price"}, {"name", "價格標籤"}, {"parent", "scene-tw"}, {"state", "ENABLED"},
@@ -208,7 +208,7 @@ TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTh
     international.reply(QString::fromLatin1(scenes.method), scenes.path, FakeReply::envelope(Json::array({scene})));
     TemplateBean kept;
     kept.title = QStringLiteral("Shelf");
-    ASSERT_TRUE(AppSettings::setSceneFirstTemplates({kept}));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({kept}));
     ASSERT_EQ(netClient().baseUrl(), china.baseUrl());
     auto editor = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(40, 30)});
     editor->setLocale(LocaleUtil::currentLocale());
@@ -222,21 +222,21 @@ TEST_F(SystemPageTest, SwitchingToTraditionalChineseChangesEveryTextAndReloadsTh
     EXPECT_EQ(page->actionBar()->positiveButton()->options().text, QStringLiteral("确定"));
     choose(page, 1);
     EXPECT_EQ(page->languageCell()->value()->text(), QStringLiteral("中文（繁體）"));
-    EXPECT_EQ(AppSettings::getLanguage(), QString()) << "the list alone stores nothing";
+    EXPECT_EQ(CacheUtil::getLanguage(), QString()) << "the list alone stores nothing";
     QTest::mouseClick(page->actionBar()->positiveButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pageShown(); }, 10000));
     ASSERT_TRUE(waitFor([&] { return !languageEvents.isEmpty(); }));
 
-    EXPECT_EQ(AppSettings::getLanguage(), QStringLiteral("zh_TW"));
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("zh_TW"));
     EXPECT_EQ(LocaleUtil::getLocaleCode(), QStringLiteral("zh_TW"));
     EXPECT_EQ(translate("generic_save"), QStringLiteral("儲存"));
     EXPECT_EQ(LocaleUtil::changeCode(editor->locale()), QStringLiteral("zh_TW"));
     EXPECT_EQ(probe.changes, 1);
     EXPECT_EQ(inner->changes, 1) << "every screen inside an open window hears of it";
 
-    EXPECT_TRUE(AppSettings::getHomeAds().isEmpty());
-    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("scene-tw-price")) << "emptied, then the reloaded list's first scene";
-    EXPECT_TRUE(AppSettings::getSceneFirstTemplates().isEmpty());
+    EXPECT_TRUE(CacheUtil::getHomeAds().isEmpty());
+    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("scene-tw-price")) << "emptied, then the reloaded list's first scene";
+    EXPECT_TRUE(CacheUtil::getSceneFirstTemplates().isEmpty());
 
     // The lists came again from the address of the new language, under the loading view, and the
     // change was announced once, after the loading view went.

@@ -3,7 +3,7 @@
 // shows, what it hands back, what it remembers, and the label preview it draws.
 #include "DialogServiceFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
@@ -58,7 +58,7 @@ protected:
     {
         DialogServiceTest::SetUp();
         // Without a stored unit an English system would show inches.
-        AppSettings::setUnit(UnitType::mm);
+        CacheUtil::setUnit(UnitType::mm);
         PickUtil::setPicker(&picker);
         service.serveFile(u"/bg/card.png"_s, png(Qt::red), "image/png");
         const Json rectangles = Json::array({Json{{"id", "r40"},
@@ -200,7 +200,7 @@ TEST_F(TemplateCustomTest, CreatingRemembersTheLabelAndAdvancesTheDefaultNameOnl
     EXPECT_EQ(created->shape, u"RECTANGLE"_s);
     EXPECT_EQ(created->background_color, u"ffffffff"_s);
     EXPECT_GT(created->openedAt, 0);
-    EXPECT_EQ(AppSettings::getTemplate().width, 60.0);
+    EXPECT_EQ(CacheUtil::getTemplate().width, 60.0);
     ASSERT_EQ(CachedLists::readCustomTemplate().size(), 1);
 
     // The next opening starts from that label, with the next name.
@@ -276,7 +276,7 @@ TEST_F(TemplateCustomTest, LabelSettingsStartFromTheRecordAndStoreNothing)
 
 TEST_F(TemplateCustomTest, InInchesTheDefaultLabelIsCreatedAtExactlyItsSize)
 {
-    AppSettings::setUnit(UnitType::inch);
+    CacheUtil::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(widthInput()->isDecimal());
     EXPECT_EQ(edit(widthInput())->text(), u"3.94"_s);
@@ -295,7 +295,7 @@ TEST_F(TemplateCustomTest, InInchesTheDefaultLabelIsCreatedAtExactlyItsSize)
 
 TEST_F(TemplateCustomTest, InInchesATypedLengthIsConvertedAndALimitIsItsExactSize)
 {
-    AppSettings::setUnit(UnitType::inch);
+    CacheUtil::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     type(widthInput(), u"1.5"_s);
     type(heightInput(), u"0.2"_s);
@@ -320,7 +320,7 @@ TEST_F(TemplateCustomTest, InInchesATypedLengthIsConvertedAndALimitIsItsExactSiz
 
 TEST_F(TemplateCustomTest, OneColumnSendsTheDefaultGapAndACircleSendsItsDiameterTwice)
 {
-    TemplateBean record = AppSettings::getTemplate();
+    TemplateBean record = CacheUtil::getTemplate();
     record.column_count = 1;
     record.column_gap = 5;
     ASSERT_NE(open(record), nullptr);
@@ -348,7 +348,7 @@ TEST_F(TemplateCustomTest, AChosenSpecificationStaysChosenWhileItsFieldsAreOnlyV
 {
     for (const UnitType unit : {UnitType::mm, UnitType::inch}) {
         SCOPED_TRACE(unit == UnitType::mm ? "millimetres" : "inches");
-        AppSettings::setUnit(unit);
+        CacheUtil::setUnit(unit);
         ASSERT_NE(open(), nullptr);
         // 40.5 mm shows as 41 (or 1.59 inch): visiting the fields must not make it a custom size.
         choose(left()->typeCell()->kindButton(), rectangle);
@@ -428,7 +428,7 @@ TEST_F(TemplateCustomTest, APickedBackgroundIsShownByNameAndTravelsWithItsBytes)
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->background, path);
     EXPECT_EQ(sent->backgroundData, bytes);
-    EXPECT_EQ(AppSettings::getTemplate().backgroundData, bytes);
+    EXPECT_EQ(CacheUtil::getTemplate().backgroundData, bytes);
     // Stored once, with the last template: the remembered one keeps only its name.
     const QList<TemplateBean> remembered = CachedLists::readCustomTemplate();
     ASSERT_EQ(remembered.size(), 1);
@@ -507,7 +507,7 @@ TEST_F(TemplateCustomTest, InputsKeepTheirRangesWhenTheFocusLeaves)
                           {UnitType::inch, u"7.9"_s, u"7.48"_s}, {UnitType::inch, QString(), u"0.39"_s}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed.toStdString() + (row.unit == UnitType::mm ? " mm" : " inch"));
-        AppSettings::setUnit(row.unit);
+        CacheUtil::setUnit(row.unit);
         ASSERT_NE(open(), nullptr);
         type(widthInput(), row.typed);
         EXPECT_EQ(edit(widthInput())->text(), row.kept);
@@ -530,7 +530,7 @@ TEST_F(TemplateCustomTest, TypingKeepsOnlyWhatAnInputAccepts)
 
     tap(page->titleBar()->closeButton());
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
-    AppSettings::setUnit(UnitType::inch);
+    CacheUtil::setUnit(UnitType::inch);
     ASSERT_NE(open(), nullptr);
     edit(widthInput())->selectAll();
     QTest::keyClicks(edit(widthInput()), u".x12345"_s);
@@ -594,7 +594,7 @@ TEST_F(TemplateCustomTest, ArrowsStepWithinTheLimitsAndTheGapTellsNobody)
     tap(left()->shapeCell()->choice(rectangle));
     EXPECT_EQ(kindShown(), u"Customize"_s);
 
-    AppSettings::setUnit(UnitType::inch);
+    CacheUtil::setUnit(UnitType::inch);
     tap(page->titleBar()->closeButton());
     ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
     ASSERT_NE(open(), nullptr);

@@ -4,7 +4,7 @@
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "CacheDBUtil.h"
 #include "DateDialogResult.h"
@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         delete page;
-        AppSettings::setLanguage({});
+        CacheUtil::setLanguage({});
         AppTranslation::takeLocale(LocaleUtil::updateLocal());
         TimeUtil::setClock({});
         DialogServiceTest::TearDown();
@@ -289,7 +289,7 @@ TEST_F(TemplateRecordPageTest, ANewLanguageReachesTheBarsAndKeepsTheChoice)
     };
     const QString englishCheckAll = translate("generic_check_all");
 
-    ASSERT_TRUE(AppSettings::setLanguage(u"zh_CN"_s));
+    ASSERT_TRUE(CacheUtil::setLanguage(u"zh_CN"_s));
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     ASSERT_NE(translate("generic_check_all"), englishCheckAll);
     eventBus().fire(LanguageChangeEvent{});

@@ -3,7 +3,7 @@
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(TitleBarMenuTest, TheUnitSubMenuStoresTheUnitAnnouncesItAndClosesTheMenuEvenForTheSameUnit)
 {
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     const struct
     {
         UnitType tapped;
@@ -75,7 +75,7 @@ TEST_F(TitleBarMenuTest, TheUnitSubMenuStoresTheUnitAnnouncesItAndClosesTheMenuE
         EXPECT_TRUE(units()->rowOf(tap.markedBefore)->property("marked").toBool());
         EXPECT_FALSE(units()->rowOf(tap.markedBefore == UnitType::mm ? UnitType::inch : UnitType::mm)->property("marked").toBool());
         QTest::mouseClick(units()->rowOf(tap.tapped), Qt::LeftButton);
-        EXPECT_EQ(AppSettings::getUnit(), tap.tapped);
+        EXPECT_EQ(CacheUtil::getUnit(), tap.tapped);
         ++expectedEvents;
         EXPECT_TRUE(waitFor([&] { return unitEvents == expectedEvents; }));
         EXPECT_TRUE(waitFor([] { return menu() == nullptr && units() == nullptr; }));
@@ -113,7 +113,7 @@ TEST_F(TitleBarMenuTest, TheLanguageEntryClosesTheMenuAndOpensTheLanguagePage)
 
 TEST_F(TitleBarMenuTest, TheHomeUnitPickerChangesOnlyADifferentUnit)
 {
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     const struct
     {
         int tapped;
@@ -125,7 +125,7 @@ TEST_F(TitleBarMenuTest, TheHomeUnitPickerChangesOnlyADifferentUnit)
         ASSERT_TRUE(waitFor([] { return shown<BWSinglePickerWidget>() != nullptr; }));
         QTest::mouseClick(shown<BWSinglePickerWidget>()->cells().at(tap.tapped), Qt::LeftButton);
         EXPECT_TRUE(waitFor([] { return layer().popupCount() == 0; }));
-        EXPECT_EQ(AppSettings::getUnit(), tap.stored);
+        EXPECT_EQ(CacheUtil::getUnit(), tap.stored);
         // Events arrive through the event loop.
         EXPECT_TRUE(waitFor([&] { return unitEvents == tap.events; })) << unitEvents << " unit events";
     }

@@ -3,7 +3,7 @@
 // classification tree; the web addresses, the tutorial link and the start-up loads.
 #include "NetServiceFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppUtil.h"
 #include "CachedLists.h"
 #include "FakeEndpoints.h"
@@ -267,7 +267,7 @@ TEST_F(AppUtilListsTest, ClassificationsAskTheServiceFirst)
               assetIds(QStringLiteral("classification_structures.json"), "id"));
     EXPECT_EQ(idsOf(AppUtil::all_industry(), &ClassificationBean::id),
               (Ids{QStringLiteral("scene-retail"), QStringLiteral("scene-retail-food"), QStringLiteral("scene-logistics")}));
-    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("scene-retail-price"));
+    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("scene-retail-price"));
     EXPECT_FALSE(AppUtil::isFresh(RemoteList::classifications));
     EXPECT_TRUE(CachedLists::readClassifications().isEmpty());
 
@@ -277,7 +277,7 @@ TEST_F(AppUtilListsTest, ClassificationsAskTheServiceFirst)
     run(load);
     EXPECT_EQ(idsOf(AppUtil::classification_structures(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}));
     EXPECT_EQ(idsOf(AppUtil::all_industry(), &ClassificationBean::id), Ids{QStringLiteral("S")});
-    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("S")) << "a childless first node is its own first scene";
+    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("S")) << "a childless first node is its own first scene";
     EXPECT_TRUE(AppUtil::isFresh(RemoteList::classifications));
     EXPECT_EQ(idsOf(CachedLists::readClassifications(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}));
 
@@ -286,7 +286,7 @@ TEST_F(AppUtilListsTest, ClassificationsAskTheServiceFirst)
     EXPECT_EQ(idsOf(AppUtil::classification_structures(), &ClassificationBean::id), (Ids{QStringLiteral("S"), QStringLiteral("T")}))
         << "an empty answer: the cached tree";
     EXPECT_FALSE(AppUtil::isFresh(RemoteList::classifications));
-    EXPECT_EQ(AppSettings::getSceneFirst(), QStringLiteral("S"));
+    EXPECT_EQ(CacheUtil::getSceneFirst(), QStringLiteral("S"));
 }
 
 TEST_F(AppUtilListsTest, WebAddressesKeepThePreviousDictionary)

@@ -2,7 +2,7 @@
 // quiet check at start, the check the user asks for, the once-a-day tip and the query it sends.
 #include "NetServiceFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppUtil.h"
 #include "DeviceInfo.h"
 #include "FakeEndpoints.h"
@@ -126,7 +126,7 @@ TEST_F(AppUtilVersionTest, OnlyANewerVersionIsOfferedAndTheTipOnceADay)
         EXPECT_EQ(dialog.showCurrentNotice, !row.silence);
         EXPECT_EQ(dialog.content, QStringLiteral("notes"));
     }
-    EXPECT_EQ(AppSettings::getUpdateVersionDay(), QStringLiteral("1.31.020260302"));
+    EXPECT_EQ(CacheUtil::getUpdateVersionDay(), QStringLiteral("1.31.020260302"));
 }
 
 TEST_F(AppUtilVersionTest, QuietCheckAsksForTipAndForceOnly)
@@ -218,7 +218,7 @@ TEST_F(AppUtilVersionTest, DevicePlatformIsLeftOutWhenItsVersionIsUnknown)
     NetInterceptor::setStartInfo(QStringLiteral("1.2.0"),
                                  DeviceInfo::phoneInfo(QString(), QString(), DeviceInfo::devicePlatform(QStringLiteral("windows"), {}, {}, {})));
     EXPECT_EQ(AppUtil::deviceInfo(), QStringLiteral("{}"));
-    ASSERT_TRUE(AppSettings::setFirst());
+    ASSERT_TRUE(CacheUtil::setFirst());
     answer(QStringLiteral("1.0.0"), QStringLiteral("TIP"));
     EXPECT_FALSE(check(false, true));
     EXPECT_EQ(service.requests().last().header("x-device-info"), QByteArray("e30="));

@@ -1,7 +1,7 @@
 // The settings facade over real store files in a temporary home.
 #include "AppDataFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "CacheHelper.h"
 #include "CachedLists.h"
 #include "DeepJson.h"
@@ -55,25 +55,25 @@ TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
     const auto list = [](const auto &records) { return QString::number(records.size()); };
     const std::vector<Row> rows = {
         {"KEY_TOKEN", [] { return SessionToken::getToken(); }, QString()},
-        {"KEY_GUEST_ID", [] { return AppSettings::getGuestId(); }, QString()},
-        {"KEY_PHONE_COUNTRY_CODE", [] { return AppSettings::getPhoneCountryCode(); }, QStringLiteral("+86")},
-        {"KEY_HOST", [] { return AppSettings::getHost(); }, QString()},
-        {"KEY_LANGUAGE", [] { return AppSettings::getLanguage(); }, QString()},
-        {"KEY_UPDATE_VERSION_DAY", [] { return AppSettings::getUpdateVersionDay(); }, QString()},
-        {"KEY_SCENE_FIRST", [] { return AppSettings::getSceneFirst(); }, QString()},
-        {"KEY_FIRST", [] { return QString::number(AppSettings::getFirst()); }, QStringLiteral("1")},
-        {"KEY_DELETE_STORAGE", [] { return QString::number(AppSettings::getDeleteAllStorage()); }, QStringLiteral("1")},
-        {"KEY_NEW_TEMPLATE_NAME", [] { return QString::number(AppSettings::getNewTemplateName()); }, QStringLiteral("1")},
-        {"KEY_UNIT", [] { return unitTypeName(AppSettings::getUnit()); }, QStringLiteral("inch")},
-        {"KEY_USER_DATA", [] { return QString::number(AppSettings::getUserData().has_value()); }, QStringLiteral("0")},
+        {"KEY_GUEST_ID", [] { return CacheUtil::getGuestId(); }, QString()},
+        {"KEY_PHONE_COUNTRY_CODE", [] { return CacheUtil::getPhoneCountryCode(); }, QStringLiteral("+86")},
+        {"KEY_HOST", [] { return CacheUtil::getHost(); }, QString()},
+        {"KEY_LANGUAGE", [] { return CacheUtil::getLanguage(); }, QString()},
+        {"KEY_UPDATE_VERSION_DAY", [] { return CacheUtil::getUpdateVersionDay(); }, QString()},
+        {"KEY_SCENE_FIRST", [] { return CacheUtil::getSceneFirst(); }, QString()},
+        {"KEY_FIRST", [] { return QString::number(CacheUtil::getFirst()); }, QStringLiteral("1")},
+        {"KEY_DELETE_STORAGE", [] { return QString::number(CacheUtil::getDeleteAllStorage()); }, QStringLiteral("1")},
+        {"KEY_NEW_TEMPLATE_NAME", [] { return QString::number(CacheUtil::getNewTemplateName()); }, QStringLiteral("1")},
+        {"KEY_UNIT", [] { return unitTypeName(CacheUtil::getUnit()); }, QStringLiteral("inch")},
+        {"KEY_USER_DATA", [] { return QString::number(CacheUtil::getUserData().has_value()); }, QStringLiteral("0")},
         {"KEY_TEMPLATE",
          [] {
-             const TemplateBean fresh = AppSettings::getTemplate();
+             const TemplateBean fresh = CacheUtil::getTemplate();
              return QStringLiteral("%1 %2 %3x%4").arg(fresh.title).arg(fresh.type).arg(fresh.width).arg(fresh.height);
          },
          QStringLiteral("2026030501 0 100x100")},
-        {"KEY_SCENE_FIRST_TEMPLATES", [=] { return list(AppSettings::getSceneFirstTemplates()); }, QStringLiteral("0")},
-        {"KEY_HOME_AD", [=] { return list(AppSettings::getHomeAds()); }, QStringLiteral("0")},
+        {"KEY_SCENE_FIRST_TEMPLATES", [=] { return list(CacheUtil::getSceneFirstTemplates()); }, QStringLiteral("0")},
+        {"KEY_HOME_AD", [=] { return list(CacheUtil::getHomeAds()); }, QStringLiteral("0")},
         {"KEY_FONT_GROUPS", [=] { return list(CachedLists::readFontGroups()); }, QStringLiteral("0")},
         {"KEY_SYMBOLS_SHAPES", [=] { return list(CachedLists::readTemplateShapes()); }, QStringLiteral("0")},
         {"KEY_SYMBOLS_ICONS", [=] { return list(CachedLists::readTemplateSymbols()); }, QStringLiteral("0")},
@@ -85,7 +85,7 @@ TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
         {"all_phone_country.txt", [=] { return list(CachedLists::readAllPhoneCountry()); }, QStringLiteral("0")},
         {"all_area.txt", [=] { return list(CachedLists::readAllArea()); }, QStringLiteral("0")},
         // Read first, so the stored name below is the one this call made.
-        {"KEY_TEMPLATE_NAME", [] { return AppSettings::getTemplateName(); }, QStringLiteral("2026030501")},
+        {"KEY_TEMPLATE_NAME", [] { return CacheUtil::getTemplateName(); }, QStringLiteral("2026030501")},
     };
     for (const Row &row : rows)
         EXPECT_EQ(row.read(), row.expected) << row.key;
@@ -95,13 +95,13 @@ TEST_F(AppDataTest, EveryKeyReturnsItsDefault)
 TEST_F(AppDataTest, UnitFollowsTheLocaleUntilChosen)
 {
     LocaleUtil::updateLocal(QLocale(QLocale::Chinese, QLocale::China));
-    EXPECT_EQ(AppSettings::getUnit(), UnitType::mm);
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
     LocaleUtil::updateLocal(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(AppSettings::getUnit(), UnitType::inch);
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
-    EXPECT_EQ(AppSettings::getUnit(), UnitType::mm);
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::inch);
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
     CacheHelper::setInt("KEY_UNIT", 7); // not a unit: the locale's default again
-    EXPECT_EQ(AppSettings::getUnit(), UnitType::inch);
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::inch);
 }
 
 TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
@@ -109,12 +109,12 @@ TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
     SessionToken::setToken(QStringLiteral("token-1"));
     ASSERT_TRUE(changeServiceHost(QStringLiteral("https://service.example")));
     SessionToken::setToken(QStringLiteral("token-2")); // the host change signed out; sign in again
-    ASSERT_TRUE(AppSettings::setLanguage(QStringLiteral("zh_TW")));
-    ASSERT_TRUE(AppSettings::setPhoneCountryCode(QStringLiteral("+44")));
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
-    ASSERT_TRUE(AppSettings::setFirst());
-    ASSERT_TRUE(AppSettings::setUserData(UserBean{.id = QStringLiteral("7"), .name = QStringLiteral("Ada")}));
-    ASSERT_TRUE(AppSettings::setHomeAds({BannerBean{.bannerId = QStringLiteral("b1"), .assets = QStringLiteral("a.png")},
+    ASSERT_TRUE(CacheUtil::setLanguage(QStringLiteral("zh_TW")));
+    ASSERT_TRUE(CacheUtil::setPhoneCountryCode(QStringLiteral("+44")));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setFirst());
+    ASSERT_TRUE(CacheUtil::setUserData(UserBean{.id = QStringLiteral("7"), .name = QStringLiteral("Ada")}));
+    ASSERT_TRUE(CacheUtil::setHomeAds({BannerBean{.bannerId = QStringLiteral("b1"), .assets = QStringLiteral("a.png")},
                                        BannerBean{.assets = QStringLiteral("b.png")}}));
     ASSERT_TRUE(CachedLists::writeFontGroups({FontGroupBean{.locale = QStringLiteral("en_US")}}));
     ASSERT_TRUE(CachedLists::writeCourse(CourseBean{.link = QStringLiteral("https://help.example/course")}));
@@ -125,20 +125,20 @@ TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
     ASSERT_TRUE(CachedLists::writeTemplateShapes({ShapeBean{.code = QStringLiteral("RECT"), .specifications = {TemplateBean{.width = 40.0, .height = 30.0}}}}));
     ASSERT_TRUE(CachedLists::writeTemplateSymbols({IconBean{.id = QStringLiteral("s"), .icons = {IconBean{.id = QStringLiteral("s1")}}}}));
     ASSERT_TRUE(CachedLists::writeTemplateIcons({IconBean{.id = QStringLiteral("e")}}));
-    ASSERT_TRUE(AppSettings::setSceneFirstTemplates({TemplateBean{.title = QStringLiteral("scene")}}));
+    ASSERT_TRUE(CacheUtil::setSceneFirstTemplates({TemplateBean{.title = QStringLiteral("scene")}}));
 
     restartStorage();
 
     EXPECT_EQ(SessionToken::getToken(), QStringLiteral("token-2"));
-    EXPECT_EQ(AppSettings::getHost(), QStringLiteral("https://service.example"));
-    EXPECT_EQ(AppSettings::getLanguage(), QStringLiteral("zh_TW"));
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+44"));
-    EXPECT_EQ(AppSettings::getUnit(), UnitType::mm);
-    EXPECT_FALSE(AppSettings::getFirst());
-    ASSERT_TRUE(AppSettings::getUserData().has_value());
-    EXPECT_EQ(AppSettings::getUserData()->id, QStringLiteral("7"));
-    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Ada"));
-    const QList<BannerBean> banners = AppSettings::getHomeAds();
+    EXPECT_EQ(CacheUtil::getHost(), QStringLiteral("https://service.example"));
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("zh_TW"));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44"));
+    EXPECT_EQ(CacheUtil::getUnit(), UnitType::mm);
+    EXPECT_FALSE(CacheUtil::getFirst());
+    ASSERT_TRUE(CacheUtil::getUserData().has_value());
+    EXPECT_EQ(CacheUtil::getUserData()->id, QStringLiteral("7"));
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Ada"));
+    const QList<BannerBean> banners = CacheUtil::getHomeAds();
     ASSERT_EQ(banners.size(), 2);
     EXPECT_EQ(banners[0].bannerId, QStringLiteral("b1")) << "the banner id survives the cache";
     EXPECT_EQ(banners[1].assets, QStringLiteral("b.png"));
@@ -153,7 +153,7 @@ TEST_F(AppDataTest, ValuesSurviveARestartOfTheStores)
     EXPECT_DOUBLE_EQ(CachedLists::readTemplateShapes()[0].specifications[0].width, 40.0);
     EXPECT_EQ(CachedLists::readTemplateSymbols()[0].icons[0].id, QStringLiteral("s1"));
     EXPECT_EQ(CachedLists::readTemplateIcons()[0].id, QStringLiteral("e"));
-    EXPECT_EQ(AppSettings::getSceneFirstTemplates()[0].title, QStringLiteral("scene"));
+    EXPECT_EQ(CacheUtil::getSceneFirstTemplates()[0].title, QStringLiteral("scene"));
 }
 
 TEST_F(AppDataTest, SecondStoreIsErasedExactlyOncePerInstallation)
@@ -169,7 +169,7 @@ TEST_F(AppDataTest, SecondStoreIsErasedExactlyOncePerInstallation)
 
     openStorage();
     EXPECT_TRUE(CachedLists::readFontGroups().isEmpty());
-    EXPECT_TRUE(AppSettings::getDeleteAllStorage());
+    EXPECT_TRUE(CacheUtil::getDeleteAllStorage());
 
     ASSERT_TRUE(CachedLists::writeFontGroups({FontGroupBean{.locale = QStringLiteral("new")}}));
     restartStorage();
@@ -180,20 +180,20 @@ TEST_F(AppDataTest, SecondStoreIsErasedExactlyOncePerInstallation)
 TEST_F(AppDataTest, TemplateNameAdvancesOverAnInjectedDate)
 {
     setToday(2026, 3, 5);
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030501"));
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030502")) << "the flag is absent, so true, on first use";
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030502"));
-    AppSettings::setNewTemplateName(true); // a template with the default title was saved
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030503"));
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030503"));
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030501"));
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030502")) << "the flag is absent, so true, on first use";
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030502"));
+    CacheUtil::setNewTemplateName(true); // a template with the default title was saved
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030503"));
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030503"));
 
     setToday(2026, 3, 6);
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030601"));
-    EXPECT_FALSE(AppSettings::getNewTemplateName());
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030601"));
+    EXPECT_FALSE(CacheUtil::getNewTemplateName());
 
-    AppSettings::setTemplateName(QStringLiteral("20260306-99"));
-    AppSettings::setNewTemplateName(true);
-    EXPECT_EQ(AppSettings::getTemplateName(), QStringLiteral("2026030601"));
+    CacheUtil::setTemplateName(QStringLiteral("20260306-99"));
+    CacheUtil::setNewTemplateName(true);
+    EXPECT_EQ(CacheUtil::getTemplateName(), QStringLiteral("2026030601"));
 }
 
 // The remembered templates keep their background's name, not its bytes: the picture is stored once,
@@ -219,9 +219,9 @@ TEST_F(AppDataTest, CustomTemplatesStayAtMostTwentyNewestFirstWithoutTheirPictur
 
 TEST_F(AppDataTest, LastCustomTemplateKeepsItsBackground)
 {
-    ASSERT_TRUE(AppSettings::setTemplate(
+    ASSERT_TRUE(CacheUtil::setTemplate(
         TemplateBean{.title = QStringLiteral("Shelf"), .width = 40.0, .height = 30.0, .backgroundData = QByteArray("\x89PNG", 4)}));
-    const TemplateBean stored = AppSettings::getTemplate();
+    const TemplateBean stored = CacheUtil::getTemplate();
     EXPECT_EQ(stored.title, QStringLiteral("Shelf"));
     EXPECT_DOUBLE_EQ(stored.width, 40.0);
     EXPECT_EQ(stored.backgroundData, QByteArray("\x89PNG", 4));
@@ -234,8 +234,8 @@ TEST_F(AppDataTest, TokenLivesInTheVaultAndNeverInAStoreFile)
     SessionToken::setToken(token, [&stored] { stored = true; });
     ASSERT_TRUE(stored);
     EXPECT_EQ(vault->stored(), token);
-    AppSettings::setUserData(UserBean{.id = QStringLiteral("1")});
-    AppSettings::setLanguage(QStringLiteral("en_US"));
+    CacheUtil::setUserData(UserBean{.id = QStringLiteral("1")});
+    CacheUtil::setLanguage(QStringLiteral("en_US"));
     CachedLists::writeFontGroups({FontGroupBean{.locale = QStringLiteral("en_US")}});
     EXPECT_FALSE(allStoredBytes().contains(token.toUtf8()));
     EXPECT_FALSE(allStoredBytes().contains(token.toUtf8().toBase64()));
@@ -273,12 +273,12 @@ TEST_F(AppDataTest, HostAcceptsHttpsOrLoopbackHttpAndAChangeSignsOut)
         {"https://", false},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(AppSettings::isAcceptableHost(QString::fromLatin1(row.host)), row.accepted) << row.host;
+        EXPECT_EQ(CacheUtil::isAcceptableHost(QString::fromLatin1(row.host)), row.accepted) << row.host;
 
     SessionToken::setToken(QStringLiteral("t"));
     EXPECT_FALSE(changeServiceHost(QStringLiteral("http://service.example")));
     EXPECT_EQ(SessionToken::getToken(), QStringLiteral("t")) << "a refused address changes nothing";
-    EXPECT_EQ(AppSettings::getHost(), QString());
+    EXPECT_EQ(CacheUtil::getHost(), QString());
 
     ASSERT_TRUE(changeServiceHost(QStringLiteral("http://127.0.0.1:9")));
     EXPECT_EQ(SessionToken::getToken(), QString());
@@ -287,17 +287,17 @@ TEST_F(AppDataTest, HostAcceptsHttpsOrLoopbackHttpAndAChangeSignsOut)
     EXPECT_EQ(SessionToken::getToken(), QStringLiteral("t")) << "the same address keeps the sign-in";
 
     CacheHelper::setString("KEY_HOST", QStringLiteral("http://evil.example")); // edited by hand
-    EXPECT_EQ(AppSettings::getHost(), QString());
+    EXPECT_EQ(CacheUtil::getHost(), QString());
 }
 
 TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
 {
     CacheHelper::setString("KEY_USER_DATA", QStringLiteral("{not json"));
-    EXPECT_FALSE(AppSettings::getUserData().has_value());
+    EXPECT_FALSE(CacheUtil::getUserData().has_value());
     CacheHelper::setString("KEY_TEMPLATE", QStringLiteral("[1,2]"));
-    EXPECT_EQ(AppSettings::getTemplate().width, 100.0);
+    EXPECT_EQ(CacheUtil::getTemplate().width, 100.0);
     CacheHelper::setStringList("KEY_HOME_AD", {QStringLiteral(R"({"assets":"a"})"), QStringLiteral("oops"), QStringLiteral("3")});
-    ASSERT_EQ(AppSettings::getHomeAds().size(), 1);
+    ASSERT_EQ(CacheUtil::getHomeAds().size(), 1);
     CacheHelper::write("KEY_DEVICE_CONFIG", Json::array({Json{{"paper_type_list", Json::array({1})}}, Json{{"name", "kept"}}}));
     ASSERT_EQ(CachedLists::readDeviceConfig().size(), 1) << "a record its reader refuses costs only itself";
     EXPECT_EQ(CachedLists::readDeviceConfig()[0].name, QStringLiteral("kept"));
@@ -307,7 +307,7 @@ TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
     EXPECT_FALSE(CachedLists::readCourse().has_value());
 
     // A preferences file damaged on disk: every setting reads its default and writing works again.
-    AppSettings::setLanguage(QStringLiteral("zh_CN"));
+    CacheUtil::setLanguage(QStringLiteral("zh_CN"));
     LocalStorage::close();
     const QString prefs = supportFolder(home()) + QStringLiteral("/preferences.json");
     QFile damaged(prefs);
@@ -315,11 +315,11 @@ TEST_F(AppDataTest, UndecodableStoredValuesReadAsAbsent)
     damaged.write("{\"KEY_LANGUAGE\": \"zh_");
     damaged.close();
     openStorage();
-    EXPECT_EQ(AppSettings::getLanguage(), QString());
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+86"));
-    ASSERT_TRUE(AppSettings::setLanguage(QStringLiteral("en_US")));
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    ASSERT_TRUE(CacheUtil::setLanguage(QStringLiteral("en_US")));
     restartStorage();
-    EXPECT_EQ(AppSettings::getLanguage(), QStringLiteral("en_US"));
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("en_US"));
     EXPECT_TRUE(QFileInfo::exists(prefs + QStringLiteral(".unreadable"))) << "the damaged file is kept aside";
 }
 
@@ -327,12 +327,12 @@ TEST_F(AppDataTest, StoredSettingsNestedTooDeeplyReadAsAbsent)
 {
     const QString deep = QString::fromStdString(deeplyNestedJson(100'000));
     CacheHelper::setString("KEY_USER_DATA", deep);
-    EXPECT_FALSE(AppSettings::getUserData().has_value());
+    EXPECT_FALSE(CacheUtil::getUserData().has_value());
     CacheHelper::setStringList("KEY_HOME_AD", {deep, QStringLiteral(R"({"assets":"a"})")});
-    EXPECT_EQ(AppSettings::getHomeAds().size(), 1);
+    EXPECT_EQ(CacheUtil::getHomeAds().size(), 1);
 
     // The preferences file itself: set aside, every setting at its default, writing works again.
-    AppSettings::setLanguage(QStringLiteral("zh_CN"));
+    CacheUtil::setLanguage(QStringLiteral("zh_CN"));
     LocalStorage::close();
     const QString prefs = supportFolder(home()) + QStringLiteral("/preferences.json");
     QFile hostile(prefs);
@@ -340,19 +340,19 @@ TEST_F(AppDataTest, StoredSettingsNestedTooDeeplyReadAsAbsent)
     hostile.write(QByteArray::fromStdString(deeplyNestedJson(20'000)));
     hostile.close();
     openStorage();
-    EXPECT_EQ(AppSettings::getLanguage(), QString());
-    ASSERT_TRUE(AppSettings::setLanguage(QStringLiteral("en_US")));
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
+    ASSERT_TRUE(CacheUtil::setLanguage(QStringLiteral("en_US")));
     restartStorage();
-    EXPECT_EQ(AppSettings::getLanguage(), QStringLiteral("en_US"));
+    EXPECT_EQ(CacheUtil::getLanguage(), QStringLiteral("en_US"));
     EXPECT_TRUE(QFileInfo::exists(prefs + QStringLiteral(".unreadable")));
 }
 
 TEST_F(AppDataTest, ClosedStorageGivesDefaultsAndRefusesWrites)
 {
     LocalStorage::close();
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+86"));
-    EXPECT_FALSE(AppSettings::setLanguage(QStringLiteral("zh_CN")));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    EXPECT_FALSE(CacheUtil::setLanguage(QStringLiteral("zh_CN")));
     EXPECT_TRUE(CachedLists::readFontGroups().isEmpty());
     openStorage();
-    EXPECT_EQ(AppSettings::getLanguage(), QString());
+    EXPECT_EQ(CacheUtil::getLanguage(), QString());
 }

@@ -1,7 +1,7 @@
 // Locale decisions and unit formatting as tables.
 #include "AppDataFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "LocaleTextUtil.h"
 #include "LocaleUtil.h"
 #include "UnitUtil.h"
@@ -23,7 +23,7 @@ TEST_F(AppDataTest, LocaleDecisionTable)
         {"en_US", "zh_CN", "en_US", NetLocale::en_US},
     };
     for (const auto &row : rows) {
-        AppSettings::setLanguage(QString::fromLatin1(row.setting));
+        CacheUtil::setLanguage(QString::fromLatin1(row.setting));
         LocaleUtil::updateLocal(QLocale(QString::fromLatin1(row.system)));
         EXPECT_EQ(LocaleUtil::getLocaleCode(), QString::fromLatin1(row.code)) << row.setting << " / " << row.system;
         EXPECT_EQ(LocaleUtil::getNetLocale(), row.net) << row.setting << " / " << row.system;
@@ -82,7 +82,7 @@ TEST_F(AppDataTest, SizesInTheChosenUnit)
         {UnitType::mm, -12.5, 0.5, "-13*1mm", "10mm"},
     };
     for (const auto &row : rows) {
-        AppSettings::setUnit(row.unit);
+        CacheUtil::setUnit(row.unit);
         EXPECT_EQ(UnitUtil::localSizeString(row.w, row.h), QLatin1String(row.size));
         EXPECT_EQ(UnitUtil::localUnitString(), QLatin1String(row.unitText));
         EXPECT_EQ(UnitUtil::isInch(), row.unit == UnitType::inch);

@@ -3,7 +3,7 @@
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppUtil.h"
 #include "DebugCapture.h"
 #include "DeepJson.h"
@@ -70,7 +70,7 @@ TEST_F(NetServiceTest, ServiceHeadersInOrder)
     EXPECT_LT(sent - before, 5000);
 
     // After the first run: the version and the device description follow the platform header.
-    AppSettings::setFirst();
+    CacheUtil::setFirst();
     LocaleUtil::updateLocal(QLocale(QStringLiteral("zh_TW")));
     NetInterceptor::setStartInfo(QStringLiteral("2.1.0"), DeviceInfo::phoneInfo(QStringLiteral("desk"), QString(), QString()));
     SessionToken::signOut();

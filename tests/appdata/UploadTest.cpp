@@ -2,7 +2,7 @@
 // service on the storage request, the stored address and the failures.
 #include "NetServiceFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "CacheHelper.h"
 #include "FakeEndpoints.h"
 #include "RequestUploadClient.h"
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(UploadTest, FormFieldsInOrderWithoutServiceHeaders)
 {
-    AppSettings::setFirst(); // version and device headers on service requests too
+    CacheUtil::setFirst(); // version and device headers on service requests too
     SessionToken::setToken(QStringLiteral("secret-token"));
     const QString address = upload([](auto done) {
         RequestUploadClient::uploadFileData(QByteArray("\x89PNG\x00\x01", 6), QStringLiteral("cover.png"), nullptr, done);

@@ -4,7 +4,7 @@
 #include "NetServiceFixture.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "EventBus.h"
@@ -92,11 +92,11 @@ TEST_F(UserUtilTest, PasswordSignInStoresTokenUserAndRegion)
     EXPECT_TRUE(UserUtil::isLogin());
     EXPECT_EQ(SessionToken::getToken(), QStringLiteral("tok-1"));
     EXPECT_EQ(vault->stored(), QStringLiteral("tok-1")) << "the token goes to the credential store";
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+44")) << "kept though the request did not carry it";
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+44")) << "kept though the request did not carry it";
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
     ASSERT_EQ(currentUser().access.backend.size(), 1) << "the reply's access lists replace the user's";
     EXPECT_EQ(currentUser().access.backend[0].path, QStringLiteral("/api/v1/template/publish"));
-    const std::optional<UserBean> cached = AppSettings::getUserData();
+    const std::optional<UserBean> cached = CacheUtil::getUserData();
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->profile.nickname, QStringLiteral("Ann"));
     EXPECT_EQ(service.requestsTo(QStringLiteral("/api/v1/auth/login")).first().body, QByteArray(R"({"username":"ann","password":"pw"})"));
@@ -107,8 +107,8 @@ TEST_F(UserUtilTest, RefusedSignInsStoreNothing)
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/login"), FakeReply::envelope(loginReply("")));
     EXPECT_FALSE(passwordLogin());
     EXPECT_FALSE(UserUtil::isLogin());
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+86"));
-    EXPECT_FALSE(AppSettings::getUserData());
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86"));
+    EXPECT_FALSE(CacheUtil::getUserData());
     EXPECT_TRUE(host.toasts.isEmpty()) << "no message of its own";
 
     // A guest id left from elsewhere: an existing account is refused and the request carries it.
@@ -132,19 +132,19 @@ TEST_F(UserUtilTest, CodeSignInBindingAndResetKeepRegionOnlyForTelephones)
     EXPECT_TRUE(wait([](auto done) {
         UserUtil::login(QStringLiteral("1234"), true, true, QString(), QStringLiteral("+1"), QStringLiteral("a@b.cn"), nullptr, done);
     }));
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+86")) << "e-mail code sign-in stores no region";
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+86")) << "e-mail code sign-in stores no region";
     EXPECT_EQ(SessionToken::getToken(), QStringLiteral("fake-token"));
 
     EXPECT_TRUE(wait([](auto done) {
         UserUtil::loginThirdBind(QStringLiteral("12"), false, QStringLiteral("+852"), QStringLiteral("98765432"), nullptr, done);
     }));
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+852"));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+852"));
 
     EXPECT_TRUE(wait([](auto done) {
         UserUtil::loginResetPwd(QStringLiteral("c"), false, QStringLiteral("abc123"), QStringLiteral("+61"), QStringLiteral("0412345678"),
                                 nullptr, done);
     }));
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+61"));
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+61"));
     EXPECT_EQ(service.requests().last().path, QStringLiteral("/api/v1/auth/reset-password"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(UserUtilTest, SendCodeChecksBeforeSending)
     }
     EXPECT_EQ(host.loadingShown, host.loadingHidden);
     EXPECT_EQ(host.loadingShown, 6);
-    EXPECT_EQ(AppSettings::getPhoneCountryCode(), QStringLiteral("+1")) << "a code sent to a telephone keeps its region";
+    EXPECT_EQ(CacheUtil::getPhoneCountryCode(), QStringLiteral("+1")) << "a code sent to a telephone keeps its region";
 
     // A refused code: false, and no message of its own.
     host.toasts.clear();
@@ -211,7 +211,7 @@ TEST_F(UserUtilTest, ProfileChangeSendsTwelveFieldsAndChangesOnlyTheGiven)
                          R"("signature":"hello","birthday":"","country_code":"","province_code":"","city_code":"","full_area_name":""})"));
     EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Anna"));
     EXPECT_EQ(currentUser().profile.gender, QStringLiteral("UNKNOWN"));
-    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Anna"));
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Anna"));
 
     service.reply(QStringLiteral("POST"), QStringLiteral("/api/v1/profile/modify"), FakeReply::envelope(nullptr, 3));
     change.nickname = QStringLiteral("Refused");
@@ -289,17 +289,17 @@ TEST_F(UserUtilTest, LoadUserRefusesAUserThatIsNoObject)
         EXPECT_EQ(host.toasts, QStringList{generic});
         EXPECT_EQ(currentUser().id, QStringLiteral("u1")) << "no empty user in its place";
         EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Ann"));
-        const std::optional<UserBean> cached = AppSettings::getUserData();
+        const std::optional<UserBean> cached = CacheUtil::getUserData();
         ASSERT_TRUE(cached);
         EXPECT_EQ(cached->id, QStringLiteral("u1")) << "the cache is not overwritten";
         EXPECT_EQ(cached->profile.nickname, QStringLiteral("Ann"));
     }
 
     // Without a cached user the caller hears of the failure and the current user stays.
-    ASSERT_TRUE(AppSettings::setUserData(std::nullopt));
+    ASSERT_TRUE(CacheUtil::setUserData(std::nullopt));
     EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
     EXPECT_EQ(currentUser().id, QStringLiteral("u1"));
-    EXPECT_FALSE(AppSettings::getUserData());
+    EXPECT_FALSE(CacheUtil::getUserData());
 }
 
 TEST_F(UserUtilTest, SignOutWhileLoadingDoesNotBringTheUserBack)
@@ -314,7 +314,7 @@ TEST_F(UserUtilTest, SignOutWhileLoadingDoesNotBringTheUserBack)
     EXPECT_FALSE(*loaded);
     EXPECT_FALSE(UserUtil::isLogin());
     EXPECT_TRUE(currentUser().id.isEmpty());
-    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Ann")) << "the cached user stays until the next sign-in";
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Ann")) << "the cached user stays until the next sign-in";
 }
 
 TEST_F(UserUtilTest, ServiceEndingTheSignInResetsTheUser)
@@ -339,7 +339,7 @@ TEST_F(UserUtilTest, ProfileChangeAcceptedAfterItsScreenClosedIsKept)
     UserUtil::modifyUserProfile(change, screen.get(), [&answered](bool) { answered = true; });
     screen.reset();
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return AppSettings::getUserData()->profile.nickname == u"Closed"; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return CacheUtil::getUserData()->profile.nickname == u"Closed"; }, 10000))
         << "the service accepted it: the cache follows";
     EXPECT_EQ(currentUser().profile.nickname, QStringLiteral("Closed"));
     EXPECT_FALSE(answered) << "the closed screen hears nothing";
@@ -353,7 +353,7 @@ TEST_F(UserUtilTest, ProfileChangeAcceptedAfterItsScreenClosedIsKept)
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     EXPECT_TRUE(*result) << "the service accepted it";
     EXPECT_TRUE(currentUser().profile.nickname.isEmpty());
-    EXPECT_EQ(AppSettings::getUserData()->profile.nickname, QStringLiteral("Closed"));
+    EXPECT_EQ(CacheUtil::getUserData()->profile.nickname, QStringLiteral("Closed"));
 }
 
 TEST_F(UserUtilTest, EachServiceAddressHasItsOwnSignIn)
@@ -380,7 +380,7 @@ TEST_F(UserUtilTest, EachServiceAddressHasItsOwnSignIn)
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(UserUtil::isLogin());
     EXPECT_TRUE(currentUser().id.isEmpty()) << "no user shown without a token";
-    EXPECT_FALSE(AppSettings::getUserData().has_value()) << "the other service's profile is not kept for this one";
+    EXPECT_FALSE(CacheUtil::getUserData().has_value()) << "the other service's profile is not kept for this one";
     EXPECT_EQ(userChanges, 1) << "every screen hears of it";
     EXPECT_EQ(vault->tokens, (QMap<QString, QString>{{first, QStringLiteral("tok-1")}})) << "kept for the service that issued it";
     EXPECT_FALSE(wait([](auto done) { UserUtil::loadUser(nullptr, done); }));
@@ -446,7 +446,7 @@ TEST_F(UserUtilTest, ALanguageThatMovesTheBuiltInAddressMovesTheSignInWithIt)
     signIn();
     const auto switchTo = [](const QString &language) {
         // As the language page does it.
-        AppSettings::setLanguage(language);
+        CacheUtil::setLanguage(language);
         LocaleUtil::updateLocal();
         netClient().configNet();
     };

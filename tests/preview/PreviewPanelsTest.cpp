@@ -2,7 +2,7 @@
 // cell, the title line and the page bar's controls.
 #include "PreviewFixture.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 
 #include "PreviewImageBar.h"
 #include "PreviewNumCell.h"
@@ -179,10 +179,10 @@ TEST_F(PreviewPanelsTest, PrintRunsOnlyWhileEnabled)
 
 TEST_F(PreviewPanelsTest, TheTitleLineNamesTheLabelItsSizeAndColumns)
 {
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::mm));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     EXPECT_EQ(PreviewTemplateTitleBar::text(u"Shelf"_s, 2, 50, 30).toStdString(),
               "Label name\uFF1AShelf   Specification\uFF1A50*30mm\uFF0C2 column");
-    ASSERT_TRUE(AppSettings::setUnit(UnitType::inch));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::inch));
     EXPECT_EQ(PreviewTemplateTitleBar::text(u"Shelf"_s, 1, 50, 30).toStdString(),
               "Label name\uFF1AShelf   Specification\uFF1A1.97*1.18inch\uFF0C1 column");
 }

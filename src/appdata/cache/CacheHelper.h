@@ -1,6 +1,6 @@
 #pragma once
 // The raw means of local storage: the preferences store, the second store of structured lists, the
-// application's folders and the file operations. Settings go through AppSettings, the lists
+// application's folders and the file operations. Settings go through CacheUtil, the lists
 // through CachedLists; files through here.
 
 #include "JsonText.h"

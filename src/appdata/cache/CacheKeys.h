@@ -1,5 +1,5 @@
 #pragma once
-// The names of every setting, as stored. Only the stores (AppSettings, CachedLists) use them.
+// The names of every setting, as stored. Only the stores (CacheUtil, CachedLists) use them.
 
 namespace CacheKeys {
 

@@ -1,6 +1,6 @@
 #include "NetClient.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "LocaleUtil.h"
 #include "NetInterceptor.h"
 #include "SignInEnd.h"
@@ -86,7 +86,7 @@ void NetClient::makeForThisRun()
     const QString address = qEnvironmentVariable("VELLORA_SERVICE_ADDRESS");
     if (address.isEmpty())
         return;
-    if (!AppSettings::isAcceptableHost(address)) {
+    if (!CacheUtil::isAcceptableHost(address)) {
         qWarning("VELLORA_SERVICE_ADDRESS is neither https nor http on this machine: not used");
         return;
     }
@@ -117,7 +117,7 @@ void NetClient::configNet()
 
 QString NetClient::baseUrl() const
 {
-    const QString host = AppSettings::getHost();
+    const QString host = CacheUtil::getHost();
     if (!host.isEmpty() && host.contains(u"http"))
         return host.endsWith(QLatin1Char('/')) ? host.chopped(1) : host;
     return LocaleUtil::getNetLocale() == NetLocale::zh_CN ? m_options.chinaBaseUrl : m_options.internationalBaseUrl;

@@ -2,7 +2,7 @@
 // header of ours; a redirect is followed only to an address the same rule accepts.
 #include "NetClient.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "WebUrlPolicy.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ void logReply(const char *method, const QUrl &address, QNetworkReply *reply)
 // address that carries credentials of its own; every hop of a redirect is held to the same rule.
 bool isFormAddress(const QUrl &address)
 {
-    return WebUrlPolicy::isFetchable(address) && AppSettings::isAcceptableHost(address.toString());
+    return WebUrlPolicy::isFetchable(address) && CacheUtil::isAcceptableHost(address.toString());
 }
 
 void logRefused(const char *what, const QUrl &address)

@@ -1,6 +1,6 @@
 #include "NetInterceptor.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppVersion.h"
 #include "DeviceInfo.h"
 #include "LocaleUtil.h"
@@ -61,7 +61,7 @@ void NetInterceptor::onRequest(QNetworkRequest &request)
     setHeader(request, "x-locale-fallback", QStringLiteral("en_US"));
     setHeader(request, "x-time", QString::number(TimeUtil::now_timestamp()));
     setHeader(request, "x-platform", QStringLiteral("DESKTOP"));
-    if (!AppSettings::getFirst()) {
+    if (!CacheUtil::getFirst()) {
         setHeader(request, "x-app-version", appVersion());
         setHeader(request, "x-device-info", convertData(jsontext::encodeToString(deviceInfo())));
     }

@@ -1,7 +1,7 @@
 #include "SignInEnd.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "EventBus.h"
 #include "SessionToken.h"
 
@@ -59,7 +59,7 @@ void followServiceAddress(std::function<void()> then)
     if (switching && wasSignedIn) {
         resetUser();
         // The profile kept for a failed profile request belongs to the other service's account.
-        AppSettings::setUserData(std::nullopt);
+        CacheUtil::setUserData(std::nullopt);
     }
     SessionToken::useTokenOf(address, [switching, wasSignedIn, then = std::move(then)] {
         if (switching && (wasSignedIn || !SessionToken::getToken().isEmpty()))
@@ -71,7 +71,7 @@ void followServiceAddress(std::function<void()> then)
 
 bool changeServiceHost(const QString &host, std::function<void()> followed)
 {
-    if (!AppSettings::storeHost(host))
+    if (!CacheUtil::storeHost(host))
         return false;
     followServiceAddress(std::move(followed));
     return true;

@@ -26,7 +26,7 @@ void setServiceAddressSource(std::function<QString()> source);
 // (if any) takes over, and every screen hears of it; `then` runs once that token is known.
 void followServiceAddress(std::function<void()> then = {});
 
-// Stores the service address setting (AppSettings::storeHost) and has the sign-in follow the
+// Stores the service address setting (CacheUtil::storeHost) and has the sign-in follow the
 // address then in effect; `followed` runs once it did. False, and nothing changed, for an address
 // the setting refuses.
 bool changeServiceHost(const QString &host, std::function<void()> followed = {});

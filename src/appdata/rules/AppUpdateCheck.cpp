@@ -2,7 +2,7 @@
 #include "AppUtil.h"
 
 #include "AppHost.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "ContextGuard.h"
 #include "NetClient.h"
 #include "ServiceApi.h"
@@ -72,9 +72,9 @@ bool AppUtil::offerUpdate(const VersionBean &latest, bool checkTip, bool silence
         return false;
     if (checkTip && latest.mode == u"TIP" && latest.tip_days()) {
         const QString offeredToday = version + TimeUtil::now_yyyyMMdd();
-        if (offeredToday == AppSettings::getUpdateVersionDay())
+        if (offeredToday == CacheUtil::getUpdateVersionDay())
             return false;
-        AppSettings::setUpdateVersionDay(offeredToday);
+        CacheUtil::setUpdateVersionDay(offeredToday);
     }
     // The dialog tells the current version by its text: one that is not newer goes as the
     // application's own, so the user who asked is told the application is up to date.

@@ -1,6 +1,6 @@
 #include "AppUtil.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "CachedLists.h"
 #include "ContextGuard.h"
 #include "DeviceInfo.h"
@@ -186,7 +186,7 @@ void AppUtil::loadClassifications(const QObject *context, Done done)
             }
             lists().all_industry = industriesOf(tree);
             if (const std::optional<QString> first = firstSceneId(tree))
-                AppSettings::setSceneFirst(*first);
+                CacheUtil::setSceneFirst(*first);
             done();
         });
 }

@@ -1,6 +1,6 @@
 #include "LocalStorage.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "LocaleUtil.h"
@@ -13,13 +13,13 @@ bool LocalStorage::init(std::shared_ptr<TokenVault> vault, std::function<void()>
         return false;
     CacheDBUtil::init();
     // The language setting decides the built-in service address, whose token is read below.
-    LocaleUtil::setLanguageSource(&AppSettings::getLanguage);
+    LocaleUtil::setLanguageSource(&CacheUtil::getLanguage);
     LocaleUtil::updateLocal();
 
-    AppSettings::open();
-    if (!AppSettings::getDeleteAllStorage()) {
+    CacheUtil::open();
+    if (!CacheUtil::getDeleteAllStorage()) {
         CacheHelper::deleteAll();
-        AppSettings::setDeleteAllStorage(true);
+        CacheUtil::setDeleteAllStorage(true);
     }
 
     SessionToken::open(std::move(vault));
@@ -32,5 +32,5 @@ void LocalStorage::close()
     CacheDBUtil::close();
     CacheHelper::close();
     SessionToken::close();
-    AppSettings::close();
+    CacheUtil::close();
 }

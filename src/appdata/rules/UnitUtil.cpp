@@ -1,6 +1,6 @@
 #include "UnitUtil.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ QString UnitUtil::localString(double mm)
 
 QString UnitUtil::localName()
 {
-    return unitTypeName(AppSettings::getUnit());
+    return unitTypeName(CacheUtil::getUnit());
 }
 
 QString UnitUtil::localSizeString(double width, double height)
@@ -46,5 +46,5 @@ QString UnitUtil::localUnitString()
 
 bool UnitUtil::isInch()
 {
-    return AppSettings::getUnit() == UnitType::inch;
+    return CacheUtil::getUnit() == UnitType::inch;
 }

@@ -2,7 +2,7 @@
 
 #include "AppEvents.h"
 #include "AppHost.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "ContextGuard.h"
 #include "EventBus.h"
 #include "NetClient.h"
@@ -38,7 +38,7 @@ void finishLogin(const ServiceRequest &request, bool storeRegion, const QString 
                                         return;
                                     }
                                     if (storeRegion)
-                                        AppSettings::setPhoneCountryCode(region);
+                                        CacheUtil::setPhoneCountryCode(region);
                                     UserUtil::dealLoginData(*reply, [done] { done(true); });
                                 });
 }
@@ -68,7 +68,7 @@ void applyProfileChange(const ProfileChange &change)
     applyIfGiven(target.industry_name, change.industry_name);
     applyIfGiven(target.nickname, change.nickname);
     applyIfGiven(target.province_code, change.province_code);
-    AppSettings::setUserData(currentRecord());
+    CacheUtil::setUserData(currentRecord());
     // Whatever screen asked, and whether or not it is still open: the home tab's user card shows them.
     if (change.avatar || change.nickname)
         eventBus().fire(UserProfileRefreshEvent{});
@@ -165,7 +165,7 @@ bool UserUtil::isLogin()
 
 bool UserUtil::isGuestLogin()
 {
-    return !AppSettings::getGuestId().isEmpty();
+    return !CacheUtil::getGuestId().isEmpty();
 }
 
 const UserBean &UserUtil::current()
@@ -180,17 +180,17 @@ void UserUtil::resetUser()
 
 bool UserUtil::checkGuest(const LoginBean &reply)
 {
-    return reply.user.profile.new_user_flag || AppSettings::getGuestId().isEmpty();
+    return reply.user.profile.new_user_flag || CacheUtil::getGuestId().isEmpty();
 }
 
 void UserUtil::dealLoginData(const LoginBean &reply, std::function<void()> done)
 {
-    AppSettings::setGuestId();
+    CacheUtil::setGuestId();
     SessionToken::setToken(reply.token, [reply, done = std::move(done)] {
         UserBean user = reply.user;
         user.access = reply.access;
         currentRecord() = user;
-        AppSettings::setUserData(user);
+        CacheUtil::setUserData(user);
         if (done)
             done();
     });
@@ -199,7 +199,7 @@ void UserUtil::dealLoginData(const LoginBean &reply, std::function<void()> done)
 void UserUtil::login(const QString &code, bool codeLogin, bool email, const QString &password, const QString &region,
                      const QString &userName, const QObject *context, Done done)
 {
-    const QString guestId = AppSettings::getGuestId();
+    const QString guestId = CacheUtil::getGuestId();
     const ServiceRequest request = codeLogin ? ServiceApi::codeLogin(email, userName, code, region, guestId)
                                              : ServiceApi::login(userName, password, guestId);
     // A password sign-in keeps the region too, though its request does not carry it.
@@ -209,7 +209,7 @@ void UserUtil::login(const QString &code, bool codeLogin, bool email, const QStr
 void UserUtil::loginThirdBind(const QString &code, bool email, const QString &region, const QString &userName,
                               const QObject *context, Done done)
 {
-    finishLogin(ServiceApi::thirdLogin(email, userName, region, code, AppSettings::getGuestId()), !email, region, context, std::move(done));
+    finishLogin(ServiceApi::thirdLogin(email, userName, region, code, CacheUtil::getGuestId()), !email, region, context, std::move(done));
 }
 
 void UserUtil::loginResetPwd(const QString &code, bool email, const QString &newPassword, const QString &region,
@@ -264,7 +264,7 @@ void UserUtil::sendCode(LoginCodeType purpose, const QString &region, LoginType 
                                  }
                                  AppHost::showToast(AppHost::tr(QStringLiteral("success_send")));
                                  if (phone)
-                                     AppSettings::setPhoneCountryCode(region);
+                                     CacheUtil::setPhoneCountryCode(region);
                                  deliver(true);
                              });
 }
@@ -292,12 +292,12 @@ void UserUtil::loadUser(const QObject *context, Done done)
                                        return;
                                    }
                                    if (user) {
-                                       AppSettings::setUserData(*user);
+                                       CacheUtil::setUserData(*user);
                                        currentRecord() = *user;
                                        deliver(true);
                                        return;
                                    }
-                                   const std::optional<UserBean> cached = AppSettings::getUserData();
+                                   const std::optional<UserBean> cached = CacheUtil::getUserData();
                                    if (cached)
                                        currentRecord() = *cached;
                                    deliver(cached.has_value());

@@ -1,7 +1,7 @@
 #include "Dialogs.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "AreaCheckPage.h"
@@ -114,7 +114,7 @@ void dismissTitleBarMoreDialog()
 void showUnitDialog(QWidget *target)
 {
     const QList<UnitType> units{UnitType::mm, UnitType::inch};
-    const UnitType current = AppSettings::getUnit();
+    const UnitType current = CacheUtil::getUnit();
     BWSinglePickerOptions options;
     options.targetContext = target;
     options.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -128,7 +128,7 @@ void showUnitDialog(QWidget *target)
         .then(QtFuture::Launch::Sync, [current](std::optional<UnitType> chosen) {
             if (!chosen || *chosen == current)
                 return;
-            AppSettings::setUnit(*chosen);
+            CacheUtil::setUnit(*chosen);
             eventBus().fire(UnitChangeEvent{});
         });
 }

@@ -1,7 +1,7 @@
 #include "TitleBarMoreDialog.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
@@ -212,7 +212,7 @@ AppUnitDialog::AppUnitDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    const UnitType current = AppSettings::getUnit();
+    const UnitType current = CacheUtil::getUnit();
     for (UnitType unit : {UnitType::mm, UnitType::inch}) {
         const bool marked = unit == current;
         auto *content = new QWidget;
@@ -239,7 +239,7 @@ AppUnitDialog::AppUnitDialog(QWidget *parent)
 
 void AppUnitDialog::onTap(UnitType unit)
 {
-    AppSettings::setUnit(unit);
+    CacheUtil::setUnit(unit);
     eventBus().fire(UnitChangeEvent{});
     dismissTitleBarMoreDialog();
 }

@@ -1,7 +1,7 @@
 #include "HomePageUtil.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CallbackFuture.h"
@@ -43,8 +43,8 @@ void HomePageUtil::onInit()
         if (rebuild)
             rebuild();
     });
-    if (AppSettings::getFirst())
-        AppSettings::setFirst();
+    if (CacheUtil::getFirst())
+        CacheUtil::setFirst();
     // Whether to ask for a sign-in is decided now, not when the window has appeared.
     m_askSignIn = !UserUtil::isLogin();
 }

@@ -1,7 +1,7 @@
 #include "HomeRightBarUtil.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "LaunchUtil.h"
 #include "NetClient.h"
@@ -11,7 +11,7 @@
 
 HomeRightBarUtil::HomeRightBarUtil(QObject *parent)
     : QObject(parent)
-    , m_banners(AppSettings::getHomeAds())
+    , m_banners(CacheUtil::getHomeAds())
 {
 }
 
@@ -45,7 +45,7 @@ void HomeRightBarUtil::loadBannerData()
                                         [this](std::optional<QList<BannerBean>> answer) {
                                             m_banners = answer.value_or(QList<BannerBean>()).mid(0, maxBanners);
                                             changed();
-                                            AppSettings::setHomeAds(m_banners);
+                                            CacheUtil::setHomeAds(m_banners);
                                         });
 }
 

@@ -1,7 +1,7 @@
 #include "ScenePageUtil.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "Dialogs.h"
 #include "MainLogic.h"
 #include "NetClient.h"
@@ -17,8 +17,8 @@ ScenePageUtil::ScenePageUtil(const QString &classificationId, bool search, QObje
     , m_search(search)
     , m_classificationId(classificationId)
 {
-    if (!m_classificationId.isEmpty() && m_classificationId == AppSettings::getSceneFirst())
-        m_templates = AppSettings::getSceneFirstTemplates();
+    if (!m_classificationId.isEmpty() && m_classificationId == CacheUtil::getSceneFirst())
+        m_templates = CacheUtil::getSceneFirstTemplates();
     EventBus &bus = eventBus();
     m_subscriptions.append(bus.on<SearchBarGridSceneEvent>(this, [this](const SearchBarGridSceneEvent &event) {
         if (event.grid == m_grid)
@@ -121,8 +121,8 @@ void ScenePageUtil::takeReply(int page, const std::optional<TemplatePageBean> &a
     } else {
         m_totalPages = std::max(1, answer->total_page);
         m_templates = answer->list;
-        if (page == 1 && !m_classificationId.isEmpty() && m_classificationId == AppSettings::getSceneFirst())
-            AppSettings::setSceneFirstTemplates(answer->list);
+        if (page == 1 && !m_classificationId.isEmpty() && m_classificationId == CacheUtil::getSceneFirst())
+            CacheUtil::setSceneFirstTemplates(answer->list);
     }
     rebuild();
 }

@@ -1,7 +1,7 @@
 #include "LoginFormUtil.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "EventBus.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -29,7 +29,7 @@ void deleteViewsFirst(QWidget *page)
 LoginFormUtil::LoginFormUtil(LoginType type, LoginCodeType purpose, QObject *parent)
     : QObject(parent)
     , type(type)
-    , region(AppSettings::getPhoneCountryCode())
+    , region(CacheUtil::getPhoneCountryCode())
     , _purpose(purpose)
 {
 }
@@ -83,9 +83,9 @@ void LoginFormUtil::onSendCode()
 
 void LoginFormUtil::announceSignIn(const QString &account, const std::optional<LoginType> &type)
 {
-    AppSettings::setLoginUser(account);
+    CacheUtil::setLoginUser(account);
     if (type)
-        AppSettings::setLoginTypeName(loginTypeName(*type));
+        CacheUtil::setLoginTypeName(loginTypeName(*type));
     UserUtil::markSignedInThisRun();
     eventBus().fire(UserChangeEvent{});
     eventBus().fire(TemplateUtilLoginEvent{});

@@ -1,7 +1,7 @@
 #include "MineInfoDialog.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "CacheDBUtil.h"
 #include "Dialogs.h"
@@ -150,7 +150,7 @@ void MineInfoDialog::onLogout()
 
 bool MineInfoDialog::clearData(bool guest)
 {
-    bool cleared = AppSettings::setUserData(std::nullopt);
+    bool cleared = CacheUtil::setUserData(std::nullopt);
     if (!guest) {
         // Both folders are tried even when the first refused.
         cleared = CacheDBUtil::deleteTemplates() && cleared;

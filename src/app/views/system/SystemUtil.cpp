@@ -2,7 +2,7 @@
 
 #include "AppEvents.h"
 #include "AppHost.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "EventBus.h"
@@ -105,7 +105,7 @@ void SystemUtil::onSend()
         closePage();
         return;
     }
-    AppSettings::setLanguage(code);
+    CacheUtil::setLanguage(code);
     AppTranslation::takeLocale(LocaleUtil::updateLocal());
     if (_editors) {
         for (CorvanaController *editor : _editors())
@@ -113,9 +113,9 @@ void SystemUtil::onSend()
     }
     LocaleTextUtil::loadData();
     AppUtil::resetDataNet();
-    AppSettings::setHomeAds({});
-    AppSettings::setSceneFirst(QString());
-    AppSettings::setSceneFirstTemplates({});
+    CacheUtil::setHomeAds({});
+    CacheUtil::setSceneFirst(QString());
+    CacheUtil::setSceneFirstTemplates({});
     netClient().configNet();
     reloadListsThenAnnounce();
 }

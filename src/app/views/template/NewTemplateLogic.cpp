@@ -1,7 +1,7 @@
 #include "NewTemplateLogic.h"
 
 #include "AppEvents.h"
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
@@ -103,7 +103,7 @@ void NewTemplateLogic::onInit()
         settings.templateShapeId = record.shape_id;
     settings.size = QSizeF(record.width, record.height);
     settings.title = record.title;
-    settings.lengthUnit = AppSettings::getUnit();
+    settings.lengthUnit = CacheUtil::getUnit();
     _state.controller = std::make_unique<CorvanaController>(settings);
     connect(_state.controller.get(), &InfiniteCanvasController::nodesSettled, this, &NewTemplateLogic::settleBaseline);
     loadDocument();
@@ -127,7 +127,7 @@ void NewTemplateLogic::onInit()
         // The bars, the panels, the status bar and the rulers show lengths in the unit now chosen.
         bus.on<UnitChangeEvent>(this,
                                 [this](const UnitChangeEvent &) {
-                                    _state.controller->setLengthUnit(AppSettings::getUnit());
+                                    _state.controller->setLengthUnit(CacheUtil::getUnit());
                                     _state.controller->notifyListeners();
                                 }),
     };

@@ -1,6 +1,6 @@
 #include "TemplateCustomUtil.h"
 
-#include "AppSettings.h"
+#include "CacheUtil.h"
 #include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CachedLists.h"
@@ -104,7 +104,7 @@ QList<TemplateBean> TemplateCustomUtil::specificationsOf(int kind) const
 void TemplateCustomUtil::loadConfig(const std::optional<TemplateBean> &record)
 {
     _editing = record.has_value();
-    configData(record ? *record : AppSettings::getTemplate());
+    configData(record ? *record : CacheUtil::getTemplate());
     // The groups taken at the start stay; a fresher list serves the next opening.
     if (!AppUtil::isFresh(RemoteList::shapes))
         AppUtil::loadShapes(this, [this] { emit updateUI(); });
@@ -117,7 +117,7 @@ void TemplateCustomUtil::configData(const TemplateBean &record)
     _backgroundData = record.backgroundData;
     configSize(record);
     if (!_editing)
-        _title->setText(AppSettings::getTemplateName());
+        _title->setText(CacheUtil::getTemplateName());
     _specifications = specificationsOf(_shape);
     _selectedId.clear();
     _selected.reset();
@@ -366,8 +366,8 @@ void TemplateCustomUtil::onSend()
 void TemplateCustomUtil::saveData(const TemplateBean &record)
 {
     // The offered default title moves on only once a label was created with it.
-    if (record.title == AppSettings::getTemplateName())
-        AppSettings::setNewTemplateName(true);
-    AppSettings::setTemplate(record);
+    if (record.title == CacheUtil::getTemplateName())
+        CacheUtil::setNewTemplateName(true);
+    CacheUtil::setTemplate(record);
     CachedLists::writeCustomTemplate(record);
 }

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class AppSettings
+class CacheUtil
 {
 public:
     // Reads the first-run flag once the settings store is open; close forgets it (at exit, and

@@ -1,4 +1,4 @@
-#include "AppSettings.h"
+#include "CacheUtil.h"
 
 #include "CacheHelper.h"
 #include "CacheKeys.h"
@@ -31,17 +31,17 @@ Json withBackground(const TemplateBean &templateRecord)
 
 } // namespace
 
-void AppSettings::open()
+void CacheUtil::open()
 {
     firstRun() = CacheHelper::getBool(KEY_FIRST).value_or(true);
 }
 
-void AppSettings::close()
+void CacheUtil::close()
 {
     firstRun() = true;
 }
 
-bool AppSettings::isAcceptableHost(const QString &host)
+bool CacheUtil::isAcceptableHost(const QString &host)
 {
     if (host.isEmpty())
         return true;
@@ -49,100 +49,100 @@ bool AppSettings::isAcceptableHost(const QString &host)
     return url.userInfo().isEmpty() && WebUrlPolicy::isFetchable(url);
 }
 
-QString AppSettings::getHost()
+QString CacheUtil::getHost()
 {
     const QString host = CacheHelper::getString(KEY_HOST).value_or(QString());
     // A value edited into the file by hand obeys the same rule as the picker.
     return isAcceptableHost(host) ? host : QString();
 }
 
-bool AppSettings::storeHost(const QString &host)
+bool CacheUtil::storeHost(const QString &host)
 {
     return isAcceptableHost(host) && CacheHelper::setString(KEY_HOST, host);
 }
 
-QString AppSettings::getLanguage()
+QString CacheUtil::getLanguage()
 {
     return CacheHelper::getString(KEY_LANGUAGE).value_or(QString());
 }
 
-bool AppSettings::setLanguage(const QString &language)
+bool CacheUtil::setLanguage(const QString &language)
 {
     return CacheHelper::setString(KEY_LANGUAGE, language);
 }
 
-QString AppSettings::getGuestId()
+QString CacheUtil::getGuestId()
 {
     return CacheHelper::getString(KEY_GUEST_ID).value_or(QString());
 }
 
-bool AppSettings::setGuestId()
+bool CacheUtil::setGuestId()
 {
     return CacheHelper::setString(KEY_GUEST_ID, QString());
 }
 
-bool AppSettings::setLoginUser(const QString &account)
+bool CacheUtil::setLoginUser(const QString &account)
 {
     return CacheHelper::setString(KEY_LOGIN_USER, account);
 }
 
-bool AppSettings::setLoginTypeName(const QString &typeName)
+bool CacheUtil::setLoginTypeName(const QString &typeName)
 {
     return CacheHelper::setString(KEY_LOGIN_TYPE_NAME, typeName);
 }
 
-QString AppSettings::getPhoneCountryCode()
+QString CacheUtil::getPhoneCountryCode()
 {
     return CacheHelper::getString(KEY_PHONE_COUNTRY_CODE).value_or(QStringLiteral("+86"));
 }
 
-bool AppSettings::setPhoneCountryCode(const QString &code)
+bool CacheUtil::setPhoneCountryCode(const QString &code)
 {
     return CacheHelper::setString(KEY_PHONE_COUNTRY_CODE, code);
 }
 
-std::optional<UserBean> AppSettings::getUserData()
+std::optional<UserBean> CacheUtil::getUserData()
 {
     return recordOf<UserBean>(CacheHelper::getObject(KEY_USER_DATA));
 }
 
-bool AppSettings::setUserData(const std::optional<UserBean> &user)
+bool CacheUtil::setUserData(const std::optional<UserBean> &user)
 {
     return user ? CacheHelper::putObject(KEY_USER_DATA, user->toJson()) : CacheHelper::setString(KEY_USER_DATA, QString());
 }
 
-QString AppSettings::getUpdateVersionDay()
+QString CacheUtil::getUpdateVersionDay()
 {
     return CacheHelper::getString(KEY_UPDATE_VERSION_DAY).value_or(QString());
 }
 
-bool AppSettings::setUpdateVersionDay(const QString &value)
+bool CacheUtil::setUpdateVersionDay(const QString &value)
 {
     return CacheHelper::setString(KEY_UPDATE_VERSION_DAY, value);
 }
 
-bool AppSettings::getFirst()
+bool CacheUtil::getFirst()
 {
     return firstRun();
 }
 
-bool AppSettings::setFirst()
+bool CacheUtil::setFirst()
 {
     firstRun() = false;
     return CacheHelper::setBool(KEY_FIRST, false);
 }
 
-bool AppSettings::getDeleteAllStorage()
+bool CacheUtil::getDeleteAllStorage()
 {
     return CacheHelper::getBool(KEY_DELETE_STORAGE).value_or(false);
 }
 
-bool AppSettings::setDeleteAllStorage(bool value)
+bool CacheUtil::setDeleteAllStorage(bool value)
 {
     return CacheHelper::setBool(KEY_DELETE_STORAGE, value);
 }
 
-UnitType AppSettings::getUnit()
+UnitType CacheUtil::getUnit()
 {
     const std::optional<qint64> stored = CacheHelper::getInt(KEY_UNIT);
     if (stored && (*stored == 0 || *stored == 1))
@@ -150,12 +150,12 @@ UnitType AppSettings::getUnit()
     return LocaleUtil::isForeign() ? UnitType::inch : UnitType::mm;
 }
 
-bool AppSettings::setUnit(UnitType unit)
+bool CacheUtil::setUnit(UnitType unit)
 {
     return CacheHelper::setInt(KEY_UNIT, qint64(unit));
 }
 
-QString AppSettings::getTemplateName()
+QString CacheUtil::getTemplateName()
 {
     const QString today = TimeUtil::now_yyyyMMdd();
     const QString stored = CacheHelper::getString(KEY_TEMPLATE_NAME).value_or(QString());
@@ -178,59 +178,59 @@ QString AppSettings::getTemplateName()
     return today + QStringLiteral("01");
 }
 
-bool AppSettings::setTemplateName(const QString &name)
+bool CacheUtil::setTemplateName(const QString &name)
 {
     return CacheHelper::setString(KEY_TEMPLATE_NAME, name);
 }
 
-bool AppSettings::getNewTemplateName()
+bool CacheUtil::getNewTemplateName()
 {
     return CacheHelper::getBool(KEY_NEW_TEMPLATE_NAME).value_or(true);
 }
 
-bool AppSettings::setNewTemplateName(bool advance)
+bool CacheUtil::setNewTemplateName(bool advance)
 {
     return CacheHelper::setBool(KEY_NEW_TEMPLATE_NAME, advance);
 }
 
-TemplateBean AppSettings::getTemplate()
+TemplateBean CacheUtil::getTemplate()
 {
     if (std::optional<TemplateBean> stored = recordOf<TemplateBean>(CacheHelper::getObject(KEY_TEMPLATE)))
         return *stored;
     return TemplateBean{.title = TimeUtil::now_yyyyMMdd() + QStringLiteral("01"), .type = 0, .width = 100.0, .height = 100.0};
 }
 
-bool AppSettings::setTemplate(const TemplateBean &templateRecord)
+bool CacheUtil::setTemplate(const TemplateBean &templateRecord)
 {
     return CacheHelper::putObject(KEY_TEMPLATE, withBackground(templateRecord));
 }
 
-QString AppSettings::getSceneFirst()
+QString CacheUtil::getSceneFirst()
 {
     return CacheHelper::getString(KEY_SCENE_FIRST).value_or(QString());
 }
 
-bool AppSettings::setSceneFirst(const QString &id)
+bool CacheUtil::setSceneFirst(const QString &id)
 {
     return CacheHelper::setString(KEY_SCENE_FIRST, id);
 }
 
-QList<TemplateBean> AppSettings::getSceneFirstTemplates()
+QList<TemplateBean> CacheUtil::getSceneFirstTemplates()
 {
     return recordsOf<TemplateBean>(CacheHelper::getObjectList(KEY_SCENE_FIRST_TEMPLATES).value_or(std::vector<Json>()));
 }
 
-bool AppSettings::setSceneFirstTemplates(const QList<TemplateBean> &templates)
+bool CacheUtil::setSceneFirstTemplates(const QList<TemplateBean> &templates)
 {
     return CacheHelper::putObjectList(KEY_SCENE_FIRST_TEMPLATES, objectsOf(templates));
 }
 
-QList<BannerBean> AppSettings::getHomeAds()
+QList<BannerBean> CacheUtil::getHomeAds()
 {
     return recordsOf<BannerBean>(CacheHelper::getObjectList(KEY_HOME_AD).value_or(std::vector<Json>()));
 }
 
-bool AppSettings::setHomeAds(const QList<BannerBean> &banners)
+bool CacheUtil::setHomeAds(const QList<BannerBean> &banners)
 {
     return CacheHelper::putObjectList(KEY_HOME_AD, objectsOf(banners));
 }
