@@ -5,7 +5,8 @@
 // frame. And the editor's own work for one zoom step of a shown editor whose 100 nodes are selected
 // (the canvas's paint that follows is not counted). Opening is also measured with the texts' font
 // file on disk, as a downloaded font is, and followed by the first capture of the label, where
-// every node is painted (a code is encoded when it is first painted).
+// every node is painted (a code is encoded when it is first painted); and its first step alone,
+// reading the text into a tree.
 
 #include "EveryKindDocument.h"
 #include "FakeCorvanaHost.h"
@@ -84,6 +85,20 @@ void BM_ImportEveryKind(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ImportEveryKind)->ArgName("font_on_disk")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first step of opening alone: the document's text read into its tree.
+void BM_DecodeEveryKind(benchmark::State &state)
+{
+    const QString &text = document();
+    for (auto _ : state) {
+        std::optional<Json> tree = jsontext::decode(text);
+        if (!tree)
+            state.SkipWithError("the document was not read");
+        benchmark::DoNotOptimize(tree);
+    }
+    state.counters["bytes"] = static_cast<double>(text.toUtf8().size());
+}
+BENCHMARK(BM_DecodeEveryKind)->Unit(benchmark::kMillisecond);
 
 // Opening followed by the print image of the label, as printing from the list does.
 void BM_ImportAndCaptureEveryKind(benchmark::State &state)

@@ -1,5 +1,7 @@
 #include "JsonText.h"
 
+#include "JsonReader.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,44 +10,6 @@
 namespace jsontext {
 
 namespace {
-
-// Counts brackets outside strings, the way the parser's lexer reads them. On text the parser would
-// refuse the count may be off, but only past the point where the parser stops, so it never lets a
-// deeper tree through.
-bool nestsDeeperThan(std::string_view text, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > limit)
-                return true;
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
 
 // Text written as it stands between quotes: printable ASCII without a quote or backslash (keys and
 // almost every stored value). Anything else goes through the library's escaping.
@@ -177,21 +141,22 @@ QString encodeToString(const Json &value)
 
 std::optional<Json> decode(std::string_view text, QString *error)
 {
-    // JSON text holds no raw NUL anywhere (inside a string it is written "\u0000"), but the
-    // library's reader takes one for the end of the input and would answer with whatever came
-    // before it, while the rest of the text went unread.
+    // JSON text holds no raw NUL anywhere (inside a string it is written "\u0000"); the reader
+    // would refuse one too, but this way the reason says where it stands.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         if (error)
             *error = QStringLiteral("not valid JSON: a NUL byte at offset %1").arg(nul);
         return std::nullopt;
     }
-    if (nestsDeeperThan(text, maxDepth)) {
+    Json parsed;
+    switch (readJson(text, maxDepth, parsed)) {
+    case ReadResult::Read:
+        break;
+    case ReadResult::TooDeep:
         if (error)
             *error = QStringLiteral("nested deeper than %1 levels").arg(maxDepth);
         return std::nullopt;
-    }
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
+    case ReadResult::NotJson:
         if (error)
             *error = QStringLiteral("not valid JSON");
         return std::nullopt;

@@ -19,9 +19,9 @@ namespace jsontext {
 std::string encode(const Json &value);
 QString encodeToString(const Json &value);
 
-// Arrays and objects nested deeper than this are refused before any of the tree is built: no
-// stored or wire format comes near it, and a deeper tree would exhaust the stack in the parser,
-// the copies and the comparisons of the JSON library.
+// Arrays and objects nested deeper than this are refused before anything below that depth is
+// built: no stored or wire format comes near it, and a deeper tree would exhaust the stack in the
+// reader, the copies and the comparisons of the JSON library.
 inline constexpr int maxDepth = 256;
 
 // Every reader of JSON text decodes through these. Nothing when the text is not one complete JSON

@@ -74,8 +74,8 @@ TEST(JsonText, NestingPastTheLimitIsRefusedWithItsReason)
         {R"({"x":")" + std::string(5000, '[') + R"(\"{{{{\\"})", true},
         {R"(["\\", )" + nested(jsontext::maxDepth - 1) + "]", true},
         {R"(["\\", )" + nested(jsontext::maxDepth) + "]", false},
-        // Unclosed at depth: refused all the same, never parsed.
-        {std::string(100'000, '{'), false},
+        // Unclosed at depth: refused all the same, never read to its end.
+        {std::string(100'000, '['), false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text.substr(0, 80));
