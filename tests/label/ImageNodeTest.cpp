@@ -396,6 +396,27 @@ TEST(ImageNodeHostileTest, BoundedSizesStayWithinTheLimits)
     }
 }
 
+// An undo step reads every picture of the label again: the same bytes are decoded once, and a
+// holder that changes its picture changes only its own copy.
+TEST(ImageNodeTest, SamePictureBytesAreDecodedOnceAndEachHolderKeepsItsOwnPixels)
+{
+    const QByteArray blue = pngBytes(QSize(3, 2), Qt::blue);
+    std::optional<QImage> first = PictureLimits::decodeRaster(blue);
+    const std::optional<QImage> second = PictureLimits::decodeRaster(blue);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->cacheKey(), second->cacheKey()) << "the pixels are shared";
+
+    first->setPixelColor(0, 0, Qt::red);
+    const std::optional<QImage> third = PictureLimits::decodeRaster(blue);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(second->pixelColor(0, 0), QColor(Qt::blue));
+
+    const std::optional<QImage> green = PictureLimits::decodeRaster(pngBytes(QSize(3, 2), Qt::green));
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green->pixelColor(0, 0), QColor(Qt::green));
+}
+
 TEST(ImageNodeHostileTest, OversizedRasterIsRefused)
 {
     // A PNG header declaring 20000 x 20000 pixels: refused from its size, never allocated.

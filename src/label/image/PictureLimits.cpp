@@ -1,7 +1,9 @@
 #include "PictureLimits.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -35,8 +37,49 @@ QSize bounded(QSizeF size, Rounding rounding)
     return result;
 }
 
+namespace {
+
+// Pictures decoded lately, by their file's bytes: a label's undo step reads every node again, and a
+// label often shows one logo many times. Pixels are shared until a holder changes its copy.
+class DecodedPictures
+{
+public:
+    std::optional<QImage> find(const QByteArray &bytes)
+    {
+        const QMutexLocker lock(&_mutex);
+        if (const QImage *image = _pictures.object(bytes))
+            return *image;
+        return std::nullopt;
+    }
+
+    void keep(const QByteArray &bytes, const QImage &image)
+    {
+        const QMutexLocker lock(&_mutex);
+        _pictures.insert(bytes, new QImage(image), costOf(bytes, image));
+    }
+
+private:
+    static qsizetype costOf(const QByteArray &bytes, const QImage &image)
+    {
+        return (bytes.size() + image.sizeInBytes()) / 1024 + 1;
+    }
+
+    QMutex _mutex;
+    QCache<QByteArray, QImage> _pictures{64 * 1024}; // kilobytes
+};
+
+DecodedPictures &decodedPictures()
+{
+    static DecodedPictures pictures;
+    return pictures;
+}
+
+} // namespace
+
 std::optional<QImage> decodeRaster(const QByteArray &bytes, QString *error)
 {
+    if (std::optional<QImage> known = decodedPictures().find(bytes))
+        return known;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -54,6 +97,7 @@ std::optional<QImage> decodeRaster(const QByteArray &bytes, QString *error)
             *error = reader.errorString();
         return std::nullopt;
     }
+    decodedPictures().keep(bytes, image);
     return image;
 }
 

@@ -29,7 +29,8 @@ enum class Rounding { Truncate, Ceil };
 QSize bounded(QSizeF size, Rounding rounding);
 
 // The first frame of an image file; nothing, with the reason in `error`, when it cannot be read or
-// is larger than the limits.
+// is larger than the limits. Bytes decoded lately answer with the picture decoded then, its pixels
+// shared (up to 64 MB of pictures are kept).
 std::optional<QImage> decodeRaster(const QByteArray &bytes, QString *error = nullptr);
 
 // The drawing rendered over a transparent image of `pixels`.
