@@ -63,15 +63,23 @@ ImportNotices scanElements(const Json &templates, const QString &fontFolder)
 {
     ImportNotices notices;
     QSet<QString> addresses;
+    // Most texts of a label share a font or two: each file is looked for on disk once, not once
+    // for every text naming it.
+    QSet<QString> filesOnDisk;
     for (const Json &record : templates) {
         if (!record.is_object())
             continue; // the full read reports it
         if (const Json *font = LabelJsonUtil::readObject(record, "lv_font_family")) {
             LvFontFamilyPtr family = LvFontFamily::fromJson(*font);
             const std::optional<QString> address = family->downloadURL();
-            if (!family->existsSyncPath(fontFolder) && address && !address->isEmpty() && !addresses.contains(*address)) {
-                addresses.insert(*address);
-                notices.missingFonts.append(std::move(family));
+            const QString file = family->fileName().value_or(QString());
+            if (address && !address->isEmpty() && !addresses.contains(*address) && !filesOnDisk.contains(file)) {
+                if (family->existsSyncPath(fontFolder)) {
+                    filesOnDisk.insert(file);
+                } else {
+                    addresses.insert(*address);
+                    notices.missingFonts.append(std::move(family));
+                }
             }
         }
         notices.madeByPhoneApp = notices.madeByPhoneApp || isPhoneTurned(record);
