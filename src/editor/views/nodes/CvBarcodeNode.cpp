@@ -114,7 +114,9 @@ BarcodeNode::Options editorOptions(const Json &record)
     if (!ratioBox)
         missing("ratio_box", "bool");
 
-    BarcodeNode::Options options = BarcodeNode::readOptions(sourceless ? withoutStoredSource(record) : record);
+    // Two calls, not one with a conditional argument: that would copy every record, sourceless or not.
+    BarcodeNode::Options options = sourceless ? BarcodeNode::readOptions(withoutStoredSource(record))
+                                              : BarcodeNode::readOptions(record);
     options.fontHeight = LabelJsonUtil::readDouble(record, "font_height").value_or(15.0);
     options.fontFamily = readFontFamily(record);
     options.offsetTime = readOffsetTime(record);
