@@ -117,25 +117,26 @@ QSizeF InfiniteCanvasNode::clampSize(QSizeF size, bool keepRatio) const
 
 Json InfiniteCanvasNode::basicJson() const
 {
+    using jsontext::appendNew;
     const QSizeF size = realSize();
     Json json = Json::object();
     // A kind's record adds its keys to these, some forty in all: room for them at once, where
-    // growing key by key would move every key written so far each time the list doubles.
+    // growing key by key would copy every key written so far each time the list doubles.
     json.get_ref<Json::object_t &>().reserve(48);
-    json["size"] = Json{{"width", size.width()}, {"height", size.height()}};
-    json["offset"] = Json{{"x", _offset.x()}, {"y", _offset.y()}};
-    json["quarter_turns"] = _quarterTurns ? Json(*_quarterTurns) : Json();
-    json["label"] = _label ? jsontext::fromQString(*_label) : Json();
-    json["allow_resize"] = _allowResize;
-    json["allow_move"] = _allowMove;
-    json["clip_behavior"] = jsontext::fromQString(clipBehaviorName(_clipBehavior));
-    json["ratio_box"] = ratioBox();
-    json["value"] = _value;
-    json["lock"] = _lock;
-    json["id"] = jsontext::fromQString(_key);
-    json["angle"] = _angle;
-    json["version"] = "002";
-    json["device"] = "windows";
+    appendNew(json, "size", jsontext::pairOf("width", size.width(), "height", size.height()));
+    appendNew(json, "offset", jsontext::pairOf("x", _offset.x(), "y", _offset.y()));
+    appendNew(json, "quarter_turns", _quarterTurns ? Json(*_quarterTurns) : Json());
+    appendNew(json, "label", _label ? jsontext::fromQString(*_label) : Json());
+    appendNew(json, "allow_resize", _allowResize);
+    appendNew(json, "allow_move", _allowMove);
+    appendNew(json, "clip_behavior", jsontext::fromQString(clipBehaviorName(_clipBehavior)));
+    appendNew(json, "ratio_box", ratioBox());
+    appendNew(json, "value", _value);
+    appendNew(json, "lock", _lock);
+    appendNew(json, "id", jsontext::fromQString(_key));
+    appendNew(json, "angle", _angle);
+    appendNew(json, "version", "002");
+    appendNew(json, "device", "windows");
     return json;
 }
 

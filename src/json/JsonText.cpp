@@ -170,6 +170,22 @@ std::optional<Json> decode(const QString &text, QString *error)
     return decode(std::string_view(bytes), error);
 }
 
+void appendNew(Json &object, std::string_view key, Json value)
+{
+    Json::object_t &members = object.get_ref<Json::object_t &>();
+    Q_ASSERT_X(members.find(std::string(key)) == members.end(), "jsontext::appendNew", "the key is there already");
+    static_cast<Json::object_t::Container &>(members).emplace_back(std::string(key), std::move(value));
+}
+
+Json pairOf(std::string_view a, Json first, std::string_view b, Json second)
+{
+    Json object = Json::object();
+    object.get_ref<Json::object_t &>().reserve(2);
+    appendNew(object, a, std::move(first));
+    appendNew(object, b, std::move(second));
+    return object;
+}
+
 bool isInteger(const Json &value)
 {
     return value.is_number_integer(); // true for signed and unsigned, false for doubles

@@ -39,6 +39,13 @@ bool isInteger(const Json &value);
 // The value's kind as diagnostics name it: "Null", "bool", "int", "double", "String", "List", "Map".
 const char *kindName(const Json &value);
 
+// Adds `key` at the end of `object` without looking it up: writing a record key by key with
+// `object[key]` searched all the keys before each new one (a node record has some forty). The
+// object must not hold the key yet; debug builds check it.
+void appendNew(Json &object, std::string_view key, Json value);
+// {"a": first, "b": second}, built as above.
+Json pairOf(std::string_view a, Json first, std::string_view b, Json second);
+
 inline Json fromQString(const QString &text) { return text.toStdString(); }
 inline QString toQString(const Json &text) { return QString::fromStdString(text.get<std::string>()); }
 

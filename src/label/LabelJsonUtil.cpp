@@ -154,7 +154,7 @@ std::optional<int> LabelJsonUtil::readVersion(const Json &map)
 
 Json LabelJsonUtil::sizeToJson(QSizeF size)
 {
-    return Json{{"width", size.width()}, {"height", size.height()}};
+    return jsontext::pairOf("width", size.width(), "height", size.height());
 }
 
 Json LabelJsonUtil::textOrNull(const std::optional<QString> &text)

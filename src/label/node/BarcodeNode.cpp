@@ -135,27 +135,27 @@ QString BarcodeNode::dataText() const
 Json BarcodeNode::toJson() const
 {
     Json json = basicJson();
-    json["type"] = jsontext::fromQString(storedName(_barcodeType.type));
-    json["content"] = jsontext::fromQString(_content);
-    json["visible_text"] = _textPosition != LvBarcodeTextPosition::None;
-    json["font_height"] = _fontHeight;
-    json["lv_font_family"] = _fontFamily ? _fontFamily->toJson() : Json();
-    json["lv_type"] = _barcodeType.toJson();
-    json["text_position"] = jsontext::fromQString(storedName(_textPosition));
-    json["text_align"] = jsontext::fromQString(storedName(_textAlign));
-    json["date_type"] = jsontext::fromQString(storedName(_dateType));
-    json["date_format"] = LabelJsonUtil::textOrNull(_dateFormat);
-    json["time_format"] = LabelJsonUtil::textOrNull(_timeFormat);
-    json["background_color"] = static_cast<std::uint32_t>(_backgroundColor);
-    json["offset_time"] = Json(_offsetTime);
-    json["interval"] = _interval;
-    json["serial_index"] = _serialIndex;
-    json["prefix"] = LabelJsonUtil::textOrNull(_prefix);
-    json["suffix"] = LabelJsonUtil::textOrNull(_suffix);
-    json["text_bold"] = _textBold;
-    json["content_type"] = jsontext::fromQString(storedName(_contentType));
-    json["date_time"] = _dateTime ? Json(_dateTime->toMSecsSinceEpoch()) : Json();
-    json["text_decoration"] = jsontext::fromQString(storedName(_textDecoration));
+    jsontext::appendNew(json, "type", jsontext::fromQString(storedName(_barcodeType.type)));
+    jsontext::appendNew(json, "content", jsontext::fromQString(_content));
+    jsontext::appendNew(json, "visible_text", _textPosition != LvBarcodeTextPosition::None);
+    jsontext::appendNew(json, "font_height", _fontHeight);
+    jsontext::appendNew(json, "lv_font_family", _fontFamily ? _fontFamily->toJson() : Json());
+    jsontext::appendNew(json, "lv_type", _barcodeType.toJson());
+    jsontext::appendNew(json, "text_position", jsontext::fromQString(storedName(_textPosition)));
+    jsontext::appendNew(json, "text_align", jsontext::fromQString(storedName(_textAlign)));
+    jsontext::appendNew(json, "date_type", jsontext::fromQString(storedName(_dateType)));
+    jsontext::appendNew(json, "date_format", LabelJsonUtil::textOrNull(_dateFormat));
+    jsontext::appendNew(json, "time_format", LabelJsonUtil::textOrNull(_timeFormat));
+    jsontext::appendNew(json, "background_color", static_cast<std::uint32_t>(_backgroundColor));
+    jsontext::appendNew(json, "offset_time", Json(_offsetTime));
+    jsontext::appendNew(json, "interval", _interval);
+    jsontext::appendNew(json, "serial_index", _serialIndex);
+    jsontext::appendNew(json, "prefix", LabelJsonUtil::textOrNull(_prefix));
+    jsontext::appendNew(json, "suffix", LabelJsonUtil::textOrNull(_suffix));
+    jsontext::appendNew(json, "text_bold", _textBold);
+    jsontext::appendNew(json, "content_type", jsontext::fromQString(storedName(_contentType)));
+    jsontext::appendNew(json, "date_time", _dateTime ? Json(_dateTime->toMSecsSinceEpoch()) : Json());
+    jsontext::appendNew(json, "text_decoration", jsontext::fromQString(storedName(_textDecoration)));
     return json;
 }
 

@@ -291,17 +291,17 @@ void ImageNode::paint(QPainter &painter) const
 
 void ImageNode::writeImageKeys(Json &json) const
 {
-    json["type"] = jsontext::fromQString(storedName(_type));
-    json["content"] = jsontext::fromQString(_content);
-    json["fill"] = jsontext::fromQString(storedName(_fill));
-    json["background_color"] = _backgroundColor ? Json(static_cast<std::uint32_t>(*_backgroundColor)) : Json();
-    json["network_content"] = LabelJsonUtil::textOrNull(_networkContent);
-    json["clip_content"] = LabelJsonUtil::textOrNull(_clipContent);
-    json["effect_content"] = LabelJsonUtil::textOrNull(_effectContent);
-    json["effect_type"] = jsontext::fromQString(storedName(_effectType));
-    json["effect_value"] = _effectValue;
-    json["min_effect_value"] = _minEffectValue;
-    json["max_effect_value"] = _maxEffectValue;
+    jsontext::appendNew(json, "type", jsontext::fromQString(storedName(_type)));
+    jsontext::appendNew(json, "content", jsontext::fromQString(_content));
+    jsontext::appendNew(json, "fill", jsontext::fromQString(storedName(_fill)));
+    jsontext::appendNew(json, "background_color", _backgroundColor ? Json(static_cast<std::uint32_t>(*_backgroundColor)) : Json());
+    jsontext::appendNew(json, "network_content", LabelJsonUtil::textOrNull(_networkContent));
+    jsontext::appendNew(json, "clip_content", LabelJsonUtil::textOrNull(_clipContent));
+    jsontext::appendNew(json, "effect_content", LabelJsonUtil::textOrNull(_effectContent));
+    jsontext::appendNew(json, "effect_type", jsontext::fromQString(storedName(_effectType)));
+    jsontext::appendNew(json, "effect_value", _effectValue);
+    jsontext::appendNew(json, "min_effect_value", _minEffectValue);
+    jsontext::appendNew(json, "max_effect_value", _maxEffectValue);
     json["binary_path"] = LabelJsonUtil::textOrNull(_binaryPath);
 }
 

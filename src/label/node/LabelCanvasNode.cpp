@@ -74,12 +74,13 @@ QString LabelCanvasNode::jsonVersion() const
 
 Json LabelCanvasNode::basicJson() const
 {
+    using jsontext::appendNew;
     Json json = InfiniteCanvasNode::basicJson();
-    json["code"] = jsontext::fromQString(storedName(code()));
-    json["color"] = static_cast<std::uint32_t>(_color);
-    json["refkey"] = _refkey ? jsontext::fromQString(*_refkey) : Json();
+    appendNew(json, "code", jsontext::fromQString(storedName(code())));
+    appendNew(json, "color", static_cast<std::uint32_t>(_color));
+    appendNew(json, "refkey", _refkey ? jsontext::fromQString(*_refkey) : Json());
     const std::optional<QString> serialText = serial();
-    json["serial"] = serialText ? jsontext::fromQString(*serialText) : Json();
+    appendNew(json, "serial", serialText ? jsontext::fromQString(*serialText) : Json());
     json["version"] = jsontext::fromQString(jsonVersion());
     return json;
 }

@@ -100,13 +100,13 @@ QFuture<void> LineNode::init()
 Json LineNode::toJson() const
 {
     Json json = basicJson();
-    json["width"] = _width;
-    json["height"] = _height;
-    json["thickness"] = thickness();
-    json["type"] = jsontext::fromQString(storedName(_type));
+    jsontext::appendNew(json, "width", _width);
+    jsontext::appendNew(json, "height", _height);
+    jsontext::appendNew(json, "thickness", thickness());
+    jsontext::appendNew(json, "type", jsontext::fromQString(storedName(_type)));
     _styles.writeInto(json);
-    json["max_size"] = _maxSize ? LabelJsonUtil::sizeToJson(*_maxSize) : Json();
-    json["orientation"] = jsontext::fromQString(storedName(_orientation));
+    jsontext::appendNew(json, "max_size", _maxSize ? LabelJsonUtil::sizeToJson(*_maxSize) : Json());
+    jsontext::appendNew(json, "orientation", jsontext::fromQString(storedName(_orientation)));
     json["angle"] = angle();
     return json;
 }

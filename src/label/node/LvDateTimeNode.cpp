@@ -170,11 +170,11 @@ bool LvDateTimeNode::isEqualJson(const Json *stored, const QStringList &ignoreKe
 Json LvDateTimeNode::toJson() const
 {
     Json json = LvTextNode::toJson();
-    json["date_format"] = _dateFormat ? jsontext::fromQString(*_dateFormat) : Json();
-    json["time_format"] = _timeFormat ? jsontext::fromQString(*_timeFormat) : Json();
-    json["date_type"] = jsontext::fromQString(storedName(_dateType));
-    json["offset_time"] = Json(_offsetTime);
-    json["date_time"] = _time.toMSecsSinceEpoch();
+    jsontext::appendNew(json, "date_format", _dateFormat ? jsontext::fromQString(*_dateFormat) : Json());
+    jsontext::appendNew(json, "time_format", _timeFormat ? jsontext::fromQString(*_timeFormat) : Json());
+    jsontext::appendNew(json, "date_type", jsontext::fromQString(storedName(_dateType)));
+    jsontext::appendNew(json, "offset_time", Json(_offsetTime));
+    jsontext::appendNew(json, "date_time", _time.toMSecsSinceEpoch());
     return json;
 }
 

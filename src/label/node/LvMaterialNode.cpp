@@ -23,8 +23,8 @@ std::shared_ptr<LvMaterialNode> LvMaterialNode::fromJson(const Json &record)
 Json LvMaterialNode::toJson() const
 {
     Json json = ImageNode::toJson();
-    json["group_name"] = jsontext::fromQString(_place.groupName);
-    json["group_index"] = _place.groupIndex;
-    json["index"] = _place.index;
+    jsontext::appendNew(json, "group_name", jsontext::fromQString(_place.groupName));
+    jsontext::appendNew(json, "group_index", _place.groupIndex);
+    jsontext::appendNew(json, "index", _place.index);
     return json;
 }

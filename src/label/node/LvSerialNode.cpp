@@ -58,10 +58,10 @@ QString LvSerialNode::text() const
 Json LvSerialNode::toJson() const
 {
     Json json = LvTextNode::toJson();
-    json["interval"] = _interval;
-    json["prefix"] = _prefix ? jsontext::fromQString(*_prefix) : Json();
-    json["suffix"] = _suffix ? jsontext::fromQString(*_suffix) : Json();
-    json["serial_index"] = _serialIndex;
+    jsontext::appendNew(json, "interval", _interval);
+    jsontext::appendNew(json, "prefix", _prefix ? jsontext::fromQString(*_prefix) : Json());
+    jsontext::appendNew(json, "suffix", _suffix ? jsontext::fromQString(*_suffix) : Json());
+    jsontext::appendNew(json, "serial_index", _serialIndex);
     return json;
 }
 

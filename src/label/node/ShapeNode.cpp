@@ -76,17 +76,17 @@ Json ShapeNode::toJson() const
 {
     Json json = basicJson();
     const LvDottedLineStyle pattern = currentPattern().value_or(LvDottedLineStyle{});
-    json["dotted"] = _lineType != LvLineType::SolidLine;
-    json["dotted_span"] = pattern.span;
-    json["dotted_step"] = pattern.step;
-    json["dotted_point_count"] = pattern.pointCount;
-    json["dotted_point_width"] = pattern.pointWidth;
-    json["thickness"] = thickness();
-    json["type"] = jsontext::fromQString(storedName(_type));
-    json["fill"] = _fill;
-    json["rounded"] = _rounded;
-    json["max_size"] = _maxSize ? LabelJsonUtil::sizeToJson(*_maxSize) : Json();
-    json["line_type"] = jsontext::fromQString(storedName(_lineType));
+    jsontext::appendNew(json, "dotted", _lineType != LvLineType::SolidLine);
+    jsontext::appendNew(json, "dotted_span", pattern.span);
+    jsontext::appendNew(json, "dotted_step", pattern.step);
+    jsontext::appendNew(json, "dotted_point_count", pattern.pointCount);
+    jsontext::appendNew(json, "dotted_point_width", pattern.pointWidth);
+    jsontext::appendNew(json, "thickness", thickness());
+    jsontext::appendNew(json, "type", jsontext::fromQString(storedName(_type)));
+    jsontext::appendNew(json, "fill", _fill);
+    jsontext::appendNew(json, "rounded", _rounded);
+    jsontext::appendNew(json, "max_size", _maxSize ? LabelJsonUtil::sizeToJson(*_maxSize) : Json());
+    jsontext::appendNew(json, "line_type", jsontext::fromQString(storedName(_lineType)));
     _styles.writeInto(json);
     return json;
 }
