@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +50,6 @@ public:
         : _at(text.data())
         , _end(text.data() + text.size())
         , _maxDepth(maxDepth)
-        , _members(static_cast<std::size_t>(maxDepth) + 1)
     {
     }
 
@@ -156,6 +156,10 @@ private:
         if (!enter())
             return false;
         ++_at;
+        // A level is added when the text first goes that deep; a deque keeps the levels above in
+        // place meanwhile.
+        if (static_cast<std::size_t>(_depth) >= _members.size())
+            _members.resize(static_cast<std::size_t>(_depth) + 1);
         std::vector<std::pair<std::string, Json>> &members = _members[static_cast<std::size_t>(_depth)];
         members.clear();
         skipSpace();
@@ -360,21 +364,8 @@ private:
             if (!digits())
                 return false;
         }
-        if (whole) {
-            if (negative) {
-                std::int64_t integer = 0;
-                if (std::from_chars(start, _at, integer).ec == std::errc()) {
-                    out = integer;
-                    return true;
-                }
-            } else {
-                std::uint64_t integer = 0;
-                if (std::from_chars(start, _at, integer).ec == std::errc()) {
-                    out = integer;
-                    return true;
-                }
-            }
-        }
+        if (whole && (negative ? integer<std::int64_t>(start, out) : integer<std::uint64_t>(start, out)))
+            return true;
         double number = 0;
         const auto [end, failure] = std::from_chars(start, _at, number);
         if (failure == std::errc::result_out_of_range) {
@@ -385,6 +376,17 @@ private:
             return false;
         }
         out = number;
+        return true;
+    }
+
+    // The number from `start` to here, when it fits `Integer`.
+    template<class Integer>
+    bool integer(const char *start, Json &out) const
+    {
+        Integer value = 0;
+        if (std::from_chars(start, _at, value).ec != std::errc())
+            return false;
+        out = value;
         return true;
     }
 
@@ -428,7 +430,7 @@ private:
     int _depth = 0;
     bool _tooDeep = false;
     // Each level of objects gathers its members in its own list, reused by the objects after it.
-    std::vector<std::vector<std::pair<std::string, Json>>> _members;
+    std::deque<std::vector<std::pair<std::string, Json>>> _members;
     std::vector<std::string_view> _names;
 };
 
