@@ -399,7 +399,8 @@ private:
     }
 
     // Whether a number that does not fit a double is below its range rather than above it: the
-    // power of ten of its first non-zero digit is negative.
+    // power of ten of its first non-zero digit is negative. The exponent may lie anywhere in its
+    // type, so it is compared with the digit counts rather than added to them.
     static bool isTooSmall(std::string_view text)
     {
         if (text.starts_with('-'))
@@ -418,10 +419,10 @@ private:
         const std::size_t point = mantissa.find('.');
         const std::string_view integer = mantissa.substr(0, point);
         if (integer != "0")
-            return static_cast<long long>(integer.size()) - 1 + exponent < 0;
+            return exponent < 1 - static_cast<long long>(integer.size());
         const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
         const std::size_t firstDigit = fraction.find_first_not_of('0');
-        return firstDigit == std::string_view::npos || exponent - static_cast<long long>(firstDigit) - 1 < 0;
+        return firstDigit == std::string_view::npos || exponent < static_cast<long long>(firstDigit) + 1;
     }
 
     const char *_at;
