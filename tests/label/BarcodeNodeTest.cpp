@@ -334,7 +334,11 @@ TEST(BarcodeNodeTest, FontLoadedLaterRebuildsThePicture)
     EXPECT_TRUE(barcode->fontFamily()->loaded());
     barcode->build(host);
     EXPECT_NE(barcode->picture(), before);
-    EXPECT_TRUE(barcode->pictureSvg().contains(barcode->fontFamily()->styleFamily()));
+    // The picture names the file's own family: its renderer resolves families through the toolkit,
+    // which knows nothing of the record's alias.
+    const QString svg = barcode->pictureSvg();
+    EXPECT_TRUE(svg.contains(QStringLiteral("font-family: DejaVu Sans Mono;"))) << svg.toStdString();
+    EXPECT_FALSE(svg.contains(barcode->fontFamily()->styleFamily()));
 }
 
 TEST(BarcodeNodeTest, StoredKeysInOrderAndReadBack)

@@ -2,6 +2,7 @@
 #include "LabelJsonError.h"
 #include "font/FontRegistry.h"
 #include "font/LvFontFamily.h"
+#include "text/TextStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -27,11 +31,10 @@ Json recordWithBytes(const char *family, const QByteArray &bytes)
     return json;
 }
 
+// Measured with the font a text style of `family` lays out and paints with.
 double widthOf(const QString &family, const QString &text)
 {
-    QFont font(family);
-    font.setPixelSize(40);
-    return QFontMetricsF(font).horizontalAdvance(text);
+    return QFontMetricsF(TextStyle{.fontSize = 40, .family = family}.font()).horizontalAdvance(text);
 }
 
 bool loadAndWait(LvFontFamily &record, const QString &folder)
@@ -212,12 +215,61 @@ TEST(FontFamilyLoadTest, RejectedDataStaysUnloadedAndSaysWhy)
 TEST(FontFamilyLoadTest, DefaultFamilyIsTheShippedCjkFont)
 {
     DebugCapture debug;
-    QFont font(FontRegistry::defaultFamily());
+    const TextStyle style{.fontSize = 40, .family = FontRegistry::defaultFamily()};
     EXPECT_EQ(debug.lines(), QStringList());
     EXPECT_GT(QFileInfo(QStringLiteral(":/fonts/wqy-microhei.ttc")).size(), 4'000'000);
-    font.setPixelSize(40);
+    const QFont font = style.font();
     const QFontMetricsF metrics(font);
     EXPECT_TRUE(metrics.inFont(QChar(0x6587))); // 文
     EXPECT_TRUE(QFontInfo(font).family().startsWith(QStringLiteral("WenQuanYi Micro Hei")))
         << QFontInfo(font).family().toStdString();
+    EXPECT_EQ(QFont::substitutes(FontRegistry::defaultFamily()).join(u',').toStdString(), "");
+}
+
+// The preview makes its pages on a worker thread, which meets a label's fonts for the first time
+// while the window lays out text in fonts registered before.
+TEST(FontRegistryThreadTest, RegistrationOnOneThreadNeverDisturbsLookupsOnAnother)
+{
+    const auto mono = LvFontFamily::fromJson(recordWithBytes("Mono Fixture", systemFont("DejaVuSansMono.ttf")));
+    ASSERT_TRUE(mono->loadFont());
+    struct Case
+    {
+        QString family;
+        QString face;
+    };
+    const Case cases[] = {{mono->styleFamily(), QStringLiteral("DejaVu Sans Mono")},
+                          {FontRegistry::defaultFamily(), QStringLiteral("WenQuanYi Micro Hei")}};
+    const auto resolvesTo = [](const QString &family, const QString &face) {
+        const QFont font = TextStyle{.family = family}.font();
+        return font.families() == QStringList{face} && QFontInfo(font).family() == face;
+    };
+
+    // Bytes added past the end of the font's tables change its hash, not its face: every copy is a
+    // new registration under an alias of its own.
+    const QByteArray serif = systemFont("DejaVuSerif.ttf");
+    constexpr int registrations = 24;
+    std::atomic<bool> registering = true;
+    int newWrong = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < registrations; ++i) {
+            const std::optional<QString> alias = FontRegistry::registerFont(serif + "copy " + QByteArray::number(i));
+            if (!alias || !resolvesTo(*alias, QStringLiteral("DejaVu Serif")))
+                ++newWrong;
+        }
+        registering = false;
+    });
+    int lookups = 0;
+    int wrong = 0;
+    do {
+        for (const Case &c : cases) {
+            ++lookups;
+            if (!resolvesTo(c.family, c.face))
+                ++wrong;
+        }
+    } while (registering);
+    worker.join();
+    EXPECT_EQ(wrong, 0) << "of " << lookups << " look-ups";
+    EXPECT_EQ(newWrong, 0) << "of " << registrations << " new registrations";
+    // Every thread reads the toolkit's substitution table when it resolves a font: none writes it.
+    EXPECT_EQ(QFont::substitutions().join(u',').toStdString(), "");
 }

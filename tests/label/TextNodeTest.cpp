@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -19,8 +20,8 @@ std::shared_ptr<LvTextNode> textNode(const QString &text, std::optional<QSizeF> 
     return std::make_shared<LvTextNode>(textOptions(text, size));
 }
 
-// The columns that hold any pixel darker than mid-grey.
-std::pair<int, int> inkColumns(const LvTextNode &node)
+// The node painted on white, on a picture two pixels wider and taller than the node.
+QImage drawn(const LvTextNode &node)
 {
     const QSize box = node.realSize().toSize() + QSize(2, 2);
     QImage image(box, QImage::Format_ARGB32);
@@ -28,6 +29,13 @@ std::pair<int, int> inkColumns(const LvTextNode &node)
     QPainter painter(&image);
     node.paint(painter);
     painter.end();
+    return image;
+}
+
+// The columns that hold any pixel darker than mid-grey.
+std::pair<int, int> inkColumns(const LvTextNode &node)
+{
+    const QImage image = drawn(node);
     int first = image.width();
     int last = -1;
     for (int y = 0; y < image.height(); ++y) {
@@ -251,6 +259,27 @@ TEST(TextNodeFont, MonospacedIsClearlyWiderThanProportional)
     sansNode.init();
     EXPECT_GT(*monoNode.minWidth(), *sansNode.minWidth() * 1.5);
     EXPECT_NE(monoNode.textStyle().family, QStringLiteral("Fixture Mono"));
+}
+
+TEST(TextNodeFont, ARecordsAliasIsDrawnInItsFilesFaceWithoutTheToolkitsSubstitutions)
+{
+    TextNode::Options aliased = textOptions(QStringLiteral("Wide iiii"), QSizeF(1, 1));
+    aliased.lvFontFamily = monoFontRecord();
+    TextNode::Options named = textOptions(QStringLiteral("Wide iiii"), QSizeF(1, 1));
+    named.lvFontFamily = std::make_shared<LvFontFamily>(LvFontFamily::Fields{.fontFamily = QStringLiteral("DejaVu Sans Mono")});
+    LvTextNode aliasedNode(aliased);
+    LvTextNode namedNode(named);
+    ASSERT_TRUE(aliasedNode.lvFontFamily()->loadFont());
+    aliasedNode.init();
+    namedNode.init();
+
+    const QString alias = aliasedNode.lvFontFamily()->styleFamily();
+    EXPECT_EQ(aliasedNode.textStyle().family, alias);
+    // Every thread reads the toolkit's substitution table when it resolves a font: none writes it.
+    EXPECT_EQ(QFont::substitutes(alias).join(u',').toStdString(), "");
+    EXPECT_EQ(QFontInfo(aliasedNode.textStyle().font()).family().toStdString(), "DejaVu Sans Mono");
+    EXPECT_DOUBLE_EQ(*aliasedNode.minWidth(), *namedNode.minWidth());
+    EXPECT_EQ(drawn(aliasedNode), drawn(namedNode));
 }
 
 TEST(TextNodeFont, BuildUnderALabelLoadsTheFontAndBuildsAgain)

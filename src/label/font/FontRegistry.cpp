@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDebug>
-#include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
+#include <QStringList>
 
 namespace {
 
@@ -41,6 +41,29 @@ QMutex &registering()
     return mutex;
 }
 
+// Alias -> the families its file declares. Fonts are built from these rather than from the alias
+// through the toolkit's substitution table: every thread that resolves a font reads that table
+// under a lock its writer does not take. Every thread that lays out text reads this one, so it has
+// a lock of its own, held for a look-up or an insertion only, never while a file is read or parsed.
+struct FamilyTable
+{
+    QMutex mutex;
+    QHash<QString, QStringList> families;
+};
+
+FamilyTable &familyTable()
+{
+    static FamilyTable table;
+    return table;
+}
+
+void addFamilies(const QString &alias, const QStringList &families)
+{
+    FamilyTable &table = familyTable();
+    const QMutexLocker lock(&table.mutex);
+    table.families.insert(alias, families);
+}
+
 // Under `registering`.
 std::optional<QString> registerLocked(const QByteArray &bytes)
 {
@@ -56,7 +79,7 @@ std::optional<QString> registerLocked(const QByteArray &bytes)
         return std::nullopt;
     }
     const QString alias = QStringLiteral("lvfont-") + QString::fromLatin1(hash);
-    QFont::insertSubstitutions(alias, families);
+    addFamilies(alias, families);
     aliases().insert(hash, alias);
     return alias;
 }
@@ -110,6 +133,7 @@ QString defaultFamily()
     static const QString family = [] {
         const QString name = QStringLiteral("packages/corvanaview/NotoSansSC");
         initAssets();
+        const QMutexLocker lock(&registering());
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/wqy-microhei.ttc"));
         QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         // The collection also holds a monospaced face; the default text is the proportional one.
@@ -117,10 +141,17 @@ QString defaultFamily()
         if (families.isEmpty())
             qDebug().noquote() << QStringLiteral("The default font asset could not be loaded");
         else
-            QFont::insertSubstitutions(name, families);
+            addFamilies(name, families);
         return name;
     }();
     return family;
+}
+
+QStringList families(const QString &family)
+{
+    FamilyTable &table = familyTable();
+    const QMutexLocker lock(&table.mutex);
+    return table.families.value(family, QStringList{family});
 }
 
 } // namespace FontRegistry

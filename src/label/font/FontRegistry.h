@@ -1,11 +1,12 @@
 #pragma once
 // The process-wide register of fonts loaded from bytes. Each distinct font file gets one alias
-// derived from its content, and the alias is mapped onto the families the file declares; asking
-// for the alias therefore finds exactly that file, whatever family names it claims.
+// derived from its content, and the register maps the alias onto the families the file declares;
+// a font built from `families(alias)` therefore finds that file, whatever family names it claims.
 
 #include <QByteArray>
 #include <QtGlobal>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,7 +23,12 @@ std::optional<QString> registerFont(const QByteArray &bytes);
 std::optional<QString> registerFile(const QString &path, qint64 maxBytes);
 
 // The default family of the editor's text ("packages/corvanaview/NotoSansSC"), served by the font
-// the application ships; registered on the first call.
+// the application ships; registered on the first call. Like an alias, it names no family the
+// toolkit knows: fonts are built from `families` of it.
 QString defaultFamily();
+
+// The families a font asks for to be drawn in `family`: those of the registered file when it is an
+// alias or the default family, else the family itself. Safe on any thread, while others register.
+QStringList families(const QString &family);
 
 } // namespace FontRegistry

@@ -8,6 +8,7 @@
 #include "LabelUtils.h"
 #include "LiveContent.h"
 #include "NodeFrame.h"
+#include "font/FontRegistry.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -280,7 +281,9 @@ QString BarcodeNode::restyled(QString svg, const QString &encoderFamily) const
 {
     if (encoderFamily != QLatin1String("monospace")) {
         const QString written = QStringLiteral("font-family: &quot;%1&quot;;").arg(encoderFamily.toHtmlEscaped());
-        const QString family = _fontFamily ? _fontFamily->styleFamily() : QStringLiteral("monospace");
+        // The picture's renderer asks the toolkit for the family: it gets the file's own, not the alias.
+        const QString family = _fontFamily ? FontRegistry::families(_fontFamily->styleFamily()).constFirst()
+                                           : QStringLiteral("monospace");
         svg.replace(written, QStringLiteral("font-family: %1;").arg(family.toHtmlEscaped()));
     }
     QString attributes;

@@ -1,5 +1,7 @@
 #include "TextStyle.h"
 
+#include "font/FontRegistry.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -24,7 +26,7 @@ QFont TextStyle::font() const
 {
     QFont font;
     if (family)
-        font.setFamilies({*family});
+        font.setFamilies(FontRegistry::families(*family));
     // Qt refuses sizes of zero or less; such text is simply invisible.
     font.setPointSizeF(std::max(fontSize, 0.01));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);

@@ -23,7 +23,7 @@ struct TextStyle
     // Line height as a multiple of the font size.
     double heightFactor = 1;
     NodeTextDecoration decoration = NodeTextDecoration::None;
-    // None: the toolkit's default family.
+    // None: the toolkit's default family. May be a registered font's alias, which the font resolves.
     std::optional<QString> family = {};
 
     // The font at canvas units, without decoration: the text node draws its decoration lines itself.
