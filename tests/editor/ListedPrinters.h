@@ -1,6 +1,7 @@
 #pragma once
-// A printing package that lists the printers it is given, the first as the system's default, and
-// prints nothing: what the editor's status bar reads of the printer list, without a print system.
+// A printing package that lists the printers it is given, the first as the system's default, knows
+// no resolution and prints nothing: what the editor's status bar reads of the printer list, without
+// a print system.
 
 #include "Pixspool.h"
 
@@ -18,6 +19,10 @@ public:
         return std::nullopt;
     }
     void preferences(const std::string &, const std::string &, std::function<void()> closed) override { closed(); }
+    std::optional<pixspool::PrintResolution> printResolution(const std::string &, const std::string &) override
+    {
+        return std::nullopt;
+    }
     pixspool::PaperTable paperTable(const std::string &) override { return {}; }
     bool printPages(const std::string &, const PageSource &, const std::string &, int, std::optional<int>,
                     std::optional<int>) override

@@ -24,6 +24,10 @@ public:
     {
         _real->preferences(printer, folder, std::move(closed));
     }
+    std::optional<pixspool::PrintResolution> printResolution(const std::string &printer, const std::string &folder) override
+    {
+        return _real->printResolution(printer, folder);
+    }
     pixspool::PaperTable paperTable(const std::string &printer) override { return _real->paperTable(printer); }
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override

@@ -61,14 +61,17 @@ PdfFacts pdfFacts(const QString &pdf)
     return facts;
 }
 
-QImage rasterised(const QString &pdf, int page)
+QImage rasterised(const QString &pdf, int page, int dotsPerInch, bool mono)
 {
     QTemporaryDir folder;
     const QString number = QString::number(page);
-    if (!runProgram(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-f"), number, QStringLiteral("-l"),
-                     number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                     folder.filePath(QStringLiteral("page"))}))
+    QStringList arguments{QStringLiteral("-r"),   QString::number(dotsPerInch),
+                          QStringLiteral("-f"),   number,
+                          QStringLiteral("-l"),   number,
+                          QStringLiteral("-png"), QStringLiteral("-singlefile")};
+    if (mono)
+        arguments.append(QStringLiteral("-mono"));
+    if (!runProgram(QStringLiteral("pdftoppm"), arguments << pdf << folder.filePath(QStringLiteral("page"))))
         return {};
     return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
 }

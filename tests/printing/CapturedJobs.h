@@ -33,5 +33,6 @@ struct PdfFacts
     QString pageSize;
 };
 PdfFacts pdfFacts(const QString &pdf);
-// One page of a PDF as a 203-dpi printer sees it; a null image when pdftoppm fails.
-QImage rasterised(const QString &pdf, int page);
+// One page of a PDF as a printer of the resolution sees it, in shades or, `mono`, in black and
+// white only; a null image when pdftoppm fails.
+QImage rasterised(const QString &pdf, int page, int dotsPerInch = 203, bool mono = false);

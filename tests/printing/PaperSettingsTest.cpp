@@ -1,5 +1,6 @@
 // What every backend does to a device mode block for a job: copies, the paper from the job or the
-// printer's table, the label area in device pixels, and a page laid on white.
+// printer's table, the label area in device pixels, the resolution the block asks for, and a page
+// laid on white.
 #include "PaperSettings.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,33 @@ TEST(PaperSettingsTest, TheLabelAreaInDevicePixels)
         const pixspool::LabelArea area = pixspool::labelArea(mode, row.dpiX, row.dpiY);
         EXPECT_EQ(area.cx, row.cx) << row.width << " at " << row.dpiX;
         EXPECT_EQ(area.cy, row.cy) << row.length << " at " << row.dpiY;
+    }
+}
+
+TEST(PaperSettingsTest, TheResolutionIsReadOnlyFromFieldsMarkedAsSet)
+{
+    constexpr std::uint32_t both = DevMode::fieldPrintQuality | DevMode::fieldYResolution;
+    struct Case
+    {
+        const char *what;
+        std::uint32_t fields;
+        int quality, along;
+        std::optional<pixspool::PrintResolution> resolution;
+    };
+    const Case cases[] = {
+        {"across and along", both, 300, 600, pixspool::PrintResolution{300, 600}},
+        {"across only", DevMode::fieldPrintQuality, 203, 600, pixspool::PrintResolution{203, 203}},
+        {"along without a value", both, 203, 0, pixspool::PrintResolution{203, 203}},
+        {"no field set", 0, 300, 300, std::nullopt},
+        {"along only", DevMode::fieldYResolution, 300, 300, std::nullopt},
+        {"a quality, not a resolution", both, -4, 300, std::nullopt},
+    };
+    for (const Case &row : cases) {
+        DevMode mode = DevMode::withDriverBytes({});
+        mode.setDmFields(row.fields | DevMode::fieldCopies);
+        mode.setDmPrintQuality(row.quality);
+        mode.setDmYResolution(row.along);
+        EXPECT_EQ(pixspool::resolutionOf(mode), row.resolution) << row.what;
     }
 }
 

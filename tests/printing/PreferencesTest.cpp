@@ -1,6 +1,7 @@
 // A printer's preferences: the file's name and place, the driver's defaults, saving and loading,
-// files that cannot be a device mode, the paper corrected from the printer's capabilities, and the
-// preferences dialog confirmed or cancelled, on the private scheduler's 203-dpi label queue.
+// files that cannot be a device mode, the paper corrected from the printer's capabilities, the
+// resolution a printer prints at, and the preferences dialog confirmed or cancelled, on the private
+// scheduler's 203-dpi label queue.
 #include "PrintingFixture.h"
 
 #include "CupsOptions.h"
@@ -174,6 +175,31 @@ TEST_F(PreferencesTest, WithoutAFolderNothingIsWrittenAnywhere)
         << "never the shared temporary folder";
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("pixspool"))));
     EXPECT_EQ(jobs->loadPreferences("label203", ""), saved) << "the defaults";
+}
+
+TEST_F(PreferencesTest, TheResolutionOfThePreferencesElseThePrintersDefault)
+{
+    using Resolution = std::optional<pixspool::PrintResolution>;
+    EXPECT_EQ(jobs->printResolution("label203", folderText()), Resolution({203, 203, false}));
+    EXPECT_EQ(jobs->printResolution("label300", folderText()), Resolution({300, 300, false}));
+    pixspool::PixspoolCups list(PRINTING_LIST_SERVER);
+    EXPECT_EQ(list.printResolution("D", folderText()), Resolution({600, 600, true})) << "a colour printer";
+
+    ASSERT_EQ(jobs->savePreferences("label203", pixspool::withResolution(capabilities.defaults(), 300), folderText()),
+              std::nullopt);
+    EXPECT_EQ(jobs->printResolution("label203", folderText()), Resolution({300, 300, false})) << "the saved one";
+    DevMode without = capabilities.defaults();
+    without.setDmFields(without.dmFields() & ~(DevMode::fieldPrintQuality | DevMode::fieldYResolution));
+    without.setDmPrintQuality(300);
+    ASSERT_EQ(jobs->savePreferences("label203", without, folderText()), std::nullopt);
+    EXPECT_EQ(jobs->printResolution("label203", folderText()), Resolution({203, 203, false}))
+        << "saved preferences without a resolution";
+
+    EXPECT_EQ(jobs->printResolution("no-such-printer", folderText()), std::nullopt);
+    EXPECT_EQ(jobs->printResolution("capture", folderText()), std::nullopt) << "a raw queue tells none";
+    ASSERT_EQ(jobs->savePreferences("capture", pixspool::withResolution(capabilities.defaults(), 300), folderText()),
+              std::nullopt);
+    EXPECT_EQ(jobs->printResolution("capture", folderText()), Resolution({300, 300, false}));
 }
 
 TEST_F(PreferencesTest, APredefinedPaperTakesTheSizeOfThePrintersTable)

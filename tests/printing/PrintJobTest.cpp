@@ -1,9 +1,11 @@
 // Printing a label image through PrinterUtil and the CUPS package to the private scheduler's
 // capture queues: what reaches the queue (copies, title, options, the PDF), the PDF rasterised again
-// with pdftoppm, the paper taken from the preferences or the capabilities, and failed jobs.
+// with pdftoppm, a Mono page at the printer's resolution, the paper taken from the preferences or
+// the capabilities, and failed jobs.
 #include "PrintingFixture.h"
 
 #include "CupsConnection.h"
+#include "MonoPages.h"
 #include "PixspoolCups.h"
 #include "PrinterUtil.h"
 
@@ -148,6 +150,19 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
         << job->options.toStdString();
     facts = pdfFacts(job->document);
     EXPECT_EQ(facts.pageSize, QStringLiteral("113.39 x 85.04"));
+}
+
+TEST_F(PrintJobTest, AMonoPageReachesAThreeHundredDotPrinterDotForDot)
+{
+    // One inch by half an inch: 300 by 150 dots, the rows padded as a 1-bit QImage pads them.
+    const pixspool::PImage page = monoPage(300, 150, 40);
+    QTemporaryDir folder;
+    const QStringList before = capturedDocuments(QStringLiteral("label300"));
+    EXPECT_TRUE(jobs->printImage("label300", page, folder.path().toStdString(), 1, 127, 254));
+    const std::optional<CapturedJob> job = waitForCapturedJob(QStringLiteral("label300"), before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(pdfFacts(job->document).pageSize, QStringLiteral("72 x 36"));
+    EXPECT_EQ(pixelsUnlike(rasterised(job->document, 1, 300, true), page), 0);
 }
 
 TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)

@@ -95,7 +95,7 @@ TEST_F(PrinterListTest, TheSchedulersQueuesAndDefault)
     EXPECT_EQ(list.defaultPrinter(), std::optional<std::string>("C"));
 
     pixspool::PixspoolCups jobs(PRINTING_JOBS_SERVER);
-    EXPECT_EQ(jobs.printers(), (std::vector<std::string>{"capture", "failing", "label203"}));
+    EXPECT_EQ(jobs.printers(), (std::vector<std::string>{"capture", "failing", "label203", "label300"}));
     EXPECT_EQ(jobs.defaultPrinter(), std::nullopt);
 
     pixspool::PixspoolCups unreachable(std::string(PRINTING_CAPTURED) + "/no-such.sock");
@@ -123,7 +123,7 @@ TEST_F(PrinterListTest, LoadDataOrdersTheListAndTakesTheDefaultOnlyWhileNoneIsCu
     // A printer the system no longer lists stays current until another is chosen.
     useServer(PRINTING_JOBS_SERVER);
     load();
-    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203"}));
+    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203", "label300"}));
     EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("A"));
     EXPECT_EQ(deliveredChanges(), 2);
 }
@@ -144,7 +144,7 @@ TEST_F(PrinterListTest, WithoutADefaultNoPrinterBecomesCurrent)
     publishModels(names({"label203"}));
     useServer(PRINTING_JOBS_SERVER);
     load();
-    EXPECT_EQ(PrinterUtil::printers(), names({"label203", "capture", "failing"}));
+    EXPECT_EQ(PrinterUtil::printers(), names({"label203", "capture", "failing", "label300"}));
     EXPECT_TRUE(PrinterUtil::currentPrinter().isEmpty());
     EXPECT_EQ(deliveredChanges(), 0);
 }
@@ -157,7 +157,8 @@ TEST_F(PrinterListTest, OnlyTheLatestLoadIsTaken)
     load();
     ASSERT_TRUE(waitFor([&] { return first.isFinished(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203"})) << "the earlier answer is dropped";
+    EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203", "label300"}))
+        << "the earlier answer is dropped";
     EXPECT_EQ(lists, 1);
 
     const QFuture<void> cleared = PrinterUtil::loadData();

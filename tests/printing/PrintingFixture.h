@@ -1,7 +1,7 @@
 #pragma once
 // Local storage in a temporary home, the fake service publishing the printer models, and the
-// private CUPS schedulers of the fixture: "list" (queues A to D, C the default) and "jobs" (the
-// capture queue and the 203-dpi label queue, no default).
+// private CUPS schedulers of the fixture: "list" (queues A to D, C the default, D in colour) and
+// "jobs" (the capture queue and the 203-dpi and 300-dpi label queues, no default).
 
 #include "AppDataFixture.h"
 #include "CapturedJobs.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace pixspool {
@@ -77,6 +78,13 @@ void readResolutions(const CupsPrinter &printer, CupsCapabilities &capabilities)
         capabilities.defaultResolution = dotsPerInch(chosen, 0);
 }
 
+// The printer type the scheduler reports with the printer carries its colour bit.
+bool printsColour(const CupsPrinter &printer)
+{
+    const char *type = cupsGetOption("printer-type", printer.dest()->num_options, printer.dest()->options);
+    return type != nullptr && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_COLOR) != 0;
+}
+
 } // namespace
 
 CupsCapabilities CupsCapabilities::of(const CupsPrinter &printer)
@@ -86,6 +94,7 @@ CupsCapabilities CupsCapabilities::of(const CupsPrinter &printer)
         return capabilities;
     readMedia(printer, capabilities);
     readResolutions(printer, capabilities);
+    capabilities.colour = printsColour(printer);
     return capabilities;
 }
 

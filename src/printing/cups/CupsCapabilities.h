@@ -1,6 +1,7 @@
 #pragma once
 // What a CUPS printer offers for labels: its named media with their sizes, whether it takes
-// custom sizes, its resolutions; and the edits of a preferences block that its dialog makes.
+// custom sizes, its resolutions, whether it prints colour; and the edits of a preferences block
+// that its dialog makes.
 
 #include "CupsOptions.h"
 #include "DevMode.h"
@@ -27,6 +28,9 @@ struct CupsCapabilities
     // Dots per inch across.
     std::vector<int> resolutions;
     int defaultResolution = 0;
+    // What the scheduler says of the printer: a queue without a description of its own prints
+    // black and white.
+    bool colour = false;
 
     static CupsCapabilities of(const CupsPrinter &printer);
     static int idOfIndex(int index) { return DevMode::paperUser + 1 + index; }

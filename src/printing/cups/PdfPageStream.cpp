@@ -20,12 +20,24 @@ constexpr int objectsPerPage = 4;
 
 bool isGrey(const PImage &image)
 {
-    const std::uint8_t *pixel = image.pixels.data();
-    const std::uint8_t *end = pixel + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-    for (; pixel != end; pixel += 4)
-        if (pixel[0] != pixel[1] || pixel[1] != pixel[2])
-            return false;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t *pixel = rowOf(image, y);
+        for (const std::uint8_t *end = pixel + packedRowBytes(image); pixel != end; pixel += 4)
+            if (pixel[0] != pixel[1] || pixel[1] != pixel[2])
+                return false;
+    }
     return true;
+}
+
+// The colour space of a page's image and the bits of its samples. A Mono page is a stencil: its set
+// bits paint the fill colour, black, and its clear ones leave the paper white. A reader draws a
+// stencil dot for dot at the printer's resolution, where it smooths a grey image of one bit into
+// shades at the edges of its dots.
+std::string samplesOf(const PImage &image, bool grey)
+{
+    if (image.format == PixelFormat::Mono)
+        return " /ImageMask true /BitsPerComponent 1 /Decode [1 0]";
+    return grey ? " /ColorSpace /DeviceGray /BitsPerComponent 8" : " /ColorSpace /DeviceRGB /BitsPerComponent 8";
 }
 
 // PDF reads only a full stop as the decimal mark, whatever the locale the application runs in: a
@@ -43,18 +55,27 @@ std::string decimal(double value)
 
 PdfPageStream::PdfPageStream(Sink sink, int level)
     : m_sink(std::move(sink))
-    , m_level(level)
+    , m_zip(new z_stream{})
+    , m_zipped(bufferSize)
 {
+    m_ok = deflateInit(m_zip.get(), level) == Z_OK;
     m_buffer.reserve(bufferSize);
     m_objectOffsets.assign(catalogObject + 1, 0);
     // The second line's high bytes mark the file as binary to programs that guess.
     write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
+PdfPageStream::~PdfPageStream() = default;
+
+void PdfPageStream::ZipEnd::operator()(z_stream_s *zip) const
+{
+    deflateEnd(zip);
+    delete zip;
+}
+
 bool PdfPageStream::addPage(const PImage &image, double widthPoints, double heightPoints)
 {
-    if (image.width <= 0 || image.height <= 0
-        || image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+    if (!holdsItsRows(image))
         return m_ok = false;
     const int page = catalogObject + 1 + static_cast<int>(m_pages.size()) * objectsPerPage;
     m_objectOffsets.resize(page + objectsPerPage, 0);
@@ -75,48 +96,54 @@ bool PdfPageStream::writeImage(const PImage &image, int object)
 {
     // Label pages are mostly black on white: a page without colour goes as grey, a third of the
     // bytes to compress and send.
-    const bool grey = isGrey(image);
-    const int channels = grey ? 1 : 3;
+    const bool mono = image.format == PixelFormat::Mono;
+    const bool grey = !mono && isGrey(image);
     beginObject(object);
     write("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.width) + " /Height "
-          + std::to_string(image.height) + (grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB")
-          + " /BitsPerComponent 8 /Filter /FlateDecode /Length " + std::to_string(object + 1) + " 0 R >>\nstream\n");
-    z_stream zip{};
-    if (deflateInit(&zip, m_level) != Z_OK)
+          + std::to_string(image.height) + samplesOf(image, grey) + " /Filter /FlateDecode /Length "
+          + std::to_string(object + 1) + " 0 R >>\nstream\n");
+    if (deflateReset(m_zip.get()) != Z_OK)
         return m_ok = false;
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * channels;
-    std::vector<unsigned char> row(rowBytes);
-    std::vector<unsigned char> out(bufferSize);
+    const std::size_t size = mono ? packedRowBytes(image) : static_cast<std::size_t>(image.width) * (grey ? 1 : 3);
+    m_row.resize(size);
     std::size_t length = 0;
     for (int y = 0; y < image.height && m_ok; ++y) {
-        const std::uint8_t *source = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
-        if (grey) {
+        const std::uint8_t *source = rowOf(image, y);
+        if (mono) {
+            copyMonoRow(image, y, m_row.data());
+        } else if (grey) {
             for (int x = 0; x < image.width; ++x, source += 4)
-                row[x] = onWhite(source[0], source[3]);
+                m_row[x] = onWhite(source[0], source[3]);
         } else {
             for (int x = 0; x < image.width; ++x, source += 4) {
-                row[x * 3] = onWhite(source[2], source[3]);
-                row[x * 3 + 1] = onWhite(source[1], source[3]);
-                row[x * 3 + 2] = onWhite(source[0], source[3]);
+                m_row[x * 3] = onWhite(source[2], source[3]);
+                m_row[x * 3 + 1] = onWhite(source[1], source[3]);
+                m_row[x * 3 + 2] = onWhite(source[0], source[3]);
             }
         }
-        zip.next_in = row.data();
-        zip.avail_in = static_cast<uInt>(rowBytes);
-        const int flush = y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH;
-        int status = Z_OK;
-        do {
-            zip.next_out = out.data();
-            zip.avail_out = static_cast<uInt>(out.size());
-            status = deflate(&zip, flush);
-            const std::size_t produced = out.size() - zip.avail_out;
-            length += produced;
-            write(reinterpret_cast<const char *>(out.data()), produced);
-        } while (m_ok && (zip.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END)));
+        deflateRow(size, y + 1 == image.height, length);
     }
-    deflateEnd(&zip);
     write("\nendstream\nendobj\n");
     beginObject(object + 1);
     write(std::to_string(length) + "\nendobj\n");
+    return m_ok;
+}
+
+bool PdfPageStream::deflateRow(std::size_t size, bool last, std::size_t &length)
+{
+    z_stream &zip = *m_zip;
+    zip.next_in = m_row.data();
+    zip.avail_in = static_cast<uInt>(size);
+    const int flush = last ? Z_FINISH : Z_NO_FLUSH;
+    int status = Z_OK;
+    do {
+        zip.next_out = m_zipped.data();
+        zip.avail_out = static_cast<uInt>(m_zipped.size());
+        status = deflate(&zip, flush);
+        const std::size_t produced = m_zipped.size() - zip.avail_out;
+        length += produced;
+        write(reinterpret_cast<const char *>(m_zipped.data()), produced);
+    } while (m_ok && (zip.avail_out == 0 || (last && status != Z_STREAM_END)));
     return m_ok;
 }
 

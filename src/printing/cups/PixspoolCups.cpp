@@ -73,6 +73,21 @@ PaperTable PixspoolCups::paperTable(const std::string &printer)
     return capabilities(printer).papers;
 }
 
+std::optional<PrintResolution> PixspoolCups::printResolution(const std::string &printer, const std::string &folder)
+{
+    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
+    const CupsPrinter found(connection, printer);
+    if (!found.exists())
+        return std::nullopt;
+    const CupsCapabilities offered = CupsCapabilities::of(found);
+    std::optional<PrintResolution> resolution = resolutionOf(*preferencesOf(printer, folder, offered, true));
+    if (!resolution)
+        resolution = resolutionOf(offered.defaults());
+    if (resolution)
+        resolution->colour = offered.colour;
+    return resolution;
+}
+
 std::optional<DevMode> PixspoolCups::loadPreferences(const std::string &printer, const std::string &folder,
                                                      bool overrideStatic)
 {

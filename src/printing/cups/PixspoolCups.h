@@ -29,6 +29,8 @@ public:
                                            bool overrideStatic = true) override;
     // The scheduler is asked in the dialog's worker; `closed` runs on the interface thread.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
+    // The preferences' resolution, else the scheduler's default for the printer.
+    std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) override;
     PaperTable paperTable(const std::string &printer) override;
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override;

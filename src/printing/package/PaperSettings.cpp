@@ -72,4 +72,13 @@ LabelArea labelArea(const DevMode &mode, int dotsPerInchX, int dotsPerInchY)
             static_cast<int>(mode.dmPaperLength() * alongPerMm / 10)};
 }
 
+std::optional<PrintResolution> resolutionOf(const DevMode &mode)
+{
+    const std::uint32_t fields = mode.dmFields();
+    if ((fields & DevMode::fieldPrintQuality) == 0 || mode.dmPrintQuality() <= 0)
+        return std::nullopt;
+    const bool along = (fields & DevMode::fieldYResolution) != 0 && mode.dmYResolution() > 0;
+    return PrintResolution{mode.dmPrintQuality(), along ? mode.dmYResolution() : mode.dmPrintQuality()};
+}
+
 } // namespace pixspool

@@ -30,6 +30,12 @@ struct LabelArea
 // The paper of the block in device pixels at the given resolutions, truncated.
 LabelArea labelArea(const DevMode &mode, int dotsPerInchX, int dotsPerInchY);
 
+// The resolution the block asks for: dmPrintQuality across and dmYResolution along, each only
+// with its field bit set. A negative dmPrintQuality names a quality (draft, high), not a resolution;
+// without dmYResolution the resolution along is the one across. Nothing without a resolution
+// across; the colour is left unset.
+std::optional<PrintResolution> resolutionOf(const DevMode &mode);
+
 // One pixel of a page image laid on white paper: what the alpha leaves uncovered is white.
 inline std::uint8_t onWhite(std::uint8_t channel, std::uint8_t alpha)
 {

@@ -2,8 +2,9 @@
 // The printing package: the one place where the application talks to the system's printing. It
 // lists the printers, reads the default one, keeps one preferences file per printer (a device mode
 // block), opens the preferences dialog of a printer, corrects the paper picked there from the
-// printer's capabilities and prints raster pages. Backends: CUPS (PixspoolCups) and the Windows
-// spooler (PixspoolWin32). Names and folders are UTF-8 text.
+// printer's capabilities, tells the resolution a printer prints at and prints raster pages.
+// Backends: CUPS (PixspoolCups) and the Windows spooler (PixspoolWin32). Names and folders are
+// UTF-8 text.
 
 #include "DevMode.h"
 #include "PixspoolTypes.h"
@@ -47,6 +48,11 @@ public:
     // the paper is corrected, the result becomes current and is saved. `closed` runs once the
     // dialog has closed, whatever the answer.
     virtual void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) = 0;
+
+    // The resolution the printer prints at: the one its saved preferences ask for, else the
+    // printer's default; and whether it prints colour. Nothing when the printer does not exist or
+    // no resolution is known. Asks the print system: callers ask from a worker.
+    virtual std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) = 0;
 
     // The printer's papers: names, ids and sizes in tenths of a millimetre.
     virtual PaperTable paperTable(const std::string &printer) = 0;

@@ -1,5 +1,6 @@
 #include "PixspoolWin32.h"
 
+#include "PageBitmap.h"
 #include "PaperSettings.h"
 #include "PreferencesFiles.h"
 
@@ -65,6 +66,24 @@ private:
     HANDLE m_handle = nullptr;
 };
 
+// The driver's default device mode of the printer; nothing when there is no such printer.
+std::optional<DevMode> driverDefaults(const std::string &printer)
+{
+    const std::wstring name = wide(printer);
+    const PrinterHandle handle(name, nullptr);
+    if (handle.get() == nullptr)
+        return std::nullopt;
+    const LONG size = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), nullptr, nullptr, 0);
+    if (size <= 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size), 0);
+    if (DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()),
+                            reinterpret_cast<DEVMODEW *>(buffer.data()), nullptr, DM_OUT_BUFFER)
+        != IDOK)
+        return std::nullopt;
+    return DevMode::fromBytes(buffer.data(), buffer.size());
+}
+
 // The printer device context of one job: deleted on every path, the document aborted unless it
 // ended.
 class JobContext
@@ -101,36 +120,19 @@ private:
     bool m_started = false;
 };
 
-// One page: the image laid on white and drawn over the label area.
+// One page: the image drawn over the label area.
 bool drawPage(HDC dc, const PImage &image, int left, const LabelArea &area)
 {
-    const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    if (image.width <= 0 || image.height <= 0 || image.pixels.size() < count * 4) {
+    if (!holdsItsRows(image)) {
         std::fprintf(stderr, "print: a page image of %dx%d has %zu bytes\n", image.width, image.height,
                      image.pixels.size());
         return false;
     }
-    std::vector<std::uint8_t> pixels(count * 4);
-    for (std::size_t at = 0; at < count * 4; at += 4) {
-        const std::uint8_t alpha = image.pixels[at + 3];
-        pixels[at] = onWhite(image.pixels[at], alpha);
-        pixels[at + 1] = onWhite(image.pixels[at + 1], alpha);
-        pixels[at + 2] = onWhite(image.pixels[at + 2], alpha);
-        pixels[at + 3] = 255;
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     if (StartPage(dc) <= 0) {
         diagnostic("StartPage failed with error: ");
         return false;
     }
-    StretchDIBits(dc, left, 0, area.cx, area.cy, 0, 0, image.width, image.height, pixels.data(), &info, DIB_RGB_COLORS,
-                  SRCCOPY);
+    drawPageImage(dc, image, RECT{left, 0, left + area.cx, area.cy});
     if (EndPage(dc) <= 0) {
         diagnostic("EndPage failed with error: ");
         return false;
@@ -171,25 +173,39 @@ std::optional<DevMode> PixspoolWin32::loadPreferences(const std::string &printer
 {
     std::optional<DevMode> mode = readPreferencesFile(
         pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder)));
-    if (!mode) {
-        const std::wstring name = wide(printer);
-        const PrinterHandle handle(name, nullptr);
-        if (handle.get() == nullptr)
-            return std::nullopt;
-        const LONG size = DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()), nullptr, nullptr,
-                                              0);
-        if (size <= 0)
-            return std::nullopt;
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size), 0);
-        if (DocumentPropertiesW(nullptr, handle.get(), const_cast<LPWSTR>(name.c_str()),
-                                reinterpret_cast<DEVMODEW *>(buffer.data()), nullptr, DM_OUT_BUFFER)
-            != IDOK)
-            return std::nullopt;
-        mode = DevMode::fromBytes(buffer.data(), buffer.size());
-    }
-    if (overrideStatic)
+    if (!mode)
+        mode = driverDefaults(printer);
+    if (mode && overrideStatic)
         m_current = mode;
     return mode;
+}
+
+std::optional<PrintResolution> PixspoolWin32::printResolution(const std::string &printer, const std::string &folder)
+{
+    const std::optional<DevMode> defaults = driverDefaults(printer);
+    if (!defaults)
+        return std::nullopt;
+    const std::optional<DevMode> saved = readPreferencesFile(
+        pixspool::printFilePath(stdSavedPrinterName(printer), pathFromUtf8(folder)));
+    std::optional<PrintResolution> resolution = saved ? resolutionOf(*saved) : std::nullopt;
+    if (!resolution)
+        resolution = resolutionOf(*defaults);
+    const std::wstring name = wide(printer);
+    if (!resolution) {
+        // A driver that names a quality instead of a resolution tells its resolution through a
+        // device context on the same settings.
+        const DevMode &mode = saved ? *saved : *defaults;
+        if (HDC dc = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, reinterpret_cast<const DEVMODEW *>(mode.data()))) {
+            const int across = GetDeviceCaps(dc, LOGPIXELSX);
+            const int along = GetDeviceCaps(dc, LOGPIXELSY);
+            DeleteDC(dc);
+            if (across > 0 && along > 0)
+                resolution = PrintResolution{across, along};
+        }
+    }
+    if (resolution)
+        resolution->colour = DeviceCapabilitiesW(name.c_str(), nullptr, DC_COLORDEVICE, nullptr, nullptr) == 1;
+    return resolution;
 }
 
 void PixspoolWin32::preferences(const std::string &printer, const std::string &folder, std::function<void()> closed)

@@ -19,6 +19,9 @@ public:
                                            bool overrideStatic = true) override;
     // The driver's dialog is modal: `closed` runs before this returns.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
+    // The preferences' resolution, else the driver's default, else that of a device context on
+    // them.
+    std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) override;
     PaperTable paperTable(const std::string &printer) override;
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override;

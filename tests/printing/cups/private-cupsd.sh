@@ -5,9 +5,9 @@
 #   private-cupsd.sh start <folder> <queue set>   start it with its queues (nothing when running)
 #   private-cupsd.sh stop <folder>                stop it
 # Queue sets:
-#   list   raw queues A, B, C and D, C the default
-#   jobs   raw queues "capture" and "failing", and the queue "label203" described by label203.ppd,
-#          no default
+#   list   raw queues A, B and C, and D described by colour600.ppd; C the default
+#   jobs   raw queues "capture" and "failing", and the label queues "label203" and "label300"
+#          described by label203.ppd and label300.ppd; no default
 # Every queue hands its jobs to the capture backend, which keeps them in <folder>/captured/<queue>.
 set -euo pipefail
 
@@ -105,7 +105,8 @@ CONF
   : > "$folder/etc/printers.conf"
   case $set in
     list)
-      for name in A B C D; do queue "$name" ""; done
+      for name in A B C; do queue "$name" ""; done
+      queue D "$here/colour600.ppd"
       sed -i 's/^<Printer C>$/<DefaultPrinter C>/; s/^<\/Printer>$/&/' "$folder/etc/printers.conf"
       # A <DefaultPrinter> section closes with </Printer> like the others.
       ;;
@@ -113,6 +114,7 @@ CONF
       queue capture ""
       queue failing ""
       queue label203 "$here/label203.ppd"
+      queue label300 "$here/label300.ppd"
       ;;
     *) echo "unknown queue set: $set" >&2; exit 2 ;;
   esac
