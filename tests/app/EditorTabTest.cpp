@@ -9,6 +9,7 @@
 #include "CacheKeys.h"
 #include "Dialogs.h"
 #include "EventBus.h"
+#include "FakeEndpoints.h"
 #include "FakeService.h"
 #include "ImageEditMenuBar.h"
 #include "ImageEditPage.h"
@@ -23,6 +24,7 @@
 #include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
 #include "ScriptedPlatform.h"
+#include "SessionToken.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
 #include "SignInEnd.h"
@@ -32,6 +34,8 @@
 #include "TemplateCustomPage.h"
 #include "TemplateCustomUtil.h"
 #include "TemplateFile.h"
+#include "TemplateUtil.h"
+#include "TestReachability.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
 #include "WaitFor.h"
@@ -46,6 +50,7 @@
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
 #include "font/FontRegistry.h"
+#include "image/LvImage.h"
 #include "label/LabelDropdownButton.h"
 #include "label/LabelNumberBox.h"
 #include "pickers/LabelFontFamilyDropdown.h"
@@ -61,6 +66,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -239,6 +245,22 @@ protected:
             QCoreApplication::processEvents();
         }
         return image;
+    }
+    // Types the column count into the label settings panel and leaves the box; false when the box
+    // is not on screen.
+    static bool typeColumnCount(NewTemplatePage &tab, const QString &count)
+    {
+        auto *columns = tab.editorView()->findChild<LabelNumberBox *>(QStringLiteral("columnsBox"));
+        QLineEdit *line = columns ? columns->numberBox()->lineEdit() : nullptr;
+        if (!line || !waitFor([&] { return line->isVisible(); }))
+            return false;
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->setFocus(Qt::MouseFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, count);
+        tab.editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        return true;
     }
     // Presses the editor's New command: the new-template dialog it opens.
     static TemplateCustomPage *newLabelDialog(NewTemplatePage &tab)
@@ -946,6 +968,55 @@ TEST_F(EditorTabTest, ATabFollowsTheUploadOfItsTemplateAndFindsTheRowOfACloudTem
     EXPECT_EQ(mine->record().id, QStringLiteral("cloud-mine"));
 }
 
+// A library template saved while signed out becomes the user's own copy when the queue uploads
+// it: the tab takes what the upload made of it and keeps its own unsaved settings, and its next
+// save, signed in, stores that copy without copying the library template a second time.
+TEST_F(EditorTabTest, ALibraryTemplateTheQueueUploadedIsSavedToItsCopyWithoutCopyingAgain)
+{
+    const QString copyPath = QStringLiteral("/api/v1/template/copy");
+    const QString modifyPath = QStringLiteral("/api/v1/template/modify");
+    scriptServiceEndpoints(service);
+    service.reply(QStringLiteral("POST"), copyPath, FakeReply::envelope(Json{{"id", "copy-7"}}));
+    service.reply(QStringLiteral("POST"), modifyPath, FakeReply::envelope(Json{{"id", "copy-7"}}));
+    TemplateBean library = label(150, 90);
+    library.title = QStringLiteral("Library");
+    library.id = QStringLiteral("lib-1");
+    library.visibility = TemplateBean::publicVisibility;
+    library.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(library);
+    ASSERT_NE(tab, nullptr);
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([] { return rows() == QStringList{QStringLiteral("Library|Library.vqz")}; }))
+        << rows().join(u' ').toStdString();
+    ASSERT_TRUE(service.requests().isEmpty()) << "signed out, nothing goes to the cloud";
+
+    // An edit not saved yet: the column count of the label settings panel.
+    ASSERT_TRUE(typeColumnCount(*tab, QStringLiteral("2")));
+    ASSERT_EQ(tab->record().column_count, 2);
+
+    SessionToken::setToken(QStringLiteral("token-1"));
+    auto reachability = std::make_unique<TestReachability>();
+    TestReachability *online = reachability.get();
+    TemplateUtil::init(std::move(reachability));
+    const auto stopQueue = qScopeGuard([] { TemplateUtil::dispose(); });
+    ASSERT_TRUE(waitFor([&] { return TemplateUtil::isWaiting(tab->record().db_id); }));
+    online->report(true);
+    ASSERT_TRUE(waitFor([&] { return !TemplateUtil::isBusy() && !TemplateUtil::isWaiting(tab->record().db_id); }));
+    ASSERT_EQ(service.requestsTo(copyPath).size(), 1);
+    EXPECT_EQ(tab->record().id, QStringLiteral("copy-7"));
+    EXPECT_EQ(tab->record().visibility, TemplateBean::privateVisibility);
+    EXPECT_EQ(tab->record().column_count, 2) << "the tab's own settings stay";
+    EXPECT_FALSE(tab->logic().isOld()) << "still changed";
+
+    service.clearRequests();
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([&] { return service.requestsTo(modifyPath).size() == 1 && tab->logic().isOld(); }));
+    EXPECT_TRUE(service.requestsTo(copyPath).isEmpty()) << "no second copy in the user's cloud";
+    const Json stored = jsontext::decode(QString::fromUtf8(service.requestsTo(modifyPath).first().body)).value_or(Json());
+    EXPECT_EQ(stored["id"], "copy-7");
+    EXPECT_EQ(stored["metadata"]["column_count"], 2);
+}
+
 TEST_F(EditorTabTest, TheStatusBarShowsThePrinterListWhenItArrives)
 {
     PrinterUtil::clear();
@@ -985,16 +1056,7 @@ TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
     ASSERT_NE(controller.backgroundImage(), nullptr);
     EXPECT_EQ(controller.backgroundImage()->type(), LvImageType::File);
 
-    auto *columns = tab->editorView()->findChild<LabelNumberBox *>(QStringLiteral("columnsBox"));
-    ASSERT_NE(columns, nullptr);
-    QLineEdit *line = columns->numberBox()->lineEdit();
-    ASSERT_TRUE(waitFor([&] { return line->isVisible(); })) << "the box is on screen";
-    QTest::mouseClick(line, Qt::LeftButton);
-    line->setFocus(Qt::MouseFocusReason);
-    line->selectAll();
-    QTest::keyClicks(line, QStringLiteral("2"));
-    tab->editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(typeColumnCount(*tab, QStringLiteral("2"))) << "the box is on screen";
     ASSERT_EQ(tab->record().column_count, 2);
     EXPECT_EQ(tab->record().background, named);
     EXPECT_TRUE(tab->record().backgroundData.isEmpty()) << "a picture named by its path is not read into the record";
@@ -1007,6 +1069,46 @@ TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)
     press(tab->editorView(), QStringLiteral("backgroundImageButton"));
     EXPECT_TRUE(waitFor([&] { return tab->record().backgroundData == pickedBytes; }));
     EXPECT_EQ(tab->record().background, pickedPath);
+}
+
+// A background picture kept as bytes is read anew from the document each time: the label holding
+// the same picture is unchanged, saved or opened again from its file, and closes without a question.
+TEST_F(EditorTabTest, ALabelWhoseBackgroundPictureIsKeptAsBytesClosesWithoutAQuestionWhenUntouched)
+{
+    const auto pickBackground = [this](NewTemplatePage &tab, const QString &name, QColor colour) {
+        picker.answers = {writePicture(name, QSize(8, 8), colour)};
+        press(tab.editorView(), QStringLiteral("backgroundImageButton"));
+        const CorvanaController &controller = tab.logic().controller();
+        return waitFor([&] {
+            return controller.backgroundImage() && controller.backgroundImage()->type() == LvImageType::Bytes
+                   && controller.backgroundImage()->name() == name;
+        });
+    };
+    TemplateBean record = label(100, 60);
+    record.title = QStringLiteral("Backdrop");
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(pickBackground(*tab, QStringLiteral("backdrop.png"), Qt::blue));
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([] { return rows() == QStringList{QStringLiteral("Backdrop|Backdrop.vqz")}; }))
+        << rows().join(u' ').toStdString();
+    const QString file = tab->state().filePath;
+    EXPECT_TRUE(tab->logic().isOld()) << "the label as saved";
+    ASSERT_TRUE(closeTab()) << "closed without a question";
+
+    const std::optional<TemplateBean> read = ShareUtil::readTemplateFile(file);
+    ASSERT_TRUE(read);
+    tab = open(*read);
+    ASSERT_NE(tab, nullptr);
+    const std::shared_ptr<LvImage> opened = tab->logic().controller().backgroundImage();
+    ASSERT_TRUE(opened && opened->type() == LvImageType::Bytes) << "the file holds the picture itself";
+    EXPECT_TRUE(tab->logic().isOld());
+    ASSERT_TRUE(closeTab()) << "opened and closed at once: no question";
+
+    tab = open(*read);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(pickBackground(*tab, QStringLiteral("other.png"), Qt::red));
+    EXPECT_FALSE(tab->logic().isOld()) << "another picture is a change";
 }
 
 TEST_F(EditorTabTest, ElementsCopiedInOneTabPasteInAnotherAfterTheFirstClosed)

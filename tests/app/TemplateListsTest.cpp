@@ -619,19 +619,28 @@ TEST_F(TemplateListsTest, SignedOutTheCloudListAsksNothingAndOffersTheSignInThen
     EXPECT_EQ(cloud->shownList()->pageBar(), nullptr);
 }
 
-TEST_F(TemplateListsTest, ATemplateTheQueueUploadedTakesItsCloudIdWithoutAReload)
+// T01 is a library template saved while signed out; the queue made it the user's own copy.
+TEST_F(TemplateListsTest, ATemplateTheQueueUploadedTakesItsCloudIdAndVisibilityWithoutAReload)
 {
     addLocalRows(2);
+    const QString path = CacheDBUtil::templateFilePath(u"T01"_s);
+    std::optional<TemplateBean> library = TemplateFile::read(path);
+    ASSERT_TRUE(library);
+    library->visibility = TemplateBean::publicVisibility;
+    ASSERT_TRUE(TemplateFile::write(path, *library));
     auto *local = showPage<TemplateLocalPage>();
     std::shared_ptr<TemplateBean> shown = local->pageUtil()->templates().constLast();
     ASSERT_EQ(shown->title, u"T01"_s);
+    ASSERT_EQ(shown->visibility, TemplateBean::publicVisibility);
     TemplateBean uploaded = *shown;
     uploaded.id = u"cloud-7"_s;
+    uploaded.visibility = TemplateBean::privateVisibility;
     CacheDBUtil::updateTemplate(shown->db_id.toLongLong(), {.netId = u"other"_s});
 
     eventBus().fire(TemplateUtilLocalRefreshEvent{uploaded});
 
     ASSERT_TRUE(waitFor([&] { return shown->id == u"cloud-7"_s; }));
+    EXPECT_EQ(shown->visibility, TemplateBean::privateVisibility) << "opened from here, it is not copied again";
     EXPECT_EQ(local->pageUtil()->templates().constLast(), shown) << "the page was not loaded again";
 }
 

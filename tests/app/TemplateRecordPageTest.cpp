@@ -1,6 +1,7 @@
 // The print record list over a temporary database, through its widgets: a day range that keeps
-// the day's last millisecond, a record opened as a new unsaved template, deleting several with one
-// failing, the page shown after a deletion, and the empty page.
+// the day's last millisecond, a record opened as a new unsaved template, a record whose file cannot
+// be read or is lost, deleting several with one failing, the page shown after a deletion, and the
+// empty page.
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
@@ -24,6 +25,9 @@
 #include "design/BWClick.h"
 #include "design/pagination/BWNumberPagination.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -170,6 +174,78 @@ TEST_F(TemplateRecordPageTest, OpeningARecordOpensANewUnsavedTemplateEachTime)
     })) << "the same record again opens a second tab";
     EXPECT_EQ(CacheDBUtil::queryTemplateTotalPage(DbTemplateQuery{.record = true}), 1) << "the record stays";
     EXPECT_EQ(page->util()->records().size(), 1);
+}
+
+// A record whose file is there but cannot be read is the user's: a click says so and leaves file
+// and row alone. Only a lost file offers its row for deletion, and a file back at its path by the
+// time the user answers is kept with its row.
+TEST_F(TemplateRecordPageTest, OnlyARecordWhoseFileIsLostOffersItsRowForDeletion)
+{
+    enum class File { garbled, folder, lost, backWhenAnswered };
+    const struct
+    {
+        const char *name;
+        File file;
+        const char *message;
+    } cases[] = {
+        {"not JSON", File::garbled, "dialog_template_unreadable_tip"},
+        {"a folder in its place", File::folder, "dialog_template_unreadable_tip"},
+        {"lost", File::lost, "dialog_template_unavailable_tip"},
+        {"lost, back when the user answers", File::backWhenAnswered, "dialog_template_unavailable_tip"},
+    };
+    const QByteArray garbled("half a template {\"title\":");
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        delete page;
+        ASSERT_TRUE(CacheDBUtil::deleteTemplates(true));
+        print(u"Shelf label"_s, at("2026-03-05 10:00:00.000"));
+        const QString path = CacheDBUtil::queryTemplates(0, DbTemplateQuery{.record = true}).value(0).db_filePath;
+        const QString aside = path + u".aside"_s;
+        ASSERT_TRUE(QFile::rename(path, aside));
+        if (row.file == File::garbled) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(garbled);
+        } else if (row.file == File::folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        open();
+        ASSERT_EQ(cells().size(), 1);
+        ASSERT_TRUE(page->util()->records().first().localFileError);
+
+        QTest::mouseClick(cells().first()->tapArea(), Qt::LeftButton);
+        EXPECT_EQ(alertMessage(), translate(row.message));
+        if (row.file == File::backWhenAnswered)
+            ASSERT_TRUE(QFile::rename(aside, path)); // a sync service brought it back meanwhile
+        clickPositive();
+        ASSERT_TRUE(waitFor([] { return layer().topView() == nullptr; }));
+
+        const qsizetype stored = CacheDBUtil::queryTemplates(0, DbTemplateQuery{.record = true}).size();
+        switch (row.file) {
+        case File::garbled: {
+            EXPECT_EQ(stored, 1);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), garbled);
+            break;
+        }
+        case File::folder:
+            EXPECT_EQ(stored, 1);
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            break;
+        case File::lost:
+            EXPECT_EQ(stored, 0);
+            EXPECT_TRUE(waitFor([&] { return emptyText() == translate("empty_record"); }));
+            break;
+        case File::backWhenAnswered:
+            EXPECT_EQ(stored, 1);
+            EXPECT_TRUE(waitFor([&] {
+                return page->util()->records().size() == 1 && !page->util()->records().first().localFileError;
+            })) << "listed again, read from the file that came back";
+            break;
+        }
+        EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
+    }
 }
 
 TEST_F(TemplateRecordPageTest, DeletingSeveralWithOneFailingSaysHowManyFailed)

@@ -29,7 +29,8 @@ struct PrintCancelEvent {};
 struct DealImagesChangeEvent {};
 struct DealImagesCancelEvent {};
 
-// The upload queue has uploaded a local template: its record, with its row id and new cloud id.
+// The upload queue has uploaded a local template: its record as the upload left it (its row id, its
+// new cloud id, its visibility and its upload state).
 struct TemplateUtilLocalRefreshEvent
 {
     TemplateBean templateRecord;

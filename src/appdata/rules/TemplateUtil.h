@@ -41,6 +41,11 @@ public:
     // Uploads one template: its background, cover and document, then the template itself. The
     // record takes its new cloud id; the upload succeeds only once its row is marked as uploaded.
     static void saveToNetData(const std::shared_ptr<TemplateBean> &record, const QObject *context, Done done);
+    // Another record of the uploaded template's row (an open tab's, a listed one) takes what the
+    // upload changed: the cloud id, the visibility (a library template is now the user's own copy)
+    // and the upload state. The rest stays that record's own: an open tab may hold a title, label
+    // settings and a document not saved yet. False, with nothing taken, for a record of another row.
+    static bool takeUpload(TemplateBean &record, const TemplateBean &uploaded);
 
     // Fetches the label document and the cover of a cloud template, writes the template to the
     // path and registers that file.

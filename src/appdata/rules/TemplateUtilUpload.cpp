@@ -1,5 +1,6 @@
 // One upload of TemplateUtil: the cloud steps of TemplateNetSave, with the copy of a library
-// template kept in its row and file, and the upload counted once its row is marked.
+// template kept in its row and file, and the upload counted once its row is marked; and what the
+// other records of an uploaded row take from it.
 #include "TemplateUtil.h"
 
 #include "AppEvents.h"
@@ -92,4 +93,15 @@ private:
 void TemplateUtil::saveToNetData(const std::shared_ptr<TemplateBean> &record, const QObject *context, Done done)
 {
     std::make_shared<UploadAttempt>(record, context, std::move(done))->start();
+}
+
+bool TemplateUtil::takeUpload(TemplateBean &record, const TemplateBean &uploaded)
+{
+    if (record.db_id.isEmpty() || record.db_id != uploaded.db_id)
+        return false;
+    record.id = uploaded.id;
+    record.visibility = uploaded.visibility;
+    record.db_saveNet = uploaded.db_saveNet;
+    record.db_saveNetErrorTimes = uploaded.db_saveNetErrorTimes;
+    return true;
 }

@@ -189,8 +189,10 @@ int CorvanaController::isEqualTemplate(const QString &json) const
     const bool sameShape = schema.scale == templateScale() && schema.circular == circular()
                            && schema.quarterTurns == quarterTurns();
     const std::shared_ptr<LvImage> &image = backgroundImage();
+    // The stored document's picture is read anew from its text, never the array the label holds:
+    // pictures kept as bytes are compared by their contents.
     const bool sameBackground = (!schema.backgroundImage && !image)
-                                || (schema.backgroundImage && image && schema.backgroundImage->isEqual(*image));
+                                || (schema.backgroundImage && image && schema.backgroundImage->isEqual(*image, true));
     const bool same = sameSize && sameShape && sameBackground && isEqualNodes(document->at("templates"));
     return same ? 1 : -1;
 }

@@ -13,6 +13,7 @@
 #include "PreviewTemplateSerialPage.h"
 #include "TemplateSave.h"
 #include "TemplateSaveAs.h"
+#include "TemplateUtil.h"
 #include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
@@ -112,12 +113,11 @@ void NewTemplateLogic::onInit()
     checkLocal();
     EventBus &bus = eventBus();
     _state.subscriptions = {
+        // A library template uploaded by the queue is the user's copy from then on: a save
+        // stores that copy instead of copying the library template again.
         bus.on<TemplateUtilLocalRefreshEvent>(this,
                                               [this](const TemplateUtilLocalRefreshEvent &event) {
-                                                  const TemplateBean &uploaded = event.templateRecord;
-                                                  if (!uploaded.db_id.isEmpty()
-                                                      && uploaded.db_id == _state.templateBean.db_id)
-                                                      _state.templateBean.id = uploaded.id;
+                                                  TemplateUtil::takeUpload(_state.templateBean, event.templateRecord);
                                               }),
         bus.on<CurrentPrinterChange>(this,
                                      [this](const CurrentPrinterChange &) { _state.controller->updateTemplate(false); }),

@@ -1,10 +1,9 @@
 #include "TemplateLocalPageUtil.h"
 
 #include "AppEvents.h"
-#include "AppTranslation.h"
 #include "CacheDBUtil.h"
-#include "CacheHelper.h"
-#include "design/dialog/BWDialogHelper.h"
+#include "TemplateFileError.h"
+#include "TemplateUtil.h"
 
 #include <QCoreApplication>
 
@@ -20,12 +19,8 @@ TemplateLocalPageUtil::TemplateLocalPageUtil(TemplateLocalPageType type, bool se
     });
     listen<TemplateUtilLocalRefreshEvent>([this](const auto &event) {
         bool changed = false;
-        for (const std::shared_ptr<TemplateBean> &shown : std::as_const(m_templates)) {
-            if (!shown->db_id.isEmpty() && shown->db_id == event.templateRecord.db_id) {
-                shown->id = event.templateRecord.id;
-                changed = true;
-            }
-        }
+        for (const std::shared_ptr<TemplateBean> &shown : std::as_const(m_templates))
+            changed = TemplateUtil::takeUpload(*shown, event.templateRecord) || changed;
         if (changed)
             updateUI();
     });
@@ -81,26 +76,6 @@ void TemplateLocalPageUtil::onMore(QWidget *more, std::shared_ptr<TemplateBean> 
 
 bool TemplateLocalPageUtil::checkFileError(const TemplateBean &record)
 {
-    if (!record.localFileError)
-        return false;
-    // A file that is there but cannot be read (damaged, locked, not yet downloaded by a sync
-    // service) is the user's: it is never offered for deletion as lost.
-    if (!CacheHelper::fileMissing(record.db_filePath)) {
-        BWMessageAlertOptions options;
-        options.hideNegative = true;
-        BWDialogHelper::showMessageAlertDialog(translate("dialog_template_unreadable_tip"), translate("generic_sure"),
-                                               translate("dialog_template_unavailable"), options);
-        return true;
-    }
-    TemplateMoreDialog::askDelete("dialog_template_unavailable", translate("dialog_template_unavailable_tip"))
-        .then(QCoreApplication::instance(),
-              [rowId = record.db_id, path = record.db_filePath](bool yes) {
-                  if (!yes)
-                      return;
-                  // Only the row goes: a file found at the path by now is the user's again.
-                  if (CacheHelper::fileMissing(path))
-                      CacheDBUtil::deleteTemplate(rowId, QString());
-                  eventBus().fire(TemplateLocalRefreshEvent{});
-              });
-    return true;
+    return TemplateFileError::check(record, *QCoreApplication::instance(),
+                                    [] { eventBus().fire(TemplateLocalRefreshEvent{}); });
 }

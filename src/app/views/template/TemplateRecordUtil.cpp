@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "MainLogic.h"
+#include "TemplateFileError.h"
 #include "TemplateMoreDialog.h"
 #include "TimeUtil.h"
 #include "WhenAnswered.h"
@@ -224,13 +225,7 @@ void TemplateRecordUtil::onDateClear()
 
 bool TemplateRecordUtil::checkFileError(const TemplateBean &record)
 {
-    if (!record.localFileError)
-        return false;
-    askDelete("dialog_template_unavailable", "dialog_template_unavailable_tip", *this, [this, record] {
-        deleteRecord(record);
-        onRefresh();
-    });
-    return true;
+    return TemplateFileError::check(record, *this, [this] { onRefresh(); });
 }
 
 void TemplateRecordUtil::onTapScene(int index)

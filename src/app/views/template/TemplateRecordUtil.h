@@ -52,7 +52,8 @@ public:
     void onDate(QWidget *box);
     void onDateClear();
     void onTapScene(int index);
-    // True when the record's file is missing: the user is then offered to delete the record.
+    // False for a record whose file was read. Else answers true (the caller goes no further) after
+    // saying that the file cannot be read, or, when it is missing, offering to delete its row.
     bool checkFileError(const TemplateBean &record);
     void updateUI();
 
