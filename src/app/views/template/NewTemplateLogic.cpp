@@ -3,7 +3,6 @@
 #include "AppEvents.h"
 #include "CacheUtil.h"
 #include "AppTranslation.h"
-#include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "Dialogs.h"
 #include "LocaleUtil.h"
@@ -242,12 +241,7 @@ bool NewTemplateLogic::isOld() const
 
 void NewTemplateLogic::checkLocal()
 {
-    TemplateBean &record = _state.templateBean;
-    const QString cloudId = record.ownCloudId();
-    if (cloudId.isEmpty() || !record.db_id.isEmpty())
-        return;
-    if (const std::optional<TemplateBean> row = CacheDBUtil::queryOneTemplate(cloudId))
-        record.db_id = row->db_id;
+    TemplateSave::checkLocal(_state.templateBean);
 }
 
 bool NewTemplateLogic::refusesSave() const
