@@ -1,15 +1,14 @@
-// A serial print job from rendered pages to a CUPS queue: the serial label of the preview benchmark
-// rendered at 203 dpi, page by page, into one job on the capture queue of a private scheduler
-// (started here with the tests' script, stopped at the end). Each step of a page on its own:
-// render (the preview renderer, which hands over PNG), decode, encode in each hand-over form (the
-// PDF page at several compression levels, PNG, raw raster) and the hand-over to the scheduler; then
-// whole jobs of 200 pages, and the process's peak memory after jobs of 200 and 1,000 pages.
+// A serial print job from the label document to its pages: the serial label of the preview
+// benchmark printed for a 203-dpi label printer of black dots. Each step of a page on its own
+// (painting the page, compressing it as a PDF page at several zlib levels), the whole path from the
+// document to the job's PDF without a print system (CPU time a label, peak memory after 200 and
+// 1,000 labels) and, for comparison, the same path through a PNG of the label image as pages went
+// before; then jobs handed over to the capture queue of a private scheduler (started here with the
+// tests' script, stopped at the end).
 
 #include "CaptureScheduler.h"
-#include "PaperSettings.h"
 #include "PdfPageStream.h"
 #include "PixspoolCups.h"
-#include "PngEncoder.h"
 #include "PrinterUtil.h"
 #include "SerialLabelDocument.h"
 #include "state/CorvanaPreviewController.h"
@@ -18,47 +17,39 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <string>
 
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int dotsPerInch = 203;
+constexpr PrintRaster labelPrinter{203, 203, true};
 
 QSizeF labelMm(const CorvanaPreviewController &preview)
 {
     return preview.storage().schema.size / preview.storage().schema.scale;
 }
 
-// The preview renderer at 203 dpi: it draws four pixels a logical pixel of its box.
 std::unique_ptr<CorvanaPreviewController> printPreview()
 {
     // The serial label names no downloaded font: no fonts folder.
-    auto preview = std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()), QString());
-    preview->setBox(labelMm(*preview) * (dotsPerInch / 25.4 / 4));
-    return preview;
+    return std::make_unique<CorvanaPreviewController>(QString::fromStdString(serialLabelDocument()), QString());
 }
 
-QByteArray renderPage(CorvanaPreviewController &preview, int index)
+QImage printPage(CorvanaPreviewController &preview, int index)
 {
     preview.setSerialIndex(index);
-    PreviewImages page = preview.screenshotToImage(
-        InfiniteCanvasController::LabelImages(InfiniteCanvasController::LabelImage::Print));
-    if (!page.ok())
+    QImage page = preview.printPage(labelPrinter);
+    if (page.isNull())
         std::abort();
-    return page.images.value(QStringLiteral("bg_white"));
-}
-
-pixspool::PImage decodedPage(CorvanaPreviewController &preview, int index)
-{
-    return PrinterUtil::decodeImage(renderPage(preview, index)).value();
+    return page;
 }
 
 // The label's paper in tenths of a millimetre.
 int tenths(double millimetres)
 {
-    return static_cast<int>(millimetres * 10);
+    return static_cast<int>(std::lround(millimetres * 10));
 }
 
 double peakResidentMiB()
@@ -68,31 +59,22 @@ double peakResidentMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void BM_Render(benchmark::State &state)
+void BM_PaintPage(benchmark::State &state)
 {
     const auto preview = printPreview();
     int index = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderPage(*preview, index++));
-    const pixspool::PImage page = decodedPage(*preview, 0);
-    state.SetLabel(std::to_string(page.width) + "x" + std::to_string(page.height) + " px, PNG from the renderer");
+        benchmark::DoNotOptimize(printPage(*preview, index++));
+    const QImage page = printPage(*preview, 0);
+    state.SetLabel(std::to_string(page.width()) + "x" + std::to_string(page.height()) + " dots, one bit a dot");
 }
-BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Decode(benchmark::State &state)
-{
-    const auto preview = printPreview();
-    const QByteArray png = renderPage(*preview, 0);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PrinterUtil::decodeImage(png));
-}
-BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The PDF page of the job at a zlib level: what a page costs and weighs in the document.
 void BM_EncodePdfPage(benchmark::State &state)
 {
     const auto preview = printPreview();
-    const pixspool::PImage page = decodedPage(*preview, 0);
+    const pixspool::PImage page = PrinterUtil::pixelsOf(printPage(*preview, 0));
     std::size_t bytes = 0;
     pixspool::PdfPageStream pdf([&bytes](const char *, std::size_t size) { return bytes += size, true; },
                                 static_cast<int>(state.range(0)));
@@ -102,60 +84,56 @@ void BM_EncodePdfPage(benchmark::State &state)
     state.counters["bytes_per_page"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
     state.SetLabel("zlib level " + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_EncodePdfPage)->Arg(0)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodePdfPage)->Arg(0)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void BM_EncodePng(benchmark::State &state)
+// How a page was made before it was painted for the printer: the label image at twelve pixels a
+// millimetre, encoded as PNG, decoded again for the job.
+QImage pageThroughPng(CorvanaPreviewController &preview, int index)
 {
-    const auto preview = printPreview();
-    const QImage page = QImage::fromData(renderPage(*preview, 0));
+    preview.setSerialIndex(index);
+    const PreviewImages images = preview.screenshotToImage(InfiniteCanvasController::LabelImage::Print);
+    return QImage::fromData(images.images.value(QStringLiteral("bg_white")), "PNG");
+}
+
+// The whole serial path without a print system: the document read, then for each label its page
+// made and written into the job's PDF (its bytes counted, not kept). Range 0: labels; range 1: 1
+// for the page painted for the printer, 0 for the page through a PNG.
+void BM_SerialLabelsToPdf(benchmark::State &state)
+{
+    const int labels = static_cast<int>(state.range(0));
+    const bool painted = state.range(1) == 1;
     std::size_t bytes = 0;
-    for (auto _ : state)
-        bytes = static_cast<std::size_t>(PngEncoder::encode(page).size());
-    state.counters["bytes_per_page"] = static_cast<double>(bytes);
-}
-BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Raw raster: the page laid on white as 8-bit RGB rows, uncompressed.
-void BM_EncodeRawRaster(benchmark::State &state)
-{
-    const auto preview = printPreview();
-    const pixspool::PImage page = decodedPage(*preview, 0);
-    std::vector<std::uint8_t> raster(static_cast<std::size_t>(page.width) * page.height * 3);
     for (auto _ : state) {
-        const std::uint8_t *source = page.pixels.data();
-        for (std::size_t at = 0; at < raster.size(); at += 3, source += 4) {
-            raster[at] = pixspool::onWhite(source[2], source[3]);
-            raster[at + 1] = pixspool::onWhite(source[1], source[3]);
-            raster[at + 2] = pixspool::onWhite(source[0], source[3]);
+        const auto preview = printPreview();
+        const QSizeF size = labelMm(*preview);
+        // The box the label is fitted into when a page goes through a PNG: one logical pixel a canvas
+        // unit, so the label image is at its twelve pixels a millimetre.
+        preview->setBox(size * InfiniteCanvasController::unitsPerMillimetre);
+        pixspool::PdfPageStream pdf([&bytes](const char *, std::size_t size) { return bytes += size, true; });
+        const double width = pixspool::PdfPageStream::pointsOfTenths(tenths(size.width()));
+        const double height = pixspool::PdfPageStream::pointsOfTenths(tenths(size.height()));
+        for (int index = 0; index < labels; ++index) {
+            const QImage page = painted ? printPage(*preview, index) : pageThroughPng(*preview, index);
+            if (!pdf.addPage(PrinterUtil::pixelsOf(page), width, height))
+                state.SkipWithError("the page was not written");
         }
-        benchmark::DoNotOptimize(raster.data());
+        pdf.finish();
     }
-    state.counters["bytes_per_page"] = static_cast<double>(raster.size());
+    state.counters["per_label"] =
+        benchmark::Counter(labels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["pdf_bytes_per_label"] = static_cast<double>(bytes) / static_cast<double>(state.iterations() * labels);
+    state.counters["peak_rss_mib"] = peakResidentMiB();
+    state.SetLabel(painted ? "painted for the printer" : "through a PNG");
 }
-BENCHMARK(BM_EncodeRawRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SerialLabelsToPdf)
+    ->Args({200, 1})
+    ->Args({1000, 1})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
-// Encode and hand over: one rendered page printed 200 times in one job on the capture queue.
-void BM_EncodeAndHandOverJob(benchmark::State &state)
-{
-    pixspool::PixspoolCups package(captureServer());
-    const auto preview = printPreview();
-    const pixspool::PImage page = decodedPage(*preview, 0);
-    const QSizeF size = labelMm(*preview);
-    const int pages = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        int sent = 0;
-        const bool printed = package.printPages(
-            "capture", [&] { return sent++ < pages ? &page : nullptr; }, {}, 1, tenths(size.height()),
-            tenths(size.width()));
-        if (!printed)
-            state.SkipWithError("the job failed");
-    }
-    state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_EncodeAndHandOverJob)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The whole path: each page rendered, decoded, encoded and handed over as the job runs; the peak
-// memory of the process after jobs of 200 and of 1,000 pages.
+// The whole path with the print system: each page painted, encoded and handed over as the job runs
+// on the capture queue; the peak memory of the process after jobs of 200 and of 1,000 pages.
 void BM_SerialJobToCaptureQueue(benchmark::State &state)
 {
     pixspool::PixspoolCups package(captureServer());
@@ -171,7 +149,7 @@ void BM_SerialJobToCaptureQueue(benchmark::State &state)
             [&]() -> const pixspool::PImage * {
                 if (sent++ == pages)
                     return nullptr;
-                page = decodedPage(*preview, serial++);
+                page = PrinterUtil::pixelsOf(printPage(*preview, serial++));
                 return &page;
             },
             {}, 1, tenths(size.height()), tenths(size.width()));

@@ -189,7 +189,7 @@ QPointer<PreviewTemplateSerialPage> openPreview()
 
 bool allPagesMade(const PreviewTemplateSerialContentPageUtil &util)
 {
-    return util.renderedIndex() == pages - 1 && !util.pages()[pages - 1].printImage.isEmpty();
+    return util.renderedIndex() == pages - 1 && !util.pages()[pages - 1].cover.isEmpty();
 }
 
 // Closes a preview left open and waits until it has gone.

@@ -9,6 +9,8 @@
 #include "KeySet.h"
 #include "LengthUnit.h"
 #include "NodesSnapshot.h"
+#include "PrintPage.h"
+#include "PrintRaster.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -23,6 +25,7 @@
 #include <QTransform>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class InfiniteCanvasController : public QObject
@@ -35,6 +38,7 @@ public:
     // the label's quarter turns). The host supplies it; the stand-alone canvas paints white.
     using BackgroundPainter = std::function<void(QPainter &painter, const QRectF &rect)>;
 
+    static constexpr double unitsPerMillimetre = 3;
     // `labelSizeMm` is the label's size in millimetres; the canvas works in three units a millimetre.
     InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent = nullptr);
     ~InfiniteCanvasController() override;
@@ -210,6 +214,10 @@ public:
     // capture of the canvas would.
     QHash<QString, QByteArray> screenshotToImage(LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
                                                  double scale = 1);
+    // The label's nodes on white as a print job's page for `raster`: one pixel a printer dot, codes
+    // on whole dots, and one bit a dot for a printer of black dots (PrintPage::jobImage). Prepared
+    // as the label images are; null when the label is empty.
+    QImage printPage(const PrintRaster &raster);
     // The image clipped to its inscribed circle when `circular`, over `colour` when given.
     static QImage imageClip(const QImage &image, bool circular, std::optional<QColor> colour = std::nullopt);
     static constexpr double imagePixelRatio = 4;
@@ -290,6 +298,8 @@ private:
     // `state` became the current state, its records those of the current nodes in order.
     void rememberRecords(const NodesSnapshot &state);
     void touchSelection();
+    // Readies the model for a capture: no marks, the view fitted, every node built.
+    void beginCapture();
     void nodeChanged();
     void cacheSelectedOrigin(const QString &key);
     void markHoverUnderPointer();
@@ -336,6 +346,8 @@ private:
     QHash<const InfiniteCanvasNode *, std::weak_ptr<InfiniteCanvasNode>> _lateBuilds;
     NodeFactory _nodeFactory;
     BackgroundPainter _backgroundPainter;
+    // The last print page painted: a serial job paints the next one into the same pixels.
+    std::unique_ptr<PrintPage> _printPage;
     bool _disposed = false;
 };
 

@@ -1,5 +1,5 @@
 // The label images of InfiniteCanvasController: the cover ("bg_image") and the print image
-// ("bg_white"), rendered from the model through the canvas painter.
+// ("bg_white"), rendered from the model through the canvas painter, and the page of a print job.
 
 #include "CanvasPainter.h"
 #include "InfiniteCanvasController.h"
@@ -84,9 +84,8 @@ QImage InfiniteCanvasController::imageClip(const QImage &image, bool circular, s
     return result;
 }
 
-QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted, double scale)
+void InfiniteCanvasController::beginCapture()
 {
-    const double ratio = imagePixelRatio * scale;
     setScreenshotting(true);
     _hovered.clear();
     touchSelection();
@@ -97,6 +96,38 @@ QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImag
     notifyListeners();
     // A capture needs no view: the nodes are brought up to date here, as a view would before it paints.
     buildNodes();
+}
+
+QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
+{
+    beginCapture();
+    const QSizeF label = labelSize();
+    const QSizeF millimetres = label / unitsPerMillimetre;
+    if (_printPage && _printPage->fits(millimetres, raster))
+        _printPage->fill(Qt::white);
+    else
+        _printPage = std::make_unique<PrintPage>(millimetres, raster);
+    PrintPage &page = *_printPage;
+    if (!page.isNull()) {
+        QPainter painter(&page);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        // Each axis on its own: the page's dots, not the label's millimetres, span the label.
+        painter.scale(page.width() / label.width(), page.height() / label.height());
+        if (_circular) {
+            QPainterPath oval;
+            oval.addEllipse(QRectF(QPointF(), label));
+            painter.setClipPath(oval);
+        }
+        CanvasPainter::paintNodeLayer(painter, *this);
+    }
+    setScreenshotting(false);
+    return page.jobImage();
+}
+
+QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted, double scale)
+{
+    const double ratio = imagePixelRatio * scale;
+    beginCapture();
 
     const QImage nodeLayer = renderNodeLayer(*this, ratio);
     const bool circular = _circular;

@@ -63,7 +63,7 @@ int PreviewTemplateSerialContentPageUtil::pagesWanted() const
 
 bool PreviewTemplateSerialContentPageUtil::needsPage(int index) const
 {
-    return index >= 0 && index < _slots.size() && _slots[index].printImage.isEmpty();
+    return index >= 0 && index < _slots.size() && _slots[index].cover.isEmpty();
 }
 
 bool PreviewTemplateSerialContentPageUtil::markRetried(int index)
@@ -72,10 +72,9 @@ bool PreviewTemplateSerialContentPageUtil::markRetried(int index)
     return !std::exchange(slot.retried, true);
 }
 
-void PreviewTemplateSerialContentPageUtil::pageMade(int index, const QByteArray &cover, const QByteArray &printImage)
+void PreviewTemplateSerialContentPageUtil::pageMade(int index, const QByteArray &cover)
 {
     _slots[index].cover = cover;
-    _slots[index].printImage = printImage;
     _renderedIndex = index;
     if (index == 0)
         _ready = true;
@@ -140,7 +139,7 @@ void PreviewTemplateSerialContentPageUtil::onNextPage()
 {
     if (_page >= _total || _page >= maxPages)
         return;
-    if (_slots[_page].printImage.isEmpty()) {
+    if (_slots[_page].cover.isEmpty()) {
         BWDialogHelper::showToast(text("dialog_waiting"));
         return;
     }
@@ -220,18 +219,27 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     _runCount = count;
     _sent = 0;
     _failed = false;
-    sendPage(0);
+    whenAnswered(PrinterUtil::printRaster(), *this, [this](const PrintRaster &raster) {
+        _raster = raster;
+        sendPage(0);
+    });
 }
 
 void PreviewTemplateSerialContentPageUtil::sendPage(int index)
 {
-    while (index < _runCount && _slots[index].printImage.isEmpty())
+    // A page whose rendering failed twice is left out; the run then reports its failure.
+    while (index < _runCount && _slots[index].cover.isEmpty())
         ++index;
-    if (index >= _runCount || _cancelled) {
+    if (index >= _runCount || _cancelled || !_printPageSource) {
         endRun();
         return;
     }
-    const QFuture<bool> job = PrinterUtil::printImage(1, _slots[index].printImage, _template.height, _template.width);
+    whenAnswered(_printPageSource(index, _raster), *this, [this, index](const QImage &page) { sendPrintPage(index, page); });
+}
+
+void PreviewTemplateSerialContentPageUtil::sendPrintPage(int index, const QImage &page)
+{
+    const QFuture<bool> job = PrinterUtil::printImage(1, page, _template.height, _template.width);
     whenAnswered(job, *this, [this, index](bool printed) {
         if (!printed) {
             _failed = true;

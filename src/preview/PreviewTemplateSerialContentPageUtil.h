@@ -8,8 +8,11 @@
 
 #include "EventBus.h"
 #include "PrintBean.h"
+#include "PrintRaster.h"
 #include "TemplateBean.h"
 
+#include <QFuture>
+#include <QImage>
 #include <QList>
 #include <QObject>
 
@@ -52,6 +55,9 @@ public:
     void setUpdateCallback(std::function<void()> update) { _update = std::move(update); }
     // Set by the renderer: takes rendering on when the count changed.
     void setRestartHook(std::function<void()> restart) { _restart = std::move(restart); }
+    // Set by the renderer: makes the print job's page of a slot for the printer's raster.
+    using PrintPageSource = std::function<QFuture<QImage>(int index, const PrintRaster &raster)>;
+    void setPrintPageSource(PrintPageSource source) { _printPageSource = std::move(source); }
 
     // The renderer's side: how many slots from the first are to be made (the count, at least 1,
     // and a few ahead), whether slot `index` (from 0) still needs its images, marking a failed
@@ -60,7 +66,7 @@ public:
     bool needsPage(int index) const;
     // True the first time for a slot: its capture may be tried once more.
     bool markRetried(int index);
-    void pageMade(int index, const QByteArray &cover, const QByteArray &printImage);
+    void pageMade(int index, const QByteArray &cover);
     void dropWaitingAction();
 
     void loadPrinter();
@@ -80,6 +86,7 @@ public:
 private:
     void waitForPages(std::function<void()> action);
     void sendPage(int index);
+    void sendPrintPage(int index, const QImage &page);
     void endRun();
 
     TemplateBean _template;
@@ -95,9 +102,11 @@ private:
     bool _cancelled = false;
     std::function<void()> _update;
     std::function<void()> _restart;
+    PrintPageSource _printPageSource;
     EventSubscription _cancelSubscription;
 
-    // The run being sent.
+    // The run being sent, made for the printer's raster.
+    PrintRaster _raster;
     int _runCount = 0;
     int _sent = 0;
     bool _failed = false;

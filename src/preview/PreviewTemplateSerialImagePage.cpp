@@ -17,6 +17,7 @@ PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSe
              coverPixelRatio)
 {
     _util.setRestartHook([this] { loadData(_util.renderedIndex()); });
+    _util.setPrintPageSource([this](int index, const PrintRaster &raster) { return printPage(index, raster); });
     _cancelSubscription = eventBus().on<DealImagesCancelEvent>(this, [this](const DealImagesCancelEvent &) {
         _util.dropWaitingAction();
     });
@@ -26,6 +27,7 @@ PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSe
 PreviewTemplateSerialImagePage::~PreviewTemplateSerialImagePage()
 {
     _util.setRestartHook({});
+    _util.setPrintPageSource({});
 }
 
 void PreviewTemplateSerialImagePage::loadData(int start)
@@ -59,8 +61,7 @@ void PreviewTemplateSerialImagePage::captured(int index, const PreviewImages &pa
     _rendering = false;
     if (page.ok()) {
         qDebug().noquote() << QStringLiteral("index:%1 ").arg(index);
-        _util.pageMade(index, page.images.value(QStringLiteral("bg_image")),
-                       page.images.value(QStringLiteral("bg_white")));
+        _util.pageMade(index, page.images.value(QStringLiteral("bg_image")));
     } else if (_util.markRetried(index)) {
         // Once more, at the same serial index.
         _next = std::min(_next, index);

@@ -1,14 +1,19 @@
 #include "PreviewTemplateUtil.h"
 
 #include "AppEvents.h"
+#include "CacheHelper.h"
 #include "EventBus.h"
+#include "LabelJsonError.h"
 #include "PreviewNumCell.h"
 #include "PreviewTemplatePage.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "WhenAnswered.h"
+#include "state/CorvanaPreviewController.h"
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
+
+#include <QDebug>
 
 #include <utility>
 
@@ -113,8 +118,21 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
-    const QFuture<bool> job = PrinterUtil::printImage(copies, _template.printData, _template.height, _template.width);
-    whenAnswered(job, *this, [this](bool success) { sent(success); });
+    whenAnswered(PrinterUtil::printRaster(), *this, [this, copies](const PrintRaster &raster) {
+        const QFuture<bool> job = PrinterUtil::printImage(copies, printPage(raster), _template.height, _template.width);
+        whenAnswered(job, *this, [this](bool success) { sent(success); });
+    });
+}
+
+QImage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
+{
+    try {
+        CorvanaPreviewController preview(_template.editJsonString.value_or(QString()), CacheHelper::fontsPath());
+        return preview.printPage(raster);
+    } catch (const LabelJsonError &error) {
+        qWarning().noquote() << QStringLiteral("the label to print does not read:") << QString::fromUtf8(error.what());
+        return {};
+    }
 }
 
 void PreviewTemplateUtil::sent(bool success)

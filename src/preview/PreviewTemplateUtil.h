@@ -3,9 +3,11 @@
 // and whether Print may be pressed, and the handlers of the page's controls. It asks the page to
 // show its state again through one callback.
 
+#include "PrintRaster.h"
 #include "TemplateBean.h"
 #include "design/BWTextEditingController.h"
 
+#include <QImage>
 #include <QObject>
 
 #include <functional>
@@ -46,11 +48,13 @@ public:
     void onImageFit();
     void onImageBig();
     void onImageSmall();
-    // Prints the label with the copy count; a success stores the print record and closes the
-    // dialog.
+    // Prints the label with the copy count, made for the current printer's dot grid; a success
+    // stores the print record and closes the dialog.
     void onSend();
 
 private:
+    // The record's label as the job's page for `raster`; null when its document does not read.
+    QImage printPage(const PrintRaster &raster) const;
     void update();
     void sent(bool success);
 

@@ -19,22 +19,30 @@ public:
 
     PreviewImages page(int index)
     {
-        if (!_preview && _error.isEmpty())
-            read();
-        if (!_preview)
+        if (!showing(index))
             return {{}, _error};
-        _preview->setSerialIndex(index);
-        PreviewImages cover = _preview->screenshotToImage(CorvanaPreviewController::LabelImage::Cover, _coverPixelRatio);
-        if (!cover.ok())
-            return cover;
-        const PreviewImages print = _preview->screenshotPrintImage();
-        if (!print.ok())
-            return print;
-        cover.images.insert(print.images);
-        return cover;
+        return _preview->screenshotToImage(CorvanaPreviewController::LabelImage::Cover, _coverPixelRatio);
+    }
+
+    QImage printPage(int index, const PrintRaster &raster)
+    {
+        if (!showing(index))
+            return {};
+        return _preview->printPage(raster);
     }
 
 private:
+    // The label read and showing serial index `index`; false when the document does not read.
+    bool showing(int index)
+    {
+        if (!_preview && _error.isEmpty())
+            read();
+        if (!_preview)
+            return false;
+        _preview->setSerialIndex(index);
+        return true;
+    }
+
     // On the worker's thread, so that the label and everything it makes belong to it.
     void read()
     {
@@ -73,18 +81,29 @@ SerialPageRenderer::~SerialPageRenderer()
     _thread.wait();
 }
 
-QFuture<PreviewImages> SerialPageRenderer::page(int index)
+template<typename Result, typename Make>
+QFuture<Result> SerialPageRenderer::onWorker(Make make)
 {
     // Shared with the call queued on the worker: dropped unrun, it cancels the future.
-    auto promise = std::make_shared<QPromise<PreviewImages>>();
-    QFuture<PreviewImages> answer = promise->future();
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> answer = promise->future();
     promise->start();
     QMetaObject::invokeMethod(
         _worker,
-        [worker = _worker, promise, index] {
-            promise->addResult(worker->page(index));
+        [worker = _worker, promise, make = std::move(make)] {
+            promise->addResult(make(*worker));
             promise->finish();
         },
         Qt::QueuedConnection);
     return answer;
+}
+
+QFuture<PreviewImages> SerialPageRenderer::page(int index)
+{
+    return onWorker<PreviewImages>([index](Worker &worker) { return worker.page(index); });
+}
+
+QFuture<QImage> SerialPageRenderer::printPage(int index, const PrintRaster &raster)
+{
+    return onWorker<QImage>([index, raster](Worker &worker) { return worker.printPage(index, raster); });
 }

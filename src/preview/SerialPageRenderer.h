@@ -1,10 +1,10 @@
 #pragma once
 // The serial preview's pages made on a worker thread: the worker reads a copy of the label document
 // of its own (nothing of a label is shared between threads) and, for each page asked for, steps the
-// serial index and renders and encodes the page's two images: the cover fitted in the box the
-// preview shows it in, the print image at print resolution. Pages are made one after another in
-// the order asked for; each answers through its future. Deleting the renderer waits for the page
-// being made and drops those still asked for (their futures end cancelled).
+// serial index and renders either the cover the preview shows, fitted in its box, or the page a
+// print job sends, on the printer's dot grid. Pages are made one after another in the order asked
+// for; each answers through its future. Deleting the renderer waits for the page being made and
+// drops those still asked for (their futures end cancelled).
 
 #include "state/CorvanaPreviewController.h"
 
@@ -26,12 +26,18 @@ public:
                        QObject *parent = nullptr);
     ~SerialPageRenderer() override;
 
-    // The page of serial index `index` (from 0): "bg_image" (the cover) and "bg_white" (the print
-    // image) as PNG, or why it could not be made.
+    // The cover of serial index `index` (from 0): "bg_image" as PNG, or why it could not be made.
     QFuture<PreviewImages> page(int index);
+    // The print job's page of serial index `index` for `raster` (CorvanaPreviewController::
+    // printPage); null when it could not be made.
+    QFuture<QImage> printPage(int index, const PrintRaster &raster);
 
 private:
     class Worker;
+
+    // Runs `make` on the worker and answers its result through the future.
+    template<typename Result, typename Make>
+    QFuture<Result> onWorker(Make make);
 
     QThread _thread;
     // Lives on the thread; deleted there when the thread ends.

@@ -7,15 +7,12 @@
 #include "SystemPixspool.h"
 #include "WhenAnswered.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
-#include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
-#include <cstring>
 #include <exception>
 
 namespace {
@@ -107,21 +104,37 @@ void PrinterUtil::preferences(std::function<void()> closed)
     package().preferences(utf8(state().currentPrinter), utf8(state().folder), std::move(closed));
 }
 
-QFuture<bool> PrinterUtil::printImage(int copies, const QByteArray &image, double heightMm, double widthMm)
+QFuture<PrintRaster> PrinterUtil::printRaster()
 {
-    if (state().currentPrinter.isEmpty() || !isImage(image))
+    if (state().currentPrinter.isEmpty())
+        return QtFuture::makeReadyFuture(PrintRaster::labelImageRaster());
+    package();
+    return QtConcurrent::run([printer = utf8(state().currentPrinter), folder = utf8(state().folder),
+                              package = state().package]() {
+        try {
+            if (const std::optional<pixspool::PrintResolution> resolution = package->printResolution(printer, folder);
+                resolution && resolution->dotsPerInchX > 0 && resolution->dotsPerInchY > 0)
+                return PrintRaster{double(resolution->dotsPerInchX), double(resolution->dotsPerInchY),
+                                   !resolution->colour};
+        } catch (const std::exception &error) {
+            qWarning() << "reading the printer's resolution failed:" << error.what();
+        }
+        return PrintRaster::labelImageRaster();
+    });
+}
+
+QFuture<bool> PrinterUtil::printImage(int copies, const QImage &page, double heightMm, double widthMm)
+{
+    if (state().currentPrinter.isEmpty() || page.isNull())
         return QtFuture::makeReadyFuture(false);
     PrinterBean job{state().currentPrinter,       state().folder, {}, copies, tenthsOfMillimetres(widthMm),
                     tenthsOfMillimetres(heightMm)};
     package();
-    // The worker holds the package, so one replaced meanwhile outlives the job. Decoding is most of
-    // a page's work on this side: the worker does it, from its own copy of the bytes.
-    return QtConcurrent::run([job = std::move(job), image, package = state().package]() mutable {
+    // The worker holds the package, so one replaced meanwhile outlives the job; it copies the
+    // pixels out of its own (shared, read-only) copy of the page.
+    return QtConcurrent::run([job = std::move(job), page, package = state().package]() mutable {
         try {
-            std::optional<pixspool::PImage> decoded = decodeImage(image);
-            if (!decoded)
-                return false;
-            job.images.push_back(std::move(*decoded));
+            job.images.push_back(pixelsOf(page));
             return _printImage(*package, job);
         } catch (const std::exception &error) {
             qWarning() << "print job failed:" << error.what();
@@ -155,29 +168,21 @@ std::optional<int> PrinterUtil::tenthsOfMillimetres(double millimetres)
 {
     if (!(millimetres > 0))
         return std::nullopt;
-    return static_cast<int>(std::trunc(millimetres * 10));
+    // To the nearest: a label of 29.97 mm is 30.0 mm of paper, not 29.9.
+    return static_cast<int>(std::lround(millimetres * 10));
 }
 
-bool PrinterUtil::isImage(const QByteArray &bytes)
+pixspool::PImage PrinterUtil::pixelsOf(const QImage &page)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    return buffer.open(QIODevice::ReadOnly) && QImageReader(&buffer).canRead();
-}
-
-std::optional<pixspool::PImage> PrinterUtil::decodeImage(const QByteArray &bytes)
-{
-    QImage decoded = QImage::fromData(bytes);
-    if (decoded.isNull())
-        return std::nullopt;
+    const bool bits = page.format() == QImage::Format_Mono;
     // ARGB32 lies in memory as blue, green, red, alpha on every platform Qt runs on here.
-    decoded.convertTo(QImage::Format_ARGB32);
-    pixspool::PImage image{decoded.width(), decoded.height(), {}};
-    const auto rowBytes = static_cast<std::size_t>(decoded.width()) * 4;
-    image.pixels.resize(rowBytes * static_cast<std::size_t>(decoded.height()));
-    for (int y = 0; y < decoded.height(); ++y)
-        std::memcpy(image.pixels.data() + rowBytes * static_cast<std::size_t>(y), decoded.constScanLine(y), rowBytes);
-    return image;
+    const QImage image = bits ? page : page.convertToFormat(QImage::Format_ARGB32);
+    pixspool::PImage pixels{image.width(), image.height(), {}};
+    pixels.format = bits ? pixspool::PixelFormat::Mono : pixspool::PixelFormat::Bgra32;
+    pixels.bytesPerLine = static_cast<int>(image.bytesPerLine());
+    const auto size = static_cast<std::size_t>(image.sizeInBytes());
+    pixels.pixels.assign(image.constBits(), image.constBits() + size);
+    return pixels;
 }
 
 pixspool::Pixspool &PrinterUtil::package()

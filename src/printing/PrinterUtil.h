@@ -2,11 +2,12 @@
 // The application's printer state and its only door to the printing package: the installed printers
 // with the printers of supported models first, the current printer every print goes to (never
 // stored on disk), the folder of saved printer preferences, the current printer's preferences
-// dialog, and printing one label image in a background worker, which decodes it too. The print
+// dialog and its dot grid, and printing one painted page in a background worker. The print
 // system is asked only in workers (a slow or unreachable one never holds the window); the state
 // lives on the user-interface thread.
 
 #include "Pixspool.h"
+#include "PrintRaster.h"
 
 #include <QFuture>
 #include <QString>
@@ -17,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-class QByteArray;
+class QImage;
 
 class PrinterUtil
 {
@@ -52,24 +53,26 @@ public:
     // printer is current).
     static void preferences(std::function<void()> closed = {});
 
-    // Prints one label image (PNG or any format the image decoder reads) of the given size in
-    // millimetres, height first; a size of 0 prints on the paper of the printer's preferences.
-    // False at once without a current printer or for bytes that are no image the decoder knows;
-    // else the worker's answer, false also when the image does not decode there or the worker
-    // itself failed.
-    static QFuture<bool> printImage(int copies, const QByteArray &image, double heightMm, double widthMm);
+    // The dot grid of the current printer: the resolution its preferences hold, else its default
+    // from the print system, and whether it prints black dots only. The label images' raster when
+    // there is no current printer or the print system tells no resolution. Asked in a worker.
+    static QFuture<PrintRaster> printRaster();
+    // Prints one page as painted for the current printer's raster (one bit a dot with colour index
+    // 1 black, or any other format, taken as colour) on a label of the given size in millimetres,
+    // height first; a size of 0 prints on the paper of the printer's preferences. False at once
+    // without a current printer or for a null page; else the worker's answer, false also when the
+    // worker itself failed.
+    static QFuture<bool> printImage(int copies, const QImage &page, double heightMm, double widthMm);
     // The worker's entry.
     static bool _printImage(pixspool::Pixspool &package, const PrinterBean &job);
 
     // The supported models' printers in the models' order (exact names, first occurrence), then
     // the others in the system's order.
     static QStringList orderPrinters(const QStringList &installed, const QStringList &models);
-    // A label size in millimetres as tenths of a millimetre, truncated; none unless positive.
+    // A label size in millimetres as tenths of a millimetre, to the nearest; none unless positive.
     static std::optional<int> tenthsOfMillimetres(double millimetres);
-    // Whether the bytes begin as an image the decoder knows (its header alone is read).
-    static bool isImage(const QByteArray &bytes);
-    // The image's pixels as blue, green, red, alpha bytes; nothing when it does not decode.
-    static std::optional<pixspool::PImage> decodeImage(const QByteArray &bytes);
+    // A painted page as the package takes it, its pixels copied.
+    static pixspool::PImage pixelsOf(const QImage &page);
 
     // The printing package in use; the system's until another is installed.
     static pixspool::Pixspool &package();

@@ -80,7 +80,7 @@ TEST(CorvanaPreview, TheLabelFitsItsBoxAndIsCapturedAtFourPixelsAPixelOfIt)
     EXPECT_EQ(qAlpha(imageOf(capture, u"bg_image"_s).pixel(2, 2)), 0) << "the background's corners are rounded";
 }
 
-TEST(CorvanaPreview, TheCoverAtAnyPixelsAPixelAndThePrintImageAtPrintResolutionWhateverTheBox)
+TEST(CorvanaPreview, TheCoverAtAnyPixelsAPixelAndThePrintPageOnThePrintersDotsWhateverTheBox)
 {
     CorvanaPreviewController preview(serialDocument(), noFonts);
     preview.setBox(QSizeF(360, 360));
@@ -93,12 +93,13 @@ TEST(CorvanaPreview, TheCoverAtAnyPixelsAPixelAndThePrintImageAtPrintResolutionW
     CorvanaController editor(CorvanaSettings{.size = QSizeF(60, 40)});
     const QSize editorPrint = QImage::fromData(editor.screenshotToImage().value(u"bg_white"_s), "PNG").size();
     ASSERT_EQ(editorPrint, QSize(720, 480));
+    // A print job's page: one pixel a printer dot, whatever the box.
     for (const QSizeF box : {QSizeF(360, 360), QSizeF(50, 50), QSizeF(2000, 900)}) {
         preview.setBox(box);
-        const PreviewImages print = preview.screenshotPrintImage();
-        ASSERT_TRUE(print.ok()) << print.error.toStdString();
-        EXPECT_FALSE(print.images.contains(u"bg_image"_s));
-        EXPECT_EQ(imageOf(print, u"bg_white"_s).size(), editorPrint) << box.width() << " x " << box.height();
+        EXPECT_EQ(preview.printPage(PrintRaster::labelImageRaster()).size(), editorPrint)
+            << box.width() << " x " << box.height();
+        EXPECT_EQ(preview.printPage(PrintRaster{203, 300, true}).size(), QSize(480, 472))
+            << box.width() << " x " << box.height();
     }
 }
 

@@ -40,3 +40,9 @@ std::optional<QString> decodeBarcode(const QImage &image)
         return std::nullopt;
     return QString::fromStdString(result.text());
 }
+
+std::optional<QString> decodePrintedDots(const QImage &page)
+{
+    constexpr int pixelsADot = 4;
+    return decodeBarcode(withQuietZone(page.scaled(page.size() * pixelsADot), 8 * pixelsADot));
+}

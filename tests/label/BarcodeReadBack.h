@@ -13,3 +13,6 @@ QImage renderSvgOnWhite(const QString &svg, double scale = 4, int quiet = 40);
 QImage withQuietZone(const QImage &image, int quiet = 40);
 // The decoded text, or nothing.
 std::optional<QString> decodeBarcode(const QImage &image);
+// A printer's page of black dots as a scanner's camera sees it, several pixels to a dot, with a
+// quiet zone: the decoded text, or nothing. The reader finds no code of modules one pixel wide.
+std::optional<QString> decodePrintedDots(const QImage &page);

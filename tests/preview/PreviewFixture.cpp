@@ -51,10 +51,23 @@ void PreviewTest::TearDown()
 {
     window.reset();
     BWTranslation::install({});
-    if (!queue.isEmpty()) {
-        EXPECT_TRUE(lpadmin({QStringLiteral("-x"), queue}));
+    for (const QString &name : labelQueues + QStringList(queue)) {
+        if (!name.isEmpty()) {
+            EXPECT_TRUE(lpadmin({QStringLiteral("-x"), name}));
+        }
     }
     PrintingTest::TearDown();
+}
+
+QString PreviewTest::labelQueue(int dotsPerInch)
+{
+    const QString name = QStringLiteral("%1-label%2").arg(queue).arg(dotsPerInch);
+    const QString ppd = QStringLiteral(PRINTING_PPDS "/label%1.ppd").arg(dotsPerInch);
+    if (!lpadmin({QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("capture:" PRINTING_CAPTURED "/") + name,
+                  QStringLiteral("-P"), ppd, QStringLiteral("-E")}))
+        return {};
+    labelQueues << name;
+    return name;
 }
 
 QString PreviewTest::toastText() const

@@ -23,6 +23,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A capture queue of the test's own for a label printer of 203 or 300 dpi (the printing tests'
+    // PPD of that resolution), removed with the test's; empty when it could not be added.
+    QString labelQueue(int dotsPerInch);
+
     // The text of the toast on screen; empty when none shows.
     QString toastText() const;
     static QString text(const char *key);
@@ -31,6 +35,7 @@ protected:
     std::shared_ptr<pixspool::PixspoolCups> jobs;
     // The test's capture queue: its jobs are capturedDocuments(queue).
     QString queue;
+    QStringList labelQueues;
 };
 
 // A clock for the debounce of the kit's taps that the test moves by hand.

@@ -6,19 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
-TemplateBean renderedShelfLabel(QSizeF box)
+TemplateBean renderedLabel(const QList<CanvasNodePtr> &nodes, QSizeF sizeMm, QSizeF box, QRgb backgroundColor)
 {
-    CorvanaController writer(CorvanaSettings{.backgroundColor = 0xFFFFF4D6, .size = QSizeF(60, 40)});
-    BarcodeNode::Options code;
-    code.node.canvas.key = u"code"_s;
-    code.node.canvas.offset = QPointF(10, 10);
-    code.node.canvas.size = QSizeF(150, 60);
-    code.content = u"SHELF-42"_s;
-    writer.addAll({std::make_shared<BarcodeNode>(code)}, false);
+    CorvanaController writer(CorvanaSettings{.backgroundColor = backgroundColor, .size = sizeMm});
+    writer.addAll(nodes, false);
     TemplateBean record;
     record.title = u"Shelf"_s;
-    record.width = 60;
-    record.height = 40;
+    record.width = sizeMm.width();
+    record.height = sizeMm.height();
     record.column_count = 1;
     record.editJsonString = writer.exportJson();
     CorvanaPreviewController preview(*record.editJsonString, QString()); // no downloaded font
@@ -27,4 +22,14 @@ TemplateBean renderedShelfLabel(QSizeF box)
     record.editCoverData = capture.images.value(u"bg_image"_s);
     record.printData = capture.images.value(u"bg_white"_s);
     return record;
+}
+
+TemplateBean renderedShelfLabel(QSizeF box)
+{
+    BarcodeNode::Options code;
+    code.node.canvas.key = u"code"_s;
+    code.node.canvas.offset = QPointF(10, 10);
+    code.node.canvas.size = QSizeF(150, 60);
+    code.content = u"SHELF-42"_s;
+    return renderedLabel({std::make_shared<BarcodeNode>(code)}, QSizeF(60, 40), box, 0xFFFFF4D6);
 }

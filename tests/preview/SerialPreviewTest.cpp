@@ -345,7 +345,7 @@ TEST_F(SerialPreviewTest, ThePageControlsShowTheMadePagesAndACountChangeReturnsT
     EXPECT_FALSE(bar->pageControls()->isHidden());
     EXPECT_EQ(bar->pageTotal()->text(), u"Total 7 pages"_s);
     // Nothing is made before the event loop turns: the next page is not there yet.
-    ASSERT_TRUE(util->pages()[1].printImage.isEmpty());
+    ASSERT_TRUE(util->pages()[1].cover.isEmpty());
     util->onNextPage();
     EXPECT_EQ(util->page(), 1);
     EXPECT_EQ(window->toasts, QStringList{u"Please wait..."_s});
@@ -402,7 +402,7 @@ TEST_F(SerialPreviewTest, PagesAreMadeAsFarAsTheCountNeedsAndAFewAhead)
     };
     const auto madePages = [this] {
         return std::count_if(util->pages().cbegin(), util->pages().cend(),
-                             [](const PrintBean &slot) { return !slot.printImage.isEmpty(); });
+                             [](const PrintBean &slot) { return !slot.cover.isEmpty(); });
     };
     const int ahead = PreviewTemplateSerialContentPageUtil::pagesAhead;
     const struct
@@ -415,24 +415,24 @@ TEST_F(SerialPreviewTest, PagesAreMadeAsFarAsTheCountNeedsAndAFewAhead)
         ASSERT_TRUE(madeAndIdle(row.made)) << row.count.toStdString() << ": " << util->renderedIndex() + 1 << " made";
         EXPECT_EQ(madePages(), row.made) << row.count.toStdString();
         // The last page made carries its own number.
-        const QImage last = QImage::fromData(util->pages()[row.made - 1].printImage, "PNG");
-        EXPECT_EQ(decodeBarcode(withQuietZone(last)), QString::number(row.made)) << row.count.toStdString();
+        const QFuture<QImage> last = renderer->printPage(row.made - 1, PrintRaster::labelImageRaster());
+        ASSERT_TRUE(waitFor([&] { return last.isFinished(); }, pagesDeadline));
+        EXPECT_EQ(decodeBarcode(withQuietZone(last.result())), QString::number(row.made)) << row.count.toStdString();
     }
     // None beyond the last slot.
     typeCount(u"198"_s);
     EXPECT_EQ(util->pagesWanted(), PreviewTemplateSerialContentPageUtil::maxPages);
 }
 
-TEST_F(SerialPreviewTest, ThePrintImageIsAtPrintResolutionAndTheCoverAtTheSizeItIsShown)
+TEST_F(SerialPreviewTest, ThePrintPageIsOnThePrintersDotsAndTheCoverAtTheSizeItIsShown)
 {
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
-    // Print resolution: the editor's capture, which the single preview prints, at four pixels a
-    // canvas unit of three a millimetre.
-    const QImage print = QImage::fromData(util->pages()[0].printImage, "PNG");
-    const double pixelsPerMm = InfiniteCanvasController::imagePixelRatio * 3;
-    EXPECT_EQ(print.size(), QSize(qRound(50 * pixelsPerMm), qRound(30 * pixelsPerMm)));
-    const QImage single = QImage::fromData(serialLabelEditor()->screenshotToImage().value(u"bg_white"_s), "PNG");
-    EXPECT_EQ(print.size(), single.size());
+    // One pixel a dot of a 203-dpi label printer, one bit a dot: 50 x 30 mm is 400 x 240 dots.
+    const QFuture<QImage> made = page->renderer()->printPage(0, PrintRaster{203, 203, true});
+    ASSERT_TRUE(waitFor([&] { return made.isFinished(); }, pagesDeadline));
+    const QImage print = made.result();
+    EXPECT_EQ(print.format(), QImage::Format_Mono);
+    EXPECT_EQ(print.size(), QSize(400, 240));
     EXPECT_EQ(decodeBarcode(withQuietZone(print)), u"1"_s);
 
     // The cover fills the picture's room on the page, in the screen's pixels, and is shown as made.

@@ -9,22 +9,12 @@
 #include "PixspoolCups.h"
 #include "PrinterUtil.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A round label: a red disc on a transparent ground.
 QImage circleLabel(int width, int height)
@@ -41,7 +31,7 @@ QImage circleLabel(int width, int height)
 
 pixspool::PImage pimage(const QImage &image)
 {
-    return PrinterUtil::decodeImage(png(image)).value();
+    return PrinterUtil::pixelsOf(image);
 }
 
 bool waitFor(const QFuture<bool> &future)
@@ -77,7 +67,7 @@ TEST_F(PrintJobTest, ALabelOfFortyByThirtyWithThreeCopiesReachesTheQueue)
     PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
     const QStringList before = capturedDocuments(QStringLiteral("capture"));
 
-    const QFuture<bool> printed = PrinterUtil::printImage(3, png(circleLabel(320, 240)), 30.0, 40.0);
+    const QFuture<bool> printed = PrinterUtil::printImage(3, circleLabel(320, 240), 30.0, 40.0);
     ASSERT_TRUE(waitFor(printed));
     EXPECT_TRUE(printed.result());
 
@@ -139,7 +129,7 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
     ASSERT_EQ(jobs->savePreferences("label203", saved, PrinterUtil::preferencesFolder().toStdString()), std::nullopt);
     PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
     before = capturedDocuments(QStringLiteral("label203"));
-    const QFuture<bool> printed = PrinterUtil::printImage(2, png(circleLabel(100, 60)), 30.0, 0.0);
+    const QFuture<bool> printed = PrinterUtil::printImage(2, circleLabel(100, 60), 30.0, 0.0);
     ASSERT_TRUE(waitFor(printed));
     EXPECT_TRUE(printed.result());
     job = waitForCapturedJob(QStringLiteral("label203"), before);
@@ -195,42 +185,70 @@ TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
 
 TEST_F(PrintJobTest, PrintImageRefusesAtOnceWithoutPrinterOrImage)
 {
-    QFuture<bool> printed = PrinterUtil::printImage(1, png(circleLabel(40, 30)), 30, 40);
+    QFuture<bool> printed = PrinterUtil::printImage(1, circleLabel(40, 30), 30, 40);
     EXPECT_TRUE(printed.isFinished()) << "no current printer";
     EXPECT_FALSE(printed.result());
 
     PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
-    printed = PrinterUtil::printImage(1, QByteArray("not an image"), 30, 40);
+    printed = PrinterUtil::printImage(1, QImage(), 30, 40);
     EXPECT_TRUE(printed.isFinished());
     EXPECT_FALSE(printed.result());
 
     PrinterUtil::setCurrentPrinter(QStringLiteral("no-such-printer"));
-    printed = PrinterUtil::printImage(1, png(circleLabel(40, 30)), 30, 40);
+    printed = PrinterUtil::printImage(1, circleLabel(40, 30), 30, 40);
     ASSERT_TRUE(waitFor(printed));
     EXPECT_FALSE(printed.result()) << "the job failed in the worker";
 }
 
-TEST(PrintImageTest, PixelsAsBlueGreenRedAlpha)
+TEST_F(PrintJobTest, TheRasterIsTheCurrentPrintersElseTheLabelImages)
+{
+    const auto rasterNow = [] {
+        const QFuture<PrintRaster> raster = PrinterUtil::printRaster();
+        EXPECT_TRUE(QTest::qWaitFor([&raster] { return raster.isFinished(); }, 20000));
+        return raster.result();
+    };
+    EXPECT_EQ(rasterNow(), PrintRaster::labelImageRaster()) << "no current printer";
+    PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
+    EXPECT_EQ(rasterNow(), (PrintRaster{203, 203, true}));
+    PrinterUtil::setCurrentPrinter(QStringLiteral("label300"));
+    EXPECT_EQ(rasterNow(), (PrintRaster{300, 300, true}));
+    PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+    EXPECT_EQ(rasterNow(), PrintRaster::labelImageRaster()) << "a queue that tells no resolution";
+}
+
+TEST(PrintImageTest, APaintedPageAsThePackageTakesIt)
 {
     QImage blue(2, 1, QImage::Format_RGB32);
     blue.setPixel(0, 0, qRgb(0, 0, 255));
     blue.setPixel(1, 0, qRgb(255, 0, 0));
-    const pixspool::PImage colour = PrinterUtil::decodeImage(png(blue)).value();
+    const pixspool::PImage colour = PrinterUtil::pixelsOf(blue);
     EXPECT_EQ(colour.width, 2);
     EXPECT_EQ(colour.height, 1);
+    EXPECT_EQ(colour.format, pixspool::PixelFormat::Bgra32);
     EXPECT_EQ(colour.pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
 
     QImage grey(1, 1, QImage::Format_Grayscale8);
     grey.setPixel(0, 0, qRgb(100, 100, 100));
-    EXPECT_EQ(PrinterUtil::decodeImage(png(grey)).value().pixels, (std::vector<std::uint8_t>{100, 100, 100, 255}));
+    EXPECT_EQ(PrinterUtil::pixelsOf(grey).pixels, (std::vector<std::uint8_t>{100, 100, 100, 255}));
 
-    EXPECT_EQ(PrinterUtil::decodeImage(QByteArray()), std::nullopt);
+    // One bit a dot goes as it is, rows padded as the image pads them.
+    QImage dots(10, 2, QImage::Format_Mono);
+    dots.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    dots.fill(0);
+    dots.setPixel(0, 0, 1);
+    dots.setPixel(9, 1, 1);
+    const pixspool::PImage mono = PrinterUtil::pixelsOf(dots);
+    EXPECT_EQ(mono.format, pixspool::PixelFormat::Mono);
+    EXPECT_EQ(mono.bytesPerLine, dots.bytesPerLine());
+    ASSERT_EQ(mono.pixels.size(), static_cast<std::size_t>(dots.sizeInBytes()));
+    EXPECT_EQ(mono.pixels[0], 0x80);
+    EXPECT_EQ(mono.pixels[static_cast<std::size_t>(dots.bytesPerLine()) + 1], 0x40);
 }
 
-TEST(PrintImageTest, MillimetresAsTruncatedTenths)
+TEST(PrintImageTest, MillimetresAsTenthsToTheNearest)
 {
     const std::pair<double, std::optional<int>> cases[] = {
-        {50.55, 505}, {40.0, 400}, {30.0, 300}, {0.05, 0}, {0.0, std::nullopt}, {-3.0, std::nullopt},
+        {29.97, 300}, {29.94, 299}, {50.56, 506}, {40.0, 400}, {0.04, 0}, {0.0, std::nullopt}, {-3.0, std::nullopt},
     };
     for (const auto &[millimetres, tenths] : cases)
         EXPECT_EQ(PrinterUtil::tenthsOfMillimetres(millimetres), tenths) << millimetres;

@@ -7,9 +7,8 @@
 struct PrintBean
 {
     int index = 1; // from 1
-    QByteArray cover;      // empty until the page is rendered
-    QByteArray printImage; // empty until the page is rendered
-    bool retried = false;  // a failed rendering was tried again
+    QByteArray cover;     // PNG, empty until the page is rendered
+    bool retried = false; // a failed rendering was tried again
 
     static constexpr int serialPageCount = 200;
     // The rows of the serial preview, indexes 1 to 200.

@@ -103,9 +103,12 @@ PreviewImages CorvanaPreviewController::screenshotToImage(InfiniteCanvasControll
                                  : std::nullopt);
 }
 
-PreviewImages CorvanaPreviewController::screenshotPrintImage()
+QImage CorvanaPreviewController::printPage(const PrintRaster &raster)
 {
-    return capture(LabelImage::Print, 1);
+    QImage page = _label->printPage(raster);
+    if (page.isNull())
+        qWarning().noquote() << QStringLiteral("截图报错：the label has no size to print at");
+    return page;
 }
 
 PreviewImages CorvanaPreviewController::capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale)

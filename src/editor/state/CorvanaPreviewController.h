@@ -70,9 +70,10 @@ public:
     // rendered from the nodes at once (no frame to wait for, no view needed).
     PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
                                     double pixelRatio = InfiniteCanvasController::imagePixelRatio);
-    // The print image ("bg_white") at print resolution whatever the box: the resolution of the
-    // editor's capture (four pixels a canvas unit), which the single preview prints.
-    PreviewImages screenshotPrintImage();
+    // The page a print job sends for the serial index shown, made for the printer's `raster`:
+    // every print of a label, single or serial, is made by this call. Null when the label has no
+    // size to print at.
+    QImage printPage(const PrintRaster &raster);
 
     // The radius of the label background's corners, in logical pixels of the box.
     static constexpr double cornerRadius = 10;

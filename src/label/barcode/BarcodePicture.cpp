@@ -1,9 +1,13 @@
 #include "BarcodePicture.h"
 
+#include "PrintPage.h"
+
 #include <QPainter>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,6 +45,90 @@ double anchorX(const TextPiece &piece)
         return piece.rect.right();
     }
     return piece.rect.left();
+}
+
+// One axis of the picture as it lands on the device: device = scale * picture + offset.
+struct Axis
+{
+    double scale = 0;
+    double offset = 0;
+};
+
+// Where the picture's coordinates along one axis fall on the dot grid: the modules of the grid
+// `count` modules over [start, end) take whole dots; without a grid each edge takes the nearest
+// dot boundary.
+class DotAxis
+{
+public:
+    DotAxis(Axis axis, double start, double end, int count)
+        : _axis(axis)
+    {
+        if (count <= 0 || end <= start)
+            return;
+        _start = start;
+        _module = (end - start) / count;
+        _dots = std::max(1.0, std::round(std::abs(axis.scale) * _module));
+        const double centre = axis.scale * (start + end) / 2 + axis.offset;
+        const double extent = count * _dots;
+        _low = std::round(centre - extent / 2);
+        _extent = extent;
+    }
+
+    double operator()(double value) const
+    {
+        if (_module <= 0)
+            return std::round(_axis.scale * value + _axis.offset);
+        const double fromStart = std::round((value - _start) / _module * _dots);
+        return _axis.scale > 0 ? _low + fromStart : _low + _extent - fromStart;
+    }
+
+private:
+    Axis _axis;
+    double _start = 0;
+    double _module = 0;
+    double _dots = 0;
+    double _low = 0;
+    double _extent = 0;
+};
+
+bool nearZero(double value)
+{
+    return std::abs(value) < 1e-9;
+}
+
+// paintBars on a print page's dot grid; false, having drawn nothing, when the code does not lie
+// square to the page.
+bool paintOnDots(const BarcodePicture &picture, QPainter &painter, const QRectF &target)
+{
+    const QTransform toDevice = QTransform(target.width() / picture.width, 0, 0, target.height() / picture.height, target.left(),
+                                           target.top())
+                                * painter.combinedTransform();
+    // Only a code square to the page has its modules along the dots; a code at another angle is
+    // drawn as anywhere else.
+    const bool straight = nearZero(toDevice.m12()) && nearZero(toDevice.m21());
+    const bool turned = nearZero(toDevice.m11()) && nearZero(toDevice.m22());
+    if (!straight && !turned)
+        return false;
+    // The device axis each picture axis runs along.
+    const Axis alongX = straight ? Axis{toDevice.m11(), toDevice.dx()} : Axis{toDevice.m12(), toDevice.dy()};
+    const Axis alongY = straight ? Axis{toDevice.m22(), toDevice.dy()} : Axis{toDevice.m21(), toDevice.dx()};
+    const DotAxis x(alongX, picture.grid.area.left(), picture.grid.area.right(), picture.grid.columns);
+    const DotAxis y(alongY, picture.grid.area.top(), picture.grid.area.bottom(), picture.grid.rows);
+
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor fill = QColor::fromRgb(picture.color);
+    for (const PictureBar &bar : picture.bars) {
+        if (!bar.black)
+            continue;
+        const double x0 = x(bar.rect.left()), x1 = x(bar.rect.right());
+        const double y0 = y(bar.rect.top()), y1 = y(bar.rect.bottom());
+        const QRectF dots = straight ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF(QPointF(y0, x0), QPointF(y1, x1));
+        painter.fillRect(dots.normalized(), fill);
+    }
+    painter.restore();
+    return true;
 }
 
 } // namespace
@@ -92,6 +180,8 @@ void BarcodePicture::paintBars(QPainter &painter, const QRectF &target) const
 {
     if (width <= 0 || height <= 0)
         return;
+    if (PrintPage::of(painter) != nullptr && paintOnDots(*this, painter, target))
+        return;
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / width, target.height() / height);
@@ -122,3 +212,4 @@ bool BarcodePicture::barsTouch() const
         return bar.black && below != bottoms.end() && *below <= bar.rect.top() + tolerance;
     });
 }
+

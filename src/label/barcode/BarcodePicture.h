@@ -25,6 +25,15 @@ struct TextPiece
     Align align = Align::Center;
 };
 
+// Where the modules of a symbol lie in its picture: `columns` modules across `area`, and for
+// two-dimensional codes `rows` modules down it (0 when the bars' heights follow no module grid).
+struct ModuleGrid
+{
+    QRectF area;
+    int columns = 0;
+    int rows = 0;
+};
+
 struct BarcodePicture
 {
     double width = 0;
@@ -34,12 +43,17 @@ struct BarcodePicture
     double fontHeight = 0;
     std::vector<PictureBar> bars;
     std::vector<TextPiece> pieces;
+    ModuleGrid grid;
 
     // An svg root with the view box 0 0 width height, one path holding every black bar (left out
     // without `withBars`), and one text element with a tspan per piece; numbers with five decimals,
     // colour without alpha.
     QString toSvg(bool withBars = true) const;
-    // The black bars, stretched from the view box over `target`, in the colour without alpha.
+    // The black bars, stretched from the view box over `target`, in the colour without alpha. On a
+    // print page, where the code lies square to the page, every module takes a whole number of
+    // printer dots (the nearest, at least one) on the page's dot grid, the symbol centred where
+    // it would otherwise be: a scanner reads bars of equal dots, not bars that alternately gain and
+    // lose a dot at their grey edges.
     void paintBars(QPainter &painter, const QRectF &target) const;
     // Whether a black bar starts where another ends below it, as the rows of stacked and
     // two-dimensional codes do.

@@ -65,6 +65,7 @@ BarcodePicture LibraryBarcode::picture(const BarcodeRequest &request) const
     if (_shape == Shape::Matrix) {
         const double module = std::min(W / matrix.width, H / matrix.rows);
         const QPointF origin((W - module * matrix.width) / 2, (H - module * matrix.rows) / 2);
+        picture.grid = {QRectF(origin, QSizeF(module * matrix.width, module * matrix.rows)), matrix.width, matrix.rows};
         addRows(picture, matrix, origin, module, std::vector<double>(static_cast<std::size_t>(matrix.rows), module));
         return picture;
     }
@@ -81,7 +82,9 @@ BarcodePicture LibraryBarcode::picture(const BarcodeRequest &request) const
     std::vector<double> heights;
     for (double height : matrix.rowHeights)
         heights.push_back(height / total * (H - 2 * frame));
-    addRows(picture, matrix, QPointF((frameModules + quietModules) * module, frame), module, heights);
+    const QPointF origin((frameModules + quietModules) * module, frame);
+    picture.grid = {QRectF(origin, QSizeF(module * matrix.width, H - 2 * frame)), matrix.width, 0};
+    addRows(picture, matrix, origin, module, heights);
     if (bearers) {
         picture.bars.push_back({QRectF(0, 0, W, frame), true});
         picture.bars.push_back({QRectF(0, H - frame, W, frame), true});

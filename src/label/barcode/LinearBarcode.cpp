@@ -42,6 +42,7 @@ BarcodePicture LinearBarcode::picture(const BarcodeRequest &request) const
     const double left = withText ? leftMargin(F) : 0;
     const double right = withText ? rightMargin(F) : 0;
     const double module = (W - left - right) / count;
+    picture.grid = {QRectF(left, 0, count * module, H), count, 0};
 
     // Vertical extent of guard bars and of the others.
     double guardTop = 0;

@@ -8,6 +8,7 @@
 #include "image/SvgCacheManager.h"
 #include "image/WebFetch.h"
 
+#include "PrintPage.h"
 #include "WhenAnswered.h"
 
 #include <QBuffer>
@@ -283,6 +284,17 @@ void ImageNode::paint(QPainter &painter) const
             return;
         }
         const QRectF target = _fill == ImageFill::Full ? rect : originFillRect(QSizeF(_pixels), rect);
+        const PrintPage *page = PrintPage::of(canvas);
+        if (page != nullptr && page->raster().monochrome) {
+            // A printer of black dots would cut a photograph's tones at middle grey: spread into
+            // dots at the printer's own resolution, they survive as the page is made one bit a dot.
+            const QImage dots = PrintPage::inkDots(_image, canvas.combinedTransform().mapRect(target).toAlignedRect().size());
+            if (!dots.isNull()) {
+                canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                canvas.drawImage(target, dots);
+                return;
+            }
+        }
         canvas.setRenderHint(QPainter::SmoothPixmapTransform);
         canvas.drawImage(target, _image);
     });

@@ -1,0 +1,150 @@
+// The page of a print job made for a printer's dot grid: its size in dots, codes whose modules take
+// whole dots (read back by zxing-cpp), one bit a dot for a printer of black dots with pictures
+// spread into dots, and grey kept for a colour printer.
+#include "BarcodeReadBack.h"
+#include "CodeOnDots.h"
+#include "ImageTestSupport.h"
+#include "LabelTestSupport.h"
+#include "node/ImageNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int dotsOf(double millimetres, double dotsPerInch)
+{
+    return static_cast<int>(std::lround(millimetres * dotsPerInch / 25.4));
+}
+
+// The lengths of the runs of one colour along the row through the middle of the ink, from the first
+// black dot to the last.
+std::vector<int> runsAcross(const QImage &page)
+{
+    int top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    std::vector<int> runs;
+    if (bottom < 0)
+        return runs;
+    // A third of the way down: through the bars of a linear code, above its text.
+    const int y = top + (bottom - top) / 3;
+    int first = 0, last = page.width() - 1;
+    while (first < page.width() && qGray(page.pixel(first, y)) >= 128)
+        ++first;
+    while (last > first && qGray(page.pixel(last, y)) >= 128)
+        --last;
+    for (int x = first; x <= last;) {
+        const bool black = qGray(page.pixel(x, y)) < 128;
+        int run = 0;
+        while (x <= last && (qGray(page.pixel(x, y)) < 128) == black) {
+            ++run;
+            ++x;
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+struct CodeCase
+{
+    const char *symbology;
+    const char *data;
+    int dotsPerInch;
+    int dots;
+};
+
+TEST(PrintPageTest, EveryModuleOfACodeTakesWholeDotsOfThePrinterAndReadsBack)
+{
+    const CodeCase cases[] = {
+        {"CODE128", "VEL-2026-0042", 203, 1}, {"CODE128", "VEL-2026-0042", 203, 2},
+        {"CODE128", "VEL-2026-0042", 300, 3}, {"EAN13", "4006381333931", 203, 2},
+        {"EAN13", "4006381333931", 300, 1},   {"QR-CODE", "https://vellora.example/VEL-2026-0042", 203, 2},
+        {"QR-CODE", "VEL-2026-0042", 300, 1}, {"DATA_MATRIX", "VEL-2026-0042", 203, 1},
+    };
+    for (const CodeCase &row : cases) {
+        SCOPED_TRACE(std::string(row.symbology) + " at " + std::to_string(row.dotsPerInch) + " dpi, "
+                     + std::to_string(row.dots) + " dots a module");
+        const CodeOnDots label = codeOnDots(QString::fromLatin1(row.symbology), QString::fromLatin1(row.data),
+                                            row.dotsPerInch, row.dots);
+        auto controller = makeController(nullptr, nullptr, label.labelMm);
+        controller->addAll({std::make_shared<BarcodeNode>(label.code)}, false);
+
+        const QImage page =
+            controller->printPage(PrintRaster{double(row.dotsPerInch), double(row.dotsPerInch), true});
+        ASSERT_EQ(page.format(), QImage::Format_Mono);
+        EXPECT_EQ(page.size(), QSize(dotsOf(label.labelMm.width(), row.dotsPerInch),
+                                     dotsOf(label.labelMm.height(), row.dotsPerInch)));
+        EXPECT_EQ(qGray(page.color(1)), 0) << "a set bit is a black dot";
+
+        const QImage dots = page.convertToFormat(QImage::Format_RGB32);
+        const std::vector<int> runs = runsAcross(dots);
+        ASSERT_FALSE(runs.empty());
+        std::set<int> lengths(runs.begin(), runs.end());
+        EXPECT_EQ(*lengths.begin(), row.dots) << "the narrowest element is one module";
+        for (const int length : lengths)
+            EXPECT_EQ(length % row.dots, 0) << "a bar or space of " << length << " dots";
+        EXPECT_EQ(decodePrintedDots(dots), QString::fromLatin1(row.data));
+    }
+}
+
+TEST(PrintPageTest, AQuarterTurnedCodeLandsOnWholeDotsToo)
+{
+    CodeOnDots label = codeOnDots(u"CODE128"_s, u"VEL-2026-0042"_s, 203, 2);
+    // A turned code is encoded at its box's size turned: the box is laid out across.
+    label.code.node.canvas.quarterTurns = 1;
+    label.code.node.canvas.size = label.code.node.canvas.size->transposed();
+    auto controller = makeController(nullptr, nullptr, label.labelMm.transposed());
+    controller->addAll({std::make_shared<BarcodeNode>(label.code)}, false);
+
+    QTransform turn;
+    turn.rotate(-90);
+    const QImage dots = controller->printPage(PrintRaster{203, 203, true})
+                            .convertToFormat(QImage::Format_RGB32)
+                            .transformed(turn);
+    const std::vector<int> runs = runsAcross(dots);
+    ASSERT_FALSE(runs.empty());
+    for (const int length : runs)
+        EXPECT_EQ(length % 2, 0) << "a bar or space of " << length << " dots";
+    EXPECT_EQ(decodePrintedDots(dots), u"VEL-2026-0042"_s);
+}
+
+TEST(PrintPageTest, APictureIsSpreadIntoDotsForBlackDotsAndKeptGreyForColour)
+{
+    ImageNode::Options picture;
+    picture.node.canvas.offset = QPointF(15, 15);
+    picture.node.canvas.size = QSizeF(60, 60);
+    picture.content = QString::fromLatin1(pngBytes(QSize(32, 32), QColor(128, 128, 128)).toBase64());
+    picture.ratioBox = false;
+    auto controller = makeController(nullptr, nullptr, QSizeF(30, 30));
+    controller->addAll({std::make_shared<ImageNode>(picture)}, false);
+    // The picture's box in dots at 203 dpi, a few dots inside its edges.
+    const QRect inside = QRect(QPoint(dotsOf(5, 203), dotsOf(5, 203)), QPoint(dotsOf(25, 203), dotsOf(25, 203)))
+                             .adjusted(4, 4, -4, -4);
+
+    const QImage bits = controller->printPage(PrintRaster{203, 203, true});
+    ASSERT_EQ(bits.format(), QImage::Format_Mono);
+    int black = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            black += bits.pixelIndex(x, y);
+    const double share = double(black) / (inside.width() * inside.height());
+    EXPECT_GT(share, 0.4) << "middle grey prints about half its dots";
+    EXPECT_LT(share, 0.6);
+
+    const QImage colour = controller->printPage(PrintRaster{203, 203, false});
+    ASSERT_NE(colour.format(), QImage::Format_Mono);
+    EXPECT_NEAR(qGray(colour.pixel(inside.center())), 128, 3);
+}
+
+} // namespace
