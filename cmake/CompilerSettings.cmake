@@ -25,7 +25,7 @@ if(VELLORA_SANITIZE)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# A unity build (the test preset's) compiles several source files as one, and GCC takes all but the
+# A unity build (both presets') compiles several source files as one, and GCC takes all but the
 # first for headers: a fixture in a test file's anonymous namespace would count as a header's type of
 # internal linkage in a test class of external linkage, which it is not.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -9,8 +9,7 @@
 # Qt Test, whose definitions name each test executable's own folders and whose headers test them.
 #
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, to check that every file includes what
-# it uses (with -DCMAKE_UNITY_BUILD=OFF in the test preset's tree, whose unity build compiles files
-# together).
+# it uses (with -DCMAKE_UNITY_BUILD=OFF: the presets' unity builds compile files together).
 
 set(VELLORA_PCH_STD
   <algorithm> <array> <cmath> <cstdint> <functional> <limits> <memory> <optional> <stdexcept>

@@ -92,6 +92,7 @@ void AppDataTest::SetUp()
         qputenv(name, QFile::encodeName(folder));
     }
     AppHost::install(&host);
+    NetClient::installAddressSource();
     openStorage();
     LocaleUtil::updateLocal(QLocale(QLocale::English, QLocale::UnitedStates));
 }

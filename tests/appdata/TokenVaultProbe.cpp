@@ -39,6 +39,7 @@ int main(int argc, char **argv)
     if (arguments.size() < 3 || (command == u"store" && arguments.size() < 4))
         return 2;
 
+    NetClient::installAddressSource();
     NetClient::makeForThisRun();
     bool opened = false;
     await([&](std::function<void()> done) {

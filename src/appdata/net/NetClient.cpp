@@ -49,13 +49,6 @@ QString queryText(const Json &parameters)
     return pairs.join(QLatin1Char('&'));
 }
 
-// The sign-in follows the address this client talks to whenever storage opens or the address
-// setting changes, also before the client is first used (asking for the address makes it).
-[[maybe_unused]] const bool addressSourceInstalled = [] {
-    setServiceAddressSource([] { return NetClient::instance().baseUrl(); });
-    return true;
-}();
-
 struct ReplyState
 {
     std::optional<NetFailure::Kind> interruption;
@@ -80,6 +73,12 @@ NetClient &NetClient::instance()
     return *client;
 }
 
+void NetClient::installAddressSource()
+{
+    // Asking for the address makes the client.
+    setServiceAddressSource([] { return instance().baseUrl(); });
+}
+
 void NetClient::makeForThisRun()
 {
     NetClient &client = instance();
@@ -90,10 +89,10 @@ void NetClient::makeForThisRun()
         qWarning("VELLORA_SERVICE_ADDRESS is neither https nor http on this machine: not used");
         return;
     }
-    NetOptions options = client.options();
-    options.chinaBaseUrl = address;
-    options.internationalBaseUrl = address;
-    client.setOptions(options);
+    // Not through configNet: nothing is pooled yet, and the sign-in follows the address once
+    // storage opens, which is when the address setting can be read.
+    client.m_options.chinaBaseUrl = address;
+    client.m_options.internationalBaseUrl = address;
 }
 
 NetClient::NetClient() = default; // nothing pooled yet: configNet would have nothing to do

@@ -60,9 +60,12 @@ public:
     using Done = std::function<void(std::optional<T>)>;
 
     static NetClient &instance();
-    // Makes the client at start, with the service address of this run when VELLORA_SERVICE_ADDRESS
-    // gives one (the demo service of scripts/run.sh): used while the service-address setting is
-    // empty, never stored, and only an address the setting would accept.
+    // Has the sign-in follow the address this client talks to (followServiceAddress); the start
+    // installs it before storage opens.
+    static void installAddressSource();
+    // Makes the client at start, before storage opens, with the service address of this run when
+    // VELLORA_SERVICE_ADDRESS gives one (the demo service of scripts/run.sh): used while the
+    // service-address setting is empty, never stored, and only an address the setting would accept.
     static void makeForThisRun();
 
     void setOptions(NetOptions options);

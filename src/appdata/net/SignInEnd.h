@@ -15,8 +15,8 @@ void setSignInUserReset(std::function<void()> reset);
 // credential store answered the removal.
 void endSignIn(std::function<void()> then = {});
 
-// The address the service client talks to now (the client installs it as the program starts; a
-// program without the client has the empty text).
+// The address the service client talks to now (installed as the program starts,
+// NetClient::installAddressSource; without it the address is the empty text).
 void setServiceAddressSource(std::function<QString()> source);
 
 // The sign-in follows the service address in effect: every token is kept under the address that
