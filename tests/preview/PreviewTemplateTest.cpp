@@ -193,6 +193,23 @@ TEST_F(PreviewTemplateTest, AFailedPrintKeepsTheDialogOpenAndStoresNothing)
     EXPECT_EQ(recordEvents, 1);
 }
 
+TEST_F(PreviewTemplateTest, ALabelWhoseDocumentDoesNotReadIsNotSentAndTheDialogStaysOpen)
+{
+    // The page a job sends is made from the document: a document that does not read makes none.
+    record.editJsonString = u"{\"schema\": "_s;
+    PrinterUtil::setCurrentPrinter(queue);
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    const QStringList before = capturedDocuments(queue);
+    print(page);
+    EXPECT_EQ(toastText(), text("failure_command_send"));
+    EXPECT_TRUE(showing());
+    EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is enabled again";
+    EXPECT_TRUE(recordFiles().isEmpty());
+    QTest::qWait(500);
+    EXPECT_EQ(capturedDocuments(queue), before) << "no job";
+}
+
 TEST_F(PreviewTemplateTest, ACountOfZeroOrNoneIsRefusedBeforeAnythingIsSent)
 {
     PrinterUtil::setCurrentPrinter(queue);

@@ -87,10 +87,10 @@ TemplateBean serialLabel()
     return record;
 }
 
-// The capture queue's documents in the order the jobs were made.
-QStringList jobsInOrder()
+// A queue's documents in the order the jobs were made.
+QStringList jobsInOrder(const QString &queue = u"capture"_s)
 {
-    QStringList documents = capturedDocuments(u"capture"_s);
+    QStringList documents = capturedDocuments(queue);
     const QRegularExpression id(u"job-(\\d+)\\.doc"_s);
     std::sort(documents.begin(), documents.end(), [&id](const QString &a, const QString &b) {
         return id.match(a).captured(1).toInt() < id.match(b).captured(1).toInt();
@@ -200,6 +200,31 @@ TEST_F(SerialPreviewTest, SevenLabelsPrintSevenJobsNumberedOneToSevenInOrder)
     EXPECT_EQ(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
     EXPECT_FALSE(window->layer()->isShowing(PreviewTemplateSerialPage::tag())) << "a successful run closes the preview";
+}
+
+TEST_F(SerialPreviewTest, ARunToALabelPrinterSendsEachPageOnItsDotsInBlackAndWhite)
+{
+    const QString label203 = u"label203"_s;
+    PrinterUtil::setCurrentPrinter(label203);
+    const QStringList earlier = jobsInOrder(label203);
+    typeCount(u"3"_s);
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
+    pressPrint();
+
+    const auto sent = [&] {
+        QStringList jobs = jobsInOrder(label203);
+        jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [&](const QString &job) { return earlier.contains(job); }),
+                   jobs.end());
+        return jobs;
+    };
+    ASSERT_TRUE(waitFor([&] { return sent().size() == 3 && closed.isFinished(); }, pagesDeadline)) << sent().size();
+    const QStringList jobs = sent();
+    for (int label = 0; label < 3; ++label) {
+        // The 50 x 30 mm label as the 203-dpi printer makes it, one dot a pixel.
+        const QImage page = rasterised(QStringLiteral(PRINTING_CAPTURED "/label203/") + jobs[label], 1, 203, true);
+        EXPECT_EQ(page.size(), QSize(400, 240)) << jobs[label].toStdString();
+        EXPECT_EQ(decodePrintedDots(page), QString::number(label + 1)) << jobs[label].toStdString();
+    }
 }
 
 TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
