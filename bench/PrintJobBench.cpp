@@ -8,6 +8,7 @@
 
 #include "CaptureScheduler.h"
 #include "PdfPageStream.h"
+#include "PeakMemory.h"
 #include "PixspoolCups.h"
 #include "PrinterUtil.h"
 #include "SerialLabelDocument.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 #include <string>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -40,7 +40,7 @@ std::unique_ptr<CorvanaPreviewController> printPreview()
 QImage printPage(CorvanaPreviewController &preview, int index)
 {
     preview.setSerialIndex(index);
-    QImage page = preview.printPage(labelPrinter);
+    QImage page = preview.printPage(labelPrinter).image;
     if (page.isNull())
         std::abort();
     return page;
@@ -50,13 +50,6 @@ QImage printPage(CorvanaPreviewController &preview, int index)
 int tenths(double millimetres)
 {
     return static_cast<int>(std::lround(millimetres * 10));
-}
-
-double peakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void BM_PaintPage(benchmark::State &state)
@@ -108,7 +101,7 @@ void BM_SerialLabelsToPdf(benchmark::State &state)
         const QSizeF size = labelMm(*preview);
         // The box the label is fitted into when a page goes through a PNG: one logical pixel a canvas
         // unit, so the label image is at its twelve pixels a millimetre.
-        preview->setBox(size * InfiniteCanvasController::unitsPerMillimetre);
+        preview->setBox(size * InfiniteCanvasController::defaultUnitScale);
         pixspool::PdfPageStream pdf([&bytes](const char *, std::size_t size) { return bytes += size, true; });
         const double width = pixspool::PdfPageStream::pointsOfTenths(tenths(size.width()));
         const double height = pixspool::PdfPageStream::pointsOfTenths(tenths(size.height()));

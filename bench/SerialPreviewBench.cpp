@@ -18,6 +18,7 @@
 
 #include "CaptureScheduler.h"
 #include "LocalStorage.h"
+#include "PeakMemory.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
 #include "PreviewTemplateSerialPage.h"
@@ -49,7 +50,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -119,13 +119,6 @@ double residentMiB()
             return std::stod(line.substr(6)) / 1024;
     }
     return 0;
-}
-
-double peakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 // The window the dialogs open in, with the toasts it showed.

@@ -21,7 +21,7 @@ bool sameNode(const std::weak_ptr<InfiniteCanvasNode> &a, const std::weak_ptr<In
 } // namespace
 
 InfiniteCanvasController::InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent)
-    : QObject(parent), _circular(circular), _labelSize(labelSizeMm * unitsPerMillimetre)
+    : QObject(parent), _circular(circular), _labelSize(labelSizeMm * defaultUnitScale)
 {
     initNodesStack();
     ResizeMouseCursor::initLoadResizesCursor();

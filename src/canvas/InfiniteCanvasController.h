@@ -38,8 +38,10 @@ public:
     // the label's quarter turns). The host supplies it; the stand-alone canvas paints white.
     using BackgroundPainter = std::function<void(QPainter &painter, const QRectF &rect)>;
 
-    static constexpr double unitsPerMillimetre = 3;
-    // `labelSizeMm` is the label's size in millimetres; the canvas works in three units a millimetre.
+    // Canvas units a millimetre of every label this program makes. A document read may have been
+    // made at another scale: what it stores is its unitScale, never this.
+    static constexpr double defaultUnitScale = 3;
+    // `labelSizeMm` is the label's size in millimetres, at the default scale.
     InfiniteCanvasController(bool circular, QSizeF labelSizeMm, QObject *parent = nullptr);
     ~InfiniteCanvasController() override;
 
@@ -51,6 +53,8 @@ public:
     // Canvas units a millimetre; a read document may bring its own.
     double unitScale() const { return _unitScale; }
     void setUnitScale(double unitScale) { _unitScale = unitScale; }
+    // The label's size in millimetres, at its own scale.
+    QSizeF labelSizeMm() const { return _labelSize / _unitScale; }
     // The unit the user reads lengths in: the rulers count in it. Does not notify.
     LengthUnit lengthUnit() const { return _lengthUnit; }
     void setLengthUnit(LengthUnit unit) { _lengthUnit = unit; }
@@ -211,13 +215,19 @@ public:
     // the label at the scale that fits its box); only the images asked for are rendered and
     // encoded, and one that could not be rendered is left out. Rendered from the model at once,
     // with no frame to wait for, after buildNodes; empties the selection and fits the view, as a
-    // capture of the canvas would.
+    // capture of the canvas would. None at all, and nothing touched, when the images would be past
+    // the bound of every image made from a label (ImageBound).
     QHash<QString, QByteArray> screenshotToImage(LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
                                                  double scale = 1);
+    // The largest `scale`, at most 1, at which the label images stay within the bound: below 1 only
+    // for a label too large for them.
+    double labelImageScale() const;
     // The label's nodes on white as a print job's page for `raster`: one pixel a printer dot, codes
     // on whole dots, and one bit a dot for a printer of black dots (PrintPage::jobImage). Prepared
-    // as the label images are; null when the label is empty.
+    // as the label images are; null when the label is empty or too large (admitsPrintPage).
     QImage printPage(const PrintRaster &raster);
+    // Whether the label's page for `raster` is within the bound of every image made from a label.
+    bool admitsPrintPage(const PrintRaster &raster) const;
     // The image clipped to its inscribed circle when `circular`, over `colour` when given.
     static QImage imageClip(const QImage &image, bool circular, std::optional<QColor> colour = std::nullopt);
     static constexpr double imagePixelRatio = 4;
@@ -308,7 +318,7 @@ private:
 
     bool _circular;
     QSizeF _labelSize;
-    double _unitScale = 3;
+    double _unitScale = defaultUnitScale;
     LengthUnit _lengthUnit = LengthUnit::mm;
     int _quarterTurns = 0;
     std::optional<QSizeF> _viewportSize;

@@ -2,6 +2,7 @@
 // ("bg_white"), rendered from the model through the canvas painter, and the page of a print job.
 
 #include "CanvasPainter.h"
+#include "ImageBound.h"
 #include "InfiniteCanvasController.h"
 #include "PngEncoder.h"
 
@@ -98,11 +99,20 @@ void InfiniteCanvasController::beginCapture()
     buildNodes();
 }
 
+bool InfiniteCanvasController::admitsPrintPage(const PrintRaster &raster) const
+{
+    return PrintPage::admits(labelSizeMm(), raster);
+}
+
 QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
 {
+    // The label's own millimetres: the job's paper is the label's size, whatever scale its
+    // document was made at.
+    const QSizeF millimetres = labelSizeMm();
+    if (!PrintPage::admits(millimetres, raster))
+        return {};
     beginCapture();
     const QSizeF label = labelSize();
-    const QSizeF millimetres = label / unitsPerMillimetre;
     if (_printPage && _printPage->fits(millimetres, raster))
         _printPage->fill(Qt::white);
     else
@@ -124,9 +134,16 @@ QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
     return page.jobImage();
 }
 
+double InfiniteCanvasController::labelImageScale() const
+{
+    return ImageBound::fittingScale(labelSize() * imagePixelRatio);
+}
+
 QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted, double scale)
 {
     const double ratio = imagePixelRatio * scale;
+    if (!ImageBound::admits(labelSize() * ratio))
+        return {};
     beginCapture();
 
     const QImage nodeLayer = renderNodeLayer(*this, ratio);

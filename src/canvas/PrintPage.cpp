@@ -1,5 +1,7 @@
 #include "PrintPage.h"
 
+#include "ImageBound.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -7,14 +9,20 @@
 namespace {
 
 constexpr double millimetresPerInch = 25.4;
-// Dithering a picture larger than this falls back to thresholding: a node far larger than its label
-// would otherwise ask for a picture of gigabytes.
-constexpr qint64 maxInkDots = 64LL * 1024 * 1024;
 
+QSizeF exactDotsOf(QSizeF millimetres, const PrintRaster &raster)
+{
+    return QSizeF(std::round(millimetres.width() * raster.dotsPerInchX / millimetresPerInch),
+                  std::round(millimetres.height() * raster.dotsPerInchY / millimetresPerInch));
+}
+
+// The page's dots; none for a label past the bound, whose size may not even fit in an int.
 QSize dotsOf(QSizeF millimetres, const PrintRaster &raster)
 {
-    return QSize(static_cast<int>(std::lround(millimetres.width() * raster.dotsPerInchX / millimetresPerInch)),
-                 static_cast<int>(std::lround(millimetres.height() * raster.dotsPerInchY / millimetresPerInch)));
+    const QSizeF dots = exactDotsOf(millimetres, raster);
+    if (!ImageBound::admits(dots))
+        return {0, 0};
+    return QSize(static_cast<int>(dots.width()), static_cast<int>(dots.height()));
 }
 
 } // namespace
@@ -25,6 +33,11 @@ PrintPage::PrintPage(QSizeF millimetres, const PrintRaster &raster)
 {
     if (!isNull())
         fill(Qt::white);
+}
+
+bool PrintPage::admits(QSizeF millimetres, const PrintRaster &raster)
+{
+    return ImageBound::admits(exactDotsOf(millimetres, raster));
 }
 
 bool PrintPage::fits(QSizeF millimetres, const PrintRaster &raster) const
@@ -59,7 +72,8 @@ QImage PrintPage::jobImage() const
 
 QImage PrintPage::inkDots(const QImage &picture, QSize dots)
 {
-    if (picture.isNull() || dots.isEmpty() || qint64(dots.width()) * dots.height() > maxInkDots)
+    // Past the bound the picture is thresholded instead, as it is painted.
+    if (picture.isNull() || dots.isEmpty() || !ImageBound::admits(dots))
         return {};
     const QImage scaled = picture.scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_ARGB32);

@@ -14,9 +14,12 @@ class QPainter;
 class PrintPage : public QImage
 {
 public:
-    // A label of `millimetres` at the raster's resolution; null when that size is empty or cannot
-    // be allocated.
+    // A label of `millimetres` at the raster's resolution; null when that size is empty, past the
+    // bound of every image made from a label, or cannot be allocated.
     PrintPage(QSizeF millimetres, const PrintRaster &raster);
+
+    // Whether a label of `millimetres` is within the bound at the raster's resolution.
+    static bool admits(QSizeF millimetres, const PrintRaster &raster);
 
     const PrintRaster &raster() const { return _raster; }
     // Whether the page is the one a label of `millimetres` takes on `raster`.

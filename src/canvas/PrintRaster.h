@@ -8,8 +8,8 @@ struct PrintRaster
     double dotsPerInchY = 0;
     bool monochrome = false;
 
-    // The resolution of the label images (twelve pixels a millimetre), in grey and colour: what a
-    // job is made at for a printer that tells no resolution of its own.
+    // Twelve pixels a millimetre, in grey and colour (the label images' resolution at the default
+    // scale): what a job is made at for a printer that tells no resolution of its own.
     static constexpr PrintRaster labelImageRaster() { return {304.8, 304.8, false}; }
 
     bool operator==(const PrintRaster &) const = default;

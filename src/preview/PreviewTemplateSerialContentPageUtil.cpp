@@ -219,6 +219,7 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     _runCount = count;
     _sent = 0;
     _failed = false;
+    _tooLarge = false;
     whenAnswered(PrinterUtil::printRaster(), *this, [this](const PrintRaster &raster) {
         _raster = raster;
         sendPage(0);
@@ -234,12 +235,19 @@ void PreviewTemplateSerialContentPageUtil::sendPage(int index)
         endRun();
         return;
     }
-    whenAnswered(_printPageSource(index, _raster), *this, [this, index](const QImage &page) { sendPrintPage(index, page); });
+    whenAnswered(_printPageSource(index, _raster), *this,
+                 [this, index](const PrintJobPage &page) { sendPrintPage(index, page); });
 }
 
-void PreviewTemplateSerialContentPageUtil::sendPrintPage(int index, const QImage &page)
+void PreviewTemplateSerialContentPageUtil::sendPrintPage(int index, const PrintJobPage &page)
 {
-    const QFuture<bool> job = PrinterUtil::printImage(1, page, _template.height, _template.width);
+    // Every page of a run has the label's size: the first too large ends it before any is sent.
+    if (page.tooLarge) {
+        _failed = _tooLarge = true;
+        endRun();
+        return;
+    }
+    const QFuture<bool> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);
     whenAnswered(job, *this, [this, index](bool printed) {
         if (!printed) {
             _failed = true;
@@ -265,7 +273,7 @@ void PreviewTemplateSerialContentPageUtil::endRun()
     updateUI();
     WakeLockUtil::disable();
     if (!succeeded) {
-        BWDialogHelper::showToast(text("failure_command_send"));
+        BWDialogHelper::showToast(text(_tooLarge ? "failure_label_too_large" : "failure_command_send"));
         return;
     }
     // The labels are printed whatever becomes of the record: the preview closes either way, so that

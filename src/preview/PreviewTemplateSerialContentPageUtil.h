@@ -10,9 +10,9 @@
 #include "PrintBean.h"
 #include "PrintRaster.h"
 #include "TemplateBean.h"
+#include "state/CorvanaPreviewController.h"
 
 #include <QFuture>
-#include <QImage>
 #include <QList>
 #include <QObject>
 
@@ -56,7 +56,7 @@ public:
     // Set by the renderer: takes rendering on when the count changed.
     void setRestartHook(std::function<void()> restart) { _restart = std::move(restart); }
     // Set by the renderer: makes the print job's page of a slot for the printer's raster.
-    using PrintPageSource = std::function<QFuture<QImage>(int index, const PrintRaster &raster)>;
+    using PrintPageSource = std::function<QFuture<PrintJobPage>(int index, const PrintRaster &raster)>;
     void setPrintPageSource(PrintPageSource source) { _printPageSource = std::move(source); }
 
     // The renderer's side: how many slots from the first are to be made (the count, at least 1,
@@ -86,7 +86,7 @@ public:
 private:
     void waitForPages(std::function<void()> action);
     void sendPage(int index);
-    void sendPrintPage(int index, const QImage &page);
+    void sendPrintPage(int index, const PrintJobPage &page);
     void endRun();
 
     TemplateBean _template;
@@ -110,4 +110,6 @@ private:
     int _runCount = 0;
     int _sent = 0;
     bool _failed = false;
+    // The run stopped at a page too large for the printer's resolution.
+    bool _tooLarge = false;
 };

@@ -32,7 +32,7 @@ public:
     // One page: the label at serial index `index`, captured on the worker.
     QFuture<PreviewImages> getOneImage(int index);
     // The print job's page of serial index `index` for the printer's `raster`, made on the worker.
-    QFuture<QImage> printPage(int index, const PrintRaster &raster) { return _pages.printPage(index, raster); }
+    QFuture<PrintJobPage> printPage(int index, const PrintRaster &raster) { return _pages.printPage(index, raster); }
     // Whether a page is on its way.
     bool rendering() const { return _rendering; }
 

@@ -119,12 +119,19 @@ void PreviewTemplateUtil::onSend()
     _enabled = false;
     update();
     whenAnswered(PrinterUtil::printRaster(), *this, [this, copies](const PrintRaster &raster) {
-        const QFuture<bool> job = PrinterUtil::printImage(copies, printPage(raster), _template.height, _template.width);
+        const PrintJobPage page = printPage(raster);
+        if (page.tooLarge) {
+            _enabled = true;
+            update();
+            BWDialogHelper::showToast(BWTranslation::text(QStringLiteral("failure_label_too_large")));
+            return;
+        }
+        const QFuture<bool> job = PrinterUtil::printImage(copies, page.image, _template.height, _template.width);
         whenAnswered(job, *this, [this](bool success) { sent(success); });
     });
 }
 
-QImage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
+PrintJobPage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
 {
     try {
         CorvanaPreviewController preview(_template.editJsonString.value_or(QString()), CacheHelper::fontsPath());

@@ -6,8 +6,8 @@
 #include "PrintRaster.h"
 #include "TemplateBean.h"
 #include "design/BWTextEditingController.h"
+#include "state/CorvanaPreviewController.h"
 
-#include <QImage>
 #include <QObject>
 
 #include <functional>
@@ -49,12 +49,13 @@ public:
     void onImageBig();
     void onImageSmall();
     // Prints the label with the copy count, made for the current printer's dot grid; a success
-    // stores the print record and closes the dialog.
+    // stores the print record and closes the dialog. A label too large for that grid is refused
+    // with a message and no job.
     void onSend();
 
 private:
-    // The record's label as the job's page for `raster`; null when its document does not read.
-    QImage printPage(const PrintRaster &raster) const;
+    // The record's label as the job's page for `raster`; no image when its document does not read.
+    PrintJobPage printPage(const PrintRaster &raster) const;
     void update();
     void sent(bool success);
 

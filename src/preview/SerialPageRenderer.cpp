@@ -24,7 +24,7 @@ public:
         return _preview->screenshotToImage(CorvanaPreviewController::LabelImage::Cover, _coverPixelRatio);
     }
 
-    QImage printPage(int index, const PrintRaster &raster)
+    PrintJobPage printPage(int index, const PrintRaster &raster)
     {
         if (!showing(index))
             return {};
@@ -103,7 +103,7 @@ QFuture<PreviewImages> SerialPageRenderer::page(int index)
     return onWorker<PreviewImages>([index](Worker &worker) { return worker.page(index); });
 }
 
-QFuture<QImage> SerialPageRenderer::printPage(int index, const PrintRaster &raster)
+QFuture<PrintJobPage> SerialPageRenderer::printPage(int index, const PrintRaster &raster)
 {
-    return onWorker<QImage>([index, raster](Worker &worker) { return worker.printPage(index, raster); });
+    return onWorker<PrintJobPage>([index, raster](Worker &worker) { return worker.printPage(index, raster); });
 }

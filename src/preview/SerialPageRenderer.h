@@ -29,8 +29,8 @@ public:
     // The cover of serial index `index` (from 0): "bg_image" as PNG, or why it could not be made.
     QFuture<PreviewImages> page(int index);
     // The print job's page of serial index `index` for `raster` (CorvanaPreviewController::
-    // printPage); null when it could not be made.
-    QFuture<QImage> printPage(int index, const PrintRaster &raster);
+    // printPage); no image when it could not be made.
+    QFuture<PrintJobPage> printPage(int index, const PrintRaster &raster);
 
 private:
     class Worker;

@@ -12,6 +12,7 @@
 #include "FakeEndpoints.h"
 #include "FakeService.h"
 #include "ImageEditMenuBar.h"
+#include "ImageBound.h"
 #include "ImageEditPage.h"
 #include "JsonText.h"
 #include "ListedPrinters.h"
@@ -38,6 +39,7 @@
 #include "TestReachability.h"
 #include "TitleBarButtons.h"
 #include "TitleBarMoreDialog.h"
+#include "TwoCodesDocument.h"
 #include "WaitFor.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
@@ -1043,6 +1045,43 @@ TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)
     ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
     dismissPreviewTemplateDialog();
     EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+}
+
+TEST_F(EditorTabTest, ALabelMetresWideIsSavedWholeWithASmallerCoverPrintsToItsPreviewAndIsNotExported)
+{
+    // 4.8 m a side, as a file or the cloud may bring it: its label images at twelve pixels a
+    // millimetre would be gigabytes.
+    TemplateBean record = label(4800, 4800);
+    record.title = QStringLiteral("Banner");
+    record.editJsonString = twoCodesDocument(QSizeF(4800, 4800), 3.0);
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    ASSERT_LT(controller.labelImageScale(), 1);
+
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([] { return rows() == QStringList{QStringLiteral("Banner|Banner.vqz")}; }))
+        << rows().join(u' ').toStdString();
+    const std::optional<TemplateBean> written = TemplateFile::read(tab->state().filePath);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->editJsonString, controller.exportJson()) << "the document whole";
+    const QImage cover = QImage::fromData(written->editCoverData);
+    ASSERT_FALSE(cover.isNull()) << "a cover all the same";
+    EXPECT_LE(double(cover.width()) * cover.height(), ImageBound::maxPixels);
+    EXPECT_EQ(cover.width(), cover.height());
+
+    // The preview opens with pictures within the bound; whether it prints is the printer's to say.
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+    dismissPreviewTemplateDialog();
+    ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+
+    // An export is the label at the images' resolution: refused, with no file dialog.
+    toasts.shown.clear();
+    tab->logic().onSaveAs(3);
+    ASSERT_TRUE(waitFor([&] { return !toasts.shown.isEmpty(); }));
+    EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("The label is too large to print or export")});
+    EXPECT_TRUE(picker.requests.isEmpty()) << "no file dialog";
 }
 
 TEST_F(EditorTabTest, OnlyAPickedOrCarriedBackgroundTravelsWithTheRecordAsBytes)

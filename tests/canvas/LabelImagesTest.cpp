@@ -1,5 +1,6 @@
 #include "BoxNode.h"
 #include "CanvasPainter.h"
+#include "ImageBound.h"
 #include "InfiniteCanvasController.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -182,4 +185,65 @@ TEST(LabelImages, PixelsAreTheLabelPaintedAtOnceAndThePrintImageCarriesNoAlpha)
     EXPECT_LE(largestDifference(print, paintedAtOnce(controller, Qt::white, false)), 1);
     EXPECT_TRUE(cover.hasAlphaChannel()) << "the background is half clear";
     EXPECT_FALSE(print.hasAlphaChannel());
+}
+
+TEST(ImageBound, AdmitsOnlyFiniteSizesWithinItsPixelCount)
+{
+    // 4096 x 8192 is the bound exactly.
+    ASSERT_EQ(ImageBound::maxPixels, 4096.0 * 8192);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        QSizeF pixels;
+        bool admitted;
+        const char *what;
+    } rows[] = {
+        {QSizeF(4096, 8192), true, "exactly the bound"},
+        {QSizeF(4096, 8193), false, "one row past it"},
+        {QSizeF(4095.5, 8192), true, "a part pixel counts as a whole one"},
+        {QSizeF(4096.5, 8192), false, "and may take it past"},
+        {QSizeF(ImageBound::maxPixels * 2, 0.25), false, "a side too long, however thin"},
+        {QSizeF(0, 0), true, "nothing to make"},
+        {QSizeF(nan, 10), false, "not a number"},
+        {QSizeF(infinity, 10), false, "infinite"},
+        {QSizeF(-5, 10), false, "negative"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ImageBound::admits(row.pixels), row.admitted) << row.what;
+
+    // The fitting scale brings a size within the bound and no further than needed.
+    for (const QSizeF pixels : {QSizeF(57600, 57600), QSizeF(1e9, 3), QSizeF(20000, 3000)}) {
+        const double scale = ImageBound::fittingScale(pixels);
+        EXPECT_TRUE(ImageBound::admits(pixels * scale)) << pixels.width() << " x " << pixels.height();
+        EXPECT_FALSE(ImageBound::admits(pixels * (scale * 1.01))) << pixels.width() << " x " << pixels.height();
+    }
+    EXPECT_EQ(ImageBound::fittingScale(QSizeF(600, 360)), 1);
+    EXPECT_EQ(ImageBound::fittingScale(QSizeF(infinity, 1)), 0);
+    EXPECT_EQ(ImageBound::fittingScale(QSizeF(nan, nan)), 0);
+}
+
+TEST(LabelImages, ALabelTooLargeForItsImagesMakesNoneAndIsLeftAsItWasUntilAskedForSmallerOnes)
+{
+    // 4.8 m a side: 57,600 pixels a side at twelve pixels a millimetre.
+    InfiniteCanvasController controller(false, QSizeF(4800, 4800));
+    controller.add(BoxNode::make(QStringLiteral("A"), QRectF(10, 10, 40, 20)));
+    controller.updateHandleMetrics();
+    controller.select(QStringLiteral("A"));
+    EXPECT_TRUE(controller.screenshotToImage().isEmpty());
+    EXPECT_TRUE(controller.hasSelection()) << "nothing was prepared for a capture";
+    EXPECT_FALSE(controller.screenshotting());
+    EXPECT_FALSE(controller.admitsPrintPage(PrintRaster{203, 203, true}));
+    EXPECT_TRUE(controller.printPage(PrintRaster{203, 203, true}).isNull());
+
+    const double scale = controller.labelImageScale();
+    ASSERT_GT(scale, 0);
+    ASSERT_LT(scale, 1);
+    const QHash<QString, QByteArray> images = controller.screenshotToImage(
+        {InfiniteCanvasController::LabelImage::Cover, InfiniteCanvasController::LabelImage::Print}, scale);
+    ASSERT_EQ(images.size(), 2);
+    const QImage cover = decode(images.value(QStringLiteral("bg_image")));
+    EXPECT_LE(double(cover.width()) * cover.height(), ImageBound::maxPixels);
+    EXPECT_GT(cover.width(), 5000);
+    EXPECT_EQ(cover.size(), decode(images.value(QStringLiteral("bg_white"))).size());
 }

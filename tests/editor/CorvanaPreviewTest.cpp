@@ -96,9 +96,9 @@ TEST(CorvanaPreview, TheCoverAtAnyPixelsAPixelAndThePrintPageOnThePrintersDotsWh
     // A print job's page: one pixel a printer dot, whatever the box.
     for (const QSizeF box : {QSizeF(360, 360), QSizeF(50, 50), QSizeF(2000, 900)}) {
         preview.setBox(box);
-        EXPECT_EQ(preview.printPage(PrintRaster::labelImageRaster()).size(), editorPrint)
+        EXPECT_EQ(preview.printPage(PrintRaster::labelImageRaster()).image.size(), editorPrint)
             << box.width() << " x " << box.height();
-        EXPECT_EQ(preview.printPage(PrintRaster{203, 300, true}).size(), QSize(480, 472))
+        EXPECT_EQ(preview.printPage(PrintRaster{203, 300, true}).image.size(), QSize(480, 472))
             << box.width() << " x " << box.height();
     }
 }

@@ -40,19 +40,19 @@ CodeOnDots codeOnDots(const QString &symbology, const QString &data, double dots
                                                               .height = height,
                                                               .fontFamily = BarcodeNode::defaultFontFamily,
                                                               .fontHeight = code.fontHeight});
-    const double unitsPerDot = InfiniteCanvasController::unitsPerMillimetre * millimetresPerInch / dotsPerInch;
+    const double unitsPerDot = InfiniteCanvasController::defaultUnitScale * millimetresPerInch / dotsPerInch;
     const double module = dots * unitsPerDot;
     const double width = trialWidth - trial.grid.area.width() + trial.grid.columns * module;
     const QSizeF size(width, matrix ? width : height);
     const double quiet = quietModules * module;
     const auto labelLength = [](double units) {
-        return std::max(minimumLabelMm, std::ceil(units / InfiniteCanvasController::unitsPerMillimetre * 10) / 10);
+        return std::max(minimumLabelMm, std::ceil(units / InfiniteCanvasController::defaultUnitScale * 10) / 10);
     };
     const QSizeF label(labelLength(size.width() + 2 * quiet), labelLength(size.height() + 2 * quiet));
     // In the middle of the label, where a reader looks first.
     code.node.canvas.size = size;
     code.node.canvas.offset =
-        QPointF((label.width() * InfiniteCanvasController::unitsPerMillimetre - size.width()) / 2,
-                (label.height() * InfiniteCanvasController::unitsPerMillimetre - size.height()) / 2);
+        QPointF((label.width() * InfiniteCanvasController::defaultUnitScale - size.width()) / 2,
+                (label.height() * InfiniteCanvasController::defaultUnitScale - size.height()) / 2);
     return {code, label};
 }

@@ -21,6 +21,7 @@
 #include "PrinterUtil.h"
 #include "RenderedLabel.h"
 #include "Tap.h"
+#include "TwoCodesDocument.h"
 #include "TemplateFile.h"
 #include "TimeUtil.h"
 #include "WaitFor.h"
@@ -208,6 +209,29 @@ TEST_F(PreviewTemplateTest, ALabelWhoseDocumentDoesNotReadIsNotSentAndTheDialogS
     EXPECT_TRUE(recordFiles().isEmpty());
     QTest::qWait(500);
     EXPECT_EQ(capturedDocuments(queue), before) << "no job";
+}
+
+TEST_F(PreviewTemplateTest, ALabelMetresWideIsRefusedWithAMessageAndNoJob)
+{
+    // 4.8 m a side: its page would be gigabytes at any printer's resolution. The preview shows it
+    // all the same (its pictures are made for the preview's box).
+    record = renderedDocument(twoCodesDocument(QSizeF(4800, 4800), 3.0), QSizeF(4800, 4800), QSizeF(120, 80));
+    ASSERT_FALSE(record.printData.isEmpty());
+    PreviewTemplatePage *page = open();
+    ASSERT_NE(page, nullptr);
+    // A label printer, and the queue that tells no resolution (twelve pixels a millimetre).
+    for (const QString &printer : {labelQueue(203), queue}) {
+        SCOPED_TRACE(printer.toStdString());
+        PrinterUtil::setCurrentPrinter(printer);
+        const QStringList before = capturedDocuments(printer);
+        print(page);
+        EXPECT_EQ(toastText(), text("failure_label_too_large"));
+        EXPECT_TRUE(showing());
+        EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is enabled again";
+        EXPECT_EQ(capturedDocuments(printer), before) << "no job: nothing was sent";
+    }
+    EXPECT_TRUE(recordFiles().isEmpty());
+    EXPECT_EQ(recordEvents, 0);
 }
 
 TEST_F(PreviewTemplateTest, ACountOfZeroOrNoneIsRefusedBeforeAnythingIsSent)

@@ -1,15 +1,17 @@
 // Codes printed through the single print preview on label printers of 203 and 300 dpi: the page the
 // job carries, rasterised at the printer's resolution in black and white as the printer makes it,
-// reads back (zxing-cpp) with modules of one and of two dots.
+// reads back (zxing-cpp) with modules of one and of two dots, and from labels stored at any scale.
 #include "PreviewFixture.h"
 
 #include "BarcodeReadBack.h"
+#include "CapturedJobs.h"
 #include "CodeOnDots.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplatePage.h"
 #include "PrinterUtil.h"
 #include "RenderedLabel.h"
 #include "Tap.h"
+#include "TwoCodesDocument.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/dialog/BWDialogFrame.h"
@@ -46,8 +48,14 @@ protected:
         const std::optional<CapturedJob> job = waitForCapturedJob(printer, before);
         // The dialog closes once the job's answer came.
         waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); });
-        return job ? rasterised(job->document, 1, dotsPerInch, true) : QImage();
+        if (!job)
+            return {};
+        delivered = job->document;
+        return rasterised(job->document, 1, dotsPerInch, true);
     }
+
+    // The PDF of the last job printedThroughThePreview waited for.
+    QString delivered;
 };
 
 TEST_F(PrintedCodesTest, CodesOfOneAndTwoDotModulesReadBackFromTheLabelPrintersBlackAndWhitePage)
@@ -76,6 +84,28 @@ TEST_F(PrintedCodesTest, CodesOfOneAndTwoDotModulesReadBackFromTheLabelPrintersB
             ASSERT_FALSE(page.isNull());
             EXPECT_EQ(decodePrintedDots(page), QString::fromLatin1(row.data));
         }
+    }
+}
+
+TEST_F(PrintedCodesTest, ALabelStoredAtAnyScalePrintsItsOwnMillimetresOnThePrintersDots)
+{
+    // The same 50 x 30 mm label made at other scales, and without a "scale" (read as 1.0): sizes and
+    // positions are in the document's own units, so its millimetres are the same in every row.
+    const std::optional<double> scales[] = {1.0, 3.0, 6.0, std::nullopt};
+    const QString printer = labelQueue(203);
+    ASSERT_FALSE(printer.isEmpty());
+    for (const std::optional<double> scale : scales) {
+        SCOPED_TRACE(scale ? "stored at scale " + std::to_string(*scale) : std::string("stored without a scale"));
+        const TemplateBean record = renderedDocument(twoCodesDocument(QSizeF(50, 30), scale), QSizeF(50, 30), QSizeF(120, 80));
+        const QImage page = printedThroughThePreview(record, printer, 203);
+        ASSERT_FALSE(page.isNull());
+        const PdfFacts facts = pdfFacts(delivered);
+        EXPECT_EQ(facts.pageSize, u"141.73 x 85.04"_s) << "50 x 30 mm of paper";
+        EXPECT_EQ(facts.imageSize, QSize(400, 240)) << "one pixel a dot of those millimetres at 203 dpi";
+        EXPECT_EQ(page.size(), QSize(400, 240));
+        // Each code read on its own: the Code 128 fills the first 30 mm, the QR code the rest.
+        EXPECT_EQ(decodePrintedDots(page.copy(0, 0, 240, 240)), twoCodesLinear);
+        EXPECT_EQ(decodePrintedDots(page.copy(240, 0, 160, 240)), twoCodesMatrix);
     }
 }
 

@@ -10,12 +10,17 @@ TemplateBean renderedLabel(const QList<CanvasNodePtr> &nodes, QSizeF sizeMm, QSi
 {
     CorvanaController writer(CorvanaSettings{.backgroundColor = backgroundColor, .size = sizeMm});
     writer.addAll(nodes, false);
+    return renderedDocument(writer.exportJson(), sizeMm, box);
+}
+
+TemplateBean renderedDocument(const QString &document, QSizeF sizeMm, QSizeF box)
+{
     TemplateBean record;
     record.title = u"Shelf"_s;
     record.width = sizeMm.width();
     record.height = sizeMm.height();
     record.column_count = 1;
-    record.editJsonString = writer.exportJson();
+    record.editJsonString = document;
     CorvanaPreviewController preview(*record.editJsonString, QString()); // no downloaded font
     preview.setBox(box);
     const PreviewImages capture = preview.screenshotToImage();

@@ -9,7 +9,10 @@
 #include <QList>
 #include <QRgb>
 #include <QSizeF>
+#include <QString>
 
 // `box` is the view box the label is fitted into; the images are four times its size.
 TemplateBean renderedLabel(const QList<CanvasNodePtr> &nodes, QSizeF sizeMm, QSizeF box, QRgb backgroundColor = 0xFFFFFFFF);
+// The same for a label document as stored (its JSON text) of `sizeMm`.
+TemplateBean renderedDocument(const QString &document, QSizeF sizeMm, QSizeF box);
 TemplateBean renderedShelfLabel(QSizeF box = QSizeF(120, 80));

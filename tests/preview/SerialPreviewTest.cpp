@@ -55,10 +55,11 @@ namespace {
 // comes).
 constexpr std::chrono::minutes pagesDeadline(5);
 
-// The editor of a 50 x 30 mm label whose serial text and Code 128 count from 1 in steps of 1.
-std::unique_ptr<CorvanaController> serialLabelEditor()
+// The editor of a label (50 x 30 mm unless told) whose serial text and Code 128 count from 1 in
+// steps of 1.
+std::unique_ptr<CorvanaController> serialLabelEditor(QSizeF sizeMm = QSizeF(50, 30))
 {
-    auto writer = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(50, 30)});
+    auto writer = std::make_unique<CorvanaController>(CorvanaSettings{.size = sizeMm});
     LvSerialNode::Options number;
     number.text.node.canvas.key = u"serial-text"_s;
     number.text.node.canvas.offset = QPointF(100, 8);
@@ -77,13 +78,13 @@ std::unique_ptr<CorvanaController> serialLabelEditor()
 }
 
 // The label as the editor's print command hands it to the serial preview.
-TemplateBean serialLabel()
+TemplateBean serialLabel(QSizeF sizeMm = QSizeF(50, 30))
 {
     TemplateBean record;
     record.title = u"Serial"_s;
-    record.width = 50;
-    record.height = 30;
-    record.editJsonString = serialLabelEditor()->exportJson();
+    record.width = sizeMm.width();
+    record.height = sizeMm.height();
+    record.editJsonString = serialLabelEditor(sizeMm)->exportJson();
     return record;
 }
 
@@ -225,6 +226,29 @@ TEST_F(SerialPreviewTest, ARunToALabelPrinterSendsEachPageOnItsDotsInBlackAndWhi
         EXPECT_EQ(page.size(), QSize(400, 240)) << jobs[label].toStdString();
         EXPECT_EQ(decodePrintedDots(page), QString::number(label + 1)) << jobs[label].toStdString();
     }
+}
+
+TEST_F(SerialPreviewTest, ARunOfALabelTooLargeForThePrinterSendsNothingAndSaysSo)
+{
+    dismissPreviewTemplateSerialDialog();
+    ASSERT_TRUE(waitFor([this] { return page.isNull(); }, pagesDeadline));
+    // 4.8 m a side: its covers are made for the preview's box, its pages would be gigabytes.
+    closed = showPreviewTemplateSerialDialog(serialLabel(QSizeF(4800, 4800)));
+    page = window->shown<PreviewTemplateSerialPage>();
+    ASSERT_NE(page, nullptr);
+    util = page->util();
+    PrinterUtil::setCurrentPrinter(u"label203"_s);
+    typeCount(u"3"_s);
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
+    EXPECT_FALSE(util->shownCover().isEmpty()) << "the label is shown";
+    pressPrint();
+    ASSERT_TRUE(waitFor([this] { return !window->toasts.isEmpty() && util->ready(); }, pagesDeadline));
+    EXPECT_EQ(window->toasts, QStringList{u"The label is too large to print or export"_s});
+    EXPECT_EQ(gate->started(), 0) << "no job";
+    EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
+    EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
+    EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
+    EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).isEmpty()) << "no record";
 }
 
 TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
@@ -440,9 +464,9 @@ TEST_F(SerialPreviewTest, PagesAreMadeAsFarAsTheCountNeedsAndAFewAhead)
         ASSERT_TRUE(madeAndIdle(row.made)) << row.count.toStdString() << ": " << util->renderedIndex() + 1 << " made";
         EXPECT_EQ(madePages(), row.made) << row.count.toStdString();
         // The last page made carries its own number.
-        const QFuture<QImage> last = renderer->printPage(row.made - 1, PrintRaster::labelImageRaster());
+        const QFuture<PrintJobPage> last = renderer->printPage(row.made - 1, PrintRaster::labelImageRaster());
         ASSERT_TRUE(waitFor([&] { return last.isFinished(); }, pagesDeadline));
-        EXPECT_EQ(decodeBarcode(withQuietZone(last.result())), QString::number(row.made)) << row.count.toStdString();
+        EXPECT_EQ(decodeBarcode(withQuietZone(last.result().image)), QString::number(row.made)) << row.count.toStdString();
     }
     // None beyond the last slot.
     typeCount(u"198"_s);
@@ -453,9 +477,9 @@ TEST_F(SerialPreviewTest, ThePrintPageIsOnThePrintersDotsAndTheCoverAtTheSizeItI
 {
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     // One pixel a dot of a 203-dpi label printer, one bit a dot: 50 x 30 mm is 400 x 240 dots.
-    const QFuture<QImage> made = page->renderer()->printPage(0, PrintRaster{203, 203, true});
+    const QFuture<PrintJobPage> made = page->renderer()->printPage(0, PrintRaster{203, 203, true});
     ASSERT_TRUE(waitFor([&] { return made.isFinished(); }, pagesDeadline));
-    const QImage print = made.result();
+    const QImage print = made.result().image;
     EXPECT_EQ(print.format(), QImage::Format_Mono);
     EXPECT_EQ(print.size(), QSize(400, 240));
     EXPECT_EQ(decodeBarcode(withQuietZone(print)), u"1"_s);

@@ -58,6 +58,14 @@ PdfFacts pdfFacts(const QString &pdf)
     PdfFacts facts;
     facts.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
     facts.pageSize = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*) pts")).match(info).captured(1).trimmed();
+    // A heading, a rule, then one line an image: page, number, type, width, height, ...
+    const QString images = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).value_or(QString());
+    const QStringList lines = images.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() > 2) {
+        const QStringList fields = lines[2].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 4)
+            facts.imageSize = QSize(fields[3].toInt(), fields[4].toInt());
+    }
     return facts;
 }
 

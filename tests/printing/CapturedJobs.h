@@ -4,6 +4,7 @@
 // printer sees it (pdftoppm, Debian package poppler-utils).
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,11 +27,13 @@ std::optional<CapturedJob> waitForCapturedJobIn(const QString &folder, const QSt
                                                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // A program's standard output, or nothing when it failed.
 std::optional<QString> runProgram(const QString &program, const QStringList &arguments);
-// pdfinfo's "Pages" and "Page size" lines of a PDF ("141.73 x 85.04", in points).
+// pdfinfo's "Pages" and "Page size" lines of a PDF ("141.73 x 85.04", in points), and the pixels
+// of the first image it carries (pdfimages -list): the dots of a job's page.
 struct PdfFacts
 {
     int pages = 0;
     QString pageSize;
+    QSize imageSize;
 };
 PdfFacts pdfFacts(const QString &pdf);
 // One page of a PDF as a printer of the resolution sees it, in shades or, `mono`, in black and

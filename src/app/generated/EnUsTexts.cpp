@@ -410,6 +410,7 @@ const AppText enUsEntries[] = {
     {"failure_refresh_frequently", "Refreshing too often, please try again later"},
     {"failure_command_send", "Failed to send command"},
     {"failure_print_record", "Sent successfully, but the print record could not be saved"},
+    {"failure_label_too_large", "The label is too large to print or export"},
     {"failure_download", "Download failed"},
     {"failure_font_download", "%s fonts failed to download"},
     {"empty_", ""},

@@ -396,6 +396,7 @@ const AppText ruRuEntries[] = {
     {"failure_refresh_frequently", "Слишком частое обновление, повторите позже"},
     {"failure_command_send", "Не удалось отправить команду"},
     {"failure_print_record", "Отправлено, но запись о печати не сохранена"},
+    {"failure_label_too_large", "Этикетка слишком велика для печати или экспорта"},
     {"failure_download", "Ошибка загрузки"},
     {"failure_font_download", "Не удалось скачать шрифтов: %s"},
     {"empty_", ""},

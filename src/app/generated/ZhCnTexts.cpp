@@ -396,6 +396,7 @@ const AppText zhCnEntries[] = {
     {"failure_refresh_frequently", "刷新过于频繁，请稍后再试"},
     {"failure_command_send", "指令发送失败"},
     {"failure_print_record", "发送成功，但打印记录保存失败"},
+    {"failure_label_too_large", "标签尺寸过大，无法打印或导出"},
     {"failure_download", "下载失败"},
     {"failure_font_download", "%s 个字体下载失败"},
     {"empty_", ""},

@@ -397,6 +397,7 @@ const AppText zhTwEntries[] = {
     {"failure_refresh_frequently", "重新整理過於頻繁，請稍後再試"},
     {"failure_command_send", "指令傳送失敗"},
     {"failure_print_record", "傳送成功，但列印記錄儲存失敗"},
+    {"failure_label_too_large", "標籤尺寸過大，無法列印或匯出"},
     {"failure_download", "下載失敗"},
     {"failure_font_download", "%s 個字型下載失敗"},
     {"empty_", ""},

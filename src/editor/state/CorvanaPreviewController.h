@@ -32,6 +32,16 @@ struct PreviewImages
     bool ok() const { return error.isEmpty(); }
 };
 
+// The page of one print job, or none and why.
+struct PrintJobPage
+{
+    // Null when no page could be made.
+    QImage image;
+    // The label is past the bound of every image made from a label at the printer's resolution:
+    // it cannot be printed there, which the user is told.
+    bool tooLarge = false;
+};
+
 class CorvanaPreviewController : public QObject
 {
     Q_OBJECT
@@ -71,9 +81,9 @@ public:
     PreviewImages screenshotToImage(InfiniteCanvasController::LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
                                     double pixelRatio = InfiniteCanvasController::imagePixelRatio);
     // The page a print job sends for the serial index shown, made for the printer's `raster`:
-    // every print of a label, single or serial, is made by this call. Null when the label has no
-    // size to print at.
-    QImage printPage(const PrintRaster &raster);
+    // every print of a label, single or serial, is made by this call. No image when the label has
+    // no size to print at or is too large to.
+    PrintJobPage printPage(const PrintRaster &raster);
 
     // The radius of the label background's corners, in logical pixels of the box.
     static constexpr double cornerRadius = 10;

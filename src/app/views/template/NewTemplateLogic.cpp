@@ -306,7 +306,12 @@ void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
 
 TemplateCropBean NewTemplateLogic::getTemplateImage()
 {
-    const QHash<QString, QByteArray> images = _state.controller->screenshotToImage();
+    // A label too large for the label images still opens the preview, with smaller ones: whether
+    // it prints is the printer's resolution's to say.
+    CorvanaController &controller = *_state.controller;
+    const QHash<QString, QByteArray> images =
+        controller.screenshotToImage({InfiniteCanvasController::LabelImage::Cover, InfiniteCanvasController::LabelImage::Print},
+                                     controller.labelImageScale());
     QMap<QString, QByteArray> map;
     for (auto it = images.cbegin(); it != images.cend(); ++it)
         map.insert(it.key(), it.value());

@@ -238,7 +238,8 @@ std::optional<TemplateBean> TemplateSave::currentTemplate(TemplateSaveHost &host
 
 QByteArray TemplateSave::renderCover(CorvanaController &controller)
 {
-    return controller.screenshotToImage(InfiniteCanvasController::LabelImage::Cover).value(QStringLiteral("bg_image"));
+    return controller.screenshotToImage(InfiniteCanvasController::LabelImage::Cover, controller.labelImageScale())
+        .value(QStringLiteral("bg_image"));
 }
 
 void TemplateSave::checkLocal(TemplateBean &record)

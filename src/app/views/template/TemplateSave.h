@@ -31,7 +31,9 @@ public:
     // The tab's record with the label as it is now (its document and cover); nothing when the
     // label cannot be rendered or written.
     static std::optional<TemplateBean> currentTemplate(TemplateSaveHost &host);
-    // The label with its background as PNG (the cover); empty when it could not be rendered.
+    // The label with its background as PNG (the cover); empty when it could not be rendered. A
+    // label too large for the label images' resolution gets a smaller cover, so that it is saved
+    // all the same.
     static QByteArray renderCover(CorvanaController &controller);
     // A private cloud template takes the row that already holds it, so a save updates that row.
     static void checkLocal(TemplateBean &record);

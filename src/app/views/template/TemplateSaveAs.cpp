@@ -148,6 +148,12 @@ void TemplateSaveAs::saveAsNet(TemplateSaveHost &host, const QString &title, Ans
 
 void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kind, Answer answer)
 {
+    // An export is the label at the label images' resolution, never the smaller cover a save keeps.
+    if (host.controller().labelImageScale() < 1) {
+        BWDialogHelper::showToast(translate("failure_label_too_large"));
+        tell(answer, false);
+        return;
+    }
     const QByteArray cover = TemplateSave::renderCover(host.controller());
     if (cover.isEmpty()) {
         tell(answer, false);
