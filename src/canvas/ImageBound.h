@@ -11,11 +11,15 @@ namespace ImageBound {
 // dialog makes) at 600 dpi takes 20 Mi dots, and a 4-inch label at 300 dpi 2 m of length.
 inline constexpr double maxPixels = 32.0 * 1024 * 1024;
 
-// Whether an image of `pixels` (each side rounded up) may be made; an infinite or not-a-number
-// size may not.
-bool admits(QSizeF pixels);
+// The smaller images of a label past the bound only stand for it (its cover in the template
+// lists): a quarter of the bound is plenty for that, and quick to make.
+inline constexpr double standInPixels = maxPixels / 4;
 
-// The largest factor, at most 1, by which `pixels` scaled is admitted; 0 when none is.
-double fittingScale(QSizeF pixels);
+// Whether an image of `pixels` (each side rounded up) may be made, within `limit` pixels (the
+// bound unless told); an infinite or not-a-number size may not.
+bool admits(QSizeF pixels, double limit = maxPixels);
+
+// The largest factor, at most 1, by which `pixels` scaled stays within `limit`; 0 when none does.
+double fittingScale(QSizeF pixels, double limit = maxPixels);
 
 } // namespace ImageBound

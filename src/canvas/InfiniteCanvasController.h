@@ -219,8 +219,8 @@ public:
     // the bound of every image made from a label (ImageBound).
     QHash<QString, QByteArray> screenshotToImage(LabelImages wanted = {LabelImage::Cover, LabelImage::Print},
                                                  double scale = 1);
-    // The largest `scale`, at most 1, at which the label images stay within the bound: below 1 only
-    // for a label too large for them.
+    // The `scale` of the label images: 1, or for a label too large for them the scale of smaller
+    // images that only stand for it (ImageBound::standInPixels).
     double labelImageScale() const;
     // The label's nodes on white as a print job's page for `raster`: one pixel a printer dot, codes
     // on whole dots, and one bit a dot for a printer of black dots (PrintPage::jobImage). Prepared

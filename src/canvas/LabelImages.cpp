@@ -136,7 +136,8 @@ QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
 
 double InfiniteCanvasController::labelImageScale() const
 {
-    return ImageBound::fittingScale(labelSize() * imagePixelRatio);
+    const QSizeF pixels = labelSize() * imagePixelRatio;
+    return ImageBound::admits(pixels) ? 1 : ImageBound::fittingScale(pixels, ImageBound::standInPixels);
 }
 
 QHash<QString, QByteArray> InfiniteCanvasController::screenshotToImage(LabelImages wanted, double scale)

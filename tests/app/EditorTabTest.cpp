@@ -1067,7 +1067,7 @@ TEST_F(EditorTabTest, ALabelMetresWideIsSavedWholeWithASmallerCoverPrintsToItsPr
     EXPECT_EQ(written->editJsonString, controller.exportJson()) << "the document whole";
     const QImage cover = QImage::fromData(written->editCoverData);
     ASSERT_FALSE(cover.isNull()) << "a cover all the same";
-    EXPECT_LE(double(cover.width()) * cover.height(), ImageBound::maxPixels);
+    EXPECT_LE(double(cover.width()) * cover.height(), ImageBound::standInPixels);
     EXPECT_EQ(cover.width(), cover.height());
 
     // The preview opens with pictures within the bound; whether it prints is the printer's to say.

@@ -242,8 +242,9 @@ TEST(LabelImages, ALabelTooLargeForItsImagesMakesNoneAndIsLeftAsItWasUntilAskedF
     const QHash<QString, QByteArray> images = controller.screenshotToImage(
         {InfiniteCanvasController::LabelImage::Cover, InfiniteCanvasController::LabelImage::Print}, scale);
     ASSERT_EQ(images.size(), 2);
+    // Images that stand for the label: as large as that allows, well within the bound.
     const QImage cover = decode(images.value(QStringLiteral("bg_image")));
-    EXPECT_LE(double(cover.width()) * cover.height(), ImageBound::maxPixels);
-    EXPECT_GT(cover.width(), 5000);
+    EXPECT_LE(double(cover.width()) * cover.height(), ImageBound::standInPixels);
+    EXPECT_GT(double(cover.width()) * cover.height(), ImageBound::standInPixels * 0.99);
     EXPECT_EQ(cover.size(), decode(images.value(QStringLiteral("bg_white"))).size());
 }
