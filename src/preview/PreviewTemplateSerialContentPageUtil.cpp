@@ -218,8 +218,7 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     showPrintingDialog(count);
     _runCount = count;
     _sent = 0;
-    _failed = false;
-    _tooLarge = false;
+    _failure = nullptr;
     whenAnswered(PrinterUtil::printRaster(), *this, [this](const PrintRaster &raster) {
         _raster = raster;
         sendPage(0);
@@ -243,14 +242,14 @@ void PreviewTemplateSerialContentPageUtil::sendPrintPage(int index, const PrintJ
 {
     // Every page of a run has the label's size: the first too large ends it before any is sent.
     if (page.tooLarge) {
-        _failed = _tooLarge = true;
+        _failure = "failure_label_too_large";
         endRun();
         return;
     }
     const QFuture<bool> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);
     whenAnswered(job, *this, [this, index](bool printed) {
         if (!printed) {
-            _failed = true;
+            _failure = "failure_command_send";
             endRun();
             return;
         }
@@ -268,12 +267,13 @@ void PreviewTemplateSerialContentPageUtil::endRun()
         updateUI();
         return;
     }
-    const bool succeeded = !_failed && _sent == _runCount;
+    const bool succeeded = !_failure && _sent == _runCount;
     _ready = true;
     updateUI();
     WakeLockUtil::disable();
     if (!succeeded) {
-        BWDialogHelper::showToast(text(_tooLarge ? "failure_label_too_large" : "failure_command_send"));
+        // Pages left out of the run (their rendering failed) are a failure to send as well.
+        BWDialogHelper::showToast(text(_failure ? _failure : "failure_command_send"));
         return;
     }
     // The labels are printed whatever becomes of the record: the preview closes either way, so that

@@ -109,7 +109,6 @@ private:
     PrintRaster _raster;
     int _runCount = 0;
     int _sent = 0;
-    bool _failed = false;
-    // The run stopped at a page too large for the printer's resolution.
-    bool _tooLarge = false;
+    // Why the run stopped early (the text key the user is told), or null.
+    const char *_failure = nullptr;
 };

@@ -121,9 +121,7 @@ void PreviewTemplateUtil::onSend()
     whenAnswered(PrinterUtil::printRaster(), *this, [this, copies](const PrintRaster &raster) {
         const PrintJobPage page = printPage(raster);
         if (page.tooLarge) {
-            _enabled = true;
-            update();
-            BWDialogHelper::showToast(BWTranslation::text(QStringLiteral("failure_label_too_large")));
+            refused(QStringLiteral("failure_label_too_large"));
             return;
         }
         const QFuture<bool> job = PrinterUtil::printImage(copies, page.image, _template.height, _template.width);
@@ -142,14 +140,21 @@ PrintJobPage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
     }
 }
 
-void PreviewTemplateUtil::sent(bool success)
+void PreviewTemplateUtil::refused(const QString &reason)
 {
     _enabled = true;
     update();
+    BWDialogHelper::showToast(BWTranslation::text(reason));
+}
+
+void PreviewTemplateUtil::sent(bool success)
+{
     if (!success) {
-        BWDialogHelper::showToast(BWTranslation::text(QStringLiteral("failure_command_send")));
+        refused(QStringLiteral("failure_command_send"));
         return;
     }
+    _enabled = true;
+    update();
     // The labels are printed whatever becomes of the record: the dialog closes either way, so that
     // it never invites a second print of the same labels, and a record that could not be kept is
     // told instead of the plain success.

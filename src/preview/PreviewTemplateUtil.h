@@ -57,6 +57,8 @@ private:
     // The record's label as the job's page for `raster`; no image when its document does not read.
     PrintJobPage printPage(const PrintRaster &raster) const;
     void update();
+    // Print may be pressed again, and the user reads why nothing was printed (a text key).
+    void refused(const QString &reason);
     void sent(bool success);
 
     BWTextEditingController _copies{QStringLiteral("1")};

@@ -96,7 +96,8 @@ TEST_F(PrintedCodesTest, ALabelStoredAtAnyScalePrintsItsOwnMillimetresOnThePrint
     ASSERT_FALSE(printer.isEmpty());
     for (const std::optional<double> scale : scales) {
         SCOPED_TRACE(scale ? "stored at scale " + std::to_string(*scale) : std::string("stored without a scale"));
-        const TemplateBean record = renderedDocument(twoCodesDocument(QSizeF(50, 30), scale), QSizeF(50, 30), QSizeF(120, 80));
+        const QSizeF label(50, 30);
+        const TemplateBean record = renderedDocument(twoCodesDocument(label, scale), label, QSizeF(120, 80));
         const QImage page = printedThroughThePreview(record, printer, 203);
         ASSERT_FALSE(page.isNull());
         const PdfFacts facts = pdfFacts(delivered);

@@ -105,19 +105,20 @@ PreviewImages CorvanaPreviewController::screenshotToImage(InfiniteCanvasControll
 
 PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
 {
-    if (!_label->admitsPrintPage(raster)) {
-        const QSizeF size = _label->labelSizeMm();
-        qWarning().noquote() << QStringLiteral("截图报错：a label of %1 x %2 mm is too large to print at %3 x %4 dpi")
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(raster.dotsPerInchX)
-                                    .arg(raster.dotsPerInchY);
-        return {{}, true};
-    }
     QImage page = _label->printPage(raster);
-    if (page.isNull())
+    if (!page.isNull())
+        return {page, false};
+    if (_label->admitsPrintPage(raster)) {
         qWarning().noquote() << QStringLiteral("截图报错：the label has no size to print at");
-    return {page, false};
+        return {};
+    }
+    const QSizeF size = _label->labelSizeMm();
+    qWarning().noquote() << QStringLiteral("截图报错：a label of %1 x %2 mm is too large to print at %3 x %4 dpi")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(raster.dotsPerInchX)
+                                .arg(raster.dotsPerInchY);
+    return {{}, true};
 }
 
 PreviewImages CorvanaPreviewController::capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale)

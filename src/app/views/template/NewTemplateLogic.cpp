@@ -308,10 +308,10 @@ TemplateCropBean NewTemplateLogic::getTemplateImage()
 {
     // A label too large for the label images still opens the preview, with smaller ones: whether
     // it prints is the printer's resolution's to say.
+    using Image = InfiniteCanvasController::LabelImage;
     CorvanaController &controller = *_state.controller;
     const QHash<QString, QByteArray> images =
-        controller.screenshotToImage({InfiniteCanvasController::LabelImage::Cover, InfiniteCanvasController::LabelImage::Print},
-                                     controller.labelImageScale());
+        controller.screenshotToImage({Image::Cover, Image::Print}, controller.labelImageScale());
     QMap<QString, QByteArray> map;
     for (auto it = images.cbegin(); it != images.cend(); ++it)
         map.insert(it.key(), it.value());
