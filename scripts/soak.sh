@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Soak of the real program: random clicks, drags, keys, shortcuts and wheel turns sent to its window
-# (and to every screen, menu and dialog it opens) for a given time, under the sanitizers.
+# (and to every screen, menu and dialog it opens), and a clipboard that other programs empty or fill
+# with Markdown, for a given time, under the sanitizers.
 #
 #   scripts/soak.sh [--build DIR] [seconds] [seed]      (60 s and a seed from the clock by default)
 #
@@ -107,7 +108,8 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
   echo "round $round, seed $round_seed" >> "$actions"
   rm -f "$work/program.log"
   scripts/app-sandbox.sh --build "$build" --prepare "$prepare" --after "$after" \
-    tests/soak/drive.sh "$deadline" "$round_seed" "$actions" "$round" > "$work/sandbox.log" 2>&1 \
+    tests/soak/drive.sh "$deadline" "$round_seed" "$actions" "$round" "$build/bin/soak_clipboard" \
+    > "$work/sandbox.log" 2>&1 \
     || fail "round $round"
   steps=$(( steps + $(grep -c "^$round:" "$actions" || true) ))
 done

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 // Undoes every step the history holds and answers how many there were.
@@ -19,6 +20,23 @@ inline int undoAllSteps(InfiniteCanvasController &controller)
     while (controller.undo())
         ++steps;
     return steps;
+}
+
+// Opens the in-place field of the text node at `at` as a user does, with a double click (as the
+// toolkit delivers one: press, release, press, the double click, release); the field once it has
+// the keyboard, else a failure and the field or nothing.
+inline QWidget *startInlineEditing(InfiniteCanvas *canvas, QPoint at)
+{
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+    const QPointF global = canvas->mapToGlobal(QPointF(at));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas, &doubleClick);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    QWidget *field = canvas->inPlaceEditor();
+    if (field && !QTest::qWaitFor([field] { return field->hasFocus(); }))
+        ADD_FAILURE() << "the field did not take the keyboard";
+    return field;
 }
 
 struct EditorCanvasFixture : ::testing::Test

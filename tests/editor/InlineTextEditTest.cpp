@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <variant>
@@ -27,21 +26,7 @@ struct InlineTextEditTest : EditorCanvasFixture
         return editor->transform().map(QPointF(box.left(), box.center().y()));
     }
 
-    QWidget *startEditing()
-    {
-        // As the toolkit delivers a double click: press, release, press, the double click, release.
-        const QPoint at = onNode();
-        QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
-        QTest::mousePress(canvas(), Qt::LeftButton, {}, at);
-        const QPointF global = canvas()->mapToGlobal(QPointF(at));
-        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
-        QApplication::sendEvent(canvas(), &doubleClick);
-        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, at);
-        QWidget *field = canvas()->inPlaceEditor();
-        if (field && !QTest::qWaitFor([field] { return field->hasFocus(); }))
-            ADD_FAILURE() << "the field did not take the keyboard";
-        return field;
-    }
+    QWidget *startEditing() { return startInlineEditing(canvas(), onNode()); }
 
     void clickOutside()
     {

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # One round of the soak (scripts/soak.sh), run by scripts/app-sandbox.sh once the program's window
 # shows: random input into the program's windows until the deadline or until the program ends.
-#   drive.sh <deadline, seconds since the epoch> <seed> <actions log> <round>
+#   drive.sh <deadline, seconds since the epoch> <seed> <actions log> <round> <soak_clipboard program>
 # Each action is written to the log before it is sent, as "<round>:<step> <action>". A file dialog
-# gets no random input: it is answered with a file of the sandbox's home or cancelled. The program's
-# end is not judged here: the sandbox does that (its exit status) and checks the templates after.
+# gets no random input: it is answered with a file of the sandbox's home or cancelled. The clipboard
+# is now and then left without owner or filled with text offered as Markdown first, by another
+# program (tests/soak/SoakClipboard.cpp), so that pastes meet both. The program's end is not judged
+# here: the sandbox does that (its exit status) and checks the templates after.
 set -uo pipefail
 
-deadline=$1 seed=$2 actions=$3 round=$4
+deadline=$1 seed=$2 actions=$3 round=$4 clipboard_tool=$5
 program=$VELLORA_PID
 
 alive() { kill -0 "$program" 2>/dev/null; }
@@ -37,6 +39,17 @@ shortcuts=(ctrl+a ctrl+c ctrl+x ctrl+v ctrl+z ctrl+y ctrl+n ctrl+o ctrl+s ctrl+p
            ctrl+shift+z ctrl+w alt+F4)
 declare -A kinds=() # window id -> what it is, looked up once
 declare -A tries=() # file dialog window id -> answers sent to it
+
+# The soak_clipboard process that owns the clipboard, while one does.
+clipboard_owner=
+release_clipboard() {
+  if [ -n "$clipboard_owner" ]; then
+    kill "$clipboard_owner" 2>/dev/null
+    wait "$clipboard_owner" 2>/dev/null
+    clipboard_owner=
+  fi
+}
+trap release_clipboard EXIT
 
 # Random numbers land in r: a command substitution would draw them in a subshell, whose draws the
 # shell forgets.
@@ -156,12 +169,21 @@ random_action() {
     pick 2; key=$([ "$r" -eq 0 ] && echo space || echo Return)
     act "key Tab x$tabs, $key"
     xdotool key --repeat "$tabs" --delay 10 Tab key "$key"
-  else
+  elif [ "$kind" -lt 96 ]; then
     local word="" count i
     pick 8; count=$(( r + 1 ))
     for (( i = 0; i < count; i++ )); do pick ${#letters[@]}; word+=${letters[$r]}; done
     act "type $word"
     xdotool type --delay 15 "$word"
+  elif [ "$kind" -lt 98 ]; then
+    act "clipboard without owner"
+    release_clipboard
+    QT_QPA_PLATFORM=xcb "$clipboard_tool" none > /dev/null 2>&1
+  else
+    act "clipboard: text offered as text/markdown first"
+    release_clipboard
+    QT_QPA_PLATFORM=xcb "$clipboard_tool" markdown > /dev/null 2>&1 &
+    clipboard_owner=$!
   fi
 }
 

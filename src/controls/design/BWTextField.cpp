@@ -3,6 +3,7 @@
 #include "BWFocusNode.h"
 #include "BWPalette.h"
 #include "BWTextEditingController.h"
+#include "PlainTextPaste.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
         });
         edit = _line;
     } else {
-        _plain = new QPlainTextEdit(this);
+        _plain = new PlainTextPaste<QPlainTextEdit>(this);
         _plain->setFrameShape(QFrame::NoFrame);
         _plain->document()->setDocumentMargin(0);
         _plain->setPlaceholderText(_options.hint);

@@ -37,7 +37,7 @@ QWidget *CvInlineTextField::create(const std::shared_ptr<InfiniteCanvasNode> &no
 }
 
 CvInlineTextField::CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QWidget *parent)
-    : QTextEdit(parent)
+    : PlainTextPaste<QTextEdit>(parent)
     , _node(node.get())
     , _textController(node->textController())
     , _focusNode(node->textFocusNode())
@@ -124,7 +124,7 @@ void CvInlineTextField::onTextChanged()
 
 void CvInlineTextField::resizeEvent(QResizeEvent *event)
 {
-    QTextEdit::resizeEvent(event);
+    PlainTextPaste::resizeEvent(event);
     // The field grows with the node's lines a moment after the text: a line added meanwhile
     // scrolled the text up, and the grown field shows it whole again.
     verticalScrollBar()->setValue(0);
@@ -132,14 +132,14 @@ void CvInlineTextField::resizeEvent(QResizeEvent *event)
 
 void CvInlineTextField::focusInEvent(QFocusEvent *event)
 {
-    QTextEdit::focusInEvent(event);
+    PlainTextPaste::focusInEvent(event);
     if (_focusNode)
         _focusNode->setHasFocus(true);
 }
 
 void CvInlineTextField::focusOutEvent(QFocusEvent *event)
 {
-    QTextEdit::focusOutEvent(event);
+    PlainTextPaste::focusOutEvent(event);
     // A popup (a context menu of the field) takes the keyboard only for a moment.
     if (_focusNode && event->reason() != Qt::PopupFocusReason)
         _focusNode->setHasFocus(false);

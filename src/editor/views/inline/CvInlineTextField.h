@@ -4,6 +4,8 @@
 // text and selection, writes every change into the node, and reports its keyboard focus to the
 // node (whose focus loss records the undo step).
 
+#include "design/PlainTextPaste.h"
+
 #include <QPointer>
 #include <QTextEdit>
 
@@ -15,7 +17,7 @@ class CvFocusNode;
 class InfiniteCanvasNode;
 class LabelCanvasController;
 
-class CvInlineTextField : public QTextEdit
+class CvInlineTextField : public PlainTextPaste<QTextEdit>
 {
     Q_OBJECT
 

@@ -1,0 +1,39 @@
+#pragma once
+// The text edit every multi-line field of the program is made from: PlainTextPaste<QPlainTextEdit>
+// or PlainTextPaste<QTextEdit>, never the Qt class alone (a test of the suite looks for one made
+// otherwise).
+//
+// Qt 6.4's paste and drop into a QTextEdit or QPlainTextEdit read the first of the offered formats
+// without looking whether there is one: an X11 clipboard that no program owns offers none, and
+// Ctrl+V ended the program. They also read text offered as "text/markdown" first as Markdown, so
+// "# Price *10*" arrived as "Price 10". Here a paste, a middle-click paste and a drop all insert
+// the offered plain text as it stands, at the cursor over the selection, as one edit, as if typed
+// (the field's filters see it like typing); data without text changes nothing.
+
+#include <QMimeData>
+#include <QString>
+
+// The text a paste or a drop inserts: the data's plain text, empty when it offers none.
+QString pastedPlainText(const QMimeData *source);
+
+template <class TextEdit>
+class PlainTextPaste : public TextEdit
+{
+public:
+    using TextEdit::TextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return !pastedPlainText(source).isEmpty();
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        const QString text = pastedPlainText(source);
+        if (text.isEmpty())
+            return;
+        this->insertPlainText(text);
+        this->ensureCursorVisible();
+    }
+};
