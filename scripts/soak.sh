@@ -113,6 +113,7 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
     || fail "round $round"
   steps=$(( steps + $(grep -c "^$round:" "$actions" || true) ))
 done
-echo "soak passed: seed $seed, $seconds s, $round rounds, $steps actions," \
+echo "soak passed: seed $seed, $seconds s, $round rounds, $steps actions" \
+  "($(grep -c ' key ctrl+v$' "$actions" || true) Ctrl+V, $(grep -c ' clipboard' "$actions" || true) clipboard changes)," \
   "$(cat "$work/opened.log" 2>/dev/null | wc -l) addresses the browser would have opened"
 rm -rf "$work"

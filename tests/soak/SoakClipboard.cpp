@@ -2,7 +2,8 @@
 //   soak_clipboard none      leaves the clipboard without owner, as when the program that copied
 //                            last has closed: a paste is then offered no format at all
 //   soak_clipboard markdown  owns the clipboard with text offered as "text/markdown" first, as some
-//                            editors copy it, until another program takes it or this one is ended
+//                            editors copy it, until it is ended (the soak ends it before it changes
+//                            the clipboard again)
 // Run on the program's X display (QT_QPA_PLATFORM=xcb).
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,10 +30,6 @@ int main(int argc, char **argv)
         clipboard->setMimeData(data);
         if (!clipboard->ownsClipboard())
             return 1;
-        QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
-                QGuiApplication::quit();
-        });
         return QGuiApplication::exec();
     }
     std::fprintf(stderr, "usage: %s none|markdown\n", argv[0]);
