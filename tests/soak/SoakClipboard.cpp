@@ -3,7 +3,7 @@
 //                            last has closed: a paste is then offered no format at all
 //   soak_clipboard markdown  owns the clipboard with text offered as "text/markdown" first, as some
 //                            editors copy it, until it is ended (the soak ends it before it changes
-//                            the clipboard again)
+//                            the clipboard again); it writes "owned" once it does
 // Run on the program's X display (QT_QPA_PLATFORM=xcb).
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,6 +30,8 @@ int main(int argc, char **argv)
         clipboard->setMimeData(data);
         if (!clipboard->ownsClipboard())
             return 1;
+        std::printf("owned\n");
+        std::fflush(stdout);
         return QGuiApplication::exec();
     }
     std::fprintf(stderr, "usage: %s none|markdown\n", argv[0]);

@@ -175,15 +175,23 @@ random_action() {
     for (( i = 0; i < count; i++ )); do pick ${#letters[@]}; word+=${letters[$r]}; done
     act "type $word"
     xdotool type --delay 15 "$word"
-  elif [ "$kind" -lt 98 ]; then
-    act "clipboard without owner"
-    release_clipboard
-    QT_QPA_PLATFORM=xcb "$clipboard_tool" none > /dev/null 2>&1
   else
-    act "clipboard: text offered as text/markdown first"
+    # The clipboard as another program leaves it, then pasted at once into whatever has the keyboard
+    # (random pastes alone seldom come while a text field has it).
+    local paste
+    pick 2; paste=$([ "$r" -eq 0 ] && echo ctrl+v || echo shift+Insert)
     release_clipboard
-    QT_QPA_PLATFORM=xcb "$clipboard_tool" markdown > /dev/null 2>&1 &
-    clipboard_owner=$!
+    if [ "$kind" -lt 98 ]; then
+      act "clipboard without owner, $paste"
+      QT_QPA_PLATFORM=xcb "$clipboard_tool" none > /dev/null 2>&1
+    else
+      act "clipboard: text offered as text/markdown first, $paste"
+      coproc OWNER { QT_QPA_PLATFORM=xcb exec "$clipboard_tool" markdown 2> /dev/null; }
+      clipboard_owner=$OWNER_PID
+      # It says so once it owns the clipboard.
+      [ -n "${OWNER[0]:-}" ] && read -r -t 60 -u "${OWNER[0]}" _
+    fi
+    xdotool key "$paste"
   fi
 }
 
