@@ -107,7 +107,6 @@ struct MultiLineEdit
 // A field under test, open and holding the keyboard.
 struct OpenField
 {
-    const char *name;
     MultiLineEdit edit;
     // The text node's text, where the field edits one.
     std::function<QString()> nodeText;
@@ -152,7 +151,7 @@ struct TextFieldPasteTest : PanelViewFixture
             const QPoint onNode = editor->transform().map(nodeOf<CvTextNode>("t")->box().center()).toPoint();
             QWidget *field = startInlineEditing(canvas, onNode);
             ASSERT_NE(field, nullptr);
-            check({"in-place", MultiLineEdit{field}, [this] { return nodeText(); }});
+            check({MultiLineEdit{field}, [this] { return nodeText(); }});
             // A click on the label away from the text ends the editing.
             QTest::mouseClick(canvas, Qt::LeftButton, {}, editor->transform().map(QPointF(5, 160)).toPoint());
             ASSERT_TRUE(waitFor([canvas] { return canvas->inPlaceEditor() == nullptr; }));
@@ -168,7 +167,7 @@ struct TextFieldPasteTest : PanelViewFixture
             ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
             field.editor()->setFocus(Qt::MouseFocusReason);
             ASSERT_TRUE(waitFor([&focus] { return focus.hasFocus(); }));
-            check({"control kit", MultiLineEdit{field.editor()}, {}});
+            check({MultiLineEdit{field.editor()}, {}});
             EXPECT_EQ(holder.text(), MultiLineEdit{field.editor()}.text()) << "the holder keeps the field's text";
         }
         {
@@ -183,7 +182,7 @@ struct TextFieldPasteTest : PanelViewFixture
             ASSERT_TRUE(edit.plain || edit.rich) << "the content box takes several lines";
             QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, edit.endOfText());
             ASSERT_TRUE(waitFor([content] { return content->hasFieldFocus(); }));
-            check({"text panel", edit, [this] { return nodeText(); }});
+            check({edit, [this] { return nodeText(); }});
             leave();
         }
     }
