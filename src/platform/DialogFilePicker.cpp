@@ -2,18 +2,22 @@
 
 #include <QFileDialog>
 
+#include <utility>
+
 namespace {
 
 void openDialog(QFileDialog *dialog, PickedPath done)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The first answer is the only one. A closed dialog lives on until the event loop deletes it,
+    // and keys already queued for its window still reach it: Escape then finishes it once more.
     auto answered = std::make_shared<bool>(false);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [answered, done](const QString &path) {
-        *answered = true;
-        done(path);
+        if (!std::exchange(*answered, true))
+            done(path);
     });
     QObject::connect(dialog, &QFileDialog::finished, dialog, [answered, done](int) {
-        if (!*answered)
+        if (!std::exchange(*answered, true))
             done(std::nullopt);
     });
     dialog->open();
