@@ -18,13 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTextEdit>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,39 @@ void typeHelloAndSelectItsMiddle(QWidget *field)
         QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
 }
 
+// One way a user pastes into the field; `textOffered` says whether the clipboard holds text.
+struct PasteWay
+{
+    std::string name;
+    std::function<void(const MultiLineEdit &, bool textOffered)> paste;
+};
+
+// Right-click in the field and choose Paste with the keyboard: the entry is offered only when the
+// clipboard holds text, else the menu is left with Escape.
+void pasteFromContextMenu(const MultiLineEdit &edit, bool textOffered)
+{
+    const QPoint at = edit.endOfText();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, edit.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(edit.viewport(), &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the field's context menu shows";
+    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->isEnabled(), textOffered) << "Paste is offered only for text";
+    if (paste->isEnabled()) {
+        menu->setActiveAction(paste);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; })) << "the menu closes";
+    // The offscreen platform leaves no window active once the popup's own deactivation arrives,
+    // where a desktop gives the activation back to the window the menu belongs to.
+    QCoreApplication::processEvents();
+    edit.widget->window()->activateWindow();
+    EXPECT_TRUE(waitFor([&edit] { return edit.widget->hasFocus(); })) << "the field has the keyboard again";
+}
+
 void expectText(const OpenField &field, const QString &expected)
 {
     EXPECT_EQ(field.edit.text().toStdString(), expected.toStdString());
@@ -195,16 +231,21 @@ TEST_F(TextFieldPasteTest, APasteInsertsExactlyTheClipboardsPlainTextOverTheSele
     const QList<QKeySequence> pasteKeys = QKeySequence::keyBindings(QKeySequence::Paste);
     ASSERT_TRUE(pasteKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_V)));
     ASSERT_TRUE(pasteKeys.contains(QKeySequence(Qt::SHIFT | Qt::Key_Insert))) << "the offscreen platform's keys";
+    std::vector<PasteWay> ways;
+    for (const QKeySequence &key : pasteKeys)
+        ways.push_back({key.toString().toStdString(),
+                        [key](const MultiLineEdit &edit, bool) { QTest::keySequence(edit.widget, key); }});
+    ways.push_back({"the context menu's Paste", &pasteFromContextMenu});
 
     forEachField([&](const OpenField &field) {
         for (const ClipboardState &state : clipboardStates) {
-            for (const QKeySequence &key : pasteKeys) {
-                SCOPED_TRACE(std::string(state.name) + ", " + key.toString().toStdString());
+            for (const PasteWay &way : ways) {
+                SCOPED_TRACE(std::string(state.name) + ", " + way.name);
                 typeHelloAndSelectItsMiddle(field.edit.widget);
                 const auto changes = field.edit.textChanges();
 
                 QGuiApplication::clipboard()->setMimeData(state.make());
-                QTest::keySequence(field.edit.widget, key);
+                way.paste(field.edit, state.inserted.has_value());
 
                 expectText(field, state.inserted ? QStringLiteral("H") + *state.inserted + QStringLiteral("o")
                                                  : QStringLiteral("Hello"));
