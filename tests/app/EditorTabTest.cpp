@@ -7,6 +7,7 @@
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"
+#include "AppTranslation.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
@@ -16,6 +17,7 @@
 #include "ImageEditPage.h"
 #include "JsonText.h"
 #include "ListedPrinters.h"
+#include "LocaleUtil.h"
 #include "MainPage.h"
 #include "MissingFontDialog.h"
 #include "NewTemplatePage.h"
@@ -43,6 +45,7 @@
 #include "WaitFor.h"
 #include "bars/NewNodeBar.h"
 #include "components/LabelButton.h"
+#include "custom/CustomTabView.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
@@ -51,10 +54,15 @@
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
+#include "fluent/FluentRadioButton.h"
+#include "fluent/FlyoutLayer.h"
+#include "fluent/TabCell.h"
+#include "fluent/TabStripButton.h"
 #include "font/FontRegistry.h"
 #include "image/LvImage.h"
 #include "label/LabelDropdownButton.h"
 #include "label/LabelNumberBox.h"
+#include "pickers/LabelColorPicker.h"
 #include "pickers/LabelFontFamilyDropdown.h"
 #include "utils/CvUtils.h"
 #include "views/nodes/CvImageNode.h"
@@ -248,21 +256,52 @@ protected:
         }
         return image;
     }
-    // Types the column count into the label settings panel and leaves the box; false when the box
-    // is not on screen.
-    static bool typeColumnCount(NewTemplatePage &tab, const QString &count)
+    // Types into a box of the label settings panel ("columnsBox", "widthBox") and leaves it; false
+    // when the box is not on screen.
+    static bool typeLabelSetting(NewTemplatePage &tab, const char *box, const QString &text)
     {
-        auto *columns = tab.editorView()->findChild<LabelNumberBox *>(QStringLiteral("columnsBox"));
-        QLineEdit *line = columns ? columns->numberBox()->lineEdit() : nullptr;
+        auto *panel = tab.editorView()->findChild<QWidget *>(QStringLiteral("LabelSettingsView"));
+        auto *number = panel ? panel->findChild<LabelNumberBox *>(QString::fromLatin1(box)) : nullptr;
+        QLineEdit *line = number ? number->numberBox()->lineEdit() : nullptr;
         if (!line || !waitFor([&] { return line->isVisible(); }))
             return false;
         QTest::mouseClick(line, Qt::LeftButton);
         line->setFocus(Qt::MouseFocusReason);
         line->selectAll();
-        QTest::keyClicks(line, count);
+        QTest::keyClicks(line, text);
         tab.editorView()->labelCanvas()->canvas()->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
         return true;
+    }
+    static bool typeColumnCount(NewTemplatePage &tab, const QString &count)
+    {
+        return typeLabelSetting(tab, "columnsBox", count);
+    }
+    // Adds a text element with the insert bar, as the user does; false when none was added.
+    static bool addText(NewTemplatePage &tab)
+    {
+        CorvanaController &controller = tab.logic().controller();
+        const qsizetype before = controller.nodes().size();
+        press(tab.editorView(), QStringLiteral("ic_edit_tab_text"));
+        QTest::mouseClick(tab.editorView()->labelCanvas()->canvas(), Qt::LeftButton, {},
+                          controller.transform().map(QPointF(20, 20)).toPoint());
+        return waitFor([&] { return controller.nodes().size() == before + 1; });
+    }
+    // The close button on the tab at `index` of the strip.
+    void clickTabClose(int index = 1) const
+    {
+        TabCell *cell = window->mainPage()->tabView()->cell(index);
+        ASSERT_TRUE(cell && cell->closeButton());
+        QTest::mouseClick(cell->closeButton(), Qt::LeftButton);
+    }
+    // Asked whether to save and closed with the question's X: the tab stays.
+    void expectQuestionAndKeepTheTab()
+    {
+        EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")))
+            << alertMessage().toStdString();
+        clickAlertClose();
+        ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
+        EXPECT_EQ(MainLogic::getAllTemplates().size(), 1) << "the X keeps the tab";
     }
     // Presses the editor's New command: the new-template dialog it opens.
     static TemplateCustomPage *newLabelDialog(NewTemplatePage &tab)
@@ -1489,4 +1528,183 @@ TEST_F(EditorTabTest, TheLabelSettingsCommandChangesTheTabsLabelAndKeepsItsIdent
     EXPECT_NEAR(CvUtils::toMM(controller.labelSize().width(), controller), 50, 0.01);
     EXPECT_TRUE(titles().contains(QStringLiteral("Round shelf"))) << "the tab strip shows the new title";
     EXPECT_FALSE(CacheHelper::getObject(CacheKeys::KEY_TEMPLATE).has_value()) << "label settings store nothing";
+}
+
+// A tab is changed exactly when a save would write something else than its last save (or its
+// opening): each label setting counts, alone and after an element edit the question was asked
+// about, until the tab is saved; the file then holds the setting and the element.
+TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt)
+{
+    const QString backdrop = writePicture(QStringLiteral("backdrop.png"), QSize(8, 8), Qt::blue);
+    const struct
+    {
+        const char *name;
+        bool opensWithPicture;
+        std::function<bool(NewTemplatePage &)> change;
+        std::function<bool(const TemplateBean &, const Json &)> saved;
+    } rows[] = {
+        {"size", false, [](NewTemplatePage &tab) { return typeLabelSetting(tab, "widthBox", QStringLiteral("80")); },
+         [](const TemplateBean &file, const Json &) { return qFuzzyCompare(file.width, 80.0); }},
+        {"shape", false,
+         [](NewTemplatePage &tab) {
+             auto *circle = tab.editorView()->findChild<FluentRadioButton *>(QStringLiteral("circleRadio"));
+             if (!circle || !waitFor([&] { return circle->isVisible(); }))
+                 return false;
+             QTest::mouseClick(circle, Qt::LeftButton);
+             return tab.logic().controller().circular();
+         },
+         [](const TemplateBean &file, const Json &document) { return file.type == 1 && document.at("circular") == true; }},
+        {"colour", false,
+         [](NewTemplatePage &tab) {
+             press(tab.editorView(), QStringLiteral("backgroundColourButton"));
+             LabelColorPicker *picker = nullptr;
+             if (!waitFor([&] { return (picker = visibleWidget<LabelColorPicker>()) != nullptr; }))
+                 return false;
+             auto *red = picker->findChildren<LabelNumberBox *>().value(0);
+             if (!red)
+                 return false;
+             QLineEdit *line = red->numberBox()->lineEdit();
+             QTest::mouseClick(line, Qt::LeftButton);
+             line->selectAll();
+             QTest::keyClicks(line, QStringLiteral("0"));
+             QTest::keyClick(line, Qt::Key_Return);
+             // A press beside the picker closes it.
+             QTest::mouseClick(visibleWidget<FlyoutLayer>(), Qt::LeftButton, {}, QPoint(2, 2));
+             return waitFor([] { return visibleWidget<LabelColorPicker>() == nullptr; });
+         },
+         [](const TemplateBean &file, const Json &) { return file.background_color == QStringLiteral("ff00ffff"); }},
+        {"background image added", false,
+         [this](NewTemplatePage &tab) {
+             picker.answers = {writePicture(QStringLiteral("picked.png"), QSize(8, 8), Qt::red)};
+             press(tab.editorView(), QStringLiteral("backgroundImageButton"));
+             return waitFor([&] { return !tab.record().backgroundData.isEmpty(); });
+         },
+         [](const TemplateBean &file, const Json &document) {
+             return !file.backgroundData.isEmpty() && document.at("background_image").is_object();
+         }},
+        {"background image removed", true,
+         [](NewTemplatePage &tab) {
+             press(tab.editorView(), QStringLiteral("removeBackgroundImageButton"));
+             return !tab.logic().controller().backgroundImage();
+         },
+         [](const TemplateBean &file, const Json &document) {
+             return file.background.isEmpty() && file.backgroundData.isEmpty() && document.at("background_image").is_null();
+         }},
+        {"rotation", false,
+         [](NewTemplatePage &tab) {
+             press(tab.editorView(), QStringLiteral("tbar_label_rotate"));
+             return tab.logic().controller().quarterTurns() == 1;
+         },
+         [](const TemplateBean &file, const Json &document) {
+             return document.at("quarter_turns") == 1 && qFuzzyCompare(file.width, 60.0) && qFuzzyCompare(file.height, 100.0);
+         }},
+        {"title", false,
+         [](NewTemplatePage &tab) {
+             press(tab.editorView(), QStringLiteral("tbar_label_set"));
+             if (!waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }))
+                 return false;
+             TemplateCustomPage *dialog = topPage<TemplateCustomPage>();
+             dialog->util()->title()->setText(QStringLiteral("Renamed ") + tab.record().title);
+             QTest::mouseClick(dialog->leftBar()->sendButton(), Qt::LeftButton);
+             return waitFor([] { return topPage<TemplateCustomPage>() == nullptr; });
+         },
+         [](const TemplateBean &file, const Json &) { return file.title.startsWith(QStringLiteral("Renamed ")); }},
+        {"columns", false, [](NewTemplatePage &tab) { return typeColumnCount(tab, QStringLiteral("2")); },
+         [](const TemplateBean &file, const Json &) { return file.column_count == 2; }},
+    };
+    for (const auto &row : rows) {
+        for (const bool afterEdit : {true, false}) {
+            const QString title = QString::fromLatin1(row.name) + (afterEdit ? QStringLiteral(" edited") : QStringLiteral(" alone"));
+            SCOPED_TRACE(title.toStdString());
+            TemplateBean record = label(100, 60);
+            record.title = title;
+            if (row.opensWithPicture)
+                record.background = backdrop;
+            QPointer<NewTemplatePage> tab = open(record);
+            ASSERT_NE(tab, nullptr);
+            if (afterEdit) {
+                ASSERT_TRUE(addText(*tab));
+                clickTabClose();
+                expectQuestionAndKeepTheTab();
+            }
+            ASSERT_TRUE(waitFor([&] {
+                auto *settings = tab->editorView()->findChild<QWidget *>(QStringLiteral("LabelSettingsView"));
+                return settings && settings->isVisible();
+            })) << "nothing selected: the label settings panel shows";
+            ASSERT_TRUE(row.change(*tab));
+            EXPECT_FALSE(tab->logic().isOld());
+            clickTabClose();
+            expectQuestionAndKeepTheTab();
+
+            press(tab->editorView(), QStringLiteral("tbar_save"));
+            ASSERT_TRUE(waitFor([&] { return tab->logic().isOld(); })) << "saved";
+            const QString file = tab->state().filePath;
+            clickTabClose();
+            ASSERT_TRUE(waitFor([&] { return tab.isNull(); })) << "a saved tab closes without a question";
+            EXPECT_EQ(BWOverlayService::instance()->topView(), nullptr);
+
+            const std::optional<TemplateBean> written = TemplateFile::read(file);
+            ASSERT_TRUE(written && written->editJsonString);
+            const std::optional<Json> document = jsontext::decode(*written->editJsonString);
+            ASSERT_TRUE(document);
+            EXPECT_TRUE(row.saved(*written, *document)) << written->editJsonString->toStdString();
+            EXPECT_EQ(document->at("templates").size(), afterEdit ? 1u : 0u) << "the element edit is saved too";
+        }
+    }
+}
+
+// The close question names what each button does, in every language of the program: "Save" saves
+// and closes, "Don't save" closes without writing anything, and the question's X keeps the tab.
+TEST_F(EditorTabTest, TheCloseQuestionSaysWhatEachButtonDoesInEveryLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *save;
+        const char *dontSave;
+    } languages[] = {
+        {"en_US", "Save", "Don't save"},
+        {"zh_CN", "保存", "不保存"},
+        {"zh_TW", "儲存", "不儲存"},
+    };
+    {
+        const auto backToEnglish = qScopeGuard([] {
+            CacheUtil::setLanguage({});
+            AppTranslation::takeLocale(LocaleUtil::updateLocal());
+        });
+        for (const auto &language : languages) {
+            SCOPED_TRACE(language.language);
+            ASSERT_TRUE(CacheUtil::setLanguage(QString::fromLatin1(language.language)));
+            AppTranslation::takeLocale(LocaleUtil::updateLocal());
+            TemplateBean record = label(100, 60);
+            record.title = QStringLiteral("Unsaved ") + QString::fromLatin1(language.language);
+            QPointer<NewTemplatePage> tab = open(record);
+            ASSERT_NE(tab, nullptr);
+            ASSERT_TRUE(addText(*tab));
+            clickTabClose();
+            BWAlertDialog *alert = waitForAlert();
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->actionBar()->positiveButton()->options().text, QString::fromUtf8(language.save));
+            EXPECT_EQ(alert->actionBar()->negativeButton()->options().text, QString::fromUtf8(language.dontSave));
+            clickNegative();
+            EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
+            EXPECT_TRUE(rows().isEmpty()) << "nothing written";
+        }
+    }
+    // The table that no language choice shows holds the text as well.
+    EXPECT_EQ(AppTranslation::lookup(QStringLiteral("generic_dont_save"), QStringLiteral("ru_RU")),
+              QStringLiteral("Не сохранять"));
+
+    TemplateBean record = label(100, 60);
+    record.title = QStringLiteral("Kept");
+    QPointer<NewTemplatePage> tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(addText(*tab));
+    clickTabClose();
+    expectQuestionAndKeepTheTab();
+    EXPECT_TRUE(rows().isEmpty());
+    clickTabClose();
+    clickPositive();
+    EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "saved, then closed";
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Kept|Kept.vqz")});
 }

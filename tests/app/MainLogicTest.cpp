@@ -7,6 +7,8 @@
 #include "TimeUtil.h"
 #include "TitleBarButtons.h"
 #include "design/BWButton.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
 #include "custom/CustomTabView.h"
 
 #include <QCoreApplication>
@@ -149,7 +151,8 @@ TEST_F(MainLogicTest, LeavingAsksAboutEachUnsavedTabThenForConfirmation)
     // The first unsaved tab is selected before it is asked about.
     EXPECT_EQ(logic().state().selectedIndex, 1);
     EXPECT_EQ(alertMessage(), QStringLiteral("Do you want to save the current template?"));
-    clickNegative(); // "Close": the tab goes unsaved
+    EXPECT_EQ(waitForAlert()->actionBar()->negativeButton()->options().text, QStringLiteral("Don't save"));
+    clickNegative(); // the tab goes unsaved
     EXPECT_EQ(titles(), (QStringList{u"saved"_s, u"third"_s}));
 
     EXPECT_EQ(alertMessage(), QStringLiteral("Do you want to save the current template?"));

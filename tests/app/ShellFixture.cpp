@@ -6,6 +6,7 @@
 #include "design/BWToastWidget.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogFrame.h"
+#include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
 
 #include <QLabel>
@@ -104,6 +105,14 @@ void ShellTest::clickMask() const
     alert->setProperty("answered", true);
     QWidget *host = BWOverlayService::instance()->topView()->parentWidget();
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+void ShellTest::clickAlertClose() const
+{
+    BWAlertDialog *alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->setProperty("answered", true);
+    QTest::mouseClick(alert->titleBar()->closeButton(), Qt::LeftButton);
 }
 
 bool ToastRecorder::eventFilter(QObject *watched, QEvent *event)

@@ -89,6 +89,8 @@ protected:
     void clickPositive() const;
     void clickNegative() const;
     void clickMask() const;
+    // The close button in the alert's title bar.
+    void clickAlertClose() const;
 
     std::unique_ptr<WindowApp> window;
 };

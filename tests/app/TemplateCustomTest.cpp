@@ -4,6 +4,7 @@
 #include "DialogServiceFixture.h"
 
 #include "CacheUtil.h"
+#include "AppTranslation.h"
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "CacheKeys.h"

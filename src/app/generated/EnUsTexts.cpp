@@ -135,6 +135,7 @@ const AppText enUsEntries[] = {
     {"generic_maximize", "Maximize"},
     {"generic_restore_down", "Restore down"},
     {"generic_close", "Close"},
+    {"generic_dont_save", "Don't save"},
     {"generic_to_close", "To clolse"},
     {"generic_exit", "Exit"},
     {"generic_to_save", "To save"},

@@ -134,6 +134,7 @@ const AppText ruRuEntries[] = {
     {"generic_maximize", "Развернуть"},
     {"generic_restore_down", "Восстановить"},
     {"generic_close", "Закрыть"},
+    {"generic_dont_save", "Не сохранять"},
     {"generic_to_close", "Закрыть"},
     {"generic_exit", "Выход"},
     {"generic_to_save", "Сохранить"},

@@ -134,6 +134,7 @@ const AppText zhCnEntries[] = {
     {"generic_maximize", "最大化"},
     {"generic_restore_down", "向下还原"},
     {"generic_close", "关闭"},
+    {"generic_dont_save", "不保存"},
     {"generic_to_close", "去关闭"},
     {"generic_exit", "退出"},
     {"generic_to_save", "去保存"},

@@ -135,6 +135,7 @@ const AppText zhTwEntries[] = {
     {"generic_maximize", "最大化"},
     {"generic_restore_down", "向下還原"},
     {"generic_close", "關閉"},
+    {"generic_dont_save", "不儲存"},
     {"generic_to_close", "去關閉"},
     {"generic_exit", "退出"},
     {"generic_to_save", "去儲存"},

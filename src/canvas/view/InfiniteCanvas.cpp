@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // One wheel notch (120 eighths of a degree) scrolls 100 screen pixels.
@@ -61,13 +62,18 @@ void InfiniteCanvas::setInPlaceEditorFactory(InPlaceEditorFactory factory)
 
 void InfiniteCanvas::endInPlaceEditor()
 {
-    if (!_inPlaceEditor)
+    retire(std::exchange(_inPlaceEditor, nullptr));
+    _inPlaceEditorNode.reset();
+    _inPlaceEditorKey.clear();
+}
+
+void InfiniteCanvas::retire(QWidget *editor)
+{
+    if (!editor)
         return;
     // The editor may be inside its own focus-out or key handling: it is hidden now and deleted later.
-    _inPlaceEditor->hide();
-    _inPlaceEditor->deleteLater();
-    _inPlaceEditor = nullptr;
-    _inPlaceEditorKey.clear();
+    editor->hide();
+    editor->deleteLater();
 }
 
 void InfiniteCanvas::syncInPlaceEditor()
@@ -82,20 +88,35 @@ void InfiniteCanvas::syncInPlaceEditor()
         return;
     }
     const CanvasNodePtr &node = *edited;
-    if (!_inPlaceEditor || _inPlaceEditorKey != node->key()) {
-        endInPlaceEditor();
-        _inPlaceEditor = _inPlaceEditorFactory(node, this);
-        if (!_inPlaceEditor)
-            return;
+    if (_inPlaceEditor && _inPlaceEditorNode.lock() == node) {
+        placeInPlaceEditor(*node);
+        return;
+    }
+    // A node that undo or redo put in place of the edited one (the same key) is edited on in a
+    // widget of its own, which takes the keyboard only where the one before held it; it takes it
+    // before that one goes, so that no other widget holds the keyboard in between.
+    const QPointer<QWidget> previous = std::exchange(_inPlaceEditor, nullptr);
+    const bool takesFocus = !previous || _inPlaceEditorKey != node->key() || previous->hasFocus();
+    _inPlaceEditor = _inPlaceEditorFactory(node, this);
+    if (_inPlaceEditor) {
+        _inPlaceEditorNode = node;
         _inPlaceEditorKey = node->key();
-    }
-    // A widget cannot turn: a turned node is edited over its unturned box.
-    const QRectF rect = node->inPlaceEditorRect().translated(node->offset());
-    _inPlaceEditor->setGeometry(_controller->transform().mapRect(rect).toAlignedRect());
-    if (!_inPlaceEditor->isVisible()) {
+        placeInPlaceEditor(*node);
         _inPlaceEditor->show();
-        _inPlaceEditor->setFocus(Qt::MouseFocusReason);
+        if (takesFocus)
+            _inPlaceEditor->setFocus(Qt::MouseFocusReason);
+    } else {
+        _inPlaceEditorNode.reset();
+        _inPlaceEditorKey.clear();
     }
+    retire(previous);
+}
+
+void InfiniteCanvas::placeInPlaceEditor(const InfiniteCanvasNode &node)
+{
+    // A widget cannot turn: a turned node is edited over its unturned box.
+    const QRectF rect = node.inPlaceEditorRect().translated(node.offset());
+    _inPlaceEditor->setGeometry(_controller->transform().mapRect(rect).toAlignedRect());
     // Below the scroll bars, above the canvas.
     _inPlaceEditor->stackUnder(_horizontalBar);
 }

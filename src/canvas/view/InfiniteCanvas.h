@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
@@ -34,7 +35,9 @@ public:
 
     // Makes the editor widget of a node that is edited in place, as a child of `parent`; null for a
     // node kind the host edits otherwise. The canvas keeps the widget over the node's editor
-    // rectangle (unturned) while the node is edited, and ends it when the editing ends.
+    // rectangle (unturned) while the node is edited, and ends it when the editing ends. A node that
+    // undo or redo put in place of the edited one and that is edited on gets a widget of its own,
+    // which takes the keyboard only where the one before held it.
     using InPlaceEditorFactory = std::function<QWidget *(const CanvasNodePtr &node, QWidget *parent)>;
     void setInPlaceEditorFactory(InPlaceEditorFactory factory);
     // The widget editing a node now, if any.
@@ -73,7 +76,10 @@ private:
     void fitOnceSized();
     void updateCursor();
     void syncInPlaceEditor();
+    // Over the node's editor rectangle, under the scroll bars.
+    void placeInPlaceEditor(const InfiniteCanvasNode &node);
     void endInPlaceEditor();
+    static void retire(QWidget *editor);
     void updateScrollBars();
     void scrollBy(QPointF viewportDelta);
     void layoutScrollBars();
@@ -91,5 +97,6 @@ private:
     bool _showsOwnCursor = false;
     InPlaceEditorFactory _inPlaceEditorFactory;
     QPointer<QWidget> _inPlaceEditor;
+    std::weak_ptr<InfiniteCanvasNode> _inPlaceEditorNode;
     QString _inPlaceEditorKey;
 };

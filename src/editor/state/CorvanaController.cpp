@@ -432,6 +432,23 @@ void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
     text->startDoubleTapEdit();
 }
 
+bool CorvanaController::applyChangesStack(const NodesSnapshot &snapshot)
+{
+    const std::shared_ptr<CvTextNode> edited = editingTextNode();
+    if (!LabelCanvasController::applyChangesStack(snapshot))
+        return false;
+    if (!edited)
+        return true;
+    const auto restored = std::dynamic_pointer_cast<CvTextNode>(getNode(edited->key()));
+    if (!restored) {
+        _editingTextNode.reset();
+        return true;
+    }
+    _editingTextNode = restored;
+    restored->continueEditing(*edited);
+    return true;
+}
+
 bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &event)
 {
     _isRightPressed = event.buttons == Qt::RightButton;

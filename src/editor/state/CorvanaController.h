@@ -191,6 +191,10 @@ public:
     std::shared_ptr<CvTextNode> editingTextNode() const;
     // A double tap on a text node starts its inline editing.
     void onDoubleTapDownNode(const CanvasNodePtr &node) override;
+    // Undo and redo: a text edited in place that the restored state still holds stays edited, its
+    // field showing the text as restored.
+    using LabelCanvasController::applyChangesStack;
+    bool applyChangesStack(const NodesSnapshot &snapshot) override;
     // Remembers a right press. Any other press while a node is armed creates it there and is
     // consumed; the node made is the one armed at the press, and the arming is cleared once it is
     // made unless the user armed another meanwhile. Otherwise a press that does not hit the edited

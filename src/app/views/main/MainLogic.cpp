@@ -2,6 +2,7 @@
 
 #include "AppTranslation.h"
 #include "Dialogs.h"
+#include "SaveQuestion.h"
 #include "TimeUtil.h"
 #include "WhenAnswered.h"
 #include "design/RetireWidget.h"
@@ -235,11 +236,7 @@ void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index, std::functio
 void MainLogic::showSaveTip(EditorTab *tab, std::function<void(bool)> answered)
 {
     const QPointer<EditorTab> guarded(tab);
-    BWMessageAlertOptions options;
-    options.negativeText = translate("generic_close");
-    const QFuture<std::optional<BWDialogButtonType>> chosen = BWDialogHelper::showMessageAlertDialog(
-        translate("dialog_template_save"), translate("generic_save"), translate("generic_tip"), options);
-    whenAnswered(chosen, *this, [guarded, answered](std::optional<BWDialogButtonType> button) {
+    whenAnswered(askToSaveTemplate(), *this, [guarded, answered](std::optional<BWDialogButtonType> button) {
         if (!button || !guarded) {
             answered(bool(button));
             return;

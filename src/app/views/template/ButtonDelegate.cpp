@@ -174,7 +174,6 @@ void ButtonDelegate::takeLabelSettings(NewTemplateLogic &logic, CorvanaControlle
                                              .circular = record.type == 1,
                                              .removeBackgroundImage = !background,
                                              .size = QSizeF(record.width, record.height)});
-    logic.configPreEditJson();
     logic.writeNewData();
 }
 
@@ -224,7 +223,6 @@ void ButtonDelegate::templateSettingsChange(CorvanaController &controller)
     const std::shared_ptr<LvImage> &background = controller.backgroundImage();
     record.background = background ? background->path().value_or(QString()) : QString();
     record.backgroundData = background && background->loadedBytes() ? *background->loadedBytes() : QByteArray();
-    _logic->configPreEditJson();
     _logic->writeNewData();
 }
 

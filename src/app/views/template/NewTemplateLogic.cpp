@@ -10,6 +10,7 @@
 #include "NetClient.h"
 #include "PreviewTemplatePage.h"
 #include "PreviewTemplateSerialPage.h"
+#include "SaveQuestion.h"
 #include "TemplateSave.h"
 #include "TemplateSaveAs.h"
 #include "TemplateUtil.h"
@@ -192,6 +193,8 @@ void NewTemplateLogic::finishLoading()
 {
     _loaded = true;
     configPreEditJson();
+    writeOldData();
+    writeNewData();
 }
 
 void NewTemplateLogic::configPreEditJson()
@@ -212,10 +215,18 @@ void NewTemplateLogic::settleBaseline(const QStringList &keys)
 
 QVariantMap NewTemplateLogic::settingsOfRecord() const
 {
+    // Every label setting a save writes from the record beside the document.
     const TemplateBean &record = _state.templateBean;
     return {{QStringLiteral("title"), record.title},
             {QStringLiteral("column"), record.column_count},
-            {QStringLiteral("column_space"), record.column_gap}};
+            {QStringLiteral("column_space"), record.column_gap},
+            {QStringLiteral("width"), record.width},
+            {QStringLiteral("height"), record.height},
+            {QStringLiteral("type"), record.type},
+            {QStringLiteral("shape_id"), record.shape_id},
+            {QStringLiteral("background_color"), record.background_color},
+            {QStringLiteral("background"), record.background},
+            {QStringLiteral("background_data"), record.backgroundData}};
 }
 
 void NewTemplateLogic::writeOldData()
@@ -287,11 +298,7 @@ void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
         return;
     }
     checkLocal();
-    BWMessageAlertOptions options;
-    options.negativeText = translate("generic_cancel");
-    const QFuture<std::optional<BWDialogButtonType>> chosen = BWDialogHelper::showMessageAlertDialog(
-        translate("dialog_template_save"), translate("generic_save"), translate("generic_tip"), options);
-    whenAnswered(chosen, *this, [this, done](std::optional<BWDialogButtonType> button) {
+    whenAnswered(askToSaveTemplate(), *this, [this, done](std::optional<BWDialogButtonType> button) {
         if (!button) {
             done(false);
             return;

@@ -45,7 +45,8 @@ public:
     // One entry of the Save as menu, refused the same way.
     void onSaveAs(int index);
 
-    // Whether the tab has no unsaved change.
+    // Whether a save would write what the last save (or the opening) wrote: the document and every
+    // label setting as they were then. Only a save or the opening moves that baseline.
     bool isOld() const;
     // The close question; `done` gets true when the tab may go.
     void templateClosed(std::function<void(bool)> done);
@@ -53,6 +54,7 @@ public:
     void checkLocal();
     // Takes the exported document, its nodes built, as the baseline at once.
     void configPreEditJson();
+    // The record's label settings as saved (or opened), and as they are now.
     void writeOldData();
     void writeNewData();
     // The cover ("bg_image") and the print image ("bg_white") of the label as shown.

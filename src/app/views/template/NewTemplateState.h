@@ -29,7 +29,8 @@ struct NewTemplateState
     TemplateBean &templateBean;
     // The exported document when the tab was last loaded or saved; empty until then.
     QString baselineJson;
-    // "title", "column" and "column_space".
+    // The label settings of the record as last loaded or saved, and as they are now: "title",
+    // "column" and "column_space", and the size, shape, specification and background.
     QVariantMap savedSettings;
     QVariantMap currentSettings;
     // The local template file a save writes.

@@ -1,9 +1,12 @@
 #include "CvInlineTextField.h"
 
 #include "state/LabelCanvasController.h"
+#include "views/nodes/CvFocusNode.h"
+#include "views/nodes/CvTextEditingController.h"
 #include "views/nodes/CvTextNode.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -63,8 +66,12 @@ CvInlineTextField::CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QW
     applyStyle();
 
     connect(this, &QTextEdit::textChanged, this, &CvInlineTextField::onTextChanged);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &CvInlineTextField::onCursorMoved);
     connect(_focusNode, &CvFocusNode::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
     if (_controller) {
+        // The text panel, undo and redo write the node through the canvas's controller: on each of
+        // its changes the field shows the node's text.
+        connect(_controller, &InfiniteCanvasController::changed, this, &CvInlineTextField::takeNodeText);
         // The zoom changes the field's font; the canvas moves and sizes the field itself.
         connect(_controller, &InfiniteCanvasController::transformChanged, this, [this] {
             if (_controller && _controller->getScale() != _appliedScale)
@@ -120,6 +127,34 @@ void CvInlineTextField::onTextChanged()
 {
     if (_node)
         _node->setEditedText(toPlainText(), textCursor().position());
+}
+
+void CvInlineTextField::onCursorMoved()
+{
+    if (!_textController)
+        return;
+    const QTextCursor cursor = textCursor();
+    _textController->setValue(toPlainText(), cursor.anchor(), cursor.position());
+}
+
+void CvInlineTextField::takeNodeText()
+{
+    if (!_node)
+        return;
+    const QString shown = toPlainText();
+    const QString text = _node->text();
+    if (text == shown)
+        return;
+    const QTextCursor was = textCursor();
+    {
+        const QSignalBlocker blocker(this); // the node's own text is no edit of the field's
+        setPlainText(text);
+    }
+    applyStyle();
+    QTextCursor cursor(document());
+    cursor.setPosition(CvTextEditingController::followedPosition(shown, text, was.anchor()));
+    cursor.setPosition(CvTextEditingController::followedPosition(shown, text, was.position()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void CvInlineTextField::resizeEvent(QResizeEvent *event)

@@ -1,8 +1,9 @@
 #pragma once
 // The inline editor of a text node: a borderless multi-line field the canvas places over the
 // node's box, in the node's text style at the canvas's zoom. It starts with the node's editing
-// text and selection, writes every change into the node, and reports its keyboard focus to the
-// node (whose focus loss records the undo step).
+// text and selection, writes every change and its selection into the node, takes the node's text
+// when it changes from elsewhere (the text panel), and reports its keyboard focus to the node
+// (whose focus loss records the undo step).
 
 #include "design/PlainTextPaste.h"
 
@@ -36,6 +37,9 @@ private:
     // Font, colours, alignment and line height from the node's style at the current zoom.
     void applyStyle();
     void onTextChanged();
+    void onCursorMoved();
+    // The node's text written from elsewhere: shown, the selection kept where it can be.
+    void takeNodeText();
 
     QPointer<CvTextNode> _node;
     QPointer<CvTextEditingController> _textController;

@@ -18,6 +18,11 @@ public:
     // Positions are clamped into the text.
     void setValue(const QString &text, int selectionStart, int selectionEnd);
 
+    // Where `position` in `before` lies in `after`, the text with one stretch of it replaced: where
+    // it was when in front of the replaced stretch, as far from the end when behind it, and at the
+    // end of the new stretch when inside it.
+    static int followedPosition(const QString &before, const QString &after, int position);
+
 signals:
     void valueChanged();
 

@@ -77,6 +77,19 @@ void CvTextNode::setEditedText(const QString &edited, int cursorPosition)
     notifyListeners();
 }
 
+void CvTextNode::continueEditing(const CvTextNode &edited)
+{
+    const CvTextEditingController *shown = edited.textController();
+    if (!_textController || !shown)
+        return; // disposed
+    _isEditing = true;
+    const QString restored = text();
+    _textController->setValue(restored,
+                              CvTextEditingController::followedPosition(shown->text(), restored, shown->selectionStart()),
+                              CvTextEditingController::followedPosition(shown->text(), restored, shown->selectionEnd()));
+    notifyListeners();
+}
+
 double CvTextNode::cursorWidth() const
 {
     const LabelCanvasController *host = controller();

@@ -39,6 +39,9 @@ public:
     void startDoubleTapEdit();
     // Each change of the edited text: the node takes it and repaints; no undo step.
     void setEditedText(const QString &text, int cursorPosition);
+    // Undo or redo put this node in place of `edited`: the editing goes on here without selecting
+    // anything anew, the selection `edited` had kept where it can be in this node's text.
+    void continueEditing(const CvTextNode &edited);
     // Null once the node is disposed.
     CvTextEditingController *textController() const { return _textController.get(); }
     CvFocusNode *textFocusNode() const { return _textFocusNode.get(); }
