@@ -1543,10 +1543,10 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
         std::function<bool(NewTemplatePage &)> change;
         std::function<bool(const TemplateBean &, const Json &)> saved;
     } rows[] = {
-        {"size", false, [](NewTemplatePage &tab) { return typeLabelSetting(tab, "widthBox", QStringLiteral("80")); },
+        {"size", false, [](NewTemplatePage &tab) -> bool { return typeLabelSetting(tab, "widthBox", QStringLiteral("80")); },
          [](const TemplateBean &file, const Json &) { return qFuzzyCompare(file.width, 80.0); }},
         {"shape", false,
-         [](NewTemplatePage &tab) {
+         [](NewTemplatePage &tab) -> bool {
              auto *circle = tab.editorView()->findChild<FluentRadioButton *>(QStringLiteral("circleRadio"));
              if (!circle || !waitFor([&] { return circle->isVisible(); }))
                  return false;
@@ -1555,12 +1555,12 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
          },
          [](const TemplateBean &file, const Json &document) { return file.type == 1 && document.at("circular") == true; }},
         {"colour", false,
-         [](NewTemplatePage &tab) {
+         [](NewTemplatePage &tab) -> bool {
              press(tab.editorView(), QStringLiteral("backgroundColourButton"));
-             LabelColorPicker *picker = nullptr;
-             if (!waitFor([&] { return (picker = visibleWidget<LabelColorPicker>()) != nullptr; }))
+             LabelColorPicker *colours = nullptr;
+             if (!waitFor([&] { return (colours = visibleWidget<LabelColorPicker>()) != nullptr; }))
                  return false;
-             auto *red = picker->findChildren<LabelNumberBox *>().value(0);
+             auto *red = colours->findChildren<LabelNumberBox *>().value(0);
              if (!red)
                  return false;
              QLineEdit *line = red->numberBox()->lineEdit();
@@ -1574,7 +1574,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
          },
          [](const TemplateBean &file, const Json &) { return file.background_color == QStringLiteral("ff00ffff"); }},
         {"background image added", false,
-         [this](NewTemplatePage &tab) {
+         [this](NewTemplatePage &tab) -> bool {
              picker.answers = {writePicture(QStringLiteral("picked.png"), QSize(8, 8), Qt::red)};
              press(tab.editorView(), QStringLiteral("backgroundImageButton"));
              return waitFor([&] { return !tab.record().backgroundData.isEmpty(); });
@@ -1583,7 +1583,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return !file.backgroundData.isEmpty() && document.at("background_image").is_object();
          }},
         {"background image removed", true,
-         [](NewTemplatePage &tab) {
+         [](NewTemplatePage &tab) -> bool {
              press(tab.editorView(), QStringLiteral("removeBackgroundImageButton"));
              return !tab.logic().controller().backgroundImage();
          },
@@ -1591,7 +1591,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return file.background.isEmpty() && file.backgroundData.isEmpty() && document.at("background_image").is_null();
          }},
         {"rotation", false,
-         [](NewTemplatePage &tab) {
+         [](NewTemplatePage &tab) -> bool {
              press(tab.editorView(), QStringLiteral("tbar_label_rotate"));
              return tab.logic().controller().quarterTurns() == 1;
          },
@@ -1599,7 +1599,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return document.at("quarter_turns") == 1 && qFuzzyCompare(file.width, 60.0) && qFuzzyCompare(file.height, 100.0);
          }},
         {"title", false,
-         [](NewTemplatePage &tab) {
+         [](NewTemplatePage &tab) -> bool {
              press(tab.editorView(), QStringLiteral("tbar_label_set"));
              if (!waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }))
                  return false;
@@ -1609,7 +1609,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return waitFor([] { return topPage<TemplateCustomPage>() == nullptr; });
          },
          [](const TemplateBean &file, const Json &) { return file.title.startsWith(QStringLiteral("Renamed ")); }},
-        {"columns", false, [](NewTemplatePage &tab) { return typeColumnCount(tab, QStringLiteral("2")); },
+        {"columns", false, [](NewTemplatePage &tab) -> bool { return typeColumnCount(tab, QStringLiteral("2")); },
          [](const TemplateBean &file, const Json &) { return file.column_count == 2; }},
     };
     for (const auto &row : rows) {
