@@ -1,17 +1,21 @@
 // The editor view offscreen: the fixed places of its bars, panels and canvas, the editor context
 // found through the parents and republished on every controller change, the label's background
 // (colour, fitted picture, corners that stay 10 screen pixels round), the locked badge, a double
-// click on a text that starts its inline editing, and every text following the editor's language.
+// click on a text that starts its inline editing, the in-place field following its text through
+// the text panel, undo and redo, and every text following the editor's language.
+#include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
 #include "ImageTestSupport.h"
 #include "ShownTexts.h"
 
 #include "WaitFor.h"
+#include "components/LabelButton.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "design/dialog/BWOverlayService.h"
 #include "image/LvImage.h"
 #include "panels/EditPanelFrame.h"
+#include "panels/EditTextFiled.h"
 #include "panels/RightEditView.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
@@ -24,8 +28,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QImage>
-#include <QMouseEvent>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -64,6 +68,42 @@ struct CorvanaViewTest : ::testing::Test
     {
         editor->setTransform(QTransform(zoom, 0, 0, zoom, 40, 40));
         return canvas()->grab().toImage();
+    }
+};
+
+// The view over the text "t", which undo and redo replace by a node of the same key: read anew.
+struct InlineFieldInStepTest : CorvanaViewTest
+{
+    std::shared_ptr<CvTextNode> shown() const
+    {
+        return std::dynamic_pointer_cast<CvTextNode>(editor->getNode(QStringLiteral("t")));
+    }
+    QTextEdit *field() const { return qobject_cast<QTextEdit *>(canvas()->inPlaceEditor()); }
+    QTextEdit *startEditing() const
+    {
+        startInlineEditing(canvas(), editor->transform().map(shown()->box().center()).toPoint());
+        return field();
+    }
+    // Inside the label, away from the text: ends the editing with its step.
+    void clickOutside() const
+    {
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, editor->transform().map(QPointF(5, 38)).toPoint());
+        QCoreApplication::processEvents(); // the unforced step is recorded after the event
+    }
+    void press(const char *name) const
+    {
+        auto *button = view->findChild<LabelButton *>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button->surface(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Each text the undo steps go back through, newest first; the history is left at its start.
+    QStringList undoneTexts() const
+    {
+        QStringList texts;
+        while (editor->undo())
+            texts << shown()->text();
+        return texts;
     }
 };
 
@@ -202,18 +242,10 @@ TEST_F(CorvanaViewTest, ALockedNodeShowsTheLockedBadgeInTheAccentColour)
 
 TEST_F(CorvanaViewTest, ADoubleClickOnATextStartsItsInlineEditing)
 {
-    const QPoint at = editor->transform().map(text->box().center()).toPoint();
-    QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
-    QTest::mousePress(canvas(), Qt::LeftButton, {}, at);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), canvas()->mapToGlobal(QPointF(at)),
-                            Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(canvas(), &doubleClick);
-    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, at);
-
+    QWidget *field = startInlineEditing(canvas(), editor->transform().map(text->box().center()).toPoint());
     EXPECT_TRUE(text->isEditing());
-    QWidget *field = canvas()->inPlaceEditor();
     ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(waitFor([field] { return field->hasFocus(); })) << "the editor takes the focus";
+    EXPECT_TRUE(field->hasFocus()) << "the editor takes the focus";
     QTest::keyClicks(field, QStringLiteral("ab"));
     EXPECT_EQ(text->text(), QStringLiteral("ab"));
 }
@@ -313,4 +345,74 @@ TEST_F(CorvanaViewTest, ANewLocaleShowsEveryCaptionTooltipAndPanelInItsLanguageS
         selectText(false);
         before = code;
     }
+}
+
+// The in-place field of a text shows its element's text whatever changes it: the text panel's
+// content box while the field is open, the tool bar's Undo and Redo. It takes the new text with
+// the cursor kept where it can be, no edit from either place is lost, and each edit is one step.
+TEST_F(InlineFieldInStepTest, TheFieldTakesWhatThePanelWritesAndAKeyInTheFieldEditsThatText)
+{
+    QTextEdit *inPlace = startEditing();
+    ASSERT_NE(inPlace, nullptr);
+    QTest::keyClicks(inPlace, QStringLiteral("Hi"));
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi"));
+
+    auto *content = view->findChild<EditTextFiled *>(QStringLiteral("textContent"));
+    ASSERT_NE(content, nullptr) << "the text panel shows the edited text";
+    ASSERT_TRUE(waitFor([&] { return content->text() == QStringLiteral("Hi"); }));
+    QTest::mouseClick(content->editor(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return content->hasFieldFocus(); }));
+    QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(content->editor(), QStringLiteral("Panel text"));
+    EXPECT_EQ(shown()->text(), QStringLiteral("Panel text"));
+    EXPECT_EQ(inPlace->toPlainText(), QStringLiteral("Panel text")) << "the open field shows the element's text";
+    EXPECT_TRUE(shown()->isEditing());
+
+    // Back into the field: a click, the end of the text, one letter.
+    QTest::mouseClick(inPlace->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(waitFor([&] { return inPlace->hasFocus(); }));
+    QTest::keyClick(inPlace, Qt::Key_End);
+    QTest::keyClicks(inPlace, QStringLiteral("!"));
+    EXPECT_EQ(shown()->text(), QStringLiteral("Panel text!")) << "the field edits the text the element has";
+    EXPECT_EQ(content->text(), QStringLiteral("Panel text!"));
+
+    clickOutside();
+    EXPECT_EQ(undoneTexts(), (QStringList{QStringLiteral("Panel text"), QStringLiteral("Hi"), QStringLiteral("Hello")}))
+        << "one step for each edit, in the field, the panel and the field again";
+}
+
+TEST_F(InlineFieldInStepTest, ToolBarUndoAndRedoWhileTheFieldIsOpenShowTheirTextInTheField)
+{
+    QTextEdit *inPlace = startEditing();
+    ASSERT_NE(inPlace, nullptr);
+    QTest::keyClicks(inPlace, QStringLiteral("Hi"));
+    clickOutside();
+    ASSERT_TRUE(editor->canUndo());
+
+    // Typed and not yet recorded when Undo is pressed: Undo takes back that typing.
+    inPlace = startEditing();
+    ASSERT_NE(inPlace, nullptr);
+    QTest::keyClick(inPlace, Qt::Key_End);
+    QTest::keyClicks(inPlace, QStringLiteral(" there"));
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi there"));
+    press("tbar_undo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi"));
+    ASSERT_NE(field(), nullptr) << "the text is still edited";
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hi"));
+    EXPECT_EQ(field()->textCursor().position(), 2) << "the cursor at the end stays at the end";
+    EXPECT_TRUE(waitFor([&] { return field()->hasFocus(); })) << "the keys still go to the field";
+
+    press("tbar_undo");
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
+    press("tbar_redo");
+    press("tbar_redo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi there"));
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hi there"));
+
+    QTest::keyClicks(field(), QStringLiteral("!"));
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi there!"));
+    clickOutside();
+    EXPECT_EQ(field(), nullptr);
+    EXPECT_EQ(undoneTexts(), (QStringList{QStringLiteral("Hi there"), QStringLiteral("Hi"), QStringLiteral("Hello")}));
 }

@@ -1,10 +1,11 @@
 // Inline text editing through the label view offscreen: a double click opens the field over the
 // text node with the whole text selected, typing writes the node, a click outside ends the editing
 // with one undo step (none when nothing changed), and while editing the node has no handles and
-// the canvas's own keys do nothing.
+// the canvas's own keys do nothing. Where the cursor goes when the text changes under the field.
 
 #include "EditorCanvasFixture.h"
 #include "WaitFor.h"
+#include "views/nodes/CvTextEditingController.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,37 @@ TEST_F(InlineTextEditTest, ALabelImageTakenWhileEditingShowsTheText)
     const QByteArray empty =
         editor->screenshotToImage(InfiniteCanvasController::LabelImage::Print).value(QStringLiteral("bg_white"));
     EXPECT_NE(afterwards, empty) << "the image shows the text";
+}
+
+// A text changed under the field: the cursor keeps its place in front of or behind the replaced
+// stretch.
+TEST(CursorFollowTest, APositionKeepsItsPlaceInFrontOfOrBehindTheReplacedStretch)
+{
+    const struct
+    {
+        const char *before;
+        const char *after;
+        int position;
+        int followed;
+    } rows[] = {
+        {"Hello", "Hello world", 5, 5},     // typed behind the cursor: stays
+        {"Hello", "Hello world", 2, 2},
+        {"Hello", "Oh Hello", 2, 5},        // typed in front: as far from the end
+        {"Hello", "Hello", 3, 3},
+        {"Hello", "Panel text", 5, 10},     // all replaced: the cursor at the end stays at the end
+        {"Hello", "Panel text", 0, 0},
+        {"Hello", "Panel text", 3, 10},     // inside the replaced stretch: at its new end
+        {"abcdef", "abXYef", 3, 4},
+        {"C1X", "C1", 3, 2},                // an undone letter
+        {"C1", "C1X", 2, 2},
+        {"", "New", 0, 0},
+        {"Text", "", 4, 0},
+        {"aaa", "aa", 3, 2},                // a repeated letter is one stretch, never counted twice
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.before) + " -> " + row.after);
+        EXPECT_EQ(CvTextEditingController::followedPosition(QString::fromUtf8(row.before), QString::fromUtf8(row.after),
+                                                            row.position),
+                  row.followed);
+    }
 }
