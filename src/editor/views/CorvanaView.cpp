@@ -1,5 +1,6 @@
 #include "CorvanaView.h"
 
+#include "CanvasListener.h"
 #include "InfiniteCanvas.h"
 #include "LabelCanvas.h"
 #include "bars/BottomInfoBar.h"
@@ -20,6 +21,7 @@
 #include "WhenAnswered.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -116,6 +118,24 @@ bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
     if (watched == _watchedWindow && event->type() == QEvent::Close)
         applyFocusedField();
     return QWidget::eventFilter(watched, event);
+}
+
+void CorvanaView::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<CanvasKeyEvent> record = InfiniteCanvas::toCanvasKeyEvent(*event);
+    bool handled = false;
+    if (record) {
+        for (const auto &[activator, handler] : _controller.documentShortcuts()) {
+            if (!CanvasListener::accepts(activator, *record))
+                continue;
+            handled = true;
+            handler(*record);
+        }
+    }
+    if (handled)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

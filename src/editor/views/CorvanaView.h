@@ -47,6 +47,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A key that the focused part of the editor left unused (a box has no use for Ctrl+S) comes up
+    // to the view, which runs the document's shortcut for it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The label's background: its colour, its picture fitted inside, corners 10 screen pixels round
