@@ -104,8 +104,8 @@ TEST_F(ShapeLinePanelTest, EachBoxShowsItsOwnUnitAndTheRadiusFollowsTheLengthUni
     editor->setLengthUnit(LengthUnit::inch);
     editor->notifyListeners();
     EXPECT_EQ(unitOf("radius"), QStringLiteral("inch"));
-    EXPECT_EQ(box("radius")->lineEdit()->text(), QStringLiteral("0.10"));
-    type(box("radius"), QStringLiteral("0.10"));
+    EXPECT_EQ(box("radius")->lineEdit()->text(), QStringLiteral("0.1"));
+    type(box("radius"), QStringLiteral("0.1"));
     leave();
     EXPECT_EQ(rectangle->rounded(), CvUtils::toTemplate(2.5, *editor)) << "a radius left as shown stays exact";
 

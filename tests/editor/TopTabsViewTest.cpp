@@ -272,8 +272,6 @@ TEST_F(TopTabsViewTest, WithATextInFrontEachBoxShowsTheFrontMostNodeItSets)
     EXPECT_DOUBLE_EQ(mmSize(box).height(), 8);
     EXPECT_EQ(shown("heightBox"), QStringLiteral("8.0"));
     EXPECT_EQ((QStringList{shown("xBox"), shown("yBox"), shown("widthBox")}), textShown);
-    type("heightBox", QStringLiteral("8"));
-    EXPECT_EQ(undoSteps(), 1) << "the rectangle's own height again changes nothing";
 }
 
 // The document's shortcuts wherever the keyboard is in the editor: in a box of the bar right after

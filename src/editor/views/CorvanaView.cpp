@@ -74,6 +74,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _canvasZoomBar = new CanvasZoomBar(controller, _body);
     _canvasZoomBar->setFixedSize(zoomBarSize);
 
+    QCoreApplication::instance()->installEventFilter(this);
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
     followBackgroundImage();
     // The editor speaks its controller's language, which the host sets: on a change every part
@@ -113,6 +114,17 @@ void CorvanaView::showEvent(QShowEvent *event)
 
 bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The document's keys are no text for a box: a box would take Ctrl with the keypad's "+" or
+    // Ctrl+Alt+0 as a character, and leave Ctrl+S to nobody, since the canvas is no parent of it.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *receiver = static_cast<QWidget *>(watched);
+        QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
+        const bool inCanvas = canvas && (receiver == canvas || canvas->isAncestorOf(receiver));
+        if (isAncestorOf(receiver) && !inCanvas && runDocumentShortcut(*static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+    }
     // The window (the view itself when it is one) is asked to close before it hides: the typed value is applied here, with every
     // bar and panel whole, rather than by the focus loss in the middle of the hiding.
     if (watched == _watchedWindow && event->type() == QEvent::Close)
@@ -120,22 +132,19 @@ bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CorvanaView::keyPressEvent(QKeyEvent *event)
+bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
 {
-    const std::optional<CanvasKeyEvent> record = InfiniteCanvas::toCanvasKeyEvent(*event);
+    const std::optional<CanvasKeyEvent> record = InfiniteCanvas::toCanvasKeyEvent(event);
+    if (!record)
+        return false;
     bool handled = false;
-    if (record) {
-        for (const auto &[activator, handler] : _controller.documentShortcuts()) {
-            if (!CanvasListener::accepts(activator, *record))
-                continue;
-            handled = true;
-            handler(*record);
-        }
+    for (const auto &[activator, handler] : _controller.documentShortcuts()) {
+        if (!CanvasListener::accepts(activator, *record))
+            continue;
+        handled = true;
+        handler(*record);
     }
-    if (handled)
-        event->accept();
-    else
-        QWidget::keyPressEvent(event);
+    return handled;
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

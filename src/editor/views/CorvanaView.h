@@ -46,10 +46,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Also sees every key pressed in the application: one of the document's shortcuts typed while
+    // the keyboard is in a box of the view runs here (the canvas runs its own).
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // A key that the focused part of the editor left unused (a box has no use for Ctrl+S) comes up
-    // to the view, which runs the document's shortcut for it.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The label's background: its colour, its picture fitted inside, corners 10 screen pixels round
@@ -60,6 +59,8 @@ private:
     void layoutBody();
     // Moves the focus out of the view, so that a field still being typed in applies its value.
     void applyFocusedField();
+    // Runs the document's shortcuts that accept the key; true when one did.
+    bool runDocumentShortcut(const QKeyEvent &event);
 
     CorvanaController &_controller;
     QPointer<CorvanaInheritedWidget> _inherited;
