@@ -1,9 +1,12 @@
 #include "LabelUtils.h"
 
 #include <QFontMetricsF>
+#include <QTimeZone>
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/stringpiece.h>
+#include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -36,8 +39,21 @@ bool isValidPattern(const QString &pattern)
     return !quoted;
 }
 
-// A formatter for `pattern` in the default locale; nothing when the pattern is not a valid one.
-std::unique_ptr<icu::SimpleDateFormat> formatterFor(const QString &pattern)
+// The zone Qt's local time is in now. ICU takes the machine's zone once, at its first use, while
+// Qt follows a change of it: a moment built from local clock parts is written in the zone it was
+// built in. A name ICU does not know leaves the zone to ICU's own look at the machine.
+std::unique_ptr<icu::TimeZone> localZone(const QByteArray &id)
+{
+    std::unique_ptr<icu::TimeZone> zone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(icu::StringPiece(id.constData(), int32_t(id.size())))));
+    if (*zone == icu::TimeZone::getUnknown())
+        zone.reset(icu::TimeZone::detectHostTimeZone());
+    return zone;
+}
+
+// A formatter for `pattern` in the default locale and the zone named; nothing when the pattern is
+// not a valid one.
+std::unique_ptr<icu::SimpleDateFormat> formatterFor(const QString &pattern, const QByteArray &zone)
 {
     if (!isValidPattern(pattern))
         return nullptr;
@@ -45,23 +61,36 @@ std::unique_ptr<icu::SimpleDateFormat> formatterFor(const QString &pattern)
     auto formatter = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), status);
     if (U_FAILURE(status))
         return nullptr;
+    formatter->adoptTimeZone(localZone(zone).release());
     return formatter;
 }
 
-// The formatter for `pattern` made once in this thread: making one (its symbols, its number formats,
-// the zone) costs many times the formatting, and every build and every record of a date node
-// formats its text. A formatter may not be shared between threads; the serial pages are made on a
-// worker. Null for a pattern that is not a valid one.
+// The formatter for `pattern` made once in this thread, in the local zone: making one (its
+// symbols, its number formats, the zone) costs many times the formatting, and every build and
+// every record of a date node formats its text. A formatter may not be shared between threads; the
+// serial pages are made on a worker. Null for a pattern that is not a valid one.
 const icu::SimpleDateFormat *sharedFormatterFor(const QString &pattern)
 {
+    struct Made
+    {
+        std::unique_ptr<icu::SimpleDateFormat> formatter;
+        QByteArray zone;
+    };
     // A handful of patterns are in use at a time; a table that grows past this many starts again.
     constexpr std::size_t kept = 64;
-    thread_local std::unordered_map<QString, std::unique_ptr<icu::SimpleDateFormat>> made;
-    if (const auto found = made.find(pattern); found != made.end())
-        return found->second.get();
+    thread_local std::unordered_map<QString, Made> made;
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (const auto found = made.find(pattern); found != made.end()) {
+        Made &entry = found->second;
+        if (entry.formatter && entry.zone != zone) {
+            entry.formatter->adoptTimeZone(localZone(zone).release());
+            entry.zone = zone;
+        }
+        return entry.formatter.get();
+    }
     if (made.size() >= kept)
         made.clear();
-    return made.emplace(pattern, formatterFor(pattern)).first->second.get();
+    return made.emplace(pattern, Made{formatterFor(pattern, zone), zone}).first->second.formatter.get();
 }
 
 } // namespace
@@ -93,7 +122,7 @@ std::optional<QString> LabelUtils::dateTimeFormat(const QString &pattern, const 
 
 std::optional<QDateTime> LabelUtils::dateFormatParse(const QString &text, const QString &pattern)
 {
-    const std::unique_ptr<icu::SimpleDateFormat> formatter = formatterFor(pattern);
+    const std::unique_ptr<icu::SimpleDateFormat> formatter = formatterFor(pattern, QTimeZone::systemTimeZoneId());
     if (!formatter)
         return std::nullopt;
     formatter->setLenient(true);

@@ -18,7 +18,8 @@ public:
     // "d t"; just d when there is no time pattern, just t when the date pattern is empty or absent.
     static QString dateFormatCompose(const std::optional<QString> &datePattern,
                                      const std::optional<QString> &timePattern);
-    // Nothing when the formatter rejects the pattern.
+    // In the zone of Qt's local time at the call, so the text shows the local clock the moment was
+    // built from. Nothing when the formatter rejects the pattern.
     static std::optional<QString> dateTimeFormat(const QString &pattern, const QDateTime &dateTime);
     // Read leniently (month 13 rolls over into the next year); nothing when the text cannot be read.
     static std::optional<QDateTime> dateFormatParse(const QString &text, const QString &pattern);

@@ -1,10 +1,13 @@
 // The date and time panel in a real editor view: the fixed date and time boxes (the day's bound
 // follows the month and leap years, the other parts of every element kept, a month change keeps the
-// day in the month), the offsets of live dates, the clock field that follows the tick by itself,
-// the Live update switch and the two formats with their "None" rule over every selected element.
+// day in the month, the clock time typed also on the days the clocks change), the offsets of live
+// dates, the clock field that follows the tick by itself, the Live update switch and the two
+// formats with their "None" rule over every selected element.
+#include "BarcodeReadBack.h"
 #include "LocalMoment.h"
 #include "ManualTickTimer.h"
 #include "PanelViewFixture.h"
+#include "ScopedTimeZone.h"
 
 #include "components/LabelButton.h"
 #include "panels/DateTimeView.h"
@@ -20,6 +23,8 @@
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QTest>
+
+#include <array>
 
 namespace {
 
@@ -295,4 +300,91 @@ TEST_F(DateTimePanelTest, ABarcodeWithoutAMomentTakesNowWithThePartReplaced)
     EXPECT_EQ(barcode->getDateTime()->date().year(), 2030);
     EXPECT_EQ(barcode->getDateTime()->date().month(), before.date().month());
     EXPECT_EQ(barcode->timeText().left(4), QStringLiteral("2030"));
+}
+
+namespace {
+
+struct ClockBoxCase
+{
+    const char *zone;
+    std::array<int, 6> start;
+    const char *box;
+    const char *value;
+    const char *clock;
+    // The instant, which tells the first of a repeated hour from the second.
+    const char *utc;
+};
+
+// On both change days of each zone with summer time, and the same days in one without.
+const ClockBoxCase clockBoxCases[] = {
+    {"America/New_York", {2024, 3, 10, 0, 0, 0}, "time_hour", "10", "2024-03-10 10:00:00", "2024-03-10T14:00:00Z"},
+    {"America/New_York", {2024, 3, 9, 10, 0, 0}, "time_day", "10", "2024-03-10 10:00:00", "2024-03-10T14:00:00Z"},
+    {"America/New_York", {2024, 3, 10, 12, 0, 0}, "time_minute", "15", "2024-03-10 12:15:00", "2024-03-10T16:15:00Z"},
+    {"America/New_York", {2024, 3, 10, 12, 0, 0}, "time_second", "30", "2024-03-10 12:00:30", "2024-03-10T16:00:30Z"},
+    {"America/New_York", {2023, 3, 10, 10, 0, 0}, "time_year", "2024", "2024-03-10 10:00:00", "2024-03-10T14:00:00Z"},
+    {"America/New_York", {2024, 2, 10, 10, 0, 0}, "time_month", "3", "2024-03-10 10:00:00", "2024-03-10T14:00:00Z"},
+    {"America/New_York", {2024, 3, 10, 0, 30, 0}, "time_hour", "2", "2024-03-10 03:30:00", "2024-03-10T07:30:00Z"},
+    {"America/New_York", {2024, 11, 3, 0, 0, 0}, "time_hour", "9", "2024-11-03 09:00:00", "2024-11-03T14:00:00Z"},
+    {"America/New_York", {2024, 11, 3, 0, 15, 0}, "time_hour", "1", "2024-11-03 01:15:00", "2024-11-03T05:15:00Z"},
+    {"America/New_York", {2024, 11, 2, 10, 0, 0}, "time_day", "3", "2024-11-03 10:00:00", "2024-11-03T15:00:00Z"},
+    {"Europe/Berlin", {2024, 3, 31, 0, 0, 0}, "time_hour", "8", "2024-03-31 08:00:00", "2024-03-31T06:00:00Z"},
+    {"Europe/Berlin", {2024, 3, 31, 0, 45, 0}, "time_hour", "2", "2024-03-31 03:45:00", "2024-03-31T01:45:00Z"},
+    {"Europe/Berlin", {2024, 3, 31, 12, 0, 0}, "time_second", "5", "2024-03-31 12:00:05", "2024-03-31T10:00:05Z"},
+    {"Europe/Berlin", {2024, 10, 27, 0, 0, 0}, "time_hour", "7", "2024-10-27 07:00:00", "2024-10-27T06:00:00Z"},
+    {"Europe/Berlin", {2024, 10, 27, 3, 0, 0}, "time_minute", "30", "2024-10-27 03:30:00", "2024-10-27T02:30:00Z"},
+    {"Europe/Berlin", {2024, 10, 27, 1, 30, 0}, "time_hour", "2", "2024-10-27 02:30:00", "2024-10-27T00:30:00Z"},
+    {"Europe/Berlin", {2024, 9, 27, 7, 0, 0}, "time_month", "10", "2024-10-27 07:00:00", "2024-10-27T06:00:00Z"},
+    {"Europe/Berlin", {2023, 10, 27, 7, 0, 0}, "time_year", "2024", "2024-10-27 07:00:00", "2024-10-27T06:00:00Z"},
+    {"Asia/Tokyo", {2024, 3, 10, 0, 0, 0}, "time_hour", "2", "2024-03-10 02:00:00", "2024-03-09T17:00:00Z"},
+    {"Asia/Tokyo", {2024, 11, 2, 1, 30, 0}, "time_day", "3", "2024-11-03 01:30:00", "2024-11-02T16:30:00Z"},
+};
+
+} // namespace
+
+// A box sets the clock time it names, also on the days the clocks change: the date element shows
+// it, and a time code given the same box through the same section carries it on the print page.
+TEST_F(DateTimePanelTest, OnTheClockChangeDaysABoxSetsTheClockTimeTyped)
+{
+    BarcodeNode::Options codeOptions{.node = {.canvas = {.key = QStringLiteral("code"),
+                                                         .size = QSizeF(120, 120),
+                                                         .offset = QPointF(150, 50)}},
+                                     .code = NodeCode::Qrcode,
+                                     .barcodeType = LvBarcodeType::defQrcodeTypes().front(),
+                                     .contentType = NodeContentType::Time};
+    auto code = std::make_shared<CvBarcodeNode>(codeOptions);
+    editor->add(code);
+    // The barcode panel's own copy of the section.
+    auto *section = new EditTimeSeting(18, view->inheritedWidget());
+    section->setGeometry(0, 120, 290, 600);
+    section->show();
+    section->raise();
+
+    for (const ClockBoxCase &row : clockBoxCases) {
+        SCOPED_TRACE(std::string(row.zone) + ": " + row.box + " " + row.value + " gives " + row.clock);
+        ASSERT_TRUE(ScopedTimeZone::known(row.zone)) << "time zone data missing";
+        const ScopedTimeZone zone(row.zone);
+        const auto &[year, month, day, hour, minute, second] = row.start;
+        const QDateTime start = localMoment(year, month, day, hour, minute, second);
+        const QDateTime expected = QDateTime::fromString(QString::fromLatin1(row.utc), Qt::ISODate);
+        const QString clock = QString::fromLatin1(row.clock);
+
+        first->setTime(start);
+        selectOnly({});
+        selectOnly({"first"});
+        enter(row.box, QString::fromLatin1(row.value));
+        EXPECT_EQ(first->time().toUTC(), expected);
+        EXPECT_EQ(clockText(), clock) << "the panel's clock field";
+        EXPECT_EQ(first->text(), clock);
+
+        code->setDateTime(start);
+        selectOnly({});
+        selectOnly({"code"});
+        type(section->findChild<EditNumberBoxBase *>(QString::fromLatin1(row.box)), QString::fromLatin1(row.value),
+             true);
+        leave();
+        ASSERT_TRUE(code->getDateTime());
+        EXPECT_EQ(code->getDateTime()->toUTC(), expected);
+        const QImage page = editor->printPage(PrintRaster{203, 203, true});
+        EXPECT_EQ(decodePrintedDots(page.convertToFormat(QImage::Format_RGB32)), clock);
+    }
 }

@@ -1,6 +1,7 @@
 // The shape and line panels in the editor's property column: which rows a shape shows, writes into
-// every selected element, the bounds of the number boxes, a line's length in millimetres within the
-// line's own limits, and a thickness that the line's box grows to hold.
+// every selected element, the bounds of the number boxes, the units they show, a shape's corner
+// radius and a line's length in the user's length unit within their limits, and a thickness that
+// the line's box grows to hold.
 #include "PanelViewFixture.h"
 
 #include "LabelLocalizationsDelegate.h"
@@ -81,9 +82,37 @@ TEST_F(ShapeLinePanelTest, ARadiusTypedWithARectangleInFrontGoesIntoEveryShape)
     EXPECT_EQ(title(), CvShapeNode::defLabel(LvShapeNodeType::Rectangle));
     type(box("radius"), QStringLiteral("12.5"));
     leave();
-    EXPECT_EQ(oval->rounded(), 12.5);
-    EXPECT_EQ(rectangle->rounded(), 12.5);
+    EXPECT_EQ(oval->rounded(), CvUtils::toTemplate(12.5, *editor));
+    EXPECT_EQ(rectangle->rounded(), CvUtils::toTemplate(12.5, *editor));
     EXPECT_EQ(undoSteps(), 1);
+}
+
+// The radius is a length: it shows the unit lengths are read in, never the degree sign.
+TEST_F(ShapeLinePanelTest, EachBoxShowsItsOwnUnitAndTheRadiusFollowsTheLengthUnit)
+{
+    const auto unitOf = [this](const char *name) {
+        return box(name)->field()->findChild<QLabel *>(QStringLiteral("unitText"))->text();
+    };
+    selectOnly({"rect"});
+    EXPECT_EQ(unitOf("radius"), QStringLiteral("mm"));
+    EXPECT_EQ(unitOf("thickness"), QStringLiteral("pt"));
+    type(box("radius"), QStringLiteral("2.5"));
+    leave();
+    EXPECT_EQ(rectangle->rounded(), CvUtils::toTemplate(2.5, *editor));
+    EXPECT_EQ(box("radius")->lineEdit()->text(), QStringLiteral("2.5"));
+
+    editor->setLengthUnit(LengthUnit::inch);
+    editor->notifyListeners();
+    EXPECT_EQ(unitOf("radius"), QStringLiteral("inch"));
+    EXPECT_EQ(box("radius")->lineEdit()->text(), QStringLiteral("0.1"));
+    type(box("radius"), QStringLiteral("0.1"));
+    leave();
+    EXPECT_EQ(rectangle->rounded(), CvUtils::toTemplate(2.5, *editor)) << "a radius left as shown stays exact";
+
+    selectOnly({"solid"});
+    EXPECT_EQ(unitOf("angle"), QStringLiteral("°"));
+    EXPECT_EQ(unitOf("length"), QStringLiteral("inch"));
+    EXPECT_EQ(unitOf("thickness"), QStringLiteral("pt"));
 }
 
 TEST_F(ShapeLinePanelTest, NumberBoxesKeepToTheirBounds)
@@ -98,6 +127,7 @@ TEST_F(ShapeLinePanelTest, NumberBoxesKeepToTheirBounds)
     } cases[] = {
         {{"rect"}, "thickness", QStringLiteral("0"), 0.1, [this] { return rectangle->thickness(); }},
         {{"rect"}, "thickness", QStringLiteral("9"), 5, [this] { return rectangle->thickness(); }},
+        // 50 canvas units at most, typed in millimetres.
         {{"rect"}, "radius", QStringLiteral("80"), 50, [this] { return rectangle->rounded(); }},
         {{"solid"}, "thickness", QStringLiteral("0"), 0.1, [this] { return solid->thickness(); }},
         {{"solid"}, "angle", QStringLiteral("400"), 360, [this] { return solid->angle(); }},

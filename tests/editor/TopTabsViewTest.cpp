@@ -1,6 +1,7 @@
-// The main tool bar inside a real editor view: its commands reach the controller and the host,
-// its buttons follow the history, the selection and the clipboard, and its five boxes show the
-// front-most selected node and set every selected node, with one undo step per edit.
+// The main tool bar inside a real editor view: its commands reach the controller and the host, also
+// as shortcuts typed while the keyboard is in one of its boxes, its buttons follow the history, the
+// selection and the clipboard, and its five boxes show the front-most selected node they set and
+// set every selected node, with one undo step per edit.
 #include "FakeCorvanaHost.h"
 
 #include "bars/TopTabFileButton.h"
@@ -251,6 +252,86 @@ TEST_F(TopTabsViewTest, TextOnlyDisablesHeightAndAHeightChangesOnlyTheRectangleO
     EXPECT_DOUBLE_EQ(mmSize(box).height(), 15);
     EXPECT_EQ(mmSize(text), textSize) << "the text's height follows its text";
     EXPECT_EQ(undoSteps(), 1);
+}
+
+// A box shows what it sets: with a text in front of a rectangle, the position, width and angle
+// boxes show the text (they set both), the height box the rectangle (a text's height follows its
+// text), before and after a height is typed.
+TEST_F(TopTabsViewTest, WithATextInFrontEachBoxShowsTheFrontMostNodeItSets)
+{
+    const auto front = textNode(QStringLiteral("front"), QPointF(60, 90));
+    editor->add(front);
+    select({QStringLiteral("front")});
+    QStringList textShown;
+    for (const char *name : {"xBox", "yBox", "widthBox"})
+        textShown << shown(name);
+
+    select({QStringLiteral("box"), QStringLiteral("front")});
+    EXPECT_EQ(shown("heightBox"), QStringLiteral("10.0")) << "the rectangle's height, not the text's";
+    type("heightBox", QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(mmSize(box).height(), 8);
+    EXPECT_EQ(shown("heightBox"), QStringLiteral("8.0"));
+    EXPECT_EQ((QStringList{shown("xBox"), shown("yBox"), shown("widthBox")}), textShown);
+}
+
+// The document's shortcuts wherever the keyboard is in the editor: in a box of the bar right after
+// a value was typed and entered there, and on the canvas. Sent as the keyboard sends them, to the
+// widget that has the focus.
+TEST_F(TopTabsViewTest, TheDocumentShortcutsWorkWithTheKeyboardInABoxAndOnTheCanvas)
+{
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *operation;
+        double zoom;
+    } shortcuts[] = {
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "onPressedSave", 1},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, "onPressedPrint", 1},
+        {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, "onPressedNewLabel", 1},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "onPressedOpenLabel", 1},
+        {"Ctrl and the main + with Shift", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, nullptr, 1.1},
+        {"Ctrl and a + key of its own", Qt::Key_Plus, Qt::ControlModifier, nullptr, 1.1},
+        {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, nullptr, 1.1},
+        {"Ctrl and the keypad's +", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, nullptr, 1.1},
+        {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, nullptr, 0.9},
+    };
+    select({QStringLiteral("box")});
+    QLineEdit *xLine = numberBox("xBox")->lineEdit();
+    for (const bool inBox : {true, false}) {
+        QWidget *keyboard = nullptr;
+        if (inBox) {
+            xLine->setFocus();
+            ASSERT_TRUE(waitFor([xLine] { return xLine->hasFocus(); }));
+            xLine->selectAll();
+            QTest::keyClicks(xLine, QStringLiteral("12"));
+            QTest::keyClick(xLine, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_DOUBLE_EQ(mmAt(box).x(), 12);
+            keyboard = xLine;
+        } else {
+            keyboard = view->labelCanvas()->canvas();
+            keyboard->setFocus();
+            ASSERT_TRUE(waitFor([keyboard] { return keyboard->hasFocus(); }));
+        }
+        for (const auto &shortcut : shortcuts) {
+            SCOPED_TRACE(std::string(shortcut.name) + (inBox ? " in the x box" : " on the canvas"));
+            ASSERT_EQ(QApplication::focusWidget(), keyboard) << "the keyboard stays where it was";
+            const qsizetype calls = host.calls().size();
+            const double scale = editor->getScale();
+            QTest::keyClick(keyboard, shortcut.key, shortcut.modifiers);
+            QCoreApplication::processEvents();
+            QStringList operations;
+            for (qsizetype i = calls; i < host.calls().size(); ++i) {
+                if (host.calls().at(i).operation.startsWith(u"onPressed"))
+                    operations << host.calls().at(i).operation;
+            }
+            EXPECT_EQ(operations, shortcut.operation ? QStringList{QString::fromLatin1(shortcut.operation)} : QStringList{});
+            EXPECT_NEAR(editor->getScale() / scale, shortcut.zoom, 1e-9);
+        }
+    }
+    EXPECT_DOUBLE_EQ(mmAt(box).x(), 12) << "no key of the document typed into the box";
 }
 
 TEST_F(TopTabsViewTest, TheWidthTheFrontNodeAlreadyHasChangesNoSelectedNode)

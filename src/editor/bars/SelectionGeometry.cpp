@@ -29,7 +29,7 @@ void place(CorvanaController &controller, const std::function<QPointF(QPointF)> 
 // The width, or else the height, of every selected node.
 void resize(CorvanaController &controller, double shown, bool width)
 {
-    const CanvasNodePtr reference = referenceNode(controller);
+    const CanvasNodePtr reference = width ? referenceNode(controller) : heightReferenceNode(controller);
     if (!reference)
         return;
     const auto sideOf = [width](QSizeF size) { return width ? size.width() : size.height(); };
@@ -74,10 +74,17 @@ bool isTextLike(const InfiniteCanvasNode &node)
     return dynamic_cast<const LvTextNode *>(&node) != nullptr;
 }
 
-bool heightEditable(const CorvanaController &controller)
+CanvasNodePtr heightReferenceNode(const CorvanaController &controller)
 {
     const QList<CanvasNodePtr> selected = controller.selection();
-    return std::ranges::any_of(selected, [](const CanvasNodePtr &node) { return !isTextLike(*node); });
+    const auto found = std::find_if(selected.crbegin(), selected.crend(),
+                                    [](const CanvasNodePtr &node) { return !isTextLike(*node); });
+    return found == selected.crend() ? nullptr : *found;
+}
+
+bool heightEditable(const CorvanaController &controller)
+{
+    return heightReferenceNode(controller) != nullptr;
 }
 
 std::optional<QSizeF> shownLimit(QSizeF limit, const CorvanaController &controller)

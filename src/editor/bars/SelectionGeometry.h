@@ -19,6 +19,10 @@ namespace SelectionGeometry {
 CanvasNodePtr referenceNode(const CorvanaController &controller);
 // Text, serial numbers and dates: their height follows their text.
 bool isTextLike(const InfiniteCanvasNode &node);
+// The node the height box shows and measures by: the last selected node in drawing order whose
+// height it sets (one that is not text-like), or null. The other boxes set every selected node and
+// show the reference node.
+CanvasNodePtr heightReferenceNode(const CorvanaController &controller);
 // Some node is selected and not every selected node is text-like.
 bool heightEditable(const CorvanaController &controller);
 
@@ -30,7 +34,8 @@ std::optional<QSizeF> shownLimit(QSizeF limit, const CorvanaController &controll
 // too: the boxes place nodes by number, which is not the canvas's drag.
 void placeX(CorvanaController &controller, double shown);
 void placeY(CorvanaController &controller, double shown);
-// Nothing when the reference node already has that width (or height); otherwise every selected
+// Nothing when the reference node (for the height, the height's) already has that width (or
+// height); otherwise every selected
 // node takes it under its own limits and resize permission, keeping its ratio where it keeps one.
 // Text-like nodes keep their height.
 void resizeWidth(CorvanaController &controller, double shown);

@@ -217,16 +217,18 @@ void TopTabsView::bBuild()
     setDisabled(_delete, !someSelected);
 
     using namespace SelectionGeometry;
+    // Each box shows the front-most of the nodes it sets: the height box skips text-like nodes,
+    // whose height follows their text.
     const CanvasNodePtr reference = referenceNode(editor);
+    const CanvasNodePtr heightReference = heightReferenceNode(editor);
     const auto shown = [&editor](double units) { return CvUtils::toUnit(units, editor); };
     const QPointF at = reference ? reference->offset() : QPointF();
-    const QSizeF size = reference ? reference->realSize() : QSizeF();
-    const std::optional<QSizeF> least = reference ? shownLimit(reference->minBundleSize(), editor) : std::nullopt;
-    const std::optional<QSizeF> most = reference ? shownLimit(reference->maxBundleSize(), editor) : std::nullopt;
-    const auto side = [](const std::optional<QSizeF> &limit, bool width) -> NumberValue {
-        if (!limit)
+    const auto side = [&editor](const CanvasNodePtr &node, QSizeF (InfiniteCanvasNode::*limit)() const,
+                                bool width) -> NumberValue {
+        const std::optional<QSizeF> bound = node ? shownLimit(((*node).*limit)(), editor) : std::nullopt;
+        if (!bound)
             return std::nullopt;
-        return width ? limit->width() : limit->height();
+        return width ? bound->width() : bound->height();
     };
 
     // Leaving a position box records the move; an emptied box shows the front-most node's value
@@ -245,7 +247,7 @@ void TopTabsView::bBuild()
     const auto extent = [this](bool width) {
         return [this, width](NumberValue) -> NumberValue {
             controller().addChangeStack();
-            const CanvasNodePtr front = referenceNode(controller());
+            const CanvasNodePtr front = width ? referenceNode(controller()) : heightReferenceNode(controller());
             if (!front)
                 return std::nullopt;
             const QSizeF taken = front->realSize();
@@ -260,11 +262,17 @@ void TopTabsView::bBuild()
         _y, reference ? shown(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
         [this](double value) { placeY(controller(), value); }, position(false));
     showBox(
-        _width, reference ? shown(size.width()) : 0, someSelected, side(least, true), side(most, true),
+        _width, reference ? shown(reference->realSize().width()) : 0, someSelected,
+        side(reference, &InfiniteCanvasNode::minBundleSize, true),
+        side(reference, &InfiniteCanvasNode::maxBundleSize, true),
         [this](double value) { resizeWidth(controller(), value); }, extent(true));
+    // Text-like nodes alone: the box stands for no node, but still shows the front-most one's height.
+    const CanvasNodePtr heightShown = heightReference ? heightReference : reference;
     showBox(
-        _height, reference ? shown(size.height()) : 0, someSelected && heightEditable(editor), side(least, false),
-        side(most, false), [this](double value) { resizeHeight(controller(), value); }, extent(false));
+        _height, heightShown ? shown(heightShown->realSize().height()) : 0, heightReference != nullptr,
+        side(heightReference, &InfiniteCanvasNode::minBundleSize, false),
+        side(heightReference, &InfiniteCanvasNode::maxBundleSize, false),
+        [this](double value) { resizeHeight(controller(), value); }, extent(false));
     showBox(
         _rotation, reference ? reference->angle() : 0, someSelected, 0, 360,
         [this](double value) { turnTo(controller(), value); },

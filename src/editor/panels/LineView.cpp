@@ -92,8 +92,7 @@ void LineView::refreshChildren()
     if (!line)
         return;
     _angle->setValue(line->angle());
-    // Tenths of a millimetre, hundredths of an inch.
-    _length->setUnit(CvUtils::unitName(controller()), controller().lengthUnit() == LengthUnit::inch ? 2 : 1);
+    _length->setUnit(CvUtils::unitName(controller()), CvUtils::lengthDecimals(controller()));
     const auto [min, max] = lengthBounds(*line, controller());
     _length->setBounds(min, max);
     _length->setValue(lengthOf(*line));

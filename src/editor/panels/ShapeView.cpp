@@ -3,8 +3,11 @@
 #include "EditDropdownButton.h"
 #include "EditLineType.h"
 #include "PathThickness.h"
+#include "utils/CvUtils.h"
 
 #include "LabelLocalizationsDelegate.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,10 +36,17 @@ std::optional<QString> ShapeView::title() const
 
 void ShapeView::buildChildren(QVBoxLayout &rows)
 {
+    // The radius is a length: shown and typed in the unit the user reads lengths in, like the line's
+    // length. A shape whose own radius shows as the typed value keeps it exactly.
     _radius = numberBox<double>(
-        vlTr(QStringLiteral("shape_radian")), [](const CvShapeNode &shape) { return shape.rounded(); },
-        [](CvShapeNode &shape, double radius) { shape.setRounded(radius); },
-        {.unit = QStringLiteral("°"), .min = 0.0, .max = 50.0, .smallChange = 0.1, .largeChange = 1});
+        vlTr(QStringLiteral("shape_radian")),
+        [this](const CvShapeNode &shape) { return CvUtils::toUnit(shape.rounded(), controller()); },
+        [this](CvShapeNode &shape, double shown) {
+            const double radius =
+                CvUtils::fromUnit(shown, controller(), {shape.rounded()}, CvUtils::lengthDecimals(controller()));
+            shape.setRounded(std::clamp(radius, 0.0, maxRadius));
+        },
+        {.min = 0.0, .smallChange = 0.1, .largeChange = 1});
     _radius->setObjectName(QStringLiteral("radius"));
     _fill = new EditDropdownButton(vlTr(QStringLiteral("shape_fill")), fillText(false),
                                    {fillText(false), fillText(true)}, [this](int index) {
@@ -64,7 +74,9 @@ void ShapeView::refreshChildren()
     if (!shape)
         return;
     _radius->setVisible(hasCorners(shape->type()));
-    _radius->setValue(shape->rounded());
+    _radius->setUnit(CvUtils::unitName(controller()), CvUtils::lengthDecimals(controller()));
+    _radius->setBounds(0.0, CvUtils::toUnit(maxRadius, controller()));
+    _radius->setValue(CvUtils::toUnit(shape->rounded(), controller()));
     _fill->setValue(fillText(shape->fill()));
     _lineType->setIndex(EditLineType::indexOf(shape->lineType()));
     _thickness->setValue(shape->thickness());

@@ -1,7 +1,7 @@
 #pragma once
-// The panel of shape elements: corner radius (rectangles and squares only) and fill in the first
-// row, line type and thickness in the second. Shows the front-most selected shape and writes into
-// every selected one.
+// The panel of shape elements: corner radius (rectangles and squares only, a length in the user's
+// unit) and fill in the first row, line type and thickness in the second. Shows the front-most
+// selected shape and writes into every selected one.
 
 #include "EditBaseView.h"
 #include "adapters/CvShapeAdapter.h"
@@ -21,6 +21,9 @@ protected:
     void refreshChildren() override;
 
 private:
+    // The largest corner radius, in canvas units.
+    static constexpr double maxRadius = 50.0;
+
     EditNumberBox<double> *_radius = nullptr;
     EditDropdownButton *_fill = nullptr;
     EditLineType *_lineType = nullptr;

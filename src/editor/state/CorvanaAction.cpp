@@ -29,6 +29,16 @@ void withButtons(CorvanaController &controller, Forward forward)
         forward(*host);
 }
 
+CanvasKeyActivator ctrl(int key, bool repeats = false, bool keypad = false)
+{
+    return CanvasKeyActivator{.trigger = key, .control = true, .keypad = keypad, .includeRepeats = repeats};
+}
+
+auto run(CorvanaController &c, void (*command)(CorvanaController &))
+{
+    return [&c, command](const CanvasKeyEvent &) { command(c); };
+}
+
 } // namespace
 
 void onNewNodeBar(CorvanaController &controller, NodeCode code, const std::optional<WillNewMaterial> &material,
@@ -171,32 +181,49 @@ bool canMoveBackward(const CorvanaController &controller, const QList<CanvasNode
     return nodes.size() == 1 && controller.nodes().indexOf(nodes.first()) > 0;
 }
 
-CanvasKeyBindings keyMap(CorvanaController &c)
+CanvasKeyBindings documentKeyMap(CorvanaController &c)
 {
-    using Pan = void (LabelCanvasController::*)(bool, std::optional<double>);
-    const auto ctrl = [](int key, bool repeats = false, bool keypad = false) {
-        return CanvasKeyActivator{.trigger = key, .control = true, .keypad = keypad, .includeRepeats = repeats};
+    const auto host = [&c](void (*command)(CorvanaController &, QWidget *)) {
+        return [&c, command](const CanvasKeyEvent &) { command(c, c.bodyContext()); };
     };
     const auto ctrlAlt = [](int key, bool keypad) {
         return CanvasKeyActivator{.trigger = key, .control = true, .alt = true, .keypad = keypad};
     };
-    const auto run = [&c](auto command) { return [&c, command](const CanvasKeyEvent &) { command(c); }; };
-    const auto host = [&c](void (*command)(CorvanaController &, QWidget *)) {
-        return [&c, command](const CanvasKeyEvent &) { command(c, c.bodyContext()); };
-    };
-
+    const auto zoomOut = run(c, [](CorvanaController &e) { e.zoomOut(); });
+    const auto zoomIn = run(c, [](CorvanaController &e) { e.zoomIn(); });
+    const auto fit = run(c, [](CorvanaController &e) { e.zoomReset(); });
     CanvasKeyBindings map = {
-        {ctrl(Qt::Key_A), run([](CorvanaController &e) { e.selectAll(); })},
-        {ctrl(Qt::Key_C), run([](CorvanaController &e) { e.copy(e.selection()); })},
-        {ctrl(Qt::Key_X), run([](CorvanaController &e) { e.cut(e.selection()); })},
-        {ctrl(Qt::Key_V), run([](CorvanaController &e) { e.paste(); })},
-        {ctrl(Qt::Key_Z), run(&onTBartUndo)},
-        {ctrl(Qt::Key_Y), run(&onTBarRedo)},
         {ctrl(Qt::Key_N), host(&onFileNewLabel)},
         {ctrl(Qt::Key_O), host(&onFileOpen)},
         {ctrl(Qt::Key_S), host(&onFileSave)},
         {ctrl(Qt::Key_P), host(&onFilePrint)},
+        {ctrl(Qt::Key_Minus, true), zoomOut},
+        {ctrl(Qt::Key_Minus, true, true), zoomOut},
+        {ctrl(Qt::Key_Equal, true), zoomIn},
+        {ctrl(Qt::Key_Plus, true, true), zoomIn},
+        // "Ctrl +" as the shortcut list writes it: the main "+" key, shifted (Ctrl+Shift+= on a US
+        // keyboard) or not (where "+" has a key of its own).
+        {ctrl(Qt::Key_Plus, true), zoomIn},
+        {CanvasKeyActivator{.trigger = Qt::Key_Plus, .control = true, .shift = true, .includeRepeats = true}, zoomIn},
+        {ctrlAlt(Qt::Key_0, false), fit},
+        {ctrlAlt(Qt::Key_0, true), fit},
     };
+    return map;
+}
+
+CanvasKeyBindings keyMap(CorvanaController &c)
+{
+    using Pan = void (LabelCanvasController::*)(bool, std::optional<double>);
+    CanvasKeyBindings map = {
+        {ctrl(Qt::Key_A), run(c, [](CorvanaController &e) { e.selectAll(); })},
+        {ctrl(Qt::Key_C), run(c, [](CorvanaController &e) { e.copy(e.selection()); })},
+        {ctrl(Qt::Key_X), run(c, [](CorvanaController &e) { e.cut(e.selection()); })},
+        {ctrl(Qt::Key_V), run(c, [](CorvanaController &e) { e.paste(); })},
+        {ctrl(Qt::Key_Z), run(c, &onTBartUndo)},
+        {ctrl(Qt::Key_Y), run(c, &onTBarRedo)},
+    };
+    for (auto &binding : documentKeyMap(c))
+        map.push_back(std::move(binding));
     // The arrows move on each repeat and on the release, so a held key records one undo step.
     const std::pair<int, Pan> arrows[] = {{Qt::Key_Up, &LabelCanvasController::panSelectionUp},
                                           {Qt::Key_Down, &LabelCanvasController::panSelectionDown},
@@ -212,19 +239,10 @@ CanvasKeyBindings keyMap(CorvanaController &c)
                 });
         }
     }
-    const auto zoomOut = run([](CorvanaController &e) { e.zoomOut(); });
-    const auto zoomIn = run([](CorvanaController &e) { e.zoomIn(); });
-    const auto fit = run([](CorvanaController &e) { e.zoomReset(); });
-    map.emplace_back(ctrl(Qt::Key_Minus, true), zoomOut);
-    map.emplace_back(ctrl(Qt::Key_Minus, true, true), zoomOut);
-    map.emplace_back(ctrl(Qt::Key_Equal, true), zoomIn);
-    map.emplace_back(ctrl(Qt::Key_Plus, true, true), zoomIn);
-    map.emplace_back(ctrlAlt(Qt::Key_0, false), fit);
-    map.emplace_back(ctrlAlt(Qt::Key_0, true), fit);
-    map.emplace_back(ctrl(Qt::Key_B), run(&toggleBold));
-    map.emplace_back(ctrl(Qt::Key_I), run(&toggleItalic));
-    map.emplace_back(ctrl(Qt::Key_U), run(&toggleUnderline));
-    map.emplace_back(ctrl(Qt::Key_T), run([](CorvanaController &e) { e.selectionOffsetAngle(90); }));
+    map.emplace_back(ctrl(Qt::Key_B), run(c, &toggleBold));
+    map.emplace_back(ctrl(Qt::Key_I), run(c, &toggleItalic));
+    map.emplace_back(ctrl(Qt::Key_U), run(c, &toggleUnderline));
+    map.emplace_back(ctrl(Qt::Key_T), run(c, [](CorvanaController &e) { e.selectionOffsetAngle(90); }));
     return map;
 }
 

@@ -1,5 +1,7 @@
 #include "CvDateParts.h"
 
+#include "LocalClock.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -39,18 +41,11 @@ std::optional<int> daysOfMonth(const std::optional<QDateTime> &moment)
 
 namespace {
 
-// The first of the month `month` (1-based, carried into years) of `year`, the day clamped to that
-// month's length.
-QDate clampedDay(qint64 year, qint64 month, int day)
+// The day kept within the length of the month the parts name after their year or month changed.
+void keepDayInMonth(LocalClock::Parts &parts)
 {
-    const qint64 months = year * 12 + (month - 1);
-    const qint64 carriedYear = months >= 0 ? months / 12 : (months - 11) / 12;
-    if (carriedYear < -9999 || carriedYear > 9999)
-        return {};
-    const QDate first(int(carriedYear), int(months - carriedYear * 12 + 1), 1);
-    if (!first.isValid())
-        return {};
-    return QDate(first.year(), first.month(), std::clamp(day, 1, first.daysInMonth()));
+    if (const std::optional<QDate> first = LocalClock::carriedDate(parts.year, parts.month, 1))
+        parts.day = std::clamp<qint64>(parts.day, 1, first->daysInMonth());
 }
 
 } // namespace
@@ -61,32 +56,30 @@ QDateTime withPart(const QDateTime &moment, Part part, int value)
         return moment;
     const QDate date = moment.date();
     const QTime time = moment.time();
-    QDate day = date;
-    qint64 seconds = time.hour() * 3600 + time.minute() * 60 + time.second();
+    LocalClock::Parts parts{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
     switch (part) {
     case Part::Year:
-        day = clampedDay(value, date.month(), date.day());
+        parts.year = value;
+        keepDayInMonth(parts);
         break;
     case Part::Month:
-        day = clampedDay(date.year(), value, date.day());
+        parts.month = value;
+        keepDayInMonth(parts);
         break;
     case Part::Day:
-        day = QDate(date.year(), date.month(), 1).addDays(qint64(value) - 1);
+        parts.day = value;
         break;
     case Part::Hour:
-        seconds = qint64(value) * 3600 + time.minute() * 60 + time.second();
+        parts.hour = value;
         break;
     case Part::Minute:
-        seconds = time.hour() * 3600 + qint64(value) * 60 + time.second();
+        parts.minute = value;
         break;
     case Part::Second:
-        seconds = time.hour() * 3600 + time.minute() * 60 + qint64(value);
+        parts.second = value;
         break;
     }
-    if (!day.isValid())
-        return moment;
-    const QDateTime result = QDateTime(day, QTime(0, 0)).addSecs(seconds);
-    return result.isValid() ? result : moment;
+    return LocalClock::moment(parts).value_or(moment);
 }
 
 CvGeneralDateTime::Offsets withOffset(CvGeneralDateTime::Offsets offsets, int index, qint64 value)

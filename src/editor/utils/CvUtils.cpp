@@ -98,6 +98,11 @@ double fromUnit(double value, const CorvanaController &controller, std::initiali
     return toTemplate(unitToMM(value, controller), controller);
 }
 
+int lengthDecimals(const CorvanaController &controller)
+{
+    return controller.lengthUnit() == LengthUnit::inch ? 2 : 1;
+}
+
 QString lengthText(double value, const CorvanaController &controller)
 {
     return LengthUnits::written(toMM(value, controller), controller.lengthUnit());

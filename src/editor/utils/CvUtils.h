@@ -40,6 +40,8 @@ double unitToMM(double value, const CorvanaController &controller, std::initiali
                 int precision = 2);
 double fromUnit(double value, const CorvanaController &controller, std::initializer_list<double> exact = {},
                 int precision = 2);
+// The decimals a panel's length box shows and takes: tenths of a millimetre, hundredths of an inch.
+int lengthDecimals(const CorvanaController &controller);
 // A length in canvas units for reading: "50 mm", "3.94 in".
 QString lengthText(double value, const CorvanaController &controller);
 

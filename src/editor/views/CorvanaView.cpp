@@ -1,5 +1,6 @@
 #include "CorvanaView.h"
 
+#include "CanvasListener.h"
 #include "InfiniteCanvas.h"
 #include "LabelCanvas.h"
 #include "bars/BottomInfoBar.h"
@@ -20,6 +21,7 @@
 #include "WhenAnswered.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -72,6 +74,7 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _canvasZoomBar = new CanvasZoomBar(controller, _body);
     _canvasZoomBar->setFixedSize(zoomBarSize);
 
+    QCoreApplication::instance()->installEventFilter(this);
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
     followBackgroundImage();
     // The editor speaks its controller's language, which the host sets: on a change every part
@@ -111,11 +114,37 @@ void CorvanaView::showEvent(QShowEvent *event)
 
 bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The document's keys are no text for a box: a box would take Ctrl with the keypad's "+" or
+    // Ctrl+Alt+0 as a character, and leave Ctrl+S to nobody, since the canvas is no parent of it.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *receiver = static_cast<QWidget *>(watched);
+        QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
+        const bool inCanvas = canvas && (receiver == canvas || canvas->isAncestorOf(receiver));
+        if (isAncestorOf(receiver) && !inCanvas && runDocumentShortcut(*static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+    }
     // The window (the view itself when it is one) is asked to close before it hides: the typed value is applied here, with every
     // bar and panel whole, rather than by the focus loss in the middle of the hiding.
     if (watched == _watchedWindow && event->type() == QEvent::Close)
         applyFocusedField();
     return QWidget::eventFilter(watched, event);
+}
+
+bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
+{
+    const std::optional<CanvasKeyEvent> record = InfiniteCanvas::toCanvasKeyEvent(event);
+    if (!record)
+        return false;
+    bool handled = false;
+    for (const auto &[activator, handler] : _controller.documentShortcuts()) {
+        if (!CanvasListener::accepts(activator, *record))
+            continue;
+        handled = true;
+        handler(*record);
+    }
+    return handled;
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

@@ -46,6 +46,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Also sees every key pressed in the application: one of the document's shortcuts typed while
+    // the keyboard is in a box of the view runs here (the canvas runs its own).
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -57,6 +59,8 @@ private:
     void layoutBody();
     // Moves the focus out of the view, so that a field still being typed in applies its value.
     void applyFocusedField();
+    // Runs the document's shortcuts that accept the key; true when one did.
+    bool runDocumentShortcut(const QKeyEvent &event);
 
     CorvanaController &_controller;
     QPointer<CorvanaInheritedWidget> _inherited;

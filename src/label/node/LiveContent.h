@@ -26,8 +26,8 @@ QString serialNumber(const QString &start, qint64 interval, qint64 index, const 
                      const std::optional<QString> &suffix);
 
 // Years, months, days, hours, minutes, seconds added field by field, overflow carried upward
-// (month 13 is January of the next year, day 0 the last day of the month before); nothing when the
-// sums leave the calendar.
+// (month 13 is January of the next year, day 0 the last day of the month before), as the local
+// clock time the sums name (LvDateTimeNode::addCalendar); nothing when the sums leave the calendar.
 std::optional<QDateTime> shifted(const QDateTime &moment, const std::array<int, 6> &offset);
 
 } // namespace LiveContent

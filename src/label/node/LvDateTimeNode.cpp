@@ -3,6 +3,7 @@
 #include "LabelJsonUtil.h"
 #include "LabelNodeRecord.h"
 #include "LabelUtils.h"
+#include "LocalClock.h"
 
 namespace {
 
@@ -10,18 +11,6 @@ const QString &timeError()
 {
     static const QString text = QStringLiteral("时间错误");
     return text;
-}
-
-// Floor division and its non-negative remainder.
-std::pair<qint64, qint64> floorDiv(qint64 value, qint64 divisor)
-{
-    qint64 quotient = value / divisor;
-    qint64 remainder = value % divisor;
-    if (remainder < 0) {
-        remainder += divisor;
-        --quotient;
-    }
-    return {quotient, remainder};
 }
 
 } // namespace
@@ -81,37 +70,14 @@ std::optional<QDateTime> LvDateTimeNode::addCalendar(const QDateTime &time, cons
         return std::nullopt;
     const QDate date = time.date();
     const QTime clock = time.time();
-    // Months carry into years; the day is then counted from the first of the month, so day 0 is the
-    // last day of the month before and 31 February runs on into March. Seconds carry into days the
-    // same way. Overflow of 64-bit sums means the moment is off the calendar.
-    qint64 months = 0;
-    qint64 seconds = 0;
-    qint64 day = 0;
-    const qint64 ownSeconds = clock.hour() * 3600 + clock.minute() * 60 + clock.second();
-    qint64 offsetMonths = 0;
-    qint64 offsetSeconds = 0;
-    if (__builtin_mul_overflow(qint64(date.year()), qint64(12), &months)
-        || __builtin_add_overflow(months, qint64(date.month() - 1), &months)
-        || __builtin_add_overflow(months, offsets[1], &months)
-        || __builtin_mul_overflow(offsets[0], qint64(12), &offsetMonths)
-        || __builtin_add_overflow(months, offsetMonths, &months)
-        || __builtin_add_overflow(qint64(date.day()), offsets[2], &day)
-        || __builtin_mul_overflow(offsets[3], qint64(3600), &seconds)
-        || __builtin_mul_overflow(offsets[4], qint64(60), &offsetSeconds)
-        || __builtin_add_overflow(seconds, offsetSeconds, &seconds)
-        || __builtin_add_overflow(seconds, offsets[5], &seconds)
-        || __builtin_add_overflow(seconds, ownSeconds, &seconds))
-        return std::nullopt;
-    const auto [years, month] = floorDiv(months, 12);
-    const auto [extraDays, secondOfDay] = floorDiv(seconds, 86400);
-    if (years < -9999 || years > 9999 || __builtin_add_overflow(day, extraDays, &day))
-        return std::nullopt;
-    const QDate first(int(years), int(month) + 1, 1);
-    const QDate result = first.addDays(day - 1);
-    if (!result.isValid())
-        return std::nullopt;
-    const QTime resultTime(int(secondOfDay / 3600), int(secondOfDay / 60 % 60), int(secondOfDay % 60));
-    return QDateTime(result, resultTime);
+    const qint64 own[] = {date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second()};
+    // Sums beyond 64 bits are off the calendar; the clock carries the rest.
+    qint64 sums[6] = {};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        if (__builtin_add_overflow(own[i], offsets[i], &sums[i]))
+            return std::nullopt;
+    }
+    return LocalClock::moment({sums[0], sums[1], sums[2], sums[3], sums[4], sums[5]});
 }
 
 std::optional<QDateTime> LvDateTimeNode::moment() const

@@ -41,9 +41,10 @@ public:
 
     // The shown text; "时间错误" when the pattern cannot format the moment.
     QString text() const override;
-    // The moment the text shows: the stored time, or for a live date the stored time's local fields
-    // plus the offsets, carried the way calendar arithmetic carries (31 January + 1 month is
-    // 3 March). Nothing when the sums leave the calendar.
+    // The moment the text shows: the stored time, or for a live date the local clock time that the
+    // stored time's local fields plus the offsets name, carried the way calendar arithmetic carries
+    // (31 January + 1 month is 3 March; LocalClock::moment, which also settles the days the clocks
+    // change). Nothing when the sums leave the calendar.
     std::optional<QDateTime> moment() const;
     static std::optional<QDateTime> addCalendar(const QDateTime &time, const Offsets &offsets);
     // The text of `moment` under the composed date and time patterns; the error text on failure.
