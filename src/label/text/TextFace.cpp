@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRawFont>
 #include <QTextLine>
@@ -79,8 +80,15 @@ QFont TextFace::toolkitFont(const Request &request)
     return font;
 }
 
-QPainterPath TextFace::outline(const QTextLine &line) const
+void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, const QColor &color) const
 {
+    painter.save();
+    if (!_madeBold && !_madeItalic) {
+        painter.setPen(color);
+        line.draw(&painter, origin);
+        painter.restore();
+        return;
+    }
     // Above the baseline (negative y) the slant leans to the right.
     const QTransform slant(1, 0, _madeItalic ? -italicShear : 0, 1, 0, 0);
     QPainterPath glyphs;
@@ -90,33 +98,30 @@ QPainterPath TextFace::outline(const QTextLine &line) const
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
-            QPainterPath glyph = font.pathForGlyph(indexes[i]);
-            if (_madeItalic)
-                glyph = slant.map(glyph);
-            glyph.translate(positions[i]);
+            QPainterPath glyph = slant.map(font.pathForGlyph(indexes[i]));
+            glyph.translate(origin + positions[i]);
             glyphs.addPath(glyph);
         }
     }
-    return glyphs;
-}
-
-void TextFace::fill(QPainter &painter, const QPainterPath &outline, const QColor &color) const
-{
-    painter.save();
+    // Filled on the device: the toolkit fills a path through a scaling transform several times
+    // slower.
+    const QTransform device = painter.transform();
+    glyphs = device.map(glyphs);
+    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing);
     if (!_madeBold) {
-        painter.fillPath(outline, color);
+        painter.fillPath(glyphs, color);
     } else {
         // Half the widening on either side of the outline.
-        const QPen pen(color, _em * boldWidening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const double widening = _em * boldWidening * std::sqrt(std::abs(device.determinant()));
+        const QPen pen(color, widening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         if (color.alpha() == 255) {
             painter.setPen(pen);
             painter.setBrush(color);
-            painter.drawPath(outline);
+            painter.drawPath(glyphs);
         } else {
             // A translucent colour must cover the outline and its widening once.
-            QPainterPathStroker stroker(pen);
-            painter.fillPath(outline.united(stroker.createStroke(outline)), color);
+            painter.fillPath(glyphs.united(QPainterPathStroker(pen).createStroke(glyphs)), color);
         }
     }
     painter.restore();

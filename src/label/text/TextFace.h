@@ -2,15 +2,15 @@
 // The face a label's text is laid out and drawn in, made from its family, size, letter spacing,
 // bold and italic. Bold and italic come from the family's own faces where it has them; what it
 // has no face for is made here from the outlines it has: bold by widening each outline by a
-// twenty-fourth of the em, italic by slanting it 12 degrees, as the toolkit makes them. The glyphs
-// are drawn as filled outlines in the painter's coordinates, so that they keep their shape and
-// weight under every scale and turn of the painter: the toolkit's own glyph drawing makes its
-// bold at the size the font was resolved at, whatever the painter then scales it to, and drops its
-// made slant when it draws turned glyphs.
+// twenty-fourth of the em, italic by slanting it 12 degrees, as the toolkit makes them. Such glyphs
+// are drawn as filled outlines mapped onto the device, so that they keep their shape and weight
+// under every scale and turn of the painter: the toolkit's own glyph drawing makes its bold at the
+// size the font was resolved at, whatever the painter then scales it to, and drops its made slant
+// when it draws turned glyphs. Faces the family has are drawn by the toolkit, which is faster.
 
 #include <QColor>
 #include <QFont>
-#include <QPainterPath>
+#include <QPointF>
 #include <QStringList>
 
 class QPainter;
@@ -42,11 +42,9 @@ public:
     // family has no face for at the size it draws.
     static QFont toolkitFont(const Request &request);
 
-    // The glyphs of `line`, laid out in font(), as one outline where QTextLine::draw at (0, 0)
-    // would put them; slanted when the italic is made.
-    QPainterPath outline(const QTextLine &line) const;
-    // Fills `outline` in `color`, widened when the bold is made.
-    void fill(QPainter &painter, const QPainterPath &outline, const QColor &color) const;
+    // Draws `line`, laid out in font(), in `color` with the layout's origin at `origin`, as
+    // QTextLine::draw does.
+    void draw(QPainter &painter, const QTextLine &line, QPointF origin, const QColor &color) const;
 
 private:
     QFont _font;

@@ -23,10 +23,6 @@ TextPainter::TextPainter(QString text, TextStyle style, TextAlignment align)
 
 void TextPainter::layout(double minWidth, double maxWidth)
 {
-    if (_laidOutWidths == std::pair(minWidth, maxWidth))
-        return;
-    _laidOutWidths = std::pair(minWidth, maxWidth);
-    _outlines.clear();
     const double wrapWidth = std::isfinite(maxWidth) ? maxWidth : std::numeric_limits<double>::max() / 4;
     const double lineHeight = _style.lineHeight();
     const double baseline = _style.baselineInLine();
@@ -62,15 +58,6 @@ double TextPainter::lineLeft(int line) const
     }
 }
 
-const QPainterPath &TextPainter::outline(int line) const
-{
-    if (_outlines.isEmpty()) {
-        for (int i = 0; i < _lineCount; ++i)
-            _outlines.append(_face.outline(_layout->lineAt(i)));
-    }
-    return _outlines[line];
-}
-
 void TextPainter::paint(QPainter &painter, QPointF origin) const
 {
     const double lineHeight = _style.lineHeight();
@@ -79,6 +66,7 @@ void TextPainter::paint(QPainter &painter, QPointF origin) const
     const QFontMetricsF metrics(_face.font());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < _lineCount; ++i) {
         const QTextLine line = _layout->lineAt(i);
         const QPointF start = origin + QPointF(lineLeft(i), 0);
@@ -86,7 +74,7 @@ void TextPainter::paint(QPainter &painter, QPointF origin) const
         const double width = line.naturalTextWidth();
         if (_style.backgroundColor.alpha() > 0)
             painter.fillRect(QRectF(start.x(), top, width, lineHeight), _style.backgroundColor);
-        _face.fill(painter, outline(i).translated(start), _style.color);
+        _face.draw(painter, line, start, _style.color);
         double y = 0;
         switch (_style.decoration) {
         case NodeTextDecoration::None:

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -145,8 +144,8 @@ TextWrap::TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirect
 void TextWrap::paint(QPainter &painter) const
 {
     const double baseline = _style.baselineInLine();
-    QPainterPath glyphs;
-    glyphs.setFillRule(Qt::WindingFill);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
     for (const TextRenderWrap::Child &child : _render.children()) {
         if (child.text.isEmpty())
             continue;
@@ -156,7 +155,7 @@ void TextWrap::paint(QPainter &painter) const
         line.setLineWidth(child.size.width() + 1);
         line.setPosition(QPointF(0, baseline - line.ascent()));
         layout.endLayout();
-        glyphs.addPath(_face.outline(line).translated(child.offset));
+        _face.draw(painter, line, child.offset, _style.color);
     }
-    _face.fill(painter, glyphs, _style.color);
+    painter.restore();
 }
