@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextEdit>
 
 #include <variant>
 
@@ -131,6 +132,22 @@ TEST_F(InlineTextEditTest, TheFieldLiesOverTheNodeWithRoomForACursorOfTwoScreenP
     EXPECT_DOUBLE_EQ(node->cursorWidth(), 1.0);
     const QRectF zoomedOut = editor->transform().mapRect(QRectF(box.topLeft(), QSizeF(box.width() + 2, box.height())));
     EXPECT_EQ(field->geometry(), zoomedOut.toAlignedRect()) << "the field follows the zoom";
+}
+
+TEST_F(InlineTextEditTest, TheFieldLaysTheTextOutAsWideAsTheNodeWithItsLetterSpacing)
+{
+    for (const double spacing : {0.0, 8.0}) {
+        SCOPED_TRACE("letter spacing " + std::to_string(spacing));
+        node->setTextStyleLetterSpacing(spacing);
+        node->setBold(true);
+        editor->buildNodes();
+        editor->setTransform(QTransform(3, 0, 0, 3, -20, -20));
+        auto *field = qobject_cast<QTextEdit *>(startEditing());
+        ASSERT_NE(field, nullptr);
+        const double nodeWidth = node->textPainter()->longestLine() * 3;
+        EXPECT_NEAR(field->document()->idealWidth(), nodeWidth, nodeWidth * 0.05);
+        clickOutside();
+    }
 }
 
 TEST(CvTextNodeEditingTest, OnlyALiveTextNodeGetsAFieldAndADisposedOneCannotStartEditing)

@@ -40,6 +40,7 @@ private:
 
     QString _text;
     TextStyle _style;
+    TextFace _face;
     TextAlignment _align;
     std::unique_ptr<QTextLayout> _layout;
     int _lineCount = 0;
