@@ -22,7 +22,7 @@ bool isInternalReference(QStringView value)
 
 // The presentation properties of one piece of text: attributes and style declarations, later ones
 // winning.
-class TextStyle
+class SvgTextStyle
 {
 public:
     void add(const QXmlStreamAttributes &attributes)
@@ -65,7 +65,7 @@ struct Piece
     QString text;
 };
 
-double fontSize(const TextStyle &style)
+double fontSize(const SvgTextStyle &style)
 {
     QString size = style.value(QLatin1String("font-size"));
     size.remove(QLatin1String("px"));
@@ -75,7 +75,7 @@ double fontSize(const TextStyle &style)
 }
 
 // Lines for text-decoration, which the renderer does not draw.
-void writeDecoration(QXmlStreamWriter &out, const TextStyle &style, const QString &text)
+void writeDecoration(QXmlStreamWriter &out, const SvgTextStyle &style, const QString &text)
 {
     const QString decoration = style.value(QLatin1String("text-decoration"));
     if (decoration.isEmpty() || decoration == QLatin1String("none") || text.isEmpty())
@@ -192,14 +192,14 @@ void copyText(QXmlStreamReader &in, QXmlStreamWriter &out)
             out.writeEndElement();
         }
         out.writeEndElement();
-        TextStyle style;
+        SvgTextStyle style;
         style.add(textAttributes);
         writeDecoration(out, style, direct);
         return;
     }
 
     for (const Piece &piece : pieces) {
-        TextStyle style;
+        SvgTextStyle style;
         style.add(textAttributes);
         style.add(piece.attributes);
         out.writeStartElement(QStringLiteral("text"));

@@ -7,12 +7,12 @@
 #include <limits>
 
 TextPainter::TextPainter(QString text, TextStyle style, TextAlignment align)
-    : _text(std::move(text)), _style(std::move(style)), _align(align)
+    : _text(std::move(text)), _style(std::move(style)), _face(_style.face()), _align(align)
 {
     // QTextLayout ends lines at U+2028; the stored text uses "\n".
     QString shaped = _text;
     shaped.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    _layout = std::make_unique<QTextLayout>(shaped, _style.font());
+    _layout = std::make_unique<QTextLayout>(shaped, _face.font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -23,6 +23,10 @@ TextPainter::TextPainter(QString text, TextStyle style, TextAlignment align)
 
 void TextPainter::layout(double minWidth, double maxWidth)
 {
+    if (_laidOutWidths == std::pair(minWidth, maxWidth))
+        return;
+    _laidOutWidths = std::pair(minWidth, maxWidth);
+    _outlines.clear();
     const double wrapWidth = std::isfinite(maxWidth) ? maxWidth : std::numeric_limits<double>::max() / 4;
     const double lineHeight = _style.lineHeight();
     const double baseline = _style.baselineInLine();
@@ -58,15 +62,23 @@ double TextPainter::lineLeft(int line) const
     }
 }
 
+const QPainterPath &TextPainter::outline(int line) const
+{
+    if (_outlines.isEmpty()) {
+        for (int i = 0; i < _lineCount; ++i)
+            _outlines.append(_face.outline(_layout->lineAt(i)));
+    }
+    return _outlines[line];
+}
+
 void TextPainter::paint(QPainter &painter, QPointF origin) const
 {
     const double lineHeight = _style.lineHeight();
     const double baseline = _style.baselineInLine();
     const double thickness = _style.decorationThickness();
-    const QFontMetricsF metrics(_style.font());
+    const QFontMetricsF metrics(_face.font());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < _lineCount; ++i) {
         const QTextLine line = _layout->lineAt(i);
         const QPointF start = origin + QPointF(lineLeft(i), 0);
@@ -74,8 +86,7 @@ void TextPainter::paint(QPainter &painter, QPointF origin) const
         const double width = line.naturalTextWidth();
         if (_style.backgroundColor.alpha() > 0)
             painter.fillRect(QRectF(start.x(), top, width, lineHeight), _style.backgroundColor);
-        painter.setPen(_style.color);
-        line.draw(&painter, start);
+        _face.fill(painter, outline(i).translated(start), _style.color);
         double y = 0;
         switch (_style.decoration) {
         case NodeTextDecoration::None:

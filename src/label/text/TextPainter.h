@@ -5,9 +5,13 @@
 
 #include "TextStyle.h"
 
+#include <QList>
+#include <QPainterPath>
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -17,7 +21,8 @@ public:
     TextPainter(QString text, TextStyle style, TextAlignment align);
 
     // Breaks the text into lines no wider than `maxWidth` (a word wider than that keeps its own
-    // line); an unbounded width keeps each paragraph on one line.
+    // line); an unbounded width keeps each paragraph on one line. The same widths as the last
+    // layout keep it, and the glyph outlines it drew.
     void layout(double minWidth, double maxWidth);
 
     double width() const { return _width; }
@@ -37,11 +42,16 @@ public:
 
 private:
     double lineLeft(int line) const;
+    const QPainterPath &outline(int line) const;
 
     QString _text;
     TextStyle _style;
+    TextFace _face;
     TextAlignment _align;
     std::unique_ptr<QTextLayout> _layout;
+    std::optional<std::pair<double, double>> _laidOutWidths;
+    // The glyphs of each line where the layout put them, made when a paint first needs them.
+    mutable QList<QPainterPath> _outlines;
     int _lineCount = 0;
     double _width = 0;
     double _longestLine = 0;

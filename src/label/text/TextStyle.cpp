@@ -3,37 +3,24 @@
 #include "font/FontRegistry.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 
-namespace {
-
-// A paint device whose point is one pixel: fonts bound to it measure in canvas units.
-const QPaintDevice &canvasUnits()
+TextFace::Request TextStyle::faceRequest(double pixelsPerUnit) const
 {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = qRound(72 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
+    return {.families = family ? FontRegistry::families(*family) : QStringList(),
+            .size = fontSize * pixelsPerUnit,
+            .letterSpacing = letterSpacing * pixelsPerUnit,
+            .bold = bold,
+            .italic = italic};
 }
 
-} // namespace
-
-QFont TextStyle::font() const
+TextFace TextStyle::face() const
 {
-    QFont font;
-    if (family)
-        font.setFamilies(FontRegistry::families(*family));
-    // Qt refuses sizes of zero or less; such text is simply invisible.
-    font.setPointSizeF(std::max(fontSize, 0.01));
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    font.setKerning(true);
-    return QFont(font, &canvasUnits());
+    return TextFace(faceRequest(1));
+}
+
+QFont TextStyle::fieldFont(double pixelsPerUnit) const
+{
+    return TextFace::toolkitFont(faceRequest(pixelsPerUnit));
 }
 
 double TextStyle::baselineInLine() const

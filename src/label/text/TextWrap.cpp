@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -110,10 +111,9 @@ std::optional<int> TextRenderWrap::hitTest(QPointF point) const
 
 namespace {
 
-QList<TextRenderWrap::Child> pieces(const QString &text, const TextStyle &style)
+QList<TextRenderWrap::Child> pieces(const QString &text, const QFont &font, double height)
 {
-    const QFontMetricsF metrics(style.font());
-    const double height = style.lineHeight();
+    const QFontMetricsF metrics(font);
     QList<TextRenderWrap::Child> children;
     bool afterBreak = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -136,7 +136,7 @@ QList<TextRenderWrap::Child> pieces(const QString &text, const TextStyle &style)
 } // namespace
 
 TextWrap::TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirection direction)
-    : _style(style), _render(pieces(text, style), direction)
+    : _style(style), _face(style.face()), _render(pieces(text, _face.font(), style.lineHeight()), direction)
 {
     _style.decoration = NodeTextDecoration::None;
     _style.backgroundColor = Qt::transparent;
@@ -144,21 +144,19 @@ TextWrap::TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirect
 
 void TextWrap::paint(QPainter &painter) const
 {
-    const QFont font = _style.font();
     const double baseline = _style.baselineInLine();
-    painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(_style.color);
+    QPainterPath glyphs;
+    glyphs.setFillRule(Qt::WindingFill);
     for (const TextRenderWrap::Child &child : _render.children()) {
         if (child.text.isEmpty())
             continue;
-        QTextLayout layout(child.text, font);
+        QTextLayout layout(child.text, _face.font());
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(child.size.width() + 1);
         line.setPosition(QPointF(0, baseline - line.ascent()));
         layout.endLayout();
-        layout.draw(&painter, child.offset);
+        glyphs.addPath(_face.outline(line).translated(child.offset));
     }
-    painter.restore();
+    _face.fill(painter, glyphs, _style.color);
 }

@@ -86,5 +86,6 @@ public:
 
 private:
     TextStyle _style;
+    TextFace _face;
     TextRenderWrap _render;
 };

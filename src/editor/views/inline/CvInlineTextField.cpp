@@ -80,10 +80,8 @@ void CvInlineTextField::applyStyle()
     const TextStyle style = _node->textStyle();
     _appliedScale = _controller ? _controller->getScale() : 1;
 
-    // The style's font counts a point as a canvas unit; on screen a canvas unit is `scale` pixels.
-    QFont font = style.font();
-    font.setPixelSize(std::max(1, qRound(style.fontSize * _appliedScale)));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing * _appliedScale);
+    // On screen a canvas unit is `scale` pixels.
+    QFont font = style.fieldFont(_appliedScale);
     font.setUnderline(style.decoration == NodeTextDecoration::Underline);
     font.setOverline(style.decoration == NodeTextDecoration::Overline);
     font.setStrikeOut(style.decoration == NodeTextDecoration::Through);

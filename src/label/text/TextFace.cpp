@@ -1,0 +1,123 @@
+#include "TextFace.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QRawFont>
+#include <QTextLine>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The toolkit's made faces: bold widens the outline by a twenty-fourth of the em, italic slants it
+// 12 degrees.
+constexpr double boldWidening = 1.0 / 24;
+const double italicShear = std::tan(12 * std::numbers::pi / 180);
+
+// The request's font, a unit a pixel, its letter spacing after every character. It is sized through
+// points at the toolkit's own resolution, which a new image takes: the text engine scales an
+// absolute letter spacing by the font's resolution over that one in whole numbers, so that a font
+// bound to a lower resolution (72 dots an inch, a point a pixel) loses its spacing altogether.
+QFont sizedFont(const TextFace::Request &request)
+{
+    QFont font;
+    if (!request.families.isEmpty())
+        font.setFamilies(request.families);
+    const double dotsPerInch = QImage(1, 1, QImage::Format_Mono).logicalDpiY();
+    // Qt refuses sizes of zero or less; such text is simply invisible.
+    font.setPointSizeF(std::max(request.size, 0.01) * 72 / dotsPerInch);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, request.letterSpacing);
+    font.setKerning(true);
+    return font;
+}
+
+bool hasFace(const QString &family, bool bold, bool italic)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
+        // Oblique faces count as italic: the database's own italic test knows only italic ones.
+        const QFont face = QFontDatabase::font(family, style, 12);
+        return (face.weight() >= QFont::DemiBold) == bold && face.italic() == italic;
+    });
+}
+
+} // namespace
+
+TextFace::TextFace(const Request &request) : _font(sizedFont(request)), _em(std::max(request.size, 0.0))
+{
+    bool bold = request.bold;
+    bool italic = request.italic;
+    if (bold || italic) {
+        const QString family = QFontInfo(_font).family();
+        if (!hasFace(family, bold, italic)) {
+            // Of bold italic the family may have one of the two: that one is kept, the other made.
+            if (bold && italic && hasFace(family, true, false))
+                italic = false;
+            else if (bold && italic && hasFace(family, false, true))
+                bold = false;
+            else
+                bold = italic = false;
+        }
+    }
+    _font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    _font.setItalic(italic);
+    _madeBold = request.bold && !bold;
+    _madeItalic = request.italic && !italic;
+}
+
+QFont TextFace::toolkitFont(const Request &request)
+{
+    QFont font = sizedFont(request);
+    font.setWeight(request.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(request.italic);
+    return font;
+}
+
+QPainterPath TextFace::outline(const QTextLine &line) const
+{
+    // Above the baseline (negative y) the slant leans to the right.
+    const QTransform slant(1, 0, _madeItalic ? -italicShear : 0, 1, 0, 0);
+    QPainterPath glyphs;
+    glyphs.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            QPainterPath glyph = font.pathForGlyph(indexes[i]);
+            if (_madeItalic)
+                glyph = slant.map(glyph);
+            glyph.translate(positions[i]);
+            glyphs.addPath(glyph);
+        }
+    }
+    return glyphs;
+}
+
+void TextFace::fill(QPainter &painter, const QPainterPath &outline, const QColor &color) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!_madeBold) {
+        painter.fillPath(outline, color);
+    } else {
+        // Half the widening on either side of the outline.
+        const QPen pen(color, _em * boldWidening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (color.alpha() == 255) {
+            painter.setPen(pen);
+            painter.setBrush(color);
+            painter.drawPath(outline);
+        } else {
+            // A translucent colour must cover the outline and its widening once.
+            QPainterPathStroker stroker(pen);
+            painter.fillPath(outline.united(stroker.createStroke(outline)), color);
+        }
+    }
+    painter.restore();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The face a label's text is laid out and drawn in, made from its family, size, letter spacing,
+// bold and italic. Bold and italic come from the family's own faces where it has them; what it
+// has no face for is made here from the outlines it has: bold by widening each outline by a
+// twenty-fourth of the em, italic by slanting it 12 degrees, as the toolkit makes them. The glyphs
+// are drawn as filled outlines in the painter's coordinates, so that they keep their shape and
+// weight under every scale and turn of the painter: the toolkit's own glyph drawing makes its
+// bold at the size the font was resolved at, whatever the painter then scales it to, and drops its
+// made slant when it draws turned glyphs.
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QStringList>
+
+class QPainter;
+class QTextLine;
+
+class TextFace
+{
+public:
+    struct Request
+    {
+        // None: the toolkit's default family.
+        QStringList families;
+        // The em in the units the text is laid out in; sizes of zero or less draw nothing visible.
+        double size = 20;
+        // Added after every character, in the same units.
+        double letterSpacing = 0;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    explicit TextFace(const Request &request);
+
+    // The font the text is laid out in: the request's bold and italic where the family has a face
+    // for them, else regular.
+    const QFont &font() const { return _font; }
+
+    // The font of text the toolkit lays out and draws itself (a text field), one unit of the
+    // request a pixel: bold and italic asked for as they are, so that the toolkit makes what the
+    // family has no face for at the size it draws.
+    static QFont toolkitFont(const Request &request);
+
+    // The glyphs of `line`, laid out in font(), as one outline where QTextLine::draw at (0, 0)
+    // would put them; slanted when the italic is made.
+    QPainterPath outline(const QTextLine &line) const;
+    // Fills `outline` in `color`, widened when the bold is made.
+    void fill(QPainter &painter, const QPainterPath &outline, const QColor &color) const;
+
+private:
+    QFont _font;
+    double _em;
+    bool _madeBold = false;
+    bool _madeItalic = false;
+};

@@ -1,0 +1,140 @@
+// A text's style in every place a label is drawn: on the canvas at zoom 1 and 2, on the print pages
+// of a 203 dpi printer of black dots and of a 300 dpi colour printer, and in the label image the
+// exports are made from, bold text holds clearly more ink than the same text regular, and a letter
+// spacing of 8 widens the text clearly.
+#include "LabelCanvas.h"
+#include "LabelTestSupport.h"
+#include "font/FontRegistry.h"
+#include "node/LvTextNode.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+int darkDots(const QImage &image)
+{
+    int dots = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dots += qGray(image.pixel(x, y)) < 128;
+    }
+    return dots;
+}
+
+// From the leftmost dark dot to the rightmost.
+int inkWidth(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return std::max(0, right - left + 1);
+}
+
+struct Output
+{
+    const char *name;
+    std::function<QImage(LabelCanvasController &controller, LabelCanvas &view)> draw;
+};
+
+QImage canvasAtZoom(LabelCanvasController &controller, LabelCanvas &view, double zoom)
+{
+    controller.setTransform(QTransform::fromTranslate(20, 20).scale(zoom, zoom));
+    const QRectF label = controller.transform().mapRect(QRectF(QPointF(), controller.labelSize()));
+    return view.canvas()->grab(label.toAlignedRect()).toImage();
+}
+
+const Output outputs[] = {
+    {"the canvas at zoom 1", [](auto &controller, auto &view) { return canvasAtZoom(controller, view, 1); }},
+    {"the canvas at zoom 2", [](auto &controller, auto &view) { return canvasAtZoom(controller, view, 2); }},
+    {"the 203 dpi print of black dots", [](auto &controller, auto &) { return controller.printPage({203, 203, true}); }},
+    {"the 300 dpi colour print", [](auto &controller, auto &) { return controller.printPage({300, 300, false}); }},
+    {"the label image of the exports",
+     [](auto &controller, auto &) {
+         return QImage::fromData(controller.screenshotToImage().value(QStringLiteral("bg_image")));
+     }},
+};
+
+struct StyleCase
+{
+    const char *name;
+    TextNode::Options plain;
+    TextNode::Options styled;
+    std::function<int(const QImage &)> measure;
+    double atLeast;
+};
+
+TextNode::Options text(const QString &words, double fontSize, LvFontFamilyPtr font)
+{
+    TextNode::Options options;
+    options.node.canvas.key = QStringLiteral("text");
+    options.node.canvas.offset = QPointF(10, 10);
+    options.node.canvas.size = QSizeF(130, 20);
+    options.text = words;
+    options.fontSize = fontSize;
+    options.lvFontFamily = std::move(font);
+    return options;
+}
+
+TextNode::Options bold(TextNode::Options options)
+{
+    options.bold = true;
+    return options;
+}
+
+TextNode::Options spaced(TextNode::Options options)
+{
+    options.textStyleLetterSpacing = 8;
+    return options;
+}
+
+// Draws the text on a label of its own, in every output.
+QList<QImage> drawn(const TextNode::Options &options)
+{
+    auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
+    controller->addAll({std::make_shared<LvTextNode>(options)}, false);
+    LabelCanvas view(*controller);
+    view.resize(800, 500);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QList<QImage> images;
+    for (const Output &output : outputs)
+        images.append(output.draw(*controller, view));
+    return images;
+}
+
+TEST(TextStyleOutputsTest, BoldAndLetterSpacingShowInEveryOutput)
+{
+    // The shipped default font has a regular face only; the toolkit's default family has a bold one.
+    const auto shipped = std::make_shared<LvFontFamily>(LvFontFamily::Fields{.fontFamily = FontRegistry::defaultFamily()});
+    const auto price = text(QStringLiteral("2.49 / kg"), 14, shipped);
+    const auto word = text(QStringLiteral("Spaced"), 10, shipped);
+    const auto toolkit = text(QStringLiteral("Apples, Gala"), 11, nullptr);
+    const StyleCase cases[] = {
+        {"bold in the shipped font", price, bold(price), darkDots, 1.3},
+        {"bold in a family with a bold face", toolkit, bold(toolkit), darkDots, 1.3},
+        {"letter spacing 8", word, spaced(word), inkWidth, 1.5},
+        {"letter spacing 8 in bold", bold(word), spaced(bold(word)), inkWidth, 1.5},
+    };
+    for (const StyleCase &row : cases) {
+        const QList<QImage> plain = drawn(row.plain);
+        const QList<QImage> styled = drawn(row.styled);
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            SCOPED_TRACE(std::string(row.name) + " in " + outputs[i].name);
+            ASSERT_GT(row.measure(plain[i]), 0) << "the text shows";
+            EXPECT_GE(row.measure(styled[i]), row.atLeast * row.measure(plain[i]));
+        }
+    }
+}
+
+} // namespace
