@@ -14,8 +14,9 @@
 
 namespace {
 
-// A transparent image of the label at `ratio` pixels a canvas unit, or a null one when the label
-// is empty or the image could not be allocated.
+// A transparent image of the label at `ratio` pixels a canvas unit, stating its resolution in
+// pixels a metre of the label, or a null one when the label is empty or the image could not be
+// allocated.
 QImage blankLabelImage(const InfiniteCanvasController &controller, double ratio)
 {
     const QSizeF label = controller.labelSize();
@@ -24,8 +25,12 @@ QImage blankLabelImage(const InfiniteCanvasController &controller, double ratio)
     if (pixels.isEmpty())
         return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull())
-        image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    const int perMetre = static_cast<int>(std::lround(ratio * controller.unitScale() * 1000));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
     return image;
 }
 
@@ -71,6 +76,8 @@ QImage InfiniteCanvasController::imageClip(const QImage &image, bool circular, s
     if (result.isNull())
         return {};
     result.fill(Qt::transparent);
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
     QPainter painter(&result);
     const QRectF rect(QPointF(), image.size());
     if (circular) {
@@ -114,7 +121,7 @@ QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
     beginCapture();
     const QSizeF label = labelSize();
     if (_printPage && _printPage->fits(millimetres, raster))
-        _printPage->fill(Qt::white);
+        _printPage->clear();
     else
         _printPage = std::make_unique<PrintPage>(millimetres, raster);
     PrintPage &page = *_printPage;

@@ -101,8 +101,9 @@ private:
 
 // libpng reports errors by longjmp back here: every object with a destructor lives in the caller.
 template<typename RowOf>
-bool write(PngWriteState &state, QSize size, int colourType, const RowOf &rowOf, QByteArray &out)
+bool write(PngWriteState &state, const QImage &image, int colourType, const RowOf &rowOf, QByteArray &out)
 {
+    const QSize size = image.size();
     png_structp png = state.png();
     png_infop info = state.info();
     if (setjmp(png_jmpbuf(png)))
@@ -112,6 +113,10 @@ bool write(PngWriteState &state, QSize size, int colourType, const RowOf &rowOf,
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()), 8,
                  colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    // The image's resolution, so that a file opened elsewhere shows the label at its size.
+    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
+        png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
+                     static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
     png_write_info(png, info);
     for (int y = 0; y < size.height(); ++y)
         png_write_row(png, rowOf(y));
@@ -162,7 +167,7 @@ QByteArray PngEncoder::encode(const QImage &image)
         return {};
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(argb.width()) * argb.height() / 8);
-    if (!write(state, argb.size(), colourType, rowOf, bytes))
+    if (!write(state, argb, colourType, rowOf, bytes))
         return {};
     return bytes;
 }

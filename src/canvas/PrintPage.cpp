@@ -1,5 +1,6 @@
 #include "PrintPage.h"
 
+#include "BlackDots.h"
 #include "ImageBound.h"
 
 #include <QPainter>
@@ -45,56 +46,56 @@ bool PrintPage::fits(QSizeF millimetres, const PrintRaster &raster) const
     return raster == _raster && size() == dotsOf(millimetres, raster);
 }
 
-const PrintPage *PrintPage::of(const QPainter &painter)
+void PrintPage::clear()
 {
-    return dynamic_cast<const PrintPage *>(painter.device());
+    fill(Qt::white);
+    _clearOfPattern.clear();
+}
+
+PrintPage *PrintPage::of(const QPainter &painter)
+{
+    return dynamic_cast<PrintPage *>(painter.device());
+}
+
+void PrintPage::keepClearOfPattern(const QRect &dots)
+{
+    const QRect onPage = dots.intersected(rect());
+    if (!onPage.isEmpty())
+        _clearOfPattern.push_back(onPage);
 }
 
 QImage PrintPage::jobImage() const
 {
     if (!_raster.monochrome || isNull())
         return *this;
-    QImage bits(size(), QImage::Format_Mono);
-    if (bits.isNull())
-        return bits;
-    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    bits.fill(0);
-    for (int y = 0; y < height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(constScanLine(y));
-        uchar *out = bits.scanLine(y);
-        for (int x = 0; x < width(); ++x) {
-            if (qGray(row[x]) < 128)
-                out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
-        }
-    }
-    return bits;
+    return BlackDots::ofPage(*this, _clearOfPattern);
 }
 
-QImage PrintPage::inkDots(const QImage &picture, QSize dots)
+bool PrintPage::drawInkDots(QPainter &painter, const QRectF &target, const QImage &picture)
 {
+    const QTransform toPage = painter.combinedTransform();
+    const QRect dots = toPage.mapRect(target).toAlignedRect();
     // Past the bound the picture is thresholded instead, as it is painted.
-    if (picture.isNull() || dots.isEmpty() || !ImageBound::admits(dots))
-        return {};
-    const QImage scaled = picture.scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_ARGB32);
-    // The picture's tones as they would print on white paper.
-    QImage onWhite(dots, QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
+    if (picture.isNull() || dots.isEmpty() || !ImageBound::admits(QSizeF(dots.size())))
+        return false;
+    QImage placed(dots.size(), QImage::Format_ARGB32_Premultiplied);
+    if (placed.isNull())
+        return false;
+    placed.fill(Qt::transparent);
     {
-        QPainter painter(&onWhite);
-        painter.drawImage(0, 0, scaled);
+        QPainter onDots(&placed);
+        onDots.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        onDots.setTransform(toPage * QTransform::fromTranslate(-dots.left(), -dots.top()));
+        onDots.drawImage(target, picture);
     }
-    const QImage spread = onWhite.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither);
-    QImage ink(dots, QImage::Format_ARGB32);
-    for (int y = 0; y < dots.height(); ++y) {
-        const auto *cover = reinterpret_cast<const QRgb *>(scaled.constScanLine(y));
-        auto *out = reinterpret_cast<QRgb *>(ink.scanLine(y));
-        for (int x = 0; x < dots.width(); ++x) {
-            if (qAlpha(cover[x]) < 128)
-                out[x] = qRgba(0, 0, 0, 0);
-            else
-                out[x] = qGray(spread.pixel(x, y)) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-        }
-    }
-    return ink;
+    const QImage ink = BlackDots::ofPicture(placed);
+    if (ink.isNull())
+        return false;
+    painter.save();
+    // One pixel a dot: the clip stays, the transform has been applied already.
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(dots.topLeft(), ink);
+    painter.restore();
+    return true;
 }

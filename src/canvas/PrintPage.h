@@ -7,9 +7,13 @@
 #include "PrintRaster.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 
+#include <vector>
+
 class QPainter;
+class QRectF;
 
 class PrintPage : public QImage
 {
@@ -25,18 +29,29 @@ public:
     // Whether the page is the one a label of `millimetres` takes on `raster`.
     bool fits(QSizeF millimetres, const PrintRaster &raster) const;
 
+    // White again, for the next label on the same raster.
+    void clear();
+
     // The page `painter` draws on, or null when it draws on anything else.
-    static const PrintPage *of(const QPainter &painter);
+    static PrintPage *of(const QPainter &painter);
+
+    // Keeps `dots` of the page free of the pattern light tones print as on a printer of black dots
+    // (BlackDots::ofPage): a code's quiet zone and ground, where a scanner would read dots as bars.
+    void keepClearOfPattern(const QRect &dots);
 
     // What the job sends: for a printer of black dots, one bit a dot (colour index 1 black, 0
-    // white) with every pixel darker than middle grey black; otherwise the page itself.
+    // white), dark parts solid and light tones as a pattern of dots (BlackDots::ofPage);
+    // otherwise the page itself.
     QImage jobImage() const;
 
-    // `picture` scaled to `dots` and spread into black dots by error diffusion, so that its tones
-    // survive a printer of black dots: black where ink falls, white where the picture covers and
-    // prints none, transparent where it covers nothing.
-    static QImage inkDots(const QImage &picture, QSize dots);
+    // Draws `picture` into `target` as `painter` places it on a page of black dots: turned and
+    // scaled onto the page's dots first, then spread into black dots one pixel a dot, so that its
+    // tones survive without the streaks and lost rows of a dithered picture scaled or turned
+    // afterwards. False, having drawn nothing, when the picture on the dots would be past the bound
+    // of every image made from a label.
+    static bool drawInkDots(QPainter &painter, const QRectF &target, const QImage &picture);
 
 private:
     PrintRaster _raster;
+    std::vector<QRect> _clearOfPattern;
 };

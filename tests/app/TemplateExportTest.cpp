@@ -76,6 +76,8 @@ TEST_F(TemplateExportTest, PngIsTheCoverPixelForPixelUnderAProposedSafeName)
     EXPECT_EQ(picker.requests.first().fileName, QStringLiteral("Shelf_A.png"));
     EXPECT_EQ(picker.requests.first().allowedExtensions, QStringList{QStringLiteral("png")});
     EXPECT_TRUE(picker.requests.first().dialogTitle.endsWith(QStringLiteral("（*png）")));
+    EXPECT_EQ(written.dotsPerMeterX(), 12000) << "twelve pixels a millimetre";
+    EXPECT_EQ(written.dotsPerMeterY(), 12000);
 }
 
 TEST_F(TemplateExportTest, JpgDecodesAtTheCoverSize)
@@ -84,12 +86,20 @@ TEST_F(TemplateExportTest, JpgDecodesAtTheCoverSize)
     QImage written;
     ASSERT_TRUE(written.load(exportTo(TemplateExportKind::jpg, QStringLiteral("label.jpg")), "JPG"));
     EXPECT_EQ(written.size(), size);
+    // JPEG states whole dots an inch: 305 for 304.8.
+    EXPECT_NEAR(written.dotsPerMeterX(), 12000, 10);
+    EXPECT_NEAR(written.dotsPerMeterY(), 12000, 10);
     EXPECT_EQ(picker.requests.first().fileName, QStringLiteral("Shelf_A.jpg"));
 }
 
-TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheImageSizeInPoints)
+TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheLabelsSizeHoldingTheWholeImage)
 {
+    TemplateBean record = label(QStringLiteral("Shelf/A"));
+    record.width = 50.0;
+    record.height = 30.0;
+    tab = std::make_unique<SavingTab>(record);
     const QSize size = cover().size();
+    ASSERT_EQ(size, QSize(600, 360));
     const QString pdf = exportTo(TemplateExportKind::pdf, QStringLiteral("label.pdf"));
     int exitCode = -1;
     const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &exitCode);
@@ -99,19 +109,22 @@ TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheImageSizeInPoints)
     const QRegularExpressionMatch page =
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     ASSERT_TRUE(page.hasMatch()) << info.toStdString();
-    EXPECT_NEAR(page.captured(1).toDouble(), size.width(), 0.5);
-    EXPECT_NEAR(page.captured(2).toDouble(), size.height(), 0.5);
+    EXPECT_NEAR(page.captured(1).toDouble() * 25.4 / 72, 50, 0.05) << "millimetres";
+    EXPECT_NEAR(page.captured(2).toDouble() * 25.4 / 72, 30, 0.05);
+    // pdfimages lists the page's image with its pixels: the cover's, none lost.
+    const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\bimage\\s+600\\s+360\\b")))) << images.toStdString();
 }
 
-TEST_F(TemplateExportTest, AnUnreadableImageGivesAPageOfTheLabelSizeTimesFour)
+TEST_F(TemplateExportTest, AnUnreadableImageGivesABlankPageOfTheLabelsSize)
 {
-    const QString pdf = home() + QStringLiteral("/fallback.pdf");
+    const QString pdf = home() + QStringLiteral("/blank.pdf");
     ASSERT_TRUE(CacheHelper::writeFile(pdf, TemplateSaveAs::imageToPdf(QByteArray("not an image"), QSizeF(40, 30))));
     const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(page.hasMatch());
-    EXPECT_NEAR(page.captured(1).toDouble(), 160, 0.5);
-    EXPECT_NEAR(page.captured(2).toDouble(), 120, 0.5);
+    EXPECT_NEAR(page.captured(1).toDouble(), 40 * 72 / 25.4, 0.5);
+    EXPECT_NEAR(page.captured(2).toDouble(), 30 * 72 / 25.4, 0.5);
 }
 
 TEST_F(TemplateExportTest, SaveAsFileWritesTheTabsTemplateAndRegistersItUnderTheFileName)

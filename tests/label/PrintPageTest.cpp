@@ -1,15 +1,19 @@
 // The page of a print job made for a printer's dot grid: its size in dots, codes whose modules take
-// whole dots (read back by zxing-cpp), one bit a dot for a printer of black dots with pictures
-// spread into dots, and grey kept for a colour printer.
+// whole dots and stay inside their box or at least on the label (read back by zxing-cpp), one bit a
+// dot for a printer of black dots with pictures spread into dots, and grey kept for a colour
+// printer.
 #include "BarcodeReadBack.h"
 #include "CodeOnDots.h"
 #include "ImageTestSupport.h"
 #include "LabelTestSupport.h"
+#include "PageDots.h"
 #include "node/ImageNode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +100,66 @@ TEST(PrintPageTest, EveryModuleOfACodeTakesWholeDotsOfThePrinterAndReadsBack)
             EXPECT_EQ(length % row.dots, 0) << "a bar or space of " << length << " dots";
         EXPECT_EQ(decodePrintedDots(dots), QString::fromLatin1(row.data));
     }
+}
+
+struct EdgeCase
+{
+    const char *symbology;
+    const char *data;
+    // Canvas units (three a millimetre) on a label of 50 x 30 mm: 2 mm from one of its edges.
+    QRectF box;
+};
+
+BarcodeNode::Options codeIn(const char *symbology, const char *data, QRectF box)
+{
+    BarcodeNode::Options code;
+    code.barcodeType = symbologyNamed(QString::fromLatin1(symbology));
+    code.code = LvBarcodeType::defQrcodeTypes().contains(code.barcodeType) ? NodeCode::Qrcode : NodeCode::Barcode;
+    code.content = QString::fromLatin1(data);
+    code.node.canvas.offset = box.topLeft();
+    code.node.canvas.size = box.size();
+    return code;
+}
+
+TEST(PrintPageTest, ACodeBesideTheLabelsEdgeStaysInsideItsBoxAndReadsBackAtEveryResolution)
+{
+    const EdgeCase cases[] = {
+        {"CODE128", "VEL-12345", QRectF(6, 6, 120, 36)},
+        {"EAN13", "4006381333931", QRectF(24, 45, 120, 39)},
+        {"QR-CODE", "https://vellora.example/VEL-12345", QRectF(84, 6, 60, 60)},
+    };
+    for (const EdgeCase &row : cases) {
+        for (const int dotsPerInch : {203, 300, 600}) {
+            SCOPED_TRACE(std::string(row.symbology) + " at " + std::to_string(dotsPerInch) + " dpi");
+            auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
+            controller->addAll({std::make_shared<BarcodeNode>(codeIn(row.symbology, row.data, row.box))}, false);
+            const QImage bits = controller->printPage(PrintRaster{double(dotsPerInch), double(dotsPerInch), true});
+            ASSERT_EQ(bits.format(), QImage::Format_Mono);
+            const auto dot = [dotsPerInch](double units) { return static_cast<int>(std::lround(units * dotsPerInch / 76.2)); };
+            const QRect box(QPoint(dot(row.box.left()), dot(row.box.top())),
+                            QPoint(dot(row.box.right()) - 1, dot(row.box.bottom()) - 1));
+            const QRect ink = inkOf(bits);
+            // To the dot its edges fall between.
+            EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink)) << "ink " << ink.left() << ".." << ink.right() << " x " << ink.top() << ".."
+                                           << ink.bottom() << " in the box " << box.left() << ".." << box.right()
+                                           << " x " << box.top() << ".." << box.bottom();
+            EXPECT_EQ(decodePrintedDots(bits.convertToFormat(QImage::Format_RGB32)), QString::fromLatin1(row.data));
+        }
+    }
+}
+
+TEST(PrintPageTest, ACodeTooDenseForThePrinterKeepsOneDotAModuleOnTheLabel)
+{
+    // About 300 modules in 20 mm, 160 dots at 203 dpi, 1 mm from the label's left edge.
+    const char *data = "VEL-2026-0042-ABCDEFGH-IJKLMNOP";
+    auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
+    controller->addAll({std::make_shared<BarcodeNode>(codeIn("CODE128", data, QRectF(3, 15, 60, 45)))}, false);
+    const QImage dots = controller->printPage(PrintRaster{203, 203, true}).convertToFormat(QImage::Format_RGB32);
+    const std::vector<int> runs = runsAcross(dots);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(*std::min_element(runs.begin(), runs.end()), 1);
+    EXPECT_GT(std::accumulate(runs.begin(), runs.end(), 0), 160) << "wider than its box";
+    EXPECT_EQ(decodePrintedDots(dots), QString::fromLatin1(data)) << "whole on the label";
 }
 
 TEST(PrintPageTest, AQuarterTurnedCodeLandsOnWholeDotsToo)

@@ -49,6 +49,11 @@ std::vector<TextPiece> AlignedBarcode::textPieces(const Symbol &symbol, const Te
     return {{QRectF(0, row.top, row.width, row.height), symbol.text, pieceAlign(_align)}};
 }
 
+TextPiece::Align AlignedBarcode::modulesAlign() const
+{
+    return pieceAlign(_align);
+}
+
 std::vector<TextPiece> AlignedBarcode::justified(const QString &text, const TextRow &row)
 {
     const double measured = monospaceWidth(text, row.height);

@@ -14,6 +14,8 @@ public:
 
 protected:
     std::vector<TextPiece> textPieces(const Symbol &symbol, const TextRow &row) const override;
+    // A code narrowed onto printer dots keeps to the side its text alignment names.
+    TextPiece::Align modulesAlign() const override;
     // Justify: the text measured in a monospace face at the font size, its characters spread over
     // the full width.
     static std::vector<TextPiece> justified(const QString &text, const TextRow &row);

@@ -52,11 +52,13 @@ struct Axis
 {
     double scale = 0;
     double offset = 0;
+
+    double operator()(double value) const { return scale * value + offset; }
 };
 
-// Where the picture's coordinates along one axis fall on the dot grid: the modules of the grid
-// `count` modules over [start, end) take whole dots; without a grid each edge takes the nearest
-// dot boundary.
+// Where the picture's coordinates along one axis fall on the dot grid. The `count` modules of a
+// grid over [start, end) take the same whole number of dots each; without a grid each edge takes
+// the nearest dot boundary.
 class DotAxis
 {
 public:
@@ -66,28 +68,65 @@ public:
         if (count <= 0 || end <= start)
             return;
         _start = start;
+        _count = count;
         _module = (end - start) / count;
-        _dots = std::max(1.0, std::round(std::abs(axis.scale) * _module));
-        const double centre = axis.scale * (start + end) / 2 + axis.offset;
-        const double extent = count * _dots;
-        _low = std::round(centre - extent / 2);
-        _extent = extent;
+        // The grid's area, which lies inside the code's box.
+        _low = std::min(axis(start), axis(end));
+        _high = std::max(axis(start), axis(end));
+    }
+
+    bool hasGrid() const { return _count > 0; }
+    // A module's length in dots as drawn anywhere else.
+    double exactDots() const { return std::abs(_axis.scale) * _module; }
+    // The most whole dots a module takes with the modules within the area to less than a dot (the
+    // page's dots span the label exactly, so an area laid out a whole number of dots long may come
+    // out a hair shorter); at least one.
+    int fittingDots() const { return std::max(1, static_cast<int>(std::floor((_high - _low + 1) / _count))); }
+
+    // Lays the modules out at `dots` each, placed in the area as `align` says (along the picture's
+    // own direction) and kept within the `pageDots` of the page along this axis.
+    void place(int dots, TextPiece::Align align, int pageDots)
+    {
+        if (!hasGrid())
+            return;
+        _dots = dots;
+        _extent = double(_count) * dots;
+        const bool forward = _axis.scale > 0;
+        const double atLow = std::round(_low);
+        const double atHigh = std::round(_high) - _extent;
+        switch (align) {
+        case TextPiece::Align::Left:
+            _first = forward ? atLow : atHigh;
+            break;
+        case TextPiece::Align::Right:
+            _first = forward ? atHigh : atLow;
+            break;
+        case TextPiece::Align::Center:
+            _first = std::round((_low + _high - _extent) / 2);
+            break;
+        }
+        // A code wider than its box even at one dot a module, or a box reaching off the label,
+        // would lose its edge modules: the code stays on the label instead.
+        _first = std::clamp(_first, 0.0, std::max(0.0, pageDots - _extent));
     }
 
     double operator()(double value) const
     {
-        if (_module <= 0)
-            return std::round(_axis.scale * value + _axis.offset);
+        if (!hasGrid())
+            return std::round(_axis(value));
         const double fromStart = std::round((value - _start) / _module * _dots);
-        return _axis.scale > 0 ? _low + fromStart : _low + _extent - fromStart;
+        return _axis.scale > 0 ? _first + fromStart : _first + _extent - fromStart;
     }
 
 private:
     Axis _axis;
     double _start = 0;
+    int _count = 0;
     double _module = 0;
-    double _dots = 0;
     double _low = 0;
+    double _high = 0;
+    int _dots = 0;
+    double _first = 0;
     double _extent = 0;
 };
 
@@ -96,9 +135,26 @@ bool nearZero(double value)
     return std::abs(value) < 1e-9;
 }
 
+// The modules of both axes at the most whole dots that keep the code inside its box; a
+// two-dimensional code keeps square modules where the page's dots give it square ones.
+void placeModules(DotAxis &x, DotAxis &y, TextPiece::Align align, QSize pageDots)
+{
+    int dotsX = x.hasGrid() ? x.fittingDots() : 0;
+    int dotsY = y.hasGrid() ? y.fittingDots() : 0;
+    if (x.hasGrid() && y.hasGrid() && std::abs(x.exactDots() - y.exactDots()) < 0.01 * x.exactDots())
+        dotsX = dotsY = std::min(dotsX, dotsY);
+    x.place(dotsX, align, pageDots.width());
+    y.place(dotsY, TextPiece::Align::Center, pageDots.height());
+}
+
+// A scanner needs this many modules of clear space beside a code: ten for a linear code, four
+// around a two-dimensional one.
+constexpr int linearQuietModules = 10;
+constexpr int matrixQuietModules = 4;
+
 // paintBars on a print page's dot grid; false, having drawn nothing, when the code does not lie
 // square to the page.
-bool paintOnDots(const BarcodePicture &picture, QPainter &painter, const QRectF &target)
+bool paintOnDots(const BarcodePicture &picture, PrintPage &page, QPainter &painter, const QRectF &target)
 {
     const QTransform toDevice = QTransform(target.width() / picture.width, 0, 0, target.height() / picture.height, target.left(),
                                            target.top())
@@ -112,20 +168,35 @@ bool paintOnDots(const BarcodePicture &picture, QPainter &painter, const QRectF 
     // The device axis each picture axis runs along.
     const Axis alongX = straight ? Axis{toDevice.m11(), toDevice.dx()} : Axis{toDevice.m12(), toDevice.dy()};
     const Axis alongY = straight ? Axis{toDevice.m22(), toDevice.dy()} : Axis{toDevice.m21(), toDevice.dx()};
-    const DotAxis x(alongX, picture.grid.area.left(), picture.grid.area.right(), picture.grid.columns);
-    const DotAxis y(alongY, picture.grid.area.top(), picture.grid.area.bottom(), picture.grid.rows);
+    const ModuleGrid &grid = picture.grid;
+    DotAxis x(alongX, grid.area.left(), grid.area.right(), grid.columns);
+    DotAxis y(alongY, grid.area.top(), grid.area.bottom(), grid.rows);
+    placeModules(x, y, grid.align, straight ? page.size() : page.size().transposed());
+
+    const auto onPage = [straight](double x0, double x1, double y0, double y1) {
+        return (straight ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF(QPointF(y0, x0), QPointF(y1, x1))).normalized();
+    };
+    if (page.raster().monochrome) {
+        const int quiet = grid.rows > 0 ? matrixQuietModules : linearQuietModules;
+        const double aside = quiet * std::abs(x(grid.area.right()) - x(grid.area.left())) / std::max(1, grid.columns);
+        const double above = grid.rows > 0 ? quiet * std::abs(y(grid.area.bottom()) - y(grid.area.top())) / grid.rows : 0;
+        page.keepClearOfPattern(onPage(std::min(x(grid.area.left()), x(grid.area.right())) - aside,
+                                       std::max(x(grid.area.left()), x(grid.area.right())) + aside,
+                                       std::min(y(grid.area.top()), y(grid.area.bottom())) - above,
+                                       std::max(y(grid.area.top()), y(grid.area.bottom())) + above)
+                                    .toAlignedRect());
+    }
 
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor fill = QColor::fromRgb(picture.color);
+    // On a printer of black dots a code of a light colour would print as a pattern of dots, which
+    // no scanner reads: its bars print solid black there.
+    const bool blackDots = page.raster().monochrome && qGray(picture.color) < 255;
+    const QColor fill = blackDots ? QColor(Qt::black) : QColor::fromRgb(picture.color);
     for (const PictureBar &bar : picture.bars) {
-        if (!bar.black)
-            continue;
-        const double x0 = x(bar.rect.left()), x1 = x(bar.rect.right());
-        const double y0 = y(bar.rect.top()), y1 = y(bar.rect.bottom());
-        const QRectF dots = straight ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF(QPointF(y0, x0), QPointF(y1, x1));
-        painter.fillRect(dots.normalized(), fill);
+        if (bar.black)
+            painter.fillRect(onPage(x(bar.rect.left()), x(bar.rect.right()), y(bar.rect.top()), y(bar.rect.bottom())), fill);
     }
     painter.restore();
     return true;
@@ -180,7 +251,7 @@ void BarcodePicture::paintBars(QPainter &painter, const QRectF &target) const
 {
     if (width <= 0 || height <= 0)
         return;
-    if (PrintPage::of(painter) != nullptr && paintOnDots(*this, painter, target))
+    if (PrintPage *page = PrintPage::of(painter); page != nullptr && paintOnDots(*this, *page, painter, target))
         return;
     painter.save();
     painter.translate(target.topLeft());

@@ -27,11 +27,13 @@ struct TextPiece
 
 // Where the modules of a symbol lie in its picture: `columns` modules across `area`, and for
 // two-dimensional codes `rows` modules down it (0 when the bars' heights follow no module grid).
+// `align` places the modules across the area where whole printer dots make them narrower.
 struct ModuleGrid
 {
     QRectF area;
     int columns = 0;
     int rows = 0;
+    TextPiece::Align align = TextPiece::Align::Center;
 };
 
 struct BarcodePicture
@@ -50,10 +52,13 @@ struct BarcodePicture
     // colour without alpha.
     QString toSvg(bool withBars = true) const;
     // The black bars, stretched from the view box over `target`, in the colour without alpha. On a
-    // print page, where the code lies square to the page, every module takes a whole number of
-    // printer dots (the nearest, at least one) on the page's dot grid, the symbol centred where
-    // it would otherwise be: a scanner reads bars of equal dots, not bars that alternately gain and
-    // lose a dot at their grey edges.
+    // print page, where the code lies square to the page, every module takes the same whole number
+    // of printer dots on the page's dot grid: a scanner reads bars of equal dots, not bars that
+    // alternately gain and lose a dot at their grey edges. That number is the most that keep the
+    // modules inside their area of the box, at least one; the modules are placed in the area by
+    // the grid's alignment, and a code wider than its box even so is kept on the page. On a page
+    // of black dots the bars are solid black whatever their colour, and the code's quiet zone is
+    // kept clear of the pattern of light tones beneath it.
     void paintBars(QPainter &painter, const QRectF &target) const;
     // Whether a black bar starts where another ends below it, as the rows of stacked and
     // two-dimensional codes do.

@@ -12,6 +12,11 @@ bool LinearBarcode::isGuard(int, int) const
     return false;
 }
 
+TextPiece::Align LinearBarcode::modulesAlign() const
+{
+    return TextPiece::Align::Center;
+}
+
 double LinearBarcode::leftMargin(double) const
 {
     return 0;
@@ -42,7 +47,7 @@ BarcodePicture LinearBarcode::picture(const BarcodeRequest &request) const
     const double left = withText ? leftMargin(F) : 0;
     const double right = withText ? rightMargin(F) : 0;
     const double module = (W - left - right) / count;
-    picture.grid = {QRectF(left, 0, count * module, H), count, 0};
+    picture.grid = {QRectF(left, 0, count * module, H), count, 0, modulesAlign()};
 
     // Vertical extent of guard bars and of the others.
     double guardTop = 0;

@@ -39,6 +39,8 @@ protected:
     // EAN and UPC: the guard bars reach into the text row.
     virtual bool extendedGuards() const { return false; }
     virtual bool isGuard(int first, int count) const;
+    // Where the modules sit between the margins when printer dots make them narrower.
+    virtual TextPiece::Align modulesAlign() const;
     virtual double leftMargin(double fontHeight) const;
     virtual double rightMargin(double fontHeight) const;
 

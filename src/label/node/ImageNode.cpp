@@ -285,16 +285,10 @@ void ImageNode::paint(QPainter &painter) const
         }
         const QRectF target = _fill == ImageFill::Full ? rect : originFillRect(QSizeF(_pixels), rect);
         const PrintPage *page = PrintPage::of(canvas);
-        if (page != nullptr && page->raster().monochrome) {
-            // A printer of black dots would cut a photograph's tones at middle grey: spread into
-            // dots at the printer's own resolution, they survive as the page is made one bit a dot.
-            const QImage dots = PrintPage::inkDots(_image, canvas.combinedTransform().mapRect(target).toAlignedRect().size());
-            if (!dots.isNull()) {
-                canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-                canvas.drawImage(target, dots);
-                return;
-            }
-        }
+        // A photograph's tones on a printer of black dots are spread into dots by error diffusion,
+        // which suits them better than the pattern the page gives light tones.
+        if (page != nullptr && page->raster().monochrome && PrintPage::drawInkDots(canvas, target, _image))
+            return;
         canvas.setRenderHint(QPainter::SmoothPixmapTransform);
         canvas.drawImage(target, _image);
     });

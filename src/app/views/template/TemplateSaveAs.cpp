@@ -16,6 +16,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
@@ -177,9 +179,9 @@ void TemplateSaveAs::onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kin
         return;
     }
     // The PDF is encoded by a worker while the loading view shows.
-    const QSizeF fallback(host.record().width, host.record().height);
+    const QSizeF labelMm = host.controller().labelSizeMm();
     const QFuture<BWLoadingResult<QByteArray>> encoded = showLoading<QByteArray>(
-        [cover, fallback] { return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, fallback); });
+        [cover, labelMm] { return QtConcurrent::run(&TemplateSaveAs::imageToPdf, cover, labelMm); });
     whenAnswered(encoded, *context,
                  [offer](BWLoadingResult<QByteArray> pdf) { offer(pdf.value.value_or(QByteArray())); });
 }
@@ -191,6 +193,9 @@ QByteArray TemplateSaveAs::imageToJpg(const QByteArray &png)
         return {};
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
+    // The JPEG states the cover's resolution, as the PNG does.
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
     QPainter(&flat).drawImage(0, 0, image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -198,25 +203,25 @@ QByteArray TemplateSaveAs::imageToJpg(const QByteArray &png)
     return flat.save(&buffer, "JPG", jpgQuality) ? bytes : QByteArray();
 }
 
-QByteArray TemplateSaveAs::imageToPdf(const QByteArray &image, const QSizeF &fallbackMm)
+QByteArray TemplateSaveAs::imageToPdf(const QByteArray &image, const QSizeF &labelMm)
 {
-    const QImage picture = QImage::fromData(image);
-    const QSizeF page = picture.isNull() ? fallbackMm * 4 : QSizeF(picture.size());
-    if (page.isEmpty())
+    if (labelMm.isEmpty())
         return {};
+    const QImage picture = QImage::fromData(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        // One unit a point: the page is exactly the image's pixel size.
+        // One unit a point; the image keeps all its pixels, however small it is drawn.
         writer.setResolution(72);
-        writer.setPageSize(QPageSize(page, QPageSize::Point));
+        writer.setPageSize(QPageSize(labelMm, QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
         if (!picture.isNull()) {
+            const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Point).size();
             const QSizeF fitted = QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio);
             const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
                                 fitted);

@@ -29,11 +29,13 @@ public:
     static void saveAsNet(TemplateSaveHost &host, const QString &title, Answer answer = {});
     static void onSaveAsFile(TemplateSaveHost &host, TemplateExportKind kind, Answer answer = {});
 
-    // The cover image as JPEG: the corners outside a circular label become white.
+    // The cover image as JPEG, stating the cover's resolution: the corners outside a circular label
+    // become white.
     static QByteArray imageToJpg(const QByteArray &png);
-    // One page of the image's pixel size in points (of `fallbackMm` times 4 when the image cannot
-    // be decoded), holding the image fitted and centred. Empty when the PDF could not be written.
-    static QByteArray imageToPdf(const QByteArray &image, const QSizeF &fallbackMm);
+    // One page of the label's size, `labelMm` millimetres, holding the image with all its pixels
+    // fitted and centred (no image when it cannot be decoded). Empty when the PDF could not be
+    // written.
+    static QByteArray imageToPdf(const QByteArray &image, const QSizeF &labelMm);
 
     static constexpr int jpgQuality = 90;
     static constexpr int titleMaxLength = 20;
