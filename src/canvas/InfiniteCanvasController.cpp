@@ -281,6 +281,9 @@ std::optional<double> InfiniteCanvasController::getZoomViewportScale() const
         return std::nullopt;
     const double w = _labelSize.width();
     const double h = _labelSize.height();
+    // A label of no area has no scale that fits it: any would be infinite or not a number.
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
+        return std::nullopt;
     const double availableWidth = _viewportSize->width() - 2 * fitMargin;
     const double availableHeight = _viewportSize->height() - 2 * fitMargin;
     const double fittedWidth = availableWidth <= availableHeight * w / h ? availableWidth : availableHeight * w / h;

@@ -40,12 +40,14 @@ void AppShellTest::startFirst(bool show)
         shell->start();
 }
 
-int AppShellTest::startLater(const QStringList &arguments)
+int AppShellTest::startLater(const QStringList &arguments, const QString &workingFolder)
 {
     // The program is built with the sanitizers, whose start-up alone takes seconds on a busy
     // machine: the deadline only stops a start that hangs.
     QProcess later;
     later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!workingFolder.isEmpty())
+        later.setWorkingDirectory(workingFolder);
     later.start(QStringLiteral(VELLORA_PROGRAM), arguments);
     if (!later.waitForFinished(120000)) {
         later.kill();
@@ -61,6 +63,7 @@ QString AppShellTest::writeTemplate(const QString &name)
     record.title = QStringLiteral("inner title");
     record.width = 50;
     record.height = 30;
+    record.editJsonString = QStringLiteral(R"({"schema":{"size":{"width":150.0,"height":90.0},"scale":3.0},"templates":[]})");
     const QString path = home() + QLatin1Char('/') + name;
     EXPECT_TRUE(TemplateFile::write(path, record));
     return path;

@@ -18,9 +18,11 @@ protected:
 
     // The first instance, in this process, with its window shown (or not yet).
     void startFirst(bool show = true);
-    // A later start of the program itself; its exit code, or -1 when it did not end.
-    int startLater(const QStringList &arguments);
-    // A template file of the title "inner title" under `name` in the home folder; its path.
+    // A later start of the program itself, in `workingFolder` when one is given; its exit code, or
+    // -1 when it did not end.
+    int startLater(const QStringList &arguments, const QString &workingFolder = {});
+    // A template file of the title "inner title" with a 50 by 30 mm label under `name` in the home
+    // folder; its path.
     QString writeTemplate(const QString &name);
     // The titles of the open editor tabs, in tab order.
     static QStringList titles();

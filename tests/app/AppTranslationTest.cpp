@@ -58,22 +58,26 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
                              QStringLiteral("success_"),  QStringLiteral("failure_"),  QStringLiteral("empty_"),
                              QStringLiteral("refresh_"),  QStringLiteral("login_"),    QStringLiteral("weekday_"),
                              QStringLiteral("shortcut_key_")};
-    EXPECT_EQ(english.size(), 502);
+    EXPECT_EQ(english.size(), 503);
     for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
         const QSet<QString> keys(table->keyBegin(), table->keyEnd());
         EXPECT_EQ(keys, QSet<QString>(english.keyBegin(), english.keyEnd())) << table.key().toStdString();
         for (auto text = table->cbegin(); text != table->cend(); ++text) {
             EXPECT_EQ(text->isEmpty(), groups.contains(text.key())) << text.key().toStdString() << " in " << table.key().toStdString();
             // Only the counts of failed font downloads, of record deletions and of templates not yet
-            // uploaded, the printer's name in its settings' title, and the limits of the new-template
-            // dialog's inputs take an argument.
+            // uploaded, the printer's name in its settings' title, the limits of the new-template
+            // dialog's inputs, and the file a template or a picture could not be read from take an
+            // argument.
             EXPECT_EQ(text->contains(QLatin1String("%s")), text.key() == u"failure_font_download" ||
                                                                text.key() == u"failure_delete_records" ||
                                                                text.key() == u"dialog_sign_out_unsent" ||
                                                                text.key() == u"dialog_template_clear_unsent" ||
                                                                text.key() == u"print_preferences_title" ||
                                                                text.key() == u"hint_template_custom_column0" ||
-                                                               text.key() == u"hint_template_custom_column_space")
+                                                               text.key() == u"hint_template_custom_column_space" ||
+                                                               text.key() == u"dialog_template_unreadable_tip" ||
+                                                               text.key() == u"dialog_template_file_missing" ||
+                                                               text.key() == u"hint_feedback_img_unreadable")
                 << text.key().toStdString() << " in " << table.key().toStdString();
         }
     }

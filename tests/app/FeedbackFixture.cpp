@@ -84,9 +84,10 @@ QString FeedbackTest::pictureFile(const QString &name, QSize size)
 
 QString FeedbackTest::largeFile(const QString &name, qint64 bytes)
 {
-    const QString path = pictures.filePath(name);
+    // A picture that reads, its file grown with zeros after the picture's end.
+    const QString path = pictureFile(name);
     QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
     EXPECT_TRUE(file.resize(bytes));
     return path;
 }

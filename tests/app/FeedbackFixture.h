@@ -24,6 +24,7 @@ protected:
     FeedbackPage *openPage();
     // A picture file of `bytes` bytes (a PNG when small enough to decode), as the picker hands it.
     QString pictureFile(const QString &name, QSize size = QSize(40, 30));
+    // A picture whose file is `bytes` long.
     QString largeFile(const QString &name, qint64 bytes);
 
     QList<RecordedRequest> requestsTo(const char *path) const { return service.requestsTo(QLatin1String(path)); }

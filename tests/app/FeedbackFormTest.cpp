@@ -250,6 +250,26 @@ TEST_F(FeedbackFormTest, ThreePicturesAtMostAndTooLargeOnesRefused)
     EXPECT_TRUE(waitFor([&] { return util()->images().size() == 3; })) << "a picture of exactly the cap is taken";
 }
 
+// The file dialog's filter goes by the name: a file whose bytes are no picture is refused, named.
+TEST_F(FeedbackFormTest, AFileThatIsNoPictureIsRefusedAndNamed)
+{
+    signIn();
+    openPage();
+    const QString fake = pictures.filePath(QStringLiteral("fake.png"));
+    QFile file(fake);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("only some text, named like a picture\n");
+    file.close();
+
+    picker.answers << fake;
+    click(form()->imagesWidget()->addTile());
+    EXPECT_TRUE(waitFor([&] {
+        return toasts.shown.contains(translate(QStringLiteral("hint_feedback_img_unreadable"), {QStringLiteral("fake.png")}));
+    })) << toasts.shown.join(u'|').toStdString();
+    EXPECT_TRUE(util()->images().isEmpty());
+    addPicture(pictureFile(QStringLiteral("1.png")));
+}
+
 TEST_F(FeedbackFormTest, EmojiGoesInAtTheCaretAndRecentsKeepThirtySixNewestFirst)
 {
     signIn();

@@ -15,9 +15,13 @@
 #include "ShellFixture.h"
 #include "TemplateFile.h"
 #include "WaitFor.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
 #include "state/CorvanaController.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -119,14 +123,17 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
     } rows[] = {
         {"a template file opened whose document holds the NUL",
          [&] { shell->pendingFiles().handOver({documentFile}); },
-         QStringLiteral("template document opens empty: the label document is ") + nulReason(document.size()),
+         QStringLiteral("template file cannot open: ") + CacheHelper::canonicalFilePath(documentFile)
+             + QStringLiteral(" the label document is ") + nulReason(document.size()),
          [&] {
-             ASSERT_TRUE(opensEmpty(QStringLiteral("document"))) << "not the label before the NUL";
-             NewTemplatePage *tab = tabTitled(QStringLiteral("document"));
-             std::optional<bool> saved;
-             tab->onSave([&saved](bool answer) { saved = answer; });
-             EXPECT_EQ(saved, false) << "the empty label is not saved over the file";
-             EXPECT_TRUE(toasts.shown.contains(translate("failure_save_unread"))) << toasts.shown.join(u'|').toStdString();
+             EXPECT_EQ(titles(), tabsBefore) << "no tab with the label before the NUL, nor an empty one";
+             BWAlertDialog *alert = topPage<BWAlertDialog>();
+             ASSERT_NE(alert, nullptr);
+             const QLabel *text = alert->content()->findChild<QLabel *>();
+             ASSERT_NE(text, nullptr);
+             EXPECT_EQ(text->text(), translate(QStringLiteral("dialog_template_unreadable_tip"),
+                                               {CacheHelper::canonicalFilePath(documentFile)}));
+             QTest::mouseClick(alert->actionBar()->positiveButton(), Qt::LeftButton);
              EXPECT_EQ(contentOf(documentFile), documentFileBytes);
          }},
         {"a document fetched from its address holding the NUL",
@@ -143,8 +150,7 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
          [&] { shell->pendingFiles().handOver({templateFile}); },
          QStringLiteral("template file is ") + nulReason(record.size()) + QStringLiteral(": ") + templateFile,
          [&] {
-             EXPECT_EQ(titles(), (tabsBefore + QStringList{QStringLiteral("document"), QStringLiteral("fetched")}))
-                 << "it opens nothing";
+             EXPECT_EQ(titles(), (tabsBefore + QStringList{QStringLiteral("fetched")})) << "it opens nothing";
              EXPECT_EQ(contentOf(templateFile), templateFileBytes);
          }},
         {"a service reply holding the NUL",
@@ -183,8 +189,7 @@ TEST_F(JsonReadersTest, ARawNulByteIsRefusedByEveryReaderWithItsReasonAndNothing
          QStringLiteral("single instance: a hand-over message that is ") + nulReason(handOver.size())
              + QStringLiteral(", dropped"),
          [&] {
-             EXPECT_EQ(titles(), (tabsBefore + QStringList{QStringLiteral("document"), QStringLiteral("fetched")}))
-                 << "it opens nothing";
+             EXPECT_EQ(titles(), (tabsBefore + QStringList{QStringLiteral("fetched")})) << "it opens nothing";
              writeRaw(handOver);
              EXPECT_TRUE(waitFor([&] { return titles().contains(QStringLiteral("handed")); }))
                  << "the next hand-over is taken: " << titles().join(u',').toStdString();

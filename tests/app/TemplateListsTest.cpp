@@ -7,6 +7,7 @@
 #include "AppTranslation.h"
 #include "ButtonDelegate.h"
 #include "CacheDBUtil.h"
+#include "CacheUtil.h"
 #include "DialogInfoCell.h"
 #include "Dialogs.h"
 #include "EventBus.h"
@@ -34,6 +35,7 @@
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/pagination/BWNumberPagination.h"
 #include "design/pagination/NumberPaginator.h"
@@ -44,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -105,7 +108,9 @@ protected:
         record.title = title;
         record.width = width;
         record.height = height;
-        record.editJsonString = QStringLiteral(R"({"schema":{"scale":3.0},"templates":[]})");
+        record.editJsonString = QStringLiteral(R"({"schema":{"size":{"width":%1,"height":%2},"scale":3.0},"templates":[]})")
+                                    .arg(width * 3, 0, 'f', 1)
+                                    .arg(height * 3, 0, 'f', 1);
         const QString path = CacheDBUtil::templateFilePath(title);
         EXPECT_TRUE(TemplateFile::write(path, record));
         const qint64 row = CacheDBUtil::insertTemplate({.filePath = path,
@@ -338,6 +343,35 @@ TEST_F(TemplateListsTest, FiftyMatchesTitlesWithFiftyAndFiftyMillimetreWideOrHig
     EXPECT_EQ(local->shownList()->pageBar(), nullptr);
 }
 
+// A number also finds the sizes as the cells write them: inches to hundredths, whole millimetres.
+TEST_F(TemplateListsTest, ASizeIsFoundAsTheListShowsIt)
+{
+    addLocal(QStringLiteral("Box"), 0, 40, 30);    // 1.57*1.18 in, 40*30 mm
+    addLocal(QStringLiteral("Odd"), 1, 39.6, 20);  // 1.56*0.79 in, 40*20 mm
+    addLocal(QStringLiteral("Other"), 2, 100, 60); // 3.94*2.36 in
+    const struct
+    {
+        UnitType unit;
+        QString keyword;
+        QStringList found;
+    } cases[] = {
+        {UnitType::inch, u"1.57"_s, {u"Box"_s}},
+        {UnitType::inch, u"40"_s, {u"Box"_s}},
+        {UnitType::inch, u"2.36"_s, {u"Other"_s}},
+        {UnitType::mm, u"40"_s, {u"Box"_s, u"Odd"_s}},
+        {UnitType::mm, u"1.57"_s, {}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.keyword.toStdString());
+        ASSERT_TRUE(CacheUtil::setUnit(row.unit));
+        delete page;
+        auto *local = showPage<TemplateLocalPage>();
+        search(local, row.keyword);
+        ASSERT_TRUE(waitFor([&] { return local->shownList() != local->ownList(); }));
+        EXPECT_TRUE(waitFor([&] { return shownTitles(local) == row.found; })) << shownTitles(local).join(u',').toStdString();
+    }
+}
+
 TEST_F(TemplateListsTest, TextTypedWithoutEnterGoesWhenTheFieldLosesTheFocus)
 {
     addLocalRows(3);
@@ -369,19 +403,31 @@ TEST_F(TemplateListsTest, ATemplateWhoseFileIsMissingOffersToDeleteItsRow)
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "nothing opened";
 }
 
-// A file that is there but cannot be read is the user's: a click or the more button says so and
-// leaves the file and its row as they were; nothing calls it lost or offers to delete it.
+// A file that is there but cannot be read is the user's: a click in the home list or in the open
+// dialog says so, naming the file, and opens nothing; the file and its row stay as they were.
+// Nothing calls it lost or offers to delete it; a file read but holding no label still opens its
+// item menu, whose entries refuse nothing that is not theirs to refuse.
 TEST_F(TemplateListsTest, AFileThatIsThereButCannotBeReadIsKeptAndNeverCalledLost)
 {
+    addLocal(u"Whole"_s, 0);
+    const QByteArray whole = [] {
+        QFile file(CacheDBUtil::templateFilePath(u"Whole"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(whole.isEmpty());
     const struct
     {
         const char *name;
         QByteArray content; // a folder in place of the file when null
+        bool listedBroken;  // shown with the error picture, its item menu refused
     } cases[] = {
-        {"not JSON", QByteArray("half a template {\"title\":")},
-        {"not a JSON object", QByteArray("[1, 2, 3]")},
-        {"not text", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18)},
-        {"a folder in its place", QByteArray()},
+        {"empty", QByteArray(""), true},
+        {"truncated", whole.left(whole.size() / 2), true},
+        {"not JSON", QByteArray("half a template {\"title\":"), true},
+        {"not a JSON object", QByteArray("[1, 2, 3]"), true},
+        {"not text", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18), true},
+        {"a folder in its place", QByteArray(), true},
+        {"without a label document", QByteArray(R"({"title":"x"})"), false},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
@@ -399,21 +445,37 @@ TEST_F(TemplateListsTest, AFileThatIsThereButCannotBeReadIsKeptAndNeverCalledLos
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(row.content);
         }
+        const QString message = translate(u"dialog_template_unreadable_tip"_s, {path});
         auto *local = showPage<TemplateLocalPage>();
         ASSERT_EQ(shownTitles(local), (QStringList{u"T02"_s, u"T01"_s}));
 
         tapCell(cellNamed(local, u"T02"_s));
-        EXPECT_EQ(alertMessage(), translate("dialog_template_unreadable_tip"));
+        EXPECT_EQ(alertMessage(), message);
         clickPositive();
         ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
 
-        QWidget *more = moreButtonOf(cellNamed(local, u"T02"_s));
-        ASSERT_NE(more, nullptr);
-        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
-        EXPECT_EQ(alertMessage(), translate("dialog_template_unreadable_tip")) << "the menu does not open";
-        EXPECT_EQ(topPage<TemplateMoreDialog>(), nullptr);
+        if (row.listedBroken) {
+            QWidget *more = moreButtonOf(cellNamed(local, u"T02"_s));
+            ASSERT_NE(more, nullptr);
+            QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+            EXPECT_EQ(alertMessage(), message) << "the menu does not open";
+            EXPECT_EQ(topPage<TemplateMoreDialog>(), nullptr);
+            clickPositive();
+            ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+        }
+
+        showTemplateOpenDialog();
+        ASSERT_TRUE(waitFor([] { return topPage<TemplateOpenPage>() != nullptr; }));
+        TemplateOpenPage *dialog = topPage<TemplateOpenPage>();
+        dialog->changePage(TemplateOpenPage::localIndex);
+        auto *openLocal = qobject_cast<TemplateOpenLocalPage *>(dialog->page(TemplateOpenPage::localIndex));
+        ASSERT_NE(openLocal, nullptr);
+        tapCell(cellNamed(openLocal, u"T02"_s));
+        EXPECT_EQ(alertMessage(), message) << "in the open dialog";
         clickPositive();
-        ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+        ASSERT_TRUE(waitFor([] { return topPage<TemplateOpenPage>() != nullptr; })) << "the open dialog stays";
+        QTest::mouseClick(dialog->findChild<BWDialogTitleBar *>()->closeButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(DialogTag::templateOpen); }));
 
         if (row.content.isNull()) {
             EXPECT_TRUE(QFileInfo(path).isDir());
@@ -546,6 +608,30 @@ TEST_F(TemplateListsTest, DeleteAllNamesTheTemplatesNotYetUploaded)
     clickNegative();
     EXPECT_EQ(sqliteCommand(u"SELECT count(*) FROM template"_s), u"3"_s);
     EXPECT_TRUE(QFile::exists(waiting));
+}
+
+// The delete-all question, whose title is longer than the dialog is wide, shows all of it on as
+// many lines as it takes, and both buttons inside the dialog.
+TEST_F(TemplateListsTest, TheDeleteAllQuestionShowsItsWholeTitleAndBothButtons)
+{
+    addLocalRows(1);
+    auto *local = showPage<TemplateLocalPage>();
+    QTest::mouseClick(local->navBar()->clearButton(), Qt::LeftButton);
+    BWAlertDialog *alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(waitFor([&] { return alert->isVisible() && alert->width() == BWAlertDialog::boxWidth; }));
+
+    const QLabel *title = alert->findChild<BWDialogTitleBar *>()->titleLabel();
+    EXPECT_EQ(title->text(), translate("dialog_template_clear"));
+    EXPECT_GT(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << "the title takes two lines";
+    EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "every line of the title shows";
+    const QRect box = alert->rect();
+    for (const QWidget *part : {static_cast<const QWidget *>(title), alert->actionBar()->positiveButton(),
+                                alert->actionBar()->negativeButton()}) {
+        const QRect shown(part->mapTo(alert, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(box.contains(shown)) << part->metaObject()->className();
+    }
+    clickNegative();
 }
 
 // A database that refuses to delete the rows: nothing is deleted, the list still shows every

@@ -287,6 +287,24 @@ TEST_F(TemplateMoreDialogTest, RenameOfALocalTemplateMovesItsFileAndRowAndRefuse
     EXPECT_TRUE(waitFor([&] { return toasts.shown.count(QStringLiteral("Successfully modified")) == 2; }));
 }
 
+// A name is what it says without spaces at its ends: spaces alone are refused as an empty name is.
+TEST_F(TemplateMoreDialogTest, ANameOfSpacesIsRefusedAndSpacesAroundANameAreDropped)
+{
+    const auto shelf = localTemplate(QStringLiteral("Shelf"));
+    choose(shelf, "generic_rename");
+
+    enterTitle(QStringLiteral("   "));
+    EXPECT_TRUE(toastShown(QStringLiteral("Please enter a name")));
+    EXPECT_NE(titleDialog(), nullptr) << "the dialog stays";
+    EXPECT_EQ(shelf->title, QStringLiteral("Shelf"));
+
+    enterTitle(QStringLiteral("  Crate  "));
+    EXPECT_TRUE(toastShown(QStringLiteral("Successfully modified")));
+    EXPECT_EQ(shelf->title, QStringLiteral("Crate"));
+    EXPECT_EQ(rowsText(), QStringLiteral("1|Crate|Crate.vqz|"));
+    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Crate.vqz")));
+}
+
 TEST_F(TemplateMoreDialogTest, RenameOfACloudEntryWithALocalCopyRenamesBothAndNeverOverwritesAFile)
 {
     SessionToken::setToken(QStringLiteral("token-1"));

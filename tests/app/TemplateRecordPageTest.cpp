@@ -214,7 +214,7 @@ TEST_F(TemplateRecordPageTest, OnlyARecordWhoseFileIsLostOffersItsRowForDeletion
         ASSERT_TRUE(page->util()->records().first().localFileError);
 
         QTest::mouseClick(cells().first()->tapArea(), Qt::LeftButton);
-        EXPECT_EQ(alertMessage(), translate(row.message));
+        EXPECT_EQ(alertMessage(), translate(QString::fromLatin1(row.message), {path})) << "the file named where it cannot be read";
         if (row.file == File::backWhenAnswered)
             ASSERT_TRUE(QFile::rename(aside, path)); // a sync service brought it back meanwhile
         clickPositive();

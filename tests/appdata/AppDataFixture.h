@@ -71,6 +71,7 @@ public:
     // Answers with the next scripted answer (false when none is left).
     void showAlert(const AlertRequest &request, std::function<void(bool)> answered) override;
     void openTemplate(const TemplateBean &record) override { openedTemplates.append(record); }
+    void showUnopenedFile(const QString &path) override { unopenedFiles.append(path); }
     void showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version) override
     {
         updateDialogs.append({content, force, showCurrentNotice, version});
@@ -83,6 +84,7 @@ public:
     QList<AlertRequest> alerts;
     QList<bool> alertAnswers;
     QList<TemplateBean> openedTemplates;
+    QStringList unopenedFiles;
     QList<UpdateDialogRequest> updateDialogs;
 };
 

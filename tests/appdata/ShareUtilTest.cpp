@@ -51,12 +51,16 @@ TEST_F(ShareUtilTest, OnlyVqzFilesOpen)
 
     EXPECT_EQ(opened(writeTemplate(folder + QStringLiteral("/upper.VQZ"))), QStringLiteral("<nothing>"));
     EXPECT_EQ(opened(writeTemplate(folder + QStringLiteral("/plain.json"))), QStringLiteral("<nothing>"));
-    EXPECT_EQ(opened(folder + QStringLiteral("/missing.vqz")), QStringLiteral("<nothing>"));
     EXPECT_EQ(opened(QString()), QStringLiteral("<nothing>"));
+    EXPECT_TRUE(host.unopenedFiles.isEmpty()) << "what is no template file is not reported";
+    // A template file that is not there or cannot be read is reported, named, to the user.
+    EXPECT_EQ(opened(folder + QStringLiteral("/missing.vqz")), QStringLiteral("<nothing>"));
     ASSERT_TRUE(CacheHelper::writeFile(folder + QStringLiteral("/array.vqz"), QStringLiteral("[1,2]")));
     EXPECT_EQ(opened(folder + QStringLiteral("/array.vqz")), QStringLiteral("<nothing>"));
     ASSERT_TRUE(CacheHelper::writeFile(folder + QStringLiteral("/garbage.vqz"), QByteArray("\xff\xfe not json")));
     EXPECT_EQ(opened(folder + QStringLiteral("/garbage.vqz")), QStringLiteral("<nothing>"));
+    EXPECT_EQ(host.unopenedFiles, (QStringList{folder + QStringLiteral("/missing.vqz"), folder + QStringLiteral("/array.vqz"),
+                                              folder + QStringLiteral("/garbage.vqz")}));
 }
 
 TEST_F(ShareUtilTest, SavedTemplateOpensWithItsRow)

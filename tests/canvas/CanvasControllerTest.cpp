@@ -112,6 +112,14 @@ TEST_F(CanvasControllerTest, FitCentresTheLabelWithinTheMargins)
     controller.setLabelSize(QSizeF(300000, 100));
     controller.zoomReset();
     EXPECT_DOUBLE_EQ(controller.getScale(), 0.1);
+
+    // A label without area keeps the scale it has: no fit of it is a number.
+    for (const QSizeF size : {QSizeF(0, 0), QSizeF(0, 100), QSizeF(300, -1)}) {
+        controller.setLabelSize(size);
+        EXPECT_EQ(controller.getZoomViewportScale(), std::nullopt);
+        controller.zoomReset();
+        EXPECT_DOUBLE_EQ(controller.getScale(), 0.1);
+    }
 }
 
 TEST_F(CanvasControllerTest, ZoomPanAndFitTellTheTransformsListenersAlone)

@@ -3,6 +3,7 @@
 #include "AppTranslation.h"
 #include "Dialogs.h"
 #include "MainLogic.h"
+#include "TemplateFileError.h"
 #include "design/dialog/BWDialogHelper.h"
 
 void WindowAppHost::toast(const QString &text)
@@ -45,6 +46,11 @@ void WindowAppHost::showAlert(const AlertRequest &request, std::function<void(bo
 void WindowAppHost::openTemplate(const TemplateBean &record)
 {
     MainLogic::openTemplate(record);
+}
+
+void WindowAppHost::showUnopenedFile(const QString &path)
+{
+    TemplateFileError::showUnopened(path);
 }
 
 void WindowAppHost::showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version)

@@ -16,5 +16,6 @@ public:
     QString translate(const QString &key) const override;
     void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) override;
     void openTemplate(const TemplateBean &record) override;
+    void showUnopenedFile(const QString &path) override;
     void showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version) override;
 };

@@ -96,6 +96,9 @@ bool CacheHelper::init(const QString &identifier)
     opened->cachePath = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     opened->filePath = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + identifier;
     QDir().mkpath(opened->filePath);
+    // Template rows name their files by resolved paths: the folder is known by its own.
+    if (const QString resolved = QFileInfo(opened->filePath).canonicalFilePath(); !resolved.isEmpty())
+        opened->filePath = resolved;
     const qsizetype at = opened->filePath.indexOf(identifier);
     opened->internalPath = at < 0 ? opened->filePath : opened->filePath.left(at + identifier.size());
     opened->preferences = std::make_unique<JsonFileStore>(opened->filePath + QStringLiteral("/preferences.json"));
@@ -318,6 +321,27 @@ void CacheHelper::deleteDataDirectory(const QString &folder)
     }
 }
 
+QString CacheHelper::canonicalFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    // Resolved by the file system, never by the text: "link/.." is the link target's parent.
+    if (const QString resolved = QFileInfo(path).canonicalFilePath(); !resolved.isEmpty())
+        return resolved;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
+    if (resolvedFolder.isEmpty() || name.isEmpty() || name == u"." || name == u"..")
+        return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return resolvedFolder == u"/" ? resolvedFolder + name : resolvedFolder + QLatin1Char('/') + name;
+}
+
+bool CacheHelper::sameFile(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && canonicalFilePath(a) == canonicalFilePath(b);
+}
+
 QString CacheHelper::fileBaseName(const QString &path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).fileName();
@@ -351,7 +375,7 @@ QString CacheHelper::internalPath()
 bool CacheHelper::internalFilePath(const QString &path)
 {
     const QString internal = internalPath();
-    return !internal.isEmpty() && path.startsWith(internal);
+    return !internal.isEmpty() && canonicalFilePath(path).startsWith(internal);
 }
 
 QString CacheHelper::getCacheFilePath(const QString &name)

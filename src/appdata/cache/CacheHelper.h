@@ -62,6 +62,12 @@ public:
     static std::optional<QString> renameFile(const QString &newPath, const QString &oldPath);
     static void deleteDataDirectory(const QString &folder);
 
+    // The one spelling of a file's path: absolute, with "." and ".." and every symbolic link
+    // resolved, so two spellings of one file compare equal. A file not yet written takes its
+    // folder's resolved path; empty text for empty text.
+    static QString canonicalFilePath(const QString &path);
+    static bool sameFile(const QString &a, const QString &b);
+
     static QString fileBaseName(const QString &path);
     static QString fileDirname(const QString &path);
     static QString fileBaseNameWithoutExtension(const QString &path);
@@ -69,6 +75,7 @@ public:
     static QString cachePath();
     static QString filePath();
     static QString internalPath();
+    // The file, however its path is spelled, lies under internalPath().
     static bool internalFilePath(const QString &path);
     static QString getCacheFilePath(const QString &name);
     static QString fontsPath();

@@ -41,10 +41,13 @@ QString ShareUtil::pendingPath()
 }
 
 
-std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)
+std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &givenPath)
 {
-    if (path.isEmpty() || !isTemplateFile(path))
+    if (givenPath.isEmpty() || !isTemplateFile(givenPath))
         return std::nullopt;
+    // One file is one template however its path was spelled: its row and its tab are found by
+    // the path's one spelling.
+    const QString path = CacheHelper::canonicalFilePath(givenPath);
     std::optional<TemplateBean> read = TemplateFile::read(path);
     if (!read)
         return std::nullopt;
@@ -55,8 +58,7 @@ std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &path)
     record.db_filePath = path;
     record.db_local = 1;
     record.title = CacheHelper::fileBaseNameWithoutExtension(path);
-    const std::optional<TemplateBean> row =
-        CacheDBUtil::queryOneTemplateFile(CacheHelper::fileDirname(path), CacheHelper::internalFilePath(path), CacheHelper::fileBaseName(path));
+    const std::optional<TemplateBean> row = CacheDBUtil::queryTemplateOfFile(path);
     record.db_id = row ? row->db_id : QString();
     record.db_ctimestamp = row ? row->db_ctimestamp : 0;
     record.id = row ? row->id : QString();
@@ -75,6 +77,11 @@ void ShareUtil::push()
 {
     const QString path = pending();
     pending().clear();
-    if (const std::optional<TemplateBean> record = readTemplateFile(path); record && AppHost::installed())
-        AppHost::installed()->openTemplate(*record);
+    AppHost *host = AppHost::installed();
+    if (!host || path.isEmpty() || !isTemplateFile(path))
+        return;
+    if (const std::optional<TemplateBean> record = readTemplateFile(path))
+        host->openTemplate(*record);
+    else
+        host->showUnopenedFile(path);
 }

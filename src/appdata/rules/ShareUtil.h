@@ -14,12 +14,14 @@ public:
     static void setPendingPath(const QString &path);
     static QString pendingPath();
 
-    // Opens the pending file (when it is a readable ".vqz" template) through the application host,
-    // and clears the pending path either way.
+    // Opens the pending ".vqz" file through the application host, which says so, naming the file,
+    // when it is not there or cannot be read; clears the pending path either way. Any other path
+    // opens nothing.
     static void push();
 
     // The record a template file opens as: named after the file, with the database row of that
     // file when there is one, and nothing of the file's own local state (row, cloud id, print mark,
-    // upload state, visibility). Nothing when the path is no readable ".vqz" template.
+    // upload state, visibility), known by the path's resolved spelling. Nothing when the path is no
+    // readable ".vqz" template.
     static std::optional<TemplateBean> readTemplateFile(const QString &path);
 };

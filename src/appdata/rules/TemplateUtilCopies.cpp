@@ -67,8 +67,7 @@ bool TemplateUtil::saveAsLocal(TemplateBean &record, const QString &filePath)
     record.db_id.clear();
     record.id.clear();
     record.db_local = 1;
-    const std::optional<TemplateBean> row = CacheDBUtil::queryOneTemplateFile(
-        CacheHelper::fileDirname(filePath), CacheHelper::internalFilePath(filePath), CacheHelper::fileBaseName(filePath));
+    const std::optional<TemplateBean> row = CacheDBUtil::queryTemplateOfFile(filePath);
     bool saved = false;
     // An update that changed no row registered nothing (the row went away meanwhile).
     if (!row) {

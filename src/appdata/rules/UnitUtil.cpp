@@ -1,8 +1,7 @@
 #include "UnitUtil.h"
 
 #include "CacheUtil.h"
-
-#include <cmath>
+#include "ShownLength.h"
 
 double UnitUtil::inch(double mm)
 {
@@ -16,7 +15,7 @@ double UnitUtil::mm(double inch)
 
 double UnitUtil::local(double mm)
 {
-    return isInch() ? inch(mm) : std::round(mm);
+    return shownLength(mm, CacheUtil::getUnit());
 }
 
 QString UnitUtil::decimal0(double value)

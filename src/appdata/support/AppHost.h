@@ -32,6 +32,9 @@ public:
     virtual void showAlert(const AlertRequest &request, std::function<void(bool positive)> answered) = 0;
     // Shows the tab already holding the template, or opens it in a new editor tab.
     virtual void openTemplate(const TemplateBean &record) = 0;
+    // Says, naming the file, that the template file at `path` cannot be opened: it is not there,
+    // or it cannot be read as a template.
+    virtual void showUnopenedFile(const QString &path) = 0;
     // Offers the version with its release notes; a version equal to the application's is no offer:
     // with `showCurrentNotice` the dialog says the application is up to date, else it shows nothing.
     virtual void showUpdateDialog(const QString &content, bool force, bool showCurrentNotice, const QString &version) = 0;

@@ -1,9 +1,24 @@
 #include "LabelTemplateStorage.h"
 
 #include "ElementKeys.h"
+#include "JsonText.h"
 #include "LabelJsonUtil.h"
 #include "TemplateStorage.h"
 #include "views/nodes/CvNodeHelpers.h"
+
+std::optional<QString> LabelTemplateStorage::unreadable(const QString &text)
+{
+    QString reason;
+    const std::optional<Json> document = jsontext::decode(text, &reason);
+    if (!document)
+        return QStringLiteral("the label document is ") + reason;
+    try {
+        fromJson(*document);
+    } catch (const std::exception &failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return std::nullopt;
+}
 
 Json LabelTemplateStorage::toJson() const
 {

@@ -6,6 +6,9 @@
 #include "entity/LabelTemplateSchema.h"
 
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 struct LabelTemplateStorage
 {
@@ -19,4 +22,7 @@ struct LabelTemplateStorage
     // `repairedElements`, when given, counts the elements read at their kind's smallest size because
     // their stored size could not be used (CvNodeHelpers::readElement).
     static LabelTemplateStorage fromJson(const Json &document, int *repairedElements = nullptr);
+    // Why the document text does not read as the editor reads it on opening (text that is not
+    // JSON, or the first failure of fromJson); nothing when it reads.
+    static std::optional<QString> unreadable(const QString &text);
 };

@@ -66,8 +66,9 @@ QStringList all();
 void showTemplateMoreDialog(QWidget *target, bool fromOpenDialog, std::function<void()> onDismiss,
                             std::shared_ptr<TemplateBean> record, TemplateMoreOptions options = {});
 void dismissTemplateMoreDialog();
-// The name input of a template: the new title, or nothing when cancelled. A changed title whose
-// file exists in `folder` keeps the dialog open (no test with an empty folder).
+// The name input of a template: the new title without spaces at its ends, or nothing when
+// cancelled. A blank name, or a changed title whose file exists in `folder`, keeps the dialog open
+// (no clash test with an empty folder).
 QFuture<std::optional<QString>> showTemplateTitleDialog(const QString &folder, const QString &title,
                                                         const QString &dialogTitle = {});
 void dismissTemplateTitleDialog(const QString &text);

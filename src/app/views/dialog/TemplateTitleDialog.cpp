@@ -26,7 +26,13 @@ QFuture<std::optional<QString>> showTemplateTitleDialog(const QString &folder, c
     options.textEditingController = text;
     options.textFocusNode = focus;
     options.onPositive = [text, focus, folder, title](QWidget *) {
-        const QString entered = text->text();
+        // Spaces at either end are no part of a name, and a name of spaces alone is none.
+        const QString entered = text->text().trimmed();
+        if (entered.isEmpty()) {
+            BWDialogHelper::showToast(translate("hint_rename"));
+            focus->requestFocus();
+            return;
+        }
         // The name the file would get: the clash test and the rename agree on it.
         if (TemplateFile::titleFileTaken(folder, entered, TemplateFile::fileName(title))) {
             BWDialogHelper::showToast(translate("hint_template_title_repeat"));

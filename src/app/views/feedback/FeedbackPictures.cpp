@@ -6,6 +6,8 @@
 #include "TimeUtil.h"
 #include "design/dialog/BWDialogHelper.h"
 
+#include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 
 #include <memory>
@@ -49,10 +51,17 @@ void FeedbackPictures::pick(const QObject *context, std::function<void(QByteArra
         if (!path)
             return;
         const PickedBytes picked = PickUtil::readBounded(*path, maxBytes);
-        if (picked.outcome == PickedBytes::Outcome::tooLarge)
+        if (picked.outcome == PickedBytes::Outcome::tooLarge) {
             BWDialogHelper::showToast(translate("hint_feedback_img_too_large"));
-        else if (!picked.bytes.isEmpty())
-            done(picked.bytes);
+            return;
+        }
+        // The file dialog's filter goes by the name only: the bytes must decode as a picture, or
+        // the thumbnail stays blank and the service receives something that is no picture.
+        if (picked.bytes.isEmpty() || QImage::fromData(picked.bytes).isNull()) {
+            BWDialogHelper::showToast(translate(QStringLiteral("hint_feedback_img_unreadable"), {QFileInfo(*path).fileName()}));
+            return;
+        }
+        done(picked.bytes);
     });
 }
 

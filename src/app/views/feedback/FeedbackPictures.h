@@ -15,8 +15,8 @@ namespace FeedbackPictures {
 // A picture is sent as the file's bytes, unchanged; larger files are refused before they are read.
 inline constexpr qint64 maxBytes = 10 * 1024 * 1024;
 
-// Asks the user for a picture and hands over its bytes; a cancelled choice, an unreadable file or
-// one over the cap (told by a toast) hands over nothing.
+// Asks the user for a picture and hands over its bytes; a cancelled choice hands over nothing, and
+// so, told by a toast, does a file over the cap or one that cannot be read as a picture.
 void pick(const QObject *context, std::function<void(QByteArray)> done);
 
 // Uploads the pictures in their order, each under the current time in milliseconds, and hands

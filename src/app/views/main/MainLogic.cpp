@@ -1,8 +1,10 @@
 #include "MainLogic.h"
 
 #include "AppTranslation.h"
+#include "CacheHelper.h"
 #include "Dialogs.h"
 #include "SaveQuestion.h"
+#include "TemplateFileError.h"
 #include "TimeUtil.h"
 #include "WhenAnswered.h"
 #include "design/RetireWidget.h"
@@ -48,7 +50,7 @@ void MainLogic::openTemplate(TemplateBean record)
     if (!logic)
         return;
     record.openedAt = TimeUtil::now_timestamp();
-    if (!jumpToTemplateTab(record))
+    if (!jumpToTemplateTab(record) && !TemplateFileError::refusesToOpen(record))
         logic->addTemplateTab(record);
 }
 
@@ -86,6 +88,9 @@ bool MainLogic::matches(const TemplateBean &record, const TemplateBean &tabRecor
 {
     if (record.openedAt == tabRecord.openedAt)
         return true;
+    // One file is one template, however its path was spelled.
+    if (!record.db_filePath.isEmpty() && !tabRecord.db_filePath.isEmpty())
+        return CacheHelper::sameFile(record.db_filePath, tabRecord.db_filePath);
     // A copy of a library template is not the library template, nor another copy of it.
     if (const QString cloudId = record.ownCloudId(); !cloudId.isEmpty())
         return cloudId == tabRecord.ownCloudId();

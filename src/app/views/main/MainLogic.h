@@ -30,7 +30,8 @@ public:
     const MainState &state() const { return m_state; }
 
     // Stamps the record with the time it opens, then selects the tab already holding that
-    // template, else opens it in a new tab.
+    // template, else opens it in a new tab; a template file that cannot be read opens nothing
+    // and says so (TemplateFileError::refusesToOpen).
     static void openTemplate(TemplateBean record);
     // Always a new tab, selected.
     void addTemplateTab(const TemplateBean &record);
@@ -59,9 +60,10 @@ public:
     // Save or close the tab's label; true when the walk should look at the tabs again.
     void showSaveTip(EditorTab *tab, std::function<void(bool)> answered);
 
-    // Whether `record` is the template the tab holds: the same opening stamp; else, when `record`
-    // has a cloud id of its own (TemplateBean::ownCloudId), the same one; else, when it has a row
-    // id, the same row id; else the same record object.
+    // Whether `record` is the template the tab holds: the same opening stamp; else, when both
+    // name a local file, the same file however spelled; else, when `record` has a cloud id of its
+    // own (TemplateBean::ownCloudId), the same one; else, when it has a row id, the same row id;
+    // else the same record object.
     static bool matches(const TemplateBean &record, const TemplateBean &tabRecord);
     // The selected index after removing position `removed`, with `left` pages remaining.
     static int selectionAfterRemoval(int removed, int left);

@@ -2,6 +2,8 @@
 
 #include "AppEvents.h"
 #include "CacheDBUtil.h"
+#include "CacheUtil.h"
+#include "MainLogic.h"
 #include "TemplateFileError.h"
 #include "TemplateUtil.h"
 
@@ -42,7 +44,7 @@ bool TemplateLocalPageUtil::loadTemplateData()
     m_loading = true;
     m_templates.clear();
     // A failed count answers -1: the page then shows one (empty) page.
-    m_totalPage = int(std::max<qint64>(1, CacheDBUtil::queryTemplateTotalPage({.title = m_keyword})));
+    m_totalPage = int(std::max<qint64>(1, CacheDBUtil::queryTemplateTotalPage(query())));
     for (TemplateBean &record : loadLocalTemplateData())
         m_templates.append(std::make_shared<TemplateBean>(std::move(record)));
     m_loading = false;
@@ -52,7 +54,13 @@ bool TemplateLocalPageUtil::loadTemplateData()
 
 QList<TemplateBean> TemplateLocalPageUtil::loadLocalTemplateData() const
 {
-    return CacheDBUtil::queryTemplates(qint64(m_page - 1) * pageSize, {.title = m_keyword});
+    return CacheDBUtil::queryTemplates(qint64(m_page - 1) * pageSize, query());
+}
+
+DbTemplateQuery TemplateLocalPageUtil::query() const
+{
+    // A number finds the sizes as the cells write them, in the unit chosen now.
+    return {.title = m_keyword, .shownUnit = CacheUtil::getUnit()};
 }
 
 bool TemplateLocalPageUtil::onSearchBarRefresh()
@@ -62,7 +70,8 @@ bool TemplateLocalPageUtil::onSearchBarRefresh()
 
 void TemplateLocalPageUtil::onTapScene(std::shared_ptr<TemplateBean> record)
 {
-    if (checkFileError(*record))
+    // A file that cannot open says so before the open dialog would close: the dialog stays.
+    if (checkFileError(*record) || (!MainLogic::getTemplateWidget(*record) && TemplateFileError::refusesToOpen(*record)))
         return;
     openInTab(*record);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // One page of the templates saved on this computer, newest first: the rows of the template table
-// whose title holds the keyword (or whose width or height is the number it reads as). A template
+// whose title holds the keyword (or whose width or height is the number it reads as, in millimetres
+// or as the cells show it in the unit chosen). A template
 // whose file is missing is listed and offers its deletion when it is clicked.
 
+#include "CacheDBUtil.h"
 #include "TemplateListPageType.h"
 #include "TemplateListPageUtil.h"
 
@@ -24,4 +26,7 @@ public:
     // False for a template whose file was read. Else answers true (the caller goes no further)
     // after saying that the file cannot be read, or, when it is missing, offering to delete its row.
     static bool checkFileError(const TemplateBean &record);
+
+private:
+    DbTemplateQuery query() const;
 };

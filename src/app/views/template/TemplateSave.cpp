@@ -29,13 +29,6 @@ QString saveTarget(TemplateSaveHost &host, const QString &folder)
     return host.filePath().isEmpty() ? TemplateFile::pathIn(folder, host.record().title) : host.filePath();
 }
 
-// The row of the file, whatever folder it is in.
-std::optional<TemplateBean> rowOfFile(const QString &path)
-{
-    return CacheDBUtil::queryOneTemplateFile(CacheHelper::fileDirname(path), CacheHelper::internalFilePath(path),
-                                             CacheHelper::fileBaseName(path));
-}
-
 // Writes the saved record's row: the tab's row when it has one (a row removed meanwhile is added
 // anew), else a new row whose id the tab's record takes.
 bool writeRow(TemplateBean &tabRecord, const TemplateBean &saved, const QString &writtenPath, int saveNet)
@@ -175,7 +168,7 @@ void TemplateSave::saveDataToNet(TemplateSaveHost &host, const TemplateBean &rec
 void TemplateSave::checkLocalTitleRepeat(TemplateSaveHost &host, const QString &folder, Answer stop)
 {
     const QString target = saveTarget(host, folder);
-    const std::optional<TemplateBean> owner = rowOfFile(target);
+    const std::optional<TemplateBean> owner = CacheDBUtil::queryTemplateOfFile(target);
     const bool ours = owner                       ? owner->db_id == host.record().db_id
                       : host.filePath().isEmpty() ? !CacheHelper::findFile(target)
                                                   : true;

@@ -1,5 +1,7 @@
 #include "AppDatabase.h"
 
+#include "ShownLength.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -74,9 +76,15 @@ QString whereClause(const TemplateFilter &filter, QList<SqlValue> &values)
         bool number = false;
         const double size = filter.title.trimmed().toDouble(&number);
         if (number) {
-            title = QLatin1Char('(') + title + QStringLiteral(" OR \"width\" = ? OR \"height\" = ?)");
+            title += QStringLiteral(" OR \"width\" = ? OR \"height\" = ?");
             values.append(size);
             values.append(size);
+            if (filter.shownUnit) {
+                title += QStringLiteral(" OR shown_length(\"width\", ?) = ? OR shown_length(\"height\", ?) = ?");
+                const qint64 unit = qint64(*filter.shownUnit);
+                values << unit << size << unit << size;
+            }
+            title = QLatin1Char('(') + title + QLatin1Char(')');
         }
         parts.append(title);
     }
@@ -112,7 +120,8 @@ SqliteDatabase *AppDatabase::connection()
     // A write-ahead log with a full sync still makes every saved row durable, with one sync per
     // save instead of the rollback journal's several.
     if (!m_database.open(m_path) || !m_database.execute(QStringLiteral("PRAGMA journal_mode = WAL"))
-        || !m_database.execute(QStringLiteral("PRAGMA synchronous = FULL")) || !createSchema()) {
+        || !m_database.execute(QStringLiteral("PRAGMA synchronous = FULL")) || !createSchema()
+        || !m_database.defineFunction("shown_length", [](double mm, qint64 unit) { return shownLength(mm, LengthUnit(unit)); })) {
         m_openFailed = true; // reported once; every later statement fails quietly
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // (saved templates with their upload state) and "record" (print records). The file is opened, and
 // the schema created, at the first statement.
 
+#include "LengthUnit.h"
 #include "SqliteDatabase.h"
 #include "TemplateRow.h"
 
@@ -15,6 +16,8 @@
 struct TemplateFilter
 {
     QString title;
+    // The unit the list shows sizes in: a number also finds the sizes shown as that number.
+    std::optional<LengthUnit> shownUnit;
     std::optional<qint64> timestamp_start; // ms
     std::optional<qint64> timestamp_end;   // ms; the whole day it falls on counts
 };

@@ -21,7 +21,7 @@ std::unique_ptr<AppDatabase> &database()
 
 TemplateFilter filterOf(const DbTemplateQuery &query)
 {
-    return TemplateFilter{.title = query.title, .timestamp_start = query.timestamp_start, .timestamp_end = query.timestamp_end};
+    return TemplateFilter{.title = query.title, .shownUnit = query.shownUnit, .timestamp_start = query.timestamp_start, .timestamp_end = query.timestamp_end};
 }
 
 QString filePathOf(const Template &row)
@@ -91,11 +91,13 @@ qint64 CacheDBUtil::insertTemplate(const DbTemplateInsert &row)
     AppDatabase *db = appDatabase();
     if (!db)
         return -1;
+    // A row names its file by the one spelling of its path, so no second row is made for it.
+    const QString path = CacheHelper::canonicalFilePath(row.filePath);
     const TemplatesCompanion values{
         .title = row.title,
-        .fileDir = CacheHelper::fileDirname(row.filePath),
-        .fileName = CacheHelper::fileBaseName(row.filePath),
-        .fileInternal = CacheHelper::internalFilePath(row.filePath),
+        .fileDir = CacheHelper::fileDirname(path),
+        .fileName = CacheHelper::fileBaseName(path),
+        .fileInternal = CacheHelper::internalFilePath(path),
         .timestamp = row.timestamp.value_or(TimeUtil::now_timestamp()),
         .width = row.width,
         .height = row.height,
@@ -121,13 +123,14 @@ qint64 CacheDBUtil::updateTemplate(qint64 rowId, const DbTemplateUpdate &change)
         .netId = change.netId,
     };
     if (change.filePath) {
-        values.fileDir = CacheHelper::fileDirname(*change.filePath);
-        values.fileName = CacheHelper::fileBaseName(*change.filePath);
+        const QString path = CacheHelper::canonicalFilePath(*change.filePath);
+        values.fileDir = CacheHelper::fileDirname(path);
+        values.fileName = CacheHelper::fileBaseName(path);
     }
     return db->update(values).value_or(-1);
 }
 
-qint64 CacheDBUtil::updateTemplateTitle(const QString &db_id, const QString &filePath, const QString &title)
+qint64 CacheDBUtil::updateTemplateTitle(const QString &db_id, const QString &givenPath, const QString &title)
 {
     AppDatabase *db = appDatabase();
     bool numeric = false;
@@ -135,10 +138,11 @@ qint64 CacheDBUtil::updateTemplateTitle(const QString &db_id, const QString &fil
     if (!db || !numeric)
         return -1;
     const std::optional<QList<Template>> rows = db->templateById(rowId);
-    if (!rows || rows->size() != 1 || QDir::cleanPath(filePathOf(rows->first())) != QDir::cleanPath(filePath)) {
-        qWarning().noquote() << "no template row" << db_id << "for" << filePath;
+    if (!rows || rows->size() != 1 || !CacheHelper::sameFile(filePathOf(rows->first()), givenPath)) {
+        qWarning().noquote() << "no template row" << db_id << "for" << givenPath;
         return -1;
     }
+    const QString filePath = CacheHelper::canonicalFilePath(givenPath);
     const QString newPath = TemplateFile::pathIn(CacheHelper::fileDirname(filePath), title);
     const bool sameFile = newPath == filePath;
     if (!sameFile && !CacheHelper::renameFile(newPath, filePath))
@@ -198,7 +202,16 @@ std::optional<TemplateBean> CacheDBUtil::queryOneTemplate(const QString &netId, 
 std::optional<TemplateBean> CacheDBUtil::queryOneTemplateFile(const QString &fileDir, bool fileInternal, const QString &fileName)
 {
     AppDatabase *db = appDatabase();
-    return db ? onlyTemplate(db->templatesByFile(fileDir, fileName, fileInternal)) : std::nullopt;
+    if (!db)
+        return std::nullopt;
+    const QString path = CacheHelper::canonicalFilePath(fileDir + QLatin1Char('/') + fileName);
+    return onlyTemplate(db->templatesByFile(CacheHelper::fileDirname(path), CacheHelper::fileBaseName(path), fileInternal));
+}
+
+std::optional<TemplateBean> CacheDBUtil::queryTemplateOfFile(const QString &filePath)
+{
+    const QString path = CacheHelper::canonicalFilePath(filePath);
+    return queryOneTemplateFile(CacheHelper::fileDirname(path), CacheHelper::internalFilePath(path), CacheHelper::fileBaseName(path));
 }
 
 QList<TemplateBean> CacheDBUtil::querySaveNetTemplates()

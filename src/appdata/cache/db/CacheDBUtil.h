@@ -38,6 +38,8 @@ struct DbTemplateQuery
 {
     bool record = false;
     QString title;
+    // The unit the list shows sizes in (TemplateFilter::shownUnit).
+    std::optional<LengthUnit> shownUnit;
     std::optional<qint64> timestamp_start;
     std::optional<qint64> timestamp_end;
 };
@@ -55,7 +57,7 @@ public:
     static QString templateFileDir(bool record = false);
     static QString templateFilePath(const QString &title, bool record = false);
 
-    // The new row id, or -1.
+    // The new row id, or -1. Rows keep the file's resolved path (CacheHelper::canonicalFilePath).
     static qint64 insertTemplate(const DbTemplateInsert &row);
     // The number of rows changed, or -1.
     static qint64 updateTemplate(qint64 rowId, const DbTemplateUpdate &change);
@@ -65,7 +67,10 @@ public:
     static QList<TemplateBean> queryTemplates(qint64 offset, const DbTemplateQuery &query = {});
     static qint64 queryTemplateTotalPage(const DbTemplateQuery &query = {});
     static std::optional<TemplateBean> queryOneTemplate(const QString &netId, const QString &db_id = {});
+    // The row of the file in `fileDir` however the folder is spelled (rows keep resolved paths).
     static std::optional<TemplateBean> queryOneTemplateFile(const QString &fileDir, bool fileInternal, const QString &fileName);
+    // The row of the file at `filePath`, however the path is spelled.
+    static std::optional<TemplateBean> queryTemplateOfFile(const QString &filePath);
     // Templates still to upload whose files can be read.
     static QList<TemplateBean> querySaveNetTemplates();
     static bool deleteTemplate(const QString &db_id, const QString &filePath, bool record = false);

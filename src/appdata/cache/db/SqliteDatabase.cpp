@@ -25,6 +25,12 @@ int bind(sqlite3_stmt *statement, int index, const SqlValue &value)
     return sqlite3_bind_null(statement, index);
 }
 
+void callRealFunction(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    const auto function = *static_cast<SqliteDatabase::RealFunction *>(sqlite3_user_data(context));
+    sqlite3_result_double(context, function(sqlite3_value_double(arguments[0]), sqlite3_value_int64(arguments[1])));
+}
+
 } // namespace
 
 qint64 SqliteRow::integer(int column) const
@@ -101,4 +107,18 @@ std::optional<qint64> SqliteDatabase::execute(const QString &sql, const QList<Sq
 qint64 SqliteDatabase::lastInsertRowId() const
 {
     return m_connection ? sqlite3_last_insert_rowid(m_connection.get()) : -1;
+}
+
+bool SqliteDatabase::defineFunction(const char *name, RealFunction function)
+{
+    if (!m_connection)
+        return false;
+    // The function pointer travels as the function's user data, owned by the connection.
+    auto *held = new RealFunction(function);
+    const int result = sqlite3_create_function_v2(m_connection.get(), name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, held,
+                                                  &callRealFunction, nullptr, nullptr,
+                                                  [](void *data) { delete static_cast<RealFunction *>(data); });
+    if (result != SQLITE_OK)
+        qWarning().noquote() << "cannot define the SQL function" << name << sqlite3_errstr(result);
+    return result == SQLITE_OK;
 }

@@ -47,6 +47,11 @@ public:
     std::optional<qint64> execute(const QString &sql, const QList<SqlValue> &values = {}, const RowHandler &row = {});
     qint64 lastInsertRowId() const;
 
+    // A function of a real and an integer, callable by `name` in this connection's statements;
+    // the same arguments give the same result. False (logged) when it cannot be defined.
+    using RealFunction = double (*)(double, qint64);
+    bool defineFunction(const char *name, RealFunction function);
+
 private:
     struct Closer
     {

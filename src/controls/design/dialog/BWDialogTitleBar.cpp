@@ -13,7 +13,11 @@ BWDialogTitleBar::BWDialogTitleBar(const QString &title, QWidget *parent)
     : QWidget(parent)
     , _title(plainLabel(title, BWTextStyle{16, QFont::DemiBold, BWPalette::color(BWPalette::titleText)}, this))
 {
-    setFixedHeight(barHeight);
+    // A title longer than the dialog is wide goes on over more lines: cut off, or pushing the
+    // dialog's buttons out of it, it would hide what the dialog asks.
+    setMinimumHeight(barHeight);
+    _title->setWordWrap(true);
+    _title->setContentsMargins(0, titlePadding, 0, titlePadding);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(20, 0, 0, 0);
     row->setSpacing(0);

@@ -1,6 +1,6 @@
 #pragma once
-// The title bar of the kit's dialogs: the title on the left and a close button that closes the
-// most recent popup with no result.
+// The title bar of the kit's dialogs: the title on the left, on as many lines as it takes, and a
+// close button that closes the most recent popup with no result.
 
 #include <QWidget>
 
@@ -12,7 +12,9 @@ class BWDialogTitleBar : public QWidget
     Q_OBJECT
 
 public:
+    // The height of a one-line title; a longer title wraps and the bar grows.
     static constexpr int barHeight = 48;
+    static constexpr int titlePadding = 12;
 
     explicit BWDialogTitleBar(const QString &title, QWidget *parent = nullptr);
 

@@ -1,0 +1,177 @@
+// One template file is one template however its path is spelled: the running application, handed
+// the file again by another spelling (by a real later start for a relative path), shows the tab
+// that holds it, a save keeps the one row of the file, and deleting that row leaves none behind. A
+// template file that cannot be read, handed over by a later start, says so naming the file, and
+// opens nothing.
+#include "AppShellFixture.h"
+
+#include "AppTranslation.h"
+#include "CacheDBUtil.h"
+#include "CacheHelper.h"
+#include "MainLogic.h"
+#include "NewTemplatePage.h"
+#include "ShellFixture.h"
+#include "TemplateFile.h"
+#include "TemplateMoreDialog.h"
+#include "WaitFor.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
+#include "state/CorvanaController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TemplateFilePathsTest : public AppShellTest
+{
+protected:
+    // The text of the alert on top once it shows, which is then closed; empty when none shows.
+    static QString answerAlert()
+    {
+        if (!waitFor([] { return topPage<BWAlertDialog>() != nullptr; }))
+            return {};
+        BWAlertDialog *alert = topPage<BWAlertDialog>();
+        const QLabel *text = alert->content()->findChild<QLabel *>();
+        const QString shown = text ? text->text() : QString();
+        QTest::mouseClick(alert->actionBar()->positiveButton(), Qt::LeftButton);
+        waitFor([] { return topPage<BWAlertDialog>() == nullptr; });
+        return shown;
+    }
+
+    static bool saved(EditorTab *tab)
+    {
+        std::optional<bool> answer;
+        tab->onSave([&answer](bool done) { answer = done; });
+        return waitFor([&] { return answer.has_value(); }) && *answer;
+    }
+
+    // The rows of the template table: "fileDir/fileName".
+    static QString rows()
+    {
+        return sqliteCommand(u"SELECT fileDir || '/' || fileName FROM template ORDER BY id"_s);
+    }
+
+    // Hands `path` over as a later start would: in this process, or by the program itself started
+    // in `workingFolder`.
+    void handOver(const QString &path, const QString &workingFolder)
+    {
+        if (workingFolder.isEmpty()) {
+            shell->pendingFiles().handOver({path});
+            return;
+        }
+        QSignalSpy received(instance.get(), &SingleInstance::received);
+        EXPECT_EQ(startLater({path}, workingFolder), 0);
+        EXPECT_TRUE(waitFor([&] { return received.count() == 1; }));
+    }
+};
+
+} // namespace
+
+TEST_F(TemplateFilePathsTest, EverySpellingOfOneFileOpensSavesAndDeletesOneTemplate)
+{
+    startFirst();
+    ASSERT_TRUE(waitFor([&] { return shell->pendingFiles().isOpening(); }));
+    ASSERT_TRUE(QDir().mkpath(home() + u"/files"_s));
+    ASSERT_TRUE(QDir().mkpath(home() + u"/elsewhere"_s));
+    ASSERT_TRUE(QFile::link(home() + u"/files"_s, home() + u"/filelink"_s));
+    const QString file = CacheHelper::canonicalFilePath(home() + u"/files/Shelf.vqz"_s);
+
+    const struct
+    {
+        const char *name;
+        QString spelling;
+        QString workingFolder; // a later start of the program in this folder, when given
+    } cases[] = {
+        {"the same path", home() + u"/files/Shelf.vqz"_s, {}},
+        {"through ..", home() + u"/files/../files/Shelf.vqz"_s, {}},
+        {"through a linked folder", home() + u"/filelink/Shelf.vqz"_s, {}},
+        {"relative, by a later start in another folder", u"../filelink/../files/Shelf.vqz"_s, home() + u"/elsewhere"_s},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        writeTemplate(u"files/Shelf.vqz"_s);
+        shell->pendingFiles().handOver({file});
+        ASSERT_TRUE(waitFor([] { return titles() == QStringList{u"Shelf"_s}; })) << titles().join(u',').toStdString();
+        auto *tab = qobject_cast<NewTemplatePage *>(MainLogic::getAllTemplates().first());
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(saved(tab));
+        ASSERT_EQ(rows(), file);
+        MainLogic::of()->onTabIndexChange(0);
+
+        handOver(row.spelling, row.workingFolder);
+        ASSERT_TRUE(waitFor([] { return MainLogic::of()->state().selectedIndex == 1; })) << "its tab is shown";
+        EXPECT_EQ(titles(), QStringList{u"Shelf"_s}) << "no second tab";
+
+        // The last save is in the file, under the file's one row.
+        tab->logic().controller().setLabelSize(QSizeF(210, 120));
+        ASSERT_TRUE(saved(tab));
+        EXPECT_EQ(rows(), file);
+        const std::optional<TemplateBean> written = TemplateFile::read(file);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->editJsonString, tab->logic().controller().exportJson());
+
+        // Closed and deleted from the list, nothing of it is left.
+        ASSERT_TRUE(MainLogic::closedTemplate(tab->record()));
+        const QList<TemplateBean> listed = CacheDBUtil::queryTemplates(0);
+        ASSERT_EQ(listed.size(), 1);
+        std::optional<bool> deleted;
+        TemplateMoreDialog::deleteData(std::make_shared<TemplateBean>(listed.first())).then(QtFuture::Launch::Sync, [&](bool done) { deleted = done; });
+        ASSERT_TRUE(waitFor([&] { return deleted.has_value(); }));
+        EXPECT_TRUE(*deleted);
+        EXPECT_EQ(rows(), QString());
+        EXPECT_FALSE(QFile::exists(file));
+    }
+}
+
+TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
+{
+    startFirst();
+    ASSERT_TRUE(waitFor([&] { return shell->pendingFiles().isOpening(); }));
+    ASSERT_TRUE(QDir().mkpath(home() + u"/files"_s));
+    const QByteArray whole = [this] {
+        QFile file(writeTemplate(u"whole.vqz"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(whole.isEmpty());
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> content; // no file at all when absent
+        const char *message;
+    } cases[] = {
+        {"empty", QByteArray(""), "dialog_template_unreadable_tip"},
+        {"truncated", whole.left(whole.size() / 2), "dialog_template_unreadable_tip"},
+        {"not JSON", QByteArray("half a template {\"title\":"), "dialog_template_unreadable_tip"},
+        {"without a label document", QByteArray(R"({"title":"x"})"), "dialog_template_unreadable_tip"},
+        {"not there", std::nullopt, "dialog_template_file_missing"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = home() + u"/files/Broken.vqz"_s;
+        QFile::remove(path);
+        if (row.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*row.content);
+        }
+
+        handOver(u"Broken.vqz"_s, home() + u"/files"_s);
+
+        EXPECT_EQ(answerAlert(), translate(QString::fromLatin1(row.message), {path}));
+        EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "no tab";
+        EXPECT_EQ(rows(), QString()) << "no row";
+        if (row.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), *row.content) << "the file as it was";
+        } else {
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+}
