@@ -53,6 +53,9 @@ public:
     void checkLocal();
     // Takes the exported document, its nodes built, as the baseline at once.
     void configPreEditJson();
+    // The record takes the label's size in millimetres as the editor holds it: what prints, what
+    // the preview tells, and what the next save writes into the template's row.
+    void takeLabelSize();
     void writeOldData();
     void writeNewData();
     // The cover ("bg_image") and the print image ("bg_white") of the label as shown.
