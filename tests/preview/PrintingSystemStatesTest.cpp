@@ -75,7 +75,9 @@ protected:
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
         PrinterUtil::setPackage(gate);
         PrinterUtil::setCurrentPrinter(u"capture"_s);
-        QDir(CacheDBUtil::templateFileDir(true)).removeRecursively();
+        QDir records(CacheDBUtil::templateFileDir(true));
+        for (const QString &file : records.entryList(QDir::Files))
+            records.remove(file);
         sqliteCommand(u"DELETE FROM record"_s);
     }
 
