@@ -4,6 +4,7 @@
 #include "DealImagesDialog.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PreviewTemplateUtil.h"
+#include "PrintFailureText.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
@@ -12,6 +13,8 @@
 #include "design/BWTextEditingController.h"
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -40,7 +43,7 @@ void PreviewTemplateSerialContentPageUtil::start(const TemplateBean &record)
 {
     _template = record;
     _slots = PrintBean::serialPages();
-    _cancelSubscription = eventBus().on<PrintCancelEvent>(this, [this](const PrintCancelEvent &) { _cancelled = true; });
+    _cancelSubscription = eventBus().on<PrintCancelEvent>(this, [this](const PrintCancelEvent &) { cancelRun(); });
     eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { updateUI(); });
     loadPrinter();
 }
@@ -216,72 +219,122 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     _ready = false;
     updateUI();
     showPrintingDialog(count);
+    _sending = true;
     _runCount = count;
     _sent = 0;
-    _failure = nullptr;
-    whenAnswered(PrinterUtil::printRaster(), *this, [this](const PrintRaster &raster) {
-        _raster = raster;
-        sendPage(0);
+    _failure.clear();
+    _firstValue.clear();
+    _lastValue.clear();
+    const int run = ++_run;
+    whenAnswered(PrinterUtil::printRaster(), *this, [this, run](const PrintRasterReading &reading) {
+        if (run != _run)
+            return;
+        // No page is made for a guessed dot grid: the run ends before its first page.
+        if (!reading.raster) {
+            stopRun(PrintFailureText::ofRaster(reading.problem));
+            return;
+        }
+        _raster = *reading.raster;
+        sendPage(run, 0);
     });
 }
 
-void PreviewTemplateSerialContentPageUtil::sendPage(int index)
+void PreviewTemplateSerialContentPageUtil::sendPage(int run, int index)
 {
     // A page whose rendering failed twice is left out; the run then reports its failure.
     while (index < _runCount && _slots[index].cover.isEmpty())
         ++index;
-    if (index >= _runCount || _cancelled || !_printPageSource) {
+    if (index >= _runCount || !_printPageSource) {
         endRun();
         return;
     }
-    whenAnswered(_printPageSource(index, _raster), *this,
-                 [this, index](const PrintJobPage &page) { sendPrintPage(index, page); });
+    whenAnswered(_printPageSource(index, _raster), *this, [this, run, index](const PrintJobPage &page) {
+        if (run == _run)
+            sendPrintPage(run, index, page);
+    });
 }
 
-void PreviewTemplateSerialContentPageUtil::sendPrintPage(int index, const PrintJobPage &page)
+void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, const PrintJobPage &page)
 {
     // Every page of a run has the label's size: the first too large ends it before any is sent.
     if (page.tooLarge) {
-        _failure = "failure_label_too_large";
-        endRun();
+        stopRun(text("failure_label_too_large"));
         return;
     }
-    const QFuture<bool> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);
-    whenAnswered(job, *this, [this, index](bool printed) {
-        if (!printed) {
-            _failure = "failure_command_send";
-            endRun();
+    const QFuture<PrintOutcome> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);
+    whenAnswered(job, *this, [this, run, index, value = page.serialValue](PrintOutcome outcome) {
+        if (run != _run)
+            return;
+        if (outcome != PrintOutcome::sent) {
+            stopRun(PrintFailureText::ofJob(outcome));
             return;
         }
         eventBus().fire(PrintingChangeEvent{});
+        if (_sent == 0)
+            _firstValue = value;
+        _lastValue = value;
         ++_sent;
-        sendPage(index + 1);
+        sendPage(run, index + 1);
     });
+}
+
+void PreviewTemplateSerialContentPageUtil::cancelRun()
+{
+    if (!_sending)
+        return;
+    // The page being sent gives up and is withdrawn; what it answers later is not waited for.
+    PrinterUtil::cancelPrinting();
+    stopRun(text("print_cancelled"));
+}
+
+void PreviewTemplateSerialContentPageUtil::stopRun(const QString &reason)
+{
+    _failure = reason;
+    endRun();
 }
 
 void PreviewTemplateSerialContentPageUtil::endRun()
 {
+    // Whatever of this run answers from now on is dropped.
+    ++_run;
+    _sending = false;
     dismissPrintingDialog();
-    if (std::exchange(_cancelled, false)) {
-        _ready = true;
-        updateUI();
-        return;
-    }
-    const bool succeeded = !_failure && _sent == _runCount;
     _ready = true;
     updateUI();
     WakeLockUtil::disable();
-    if (!succeeded) {
-        // Pages left out of the run (their rendering failed) are a failure to send as well.
-        BWDialogHelper::showToast(text(_failure ? _failure : "failure_command_send"));
+    if (_failure.isEmpty() && _sent == _runCount) {
+        // The labels are printed whatever becomes of the record: the preview closes either way, so
+        // that it never invites a second print of the same labels, and a record that could not be
+        // kept is told instead of the plain success.
+        const bool recorded = storeRecord(_template.title) == PrintRecordOutcome::stored;
+        BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
+        dismissPreviewTemplateSerialDialog();
         return;
     }
-    // The labels are printed whatever becomes of the record: the preview closes either way, so that
-    // it never invites a second print of the same labels, and a record that could not be kept is
-    // told instead of the plain success.
+    // Pages left out of the run (their rendering failed) are a failure to send as well. The user
+    // reads how far the run got, and the labels that went out are kept as a print record under
+    // their range, so that the next run can start after them.
+    const QString progress = PrintFailureText::progress(_sent, _runCount, _firstValue, _lastValue);
+    const QString reason = _failure.isEmpty() ? text("failure_command_send") : _failure;
+    bool recorded = true;
+    if (_sent > 0) {
+        const QString range = _firstValue.isEmpty() ? QStringLiteral("%1/%2").arg(_sent).arg(_runCount)
+                                                    : QStringLiteral("%1–%2").arg(_firstValue, _lastValue);
+        recorded = storeRecord(QStringLiteral("%1 (%2)").arg(_template.title, range), progress)
+                   == PrintRecordOutcome::stored;
+    }
+    QStringList told{reason, progress};
+    if (!recorded)
+        told << text("failure_print_record_unsaved");
+    BWDialogHelper::showToast(told.join(QLatin1Char('\n')));
+}
+
+PrintRecordOutcome PreviewTemplateSerialContentPageUtil::storeRecord(const QString &title, const QString &description)
+{
     TemplateBean printed = _template;
+    printed.title = title;
+    if (!description.isEmpty())
+        printed.description = description;
     printed.editCoverData = _slots[0].cover;
-    const bool recorded = PrintRecord::store(printed) == PrintRecordOutcome::stored;
-    BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
-    dismissPreviewTemplateSerialDialog();
+    return PrintRecord::store(printed);
 }

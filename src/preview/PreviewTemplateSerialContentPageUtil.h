@@ -2,12 +2,14 @@
 // The serial print preview's controller, shared by its renderer and its visible page: the 200 page
 // slots the renderer fills in order as far as the count needs, the count of labels to print (1 to
 // 200), the page shown and the zoom, and the run that sends the first pages, one print job a page,
-// which the printing dialog's Cancel stops after the page being sent. A run or a page jump that
+// which the printing dialog's Cancel ends at once. A run that stops early says how many labels went
+// out and which serial values they carry, and keeps them as a print record. A run or a page jump that
 // needs pages not made yet waits for them under the image preparation dialog and then goes on by
 // itself.
 
 #include "EventBus.h"
 #include "PrintBean.h"
+#include "PrintRecord.h"
 #include "PrintRaster.h"
 #include "TemplateBean.h"
 #include "state/CorvanaPreviewController.h"
@@ -85,9 +87,15 @@ public:
 
 private:
     void waitForPages(std::function<void()> action);
-    void sendPage(int index);
-    void sendPrintPage(int index, const PrintJobPage &page);
+    // The steps of run `run`, each dropped once that run has ended.
+    void sendPage(int run, int index);
+    void sendPrintPage(int run, int index, const PrintJobPage &page);
+    // The printing dialog's Cancel: the run ends at once and Print may be pressed again.
+    void cancelRun();
+    void stopRun(const QString &reason);
     void endRun();
+    // A print record of the labels sent, under `title`.
+    PrintRecordOutcome storeRecord(const QString &title, const QString &description = {});
 
     TemplateBean _template;
     BWTextEditingController *_count;
@@ -99,16 +107,20 @@ private:
     int _renderedIndex = 0;
     QList<PrintBean> _slots;
     bool _ready = false;
-    bool _cancelled = false;
     std::function<void()> _update;
     std::function<void()> _restart;
     PrintPageSource _printPageSource;
     EventSubscription _cancelSubscription;
 
-    // The run being sent, made for the printer's raster.
+    // The run being sent, made for the printer's raster: its number (every run, and the end of
+    // one, counts one up), the labels it is to send, the labels sent with the serial values of the
+    // first and the last of them, and why it stopped early (the text the user reads), or empty.
     PrintRaster _raster;
+    int _run = 0;
+    bool _sending = false;
     int _runCount = 0;
     int _sent = 0;
-    // Why the run stopped early (the text key the user is told), or null.
-    const char *_failure = nullptr;
+    QString _firstValue;
+    QString _lastValue;
+    QString _failure;
 };

@@ -6,6 +6,7 @@
 #include "LabelJsonError.h"
 #include "PreviewNumCell.h"
 #include "PreviewTemplatePage.h"
+#include "PrintFailureText.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "WhenAnswered.h"
@@ -118,14 +119,19 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
-    whenAnswered(PrinterUtil::printRaster(), *this, [this, copies](const PrintRaster &raster) {
-        const PrintJobPage page = printPage(raster);
-        if (page.tooLarge) {
-            refused(QStringLiteral("failure_label_too_large"));
+    whenAnswered(PrinterUtil::printRaster(), *this, [this, copies](const PrintRasterReading &reading) {
+        // A page made for a guessed dot grid would print at the wrong size or blurred: nothing goes.
+        if (!reading.raster) {
+            refused(PrintFailureText::ofRaster(reading.problem));
             return;
         }
-        const QFuture<bool> job = PrinterUtil::printImage(copies, page.image, _template.height, _template.width);
-        whenAnswered(job, *this, [this](bool success) { sent(success); });
+        const PrintJobPage page = printPage(*reading.raster);
+        if (page.tooLarge) {
+            refused(BWTranslation::text(QStringLiteral("failure_label_too_large")));
+            return;
+        }
+        const QFuture<PrintOutcome> job = PrinterUtil::printImage(copies, page.image, _template.height, _template.width);
+        whenAnswered(job, *this, [this](PrintOutcome outcome) { sent(outcome); });
     });
 }
 
@@ -144,13 +150,13 @@ void PreviewTemplateUtil::refused(const QString &reason)
 {
     _enabled = true;
     update();
-    BWDialogHelper::showToast(BWTranslation::text(reason));
+    BWDialogHelper::showToast(reason);
 }
 
-void PreviewTemplateUtil::sent(bool success)
+void PreviewTemplateUtil::sent(PrintOutcome outcome)
 {
-    if (!success) {
-        refused(QStringLiteral("failure_command_send"));
+    if (outcome != PrintOutcome::sent) {
+        refused(PrintFailureText::ofJob(outcome));
         return;
     }
     _enabled = true;

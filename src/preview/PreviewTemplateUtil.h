@@ -4,6 +4,7 @@
 // show its state again through one callback.
 
 #include "PrintRaster.h"
+#include "PrinterUtil.h"
 #include "TemplateBean.h"
 #include "design/BWTextEditingController.h"
 #include "state/CorvanaPreviewController.h"
@@ -49,17 +50,18 @@ public:
     void onImageBig();
     void onImageSmall();
     // Prints the label with the copy count, made for the current printer's dot grid; a success
-    // stores the print record and closes the dialog. A label too large for that grid is refused
-    // with a message and no job.
+    // stores the print record and closes the dialog. A label too large for that grid, or a printer
+    // whose dot grid could not be read, is refused with a message and no job; a job that failed
+    // tells why (no answer in time, printer gone, refused).
     void onSend();
 
 private:
     // The record's label as the job's page for `raster`; no image when its document does not read.
     PrintJobPage printPage(const PrintRaster &raster) const;
     void update();
-    // Print may be pressed again, and the user reads why nothing was printed (a text key).
+    // Print may be pressed again, and the user reads why nothing was printed.
     void refused(const QString &reason);
-    void sent(bool success);
+    void sent(PrintOutcome outcome);
 
     BWTextEditingController _copies{QStringLiteral("1")};
     TemplateBean _template;

@@ -2,6 +2,7 @@
 
 #include "WhenAnswered.h"
 #include "design/BWTranslation.h"
+#include "design/dialog/BWDialogHelper.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,6 +50,7 @@ void CupsPreferencesDialog::open(const std::string &printer, Load load, Answer a
     };
     const auto show = [name = QString::fromStdString(printer), reply](std::optional<pixspool::PreferencesSetup> setup) {
         if (!setup) {
+            BWDialogHelper::showToast(text("failure_printer_unavailable").arg(name));
             reply(std::nullopt, std::nullopt);
             return;
         }

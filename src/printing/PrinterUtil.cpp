@@ -4,14 +4,18 @@
 #include "AppUtil.h"
 #include "CacheHelper.h"
 #include "EventBus.h"
+#include "PrintSystemError.h"
 #include "SystemPixspool.h"
 #include "WhenAnswered.h"
+#include "design/BWTranslation.h"
+#include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -36,6 +40,29 @@ State &state()
 std::string utf8(const QString &text)
 {
     return text.toStdString();
+}
+
+// Counts cancelPrinting: a worker that starts after a cancel of its print does not start the job.
+std::atomic<unsigned> &cancels()
+{
+    static std::atomic<unsigned> count{0};
+    return count;
+}
+
+PrintOutcome outcomeOf(pixspool::PrintProblem problem)
+{
+    return problem == pixspool::PrintProblem::noAnswer ? PrintOutcome::noAnswer : PrintOutcome::noPrinter;
+}
+
+// The current printer is gone from the list: the default takes its place, or none, and the user is
+// told, so that whatever names the printer (the status bar, a preview) names the same one.
+void replaceGonePrinter(const QString &gone, const QString &replacement)
+{
+    PrinterUtil::setCurrentPrinter(replacement);
+    const QString told = replacement.isEmpty()
+                             ? BWTranslation::text(QStringLiteral("print_printer_gone_none")).arg(gone)
+                             : BWTranslation::text(QStringLiteral("print_printer_gone")).arg(gone, replacement);
+    BWDialogHelper::showToast(told);
 }
 
 } // namespace
@@ -64,8 +91,12 @@ QFuture<void> PrinterUtil::loadData()
         for (const std::string &name : found.printers)
             installed.append(QString::fromStdString(name));
         state().printers = orderPrinters(installed, AppUtil::printer_config_names());
-        if (state().currentPrinter.isEmpty())
-            setCurrentPrinter(QString::fromStdString(found.defaultPrinter.value_or(std::string())));
+        const QString systemDefault = QString::fromStdString(found.defaultPrinter.value_or(std::string()));
+        const QString current = state().currentPrinter;
+        if (current.isEmpty())
+            setCurrentPrinter(systemDefault);
+        else if (!state().printers.contains(current))
+            replaceGonePrinter(current, systemDefault);
         eventBus().fire(PrinterListChange{});
     });
 }
@@ -104,51 +135,75 @@ void PrinterUtil::preferences(std::function<void()> closed)
     package().preferences(utf8(state().currentPrinter), utf8(state().folder), std::move(closed));
 }
 
-QFuture<PrintRaster> PrinterUtil::printRaster()
+QFuture<PrintRasterReading> PrinterUtil::printRaster()
 {
     if (state().currentPrinter.isEmpty())
-        return QtFuture::makeReadyFuture(PrintRaster::labelImageRaster());
+        return QtFuture::makeReadyFuture(PrintRasterReading{PrintRaster::labelImageRaster()});
     package();
     return QtConcurrent::run([printer = utf8(state().currentPrinter), folder = utf8(state().folder),
-                              package = state().package]() {
+                              package = state().package, asked = cancels().load()]() -> PrintRasterReading {
+        if (cancels() != asked)
+            return {std::nullopt, PrintOutcome::cancelled};
         try {
-            if (const std::optional<pixspool::PrintResolution> resolution = package->printResolution(printer, folder);
-                resolution && resolution->dotsPerInchX > 0 && resolution->dotsPerInchY > 0)
-                return PrintRaster{double(resolution->dotsPerInchX), double(resolution->dotsPerInchY),
-                                   !resolution->colour};
+            const std::optional<pixspool::PrintResolution> resolution = package->printResolution(printer, folder);
+            if (!resolution)
+                return {PrintRaster::labelImageRaster()};
+            if (resolution->dotsPerInchX > 0 && resolution->dotsPerInchY > 0)
+                return {PrintRaster{double(resolution->dotsPerInchX), double(resolution->dotsPerInchY),
+                                    !resolution->colour}};
+            qWarning() << "the printer tells a resolution of no dots:" << resolution->dotsPerInchX << "x"
+                       << resolution->dotsPerInchY;
+        } catch (const pixspool::PrintSystemError &error) {
+            qWarning() << "reading the printer's resolution failed:" << error.what();
+            return {std::nullopt, cancels() != asked ? PrintOutcome::cancelled : outcomeOf(error.problem())};
         } catch (const std::exception &error) {
             qWarning() << "reading the printer's resolution failed:" << error.what();
         }
-        return PrintRaster::labelImageRaster();
+        return {std::nullopt, cancels() != asked ? PrintOutcome::cancelled : PrintOutcome::failed};
     });
 }
 
-QFuture<bool> PrinterUtil::printImage(int copies, const QImage &page, double heightMm, double widthMm)
+QFuture<PrintOutcome> PrinterUtil::printImage(int copies, const QImage &page, double heightMm, double widthMm)
 {
     if (state().currentPrinter.isEmpty() || page.isNull())
-        return QtFuture::makeReadyFuture(false);
+        return QtFuture::makeReadyFuture(PrintOutcome::failed);
     PrinterBean job{state().currentPrinter,       state().folder, {}, copies, tenthsOfMillimetres(widthMm),
                     tenthsOfMillimetres(heightMm)};
     package();
     // The worker holds the package, so one replaced meanwhile outlives the job; it copies the
     // pixels out of its own (shared, read-only) copy of the page.
-    return QtConcurrent::run([job = std::move(job), page, package = state().package]() mutable {
+    return QtConcurrent::run([job = std::move(job), page, package = state().package,
+                              asked = cancels().load()]() mutable {
+        if (cancels() != asked)
+            return PrintOutcome::cancelled;
         try {
             job.images.push_back(pixelsOf(page));
-            return _printImage(*package, job);
+            const PrintOutcome outcome = _printImage(*package, job);
+            return outcome == PrintOutcome::failed && cancels() != asked ? PrintOutcome::cancelled : outcome;
+        } catch (const pixspool::PrintSystemError &error) {
+            qWarning() << "print job failed:" << error.what();
+            return cancels() != asked ? PrintOutcome::cancelled : outcomeOf(error.problem());
         } catch (const std::exception &error) {
             qWarning() << "print job failed:" << error.what();
-            return false;
+            return PrintOutcome::failed;
         }
     });
 }
 
-bool PrinterUtil::_printImage(pixspool::Pixspool &package, const PrinterBean &job)
+PrintOutcome PrinterUtil::_printImage(pixspool::Pixspool &package, const PrinterBean &job)
 {
     if (job.images.empty())
-        return false;
+        return PrintOutcome::failed;
     return package.printImage(utf8(job.printer), job.images.front(), utf8(job.folder), job.copies, job.paperLength,
-                              job.paperWidth);
+                              job.paperWidth)
+               ? PrintOutcome::sent
+               : PrintOutcome::failed;
+}
+
+void PrinterUtil::cancelPrinting()
+{
+    ++cancels();
+    package().cancelJobs();
 }
 
 QStringList PrinterUtil::orderPrinters(const QStringList &installed, const QStringList &models)

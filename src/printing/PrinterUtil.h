@@ -20,6 +20,26 @@
 
 class QImage;
 
+// How a print request ended.
+enum class PrintOutcome {
+    sent,
+    // The print system refused it, or it could not be made.
+    failed,
+    // The print system did not answer within its wait, or could not be reached.
+    noAnswer,
+    // The print system has no such printer (any more).
+    noPrinter,
+    // cancelPrinting stopped it.
+    cancelled,
+};
+
+// The current printer's dot grid as read for a print, or why it could not be read.
+struct PrintRasterReading
+{
+    std::optional<PrintRaster> raster;
+    PrintOutcome problem = PrintOutcome::failed;
+};
+
 class PrinterUtil
 {
 public:
@@ -38,7 +58,8 @@ public:
     // preferences folder. Once, after local storage opened.
     static void init();
     // Asks the print system for its printers in a worker, then, on the interface thread, rebuilds
-    // the list, makes the system's default current while no printer is, and fires
+    // the list, makes the system's default current while no printer is or when the current one is
+    // no longer listed (a toast tells which printer went and which took its place), and fires
     // PrinterListChange. The future finishes once the list is in place; a load overtaken by a later
     // one (or by clear) changes nothing and fires nothing.
     static QFuture<void> loadData();
@@ -55,16 +76,22 @@ public:
 
     // The dot grid of the current printer: the resolution its preferences hold, else its default
     // from the print system, and whether it prints black dots only. The label images' raster when
-    // there is no current printer or the print system tells no resolution. Asked in a worker.
-    static QFuture<PrintRaster> printRaster();
+    // there is no current printer or the printer tells no resolution. No raster, only the reason,
+    // when the resolution could not be read: a page is never made for a guessed dot grid. Asked in
+    // a worker.
+    static QFuture<PrintRasterReading> printRaster();
     // Prints one page as painted for the current printer's raster (one bit a dot with colour index
     // 1 black, or any other format, taken as colour) on a label of the given size in millimetres,
-    // height first; a size of 0 prints on the paper of the printer's preferences. False at once
-    // without a current printer or for a null page; else the worker's answer, false also when the
+    // height first; a size of 0 prints on the paper of the printer's preferences. Failed at once
+    // without a current printer or for a null page; else the worker's answer, failed also when the
     // worker itself failed.
-    static QFuture<bool> printImage(int copies, const QImage &page, double heightMm, double widthMm);
+    static QFuture<PrintOutcome> printImage(int copies, const QImage &page, double heightMm, double widthMm);
     // The worker's entry.
-    static bool _printImage(pixspool::Pixspool &package, const PrinterBean &job);
+    static PrintOutcome _printImage(pixspool::Pixspool &package, const PrinterBean &job);
+    // Every print asked for so far gives up: a job not yet handed over whole is cancelled, and its
+    // future (and a resolution still being read) answers cancelled, failed or sent, as far as it
+    // got. Later prints are not affected.
+    static void cancelPrinting();
 
     // The supported models' printers in the models' order (exact names, first occurrence), then
     // the others in the system's order.

@@ -8,6 +8,7 @@
 #include "CacheHelper.h"
 #include "CacheKeys.h"
 #include "AppTranslation.h"
+#include "CapturedJobs.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
@@ -23,9 +24,11 @@
 #include "NewTemplatePage.h"
 #include "PickUtil.h"
 #include "PictureSamples.h"
+#include "PixspoolCups.h"
 #include "PreviewTemplatePage.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
+#include "PrivateScheduler.h"
 #include "ScriptedPlatform.h"
 #include "SessionToken.h"
 #include "ShareUtil.h"
@@ -44,14 +47,20 @@
 #include "TwoCodesDocument.h"
 #include "WaitFor.h"
 #include "bars/NewNodeBar.h"
+#include "PreviewTemplateLeftBar.h"
+#include "PreviewTemplateRightBar.h"
+#include "PreviewTemplateTitleBar.h"
+#include "PreviewTemplateUtil.h"
 #include "components/LabelButton.h"
 #include "custom/CustomTabView.h"
 #include "design/BWButton.h"
+#include "fluent/FluentOneLineText.h"
 #include "design/BWClick.h"
 #include "design/BWTextEditingController.h"
 #include "design/BWTextField.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
+#include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWDialogTitleBar.h"
 #include "design/dialog/BWOverlayService.h"
 #include "fluent/FluentRadioButton.h"
@@ -70,6 +79,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -1084,6 +1094,43 @@ TEST_F(EditorTabTest, PrintOpensThePreviewOfTheLabelAsShown)
     ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
     dismissPreviewTemplateDialog();
     EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+}
+
+TEST_F(EditorTabTest, ARowThatDisagreesWithItsDocumentPrintsTheDocumentsSizeAndTheNextSaveCorrectsIt)
+{
+    // The template's row says 150 x 90 mm, its document is a 50 x 30 mm label.
+    const PrivateScheduler scheduler;
+    ASSERT_TRUE(scheduler.running());
+    const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
+    PrinterUtil::init();
+    PrinterUtil::setPackage(std::make_shared<pixspool::PixspoolCups>(scheduler.server().toStdString()));
+    PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    TemplateBean record = label(150, 90);
+    record.editJsonString = twoCodesDocument(QSizeF(50, 30), 1.0);
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+    auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
+    auto *preview = frame ? qobject_cast<PreviewTemplatePage *>(frame->content()) : nullptr;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_DOUBLE_EQ(preview->util()->templateRecord().width, 50);
+    EXPECT_DOUBLE_EQ(preview->util()->templateRecord().height, 30);
+    EXPECT_TRUE(preview->rightBar()->titleBar()->label()->text().contains(QStringLiteral("50*30mm")))
+        << preview->rightBar()->titleBar()->label()->text().toStdString();
+    preview->leftBar()->printButton()->click();
+    const std::optional<CapturedJob> job = waitForCapturedJobIn(scheduler.capturedFolder(QStringLiteral("capture")), {});
+    ASSERT_TRUE(job.has_value());
+    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.50x30mm")))
+        << job->options.toStdString();
+    EXPECT_EQ(pdfFacts(job->document).pageSize, QStringLiteral("141.73 x 85.04"));
+    ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+
+    press(tab->editorView(), QStringLiteral("tbar_save"));
+    ASSERT_TRUE(waitFor([] { return !sqliteCommand(QStringLiteral("SELECT width, height FROM template")).trimmed().isEmpty(); }));
+    EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT width, height FROM template")).trimmed(), QStringLiteral("50.0|30.0"));
 }
 
 TEST_F(EditorTabTest, ALabelMetresWideIsSavedWholeWithASmallerCoverPrintsToItsPreviewAndIsNotExported)

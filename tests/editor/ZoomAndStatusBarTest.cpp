@@ -299,7 +299,7 @@ TEST_F(ZoomAndStatusBarTest, ThePrinterDropDownShowsTheCurrentPrinterAndChoosing
     EXPECT_TRUE(host.calls().contains(HostCall{QStringLiteral("onChangeBottomBarPrinterIndex"), {2}}));
 }
 
-TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListShowsTheFirstNameUnmarkedAndNoListAnEmptyTitle)
+TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitleAndNoMark)
 {
     struct Case
     {
@@ -319,7 +319,7 @@ TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListShowsTheFirstNameUnmarkedAndN
         {"the current printer gone from the list",
          {QStringLiteral("Alpha"), QStringLiteral("Beta")},
          QStringLiteral("Removed"),
-         QStringLiteral("Alpha"),
+         QString(),
          std::nullopt},
         {"no printers", {}, QString(), QString(), std::nullopt},
     };

@@ -1,6 +1,7 @@
 #pragma once
 // The capture queue's package, which can hold one job (counted from 1) on its worker before it is
-// handed over, until the test lets it go: a job to a slow printer, made to wait for the test.
+// handed over, until the test lets it go: a job to a slow printer, made to wait for the test. Like a
+// job waiting for a slow printer, a held job that is cancelled gives up and answers false.
 
 #include "Pixspool.h"
 
@@ -35,10 +36,27 @@ public:
         {
             std::unique_lock lock(_mutex);
             const int job = ++_started;
+            const int cancels = _cancels;
             _changed.notify_all();
-            _changed.wait(lock, [&] { return job != _held || _released; });
+            _changed.wait(lock, [&] { return job != _held || _released || _cancels != cancels; });
+            if (_cancels != cancels) {
+                ++_answered;
+                return false;
+            }
         }
-        return _real->printPages(printer, next, folder, copies, paperLength, paperWidth);
+        const bool printed = _real->printPages(printer, next, folder, copies, paperLength, paperWidth);
+        std::lock_guard lock(_mutex);
+        ++_answered;
+        return printed;
+    }
+    void cancelJobs() override
+    {
+        {
+            std::lock_guard lock(_mutex);
+            ++_cancels;
+            _changed.notify_all();
+        }
+        _real->cancelJobs();
     }
 
     void hold(int job)
@@ -58,6 +76,12 @@ public:
         std::lock_guard lock(_mutex);
         return _started;
     }
+    // The jobs that have given their answer.
+    int answered()
+    {
+        std::lock_guard lock(_mutex);
+        return _answered;
+    }
 
 private:
     std::shared_ptr<pixspool::Pixspool> _real;
@@ -66,4 +90,6 @@ private:
     int _started = 0;
     int _held = 0;
     bool _released = false;
+    int _cancels = 0;
+    int _answered = 0;
 };

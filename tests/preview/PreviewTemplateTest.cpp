@@ -174,11 +174,13 @@ TEST_F(PreviewTemplateTest, APrintSendsTheCopiesStoresTheRecordOnceAndCloses)
 
 TEST_F(PreviewTemplateTest, AFailedPrintKeepsTheDialogOpenAndStoresNothing)
 {
-    PrinterUtil::setCurrentPrinter(u"no-such-printer"_s);
     PreviewTemplatePage *page = open();
     ASSERT_NE(page, nullptr);
+    // Chosen once the preview's list is in: a printer the scheduler does not know.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PrinterUtil::printers().isEmpty(); }, 20000));
+    PrinterUtil::setCurrentPrinter(u"no-such-printer"_s);
     print(page);
-    EXPECT_EQ(toastText(), text("failure_command_send"));
+    EXPECT_EQ(toastText(), text("failure_printer_gone"));
     EXPECT_TRUE(showing());
     EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is enabled again for another try";
     EXPECT_TRUE(recordFiles().isEmpty());

@@ -2,7 +2,7 @@
 // in order on the renderer's worker thread as far as the count needs, the print image at print
 // resolution and the cover at the size it is shown; a run waits for the pages it needs, sends one
 // job a page, and what each job delivered is rasterised again and its barcode read back; the
-// printing dialog's Cancel stops a run after the page being sent; the count stays within the 200
+// printing dialog's Cancel ends a run at once; the count stays within the 200
 // pages; a preview closed while a page is being made gets nothing of it.
 #include "AppEvents.h"
 #include "BarcodeReadBack.h"
@@ -26,6 +26,7 @@
 #include "PrintingDialog.h"
 #include "PrintingFixture.h"
 #include "RecordingWakeLock.h"
+#include "SerialLabel.h"
 #include "Tap.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
@@ -54,39 +55,6 @@ namespace {
 // every wait that needs pages made or jobs sent has a long deadline (it fails only what never
 // comes).
 constexpr std::chrono::minutes pagesDeadline(5);
-
-// The editor of a label (50 x 30 mm unless told) whose serial text and Code 128 count from 1 in
-// steps of 1.
-std::unique_ptr<CorvanaController> serialLabelEditor(QSizeF sizeMm = QSizeF(50, 30))
-{
-    auto writer = std::make_unique<CorvanaController>(CorvanaSettings{.size = sizeMm});
-    LvSerialNode::Options number;
-    number.text.node.canvas.key = u"serial-text"_s;
-    number.text.node.canvas.offset = QPointF(100, 8);
-    number.text.node.canvas.size = QSizeF(40, 14);
-    number.text.fontSize = 9;
-    number.serial = u"1"_s;
-    BarcodeNode::Options code;
-    code.node.canvas.key = u"serial-code"_s;
-    code.node.canvas.offset = QPointF(10, 20);
-    code.node.canvas.size = QSizeF(120, 60);
-    code.contentType = NodeContentType::Number;
-    code.serial = u"1"_s;
-    code.textPosition = LvBarcodeTextPosition::None;
-    writer->addAll({std::make_shared<LvSerialNode>(number), std::make_shared<BarcodeNode>(code)}, false);
-    return writer;
-}
-
-// The label as the editor's print command hands it to the serial preview.
-TemplateBean serialLabel(QSizeF sizeMm = QSizeF(50, 30))
-{
-    TemplateBean record;
-    record.title = u"Serial"_s;
-    record.width = sizeMm.width();
-    record.height = sizeMm.height();
-    record.editJsonString = serialLabelEditor(sizeMm)->exportJson();
-    return record;
-}
 
 // A queue's documents in the order the jobs were made.
 QStringList jobsInOrder(const QString &queue = u"capture"_s)
@@ -251,7 +219,7 @@ TEST_F(SerialPreviewTest, ARunOfALabelTooLargeForThePrinterSendsNothingAndSaysSo
     EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).isEmpty()) << "no record";
 }
 
-TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
+TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentEndsTheRunAtOnceAndKeepsTheTwoSent)
 {
     typeCount(u"5"_s);
     ASSERT_TRUE(waitFor([this] { return util->renderedIndex() >= 4; }, pagesDeadline));
@@ -261,23 +229,18 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentPrintsThreeAndNoMore)
     auto *printing = window->shown<PrintingDialog>();
     ASSERT_NE(printing, nullptr);
     printing->actionBar()->negativeButton()->click();
-    // The cancel reaches the preview before page 3 is let go.
-    QTest::qWait(100);
-    gate->release();
 
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
-    QTest::qWait(500);
-    EXPECT_EQ(gate->started(), 3);
-    EXPECT_EQ(newJobs().size(), 3);
-    EXPECT_TRUE(window->toasts.isEmpty()) << window->toasts.join(u", "_s).toStdString();
+    // Page 3 still waits for its printer: the run is over all the same, and says how far it got.
+    EXPECT_TRUE(util->ready());
+    EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again at once";
+    EXPECT_EQ(window->toasts, QStringList{u"Printing cancelled\n2 of 5 labels sent, 1 to 2"_s});
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
-    EXPECT_TRUE(wakeLock.held) << "a cancelled run keeps the computer awake until the preview closes";
-    EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).isEmpty()) << "no record of a cancelled run";
-    EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
-    EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
-    dismissPreviewTemplateSerialDialog();
-    ASSERT_TRUE(waitFor([this] { return page.isNull(); }, pagesDeadline));
     EXPECT_FALSE(wakeLock.held);
+    // The two labels that went out are kept under their range.
+    EXPECT_EQ(sqliteCommand(u"SELECT title FROM record"_s).trimmed(), u"Serial (1–2)"_s);
+    ASSERT_TRUE(waitFor([this] { return gate->answered() == 3 && newJobs().size() == 2; }, pagesDeadline));
+    EXPECT_EQ(gate->started(), 3) << "pages 4 and 5 were never sent";
+    EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
 }
 
 TEST_F(SerialPreviewTest, ARunWaitsUnderTheImageDialogForThePagesItNeedsThenStartsByItself)

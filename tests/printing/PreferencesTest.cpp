@@ -8,6 +8,7 @@
 #include "CupsPreferencesDialog.h"
 #include "PaperSettings.h"
 #include "PixspoolCups.h"
+#include "PrintSystemError.h"
 #include "PreferencesFiles.h"
 #include "PrinterUtil.h"
 #include "ScopedLocale.h"
@@ -195,7 +196,13 @@ TEST_F(PreferencesTest, TheResolutionOfThePreferencesElseThePrintersDefault)
     EXPECT_EQ(jobs->printResolution("label203", folderText()), Resolution({203, 203, false}))
         << "saved preferences without a resolution";
 
-    EXPECT_EQ(jobs->printResolution("no-such-printer", folderText()), std::nullopt);
+    // A printer the scheduler does not know has no resolution to read, which is not the same as none.
+    try {
+        jobs->printResolution("no-such-printer", folderText());
+        ADD_FAILURE() << "an unknown printer told a resolution";
+    } catch (const pixspool::PrintSystemError &error) {
+        EXPECT_EQ(error.problem(), pixspool::PrintProblem::noPrinter);
+    }
     EXPECT_EQ(jobs->printResolution("capture", folderText()), std::nullopt) << "a raw queue tells none";
     ASSERT_EQ(jobs->savePreferences("capture", pixspool::withResolution(capabilities.defaults(), 300), folderText()),
               std::nullopt);

@@ -7,6 +7,7 @@
 #include "CupsConnection.h"
 #include "MonoPages.h"
 #include "PixspoolCups.h"
+#include "PrintSystemError.h"
 #include "PrinterUtil.h"
 
 #include <QImage>
@@ -34,7 +35,7 @@ pixspool::PImage pimage(const QImage &image)
     return PrinterUtil::pixelsOf(image);
 }
 
-bool waitFor(const QFuture<bool> &future)
+bool waitFor(const QFuture<PrintOutcome> &future)
 {
     return QTest::qWaitFor([&future] { return future.isFinished(); }, 20000);
 }
@@ -67,9 +68,9 @@ TEST_F(PrintJobTest, ALabelOfFortyByThirtyWithThreeCopiesReachesTheQueue)
     PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
     const QStringList before = capturedDocuments(QStringLiteral("capture"));
 
-    const QFuture<bool> printed = PrinterUtil::printImage(3, circleLabel(320, 240), 30.0, 40.0);
+    const QFuture<PrintOutcome> printed = PrinterUtil::printImage(3, circleLabel(320, 240), 30.0, 40.0);
     ASSERT_TRUE(waitFor(printed));
-    EXPECT_TRUE(printed.result());
+    EXPECT_EQ(printed.result(), PrintOutcome::sent);
 
     const std::optional<CapturedJob> job = waitForCapturedJob(QStringLiteral("capture"), before);
     ASSERT_TRUE(job.has_value());
@@ -129,9 +130,9 @@ TEST_F(PrintJobTest, WithoutASizeTheJobTakesThePaperOfThePreferencesElseOfTheCap
     ASSERT_EQ(jobs->savePreferences("label203", saved, PrinterUtil::preferencesFolder().toStdString()), std::nullopt);
     PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
     before = capturedDocuments(QStringLiteral("label203"));
-    const QFuture<bool> printed = PrinterUtil::printImage(2, circleLabel(100, 60), 30.0, 0.0);
+    const QFuture<PrintOutcome> printed = PrinterUtil::printImage(2, circleLabel(100, 60), 30.0, 0.0);
     ASSERT_TRUE(waitFor(printed));
-    EXPECT_TRUE(printed.result());
+    EXPECT_EQ(printed.result(), PrintOutcome::sent);
     job = waitForCapturedJob(QStringLiteral("label203"), before);
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->copies, QStringLiteral("2"));
@@ -174,8 +175,14 @@ TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
     QTest::qWait(200);
     EXPECT_TRUE(capturedDocuments(QStringLiteral("failing")).isEmpty());
 
-    // Refused before any job exists: an unknown printer, no page, a raw queue without a paper.
-    EXPECT_FALSE(jobs->printImages("no-such-printer", pages, folder.path().toStdString(), 1, 300, 400));
+    // Refused before any job exists: an unknown printer (which the scheduler says it does not
+    // know), no page, a raw queue without a paper.
+    try {
+        jobs->printImages("no-such-printer", pages, folder.path().toStdString(), 1, 300, 400);
+        ADD_FAILURE() << "a job to an unknown printer went out";
+    } catch (const pixspool::PrintSystemError &error) {
+        EXPECT_EQ(error.problem(), pixspool::PrintProblem::noPrinter);
+    }
     EXPECT_FALSE(jobs->printImages("failing", {}, folder.path().toStdString(), 1, 300, 400));
     EXPECT_FALSE(jobs->printImage("failing", good, folder.path().toStdString(), 1, std::nullopt, std::nullopt));
     const int after = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
@@ -185,28 +192,29 @@ TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
 
 TEST_F(PrintJobTest, PrintImageRefusesAtOnceWithoutPrinterOrImage)
 {
-    QFuture<bool> printed = PrinterUtil::printImage(1, circleLabel(40, 30), 30, 40);
+    QFuture<PrintOutcome> printed = PrinterUtil::printImage(1, circleLabel(40, 30), 30, 40);
     EXPECT_TRUE(printed.isFinished()) << "no current printer";
-    EXPECT_FALSE(printed.result());
+    EXPECT_EQ(printed.result(), PrintOutcome::failed);
 
     PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
     printed = PrinterUtil::printImage(1, QImage(), 30, 40);
     EXPECT_TRUE(printed.isFinished());
-    EXPECT_FALSE(printed.result());
+    EXPECT_EQ(printed.result(), PrintOutcome::failed);
 
     PrinterUtil::setCurrentPrinter(QStringLiteral("no-such-printer"));
     printed = PrinterUtil::printImage(1, circleLabel(40, 30), 30, 40);
     ASSERT_TRUE(waitFor(printed));
-    EXPECT_FALSE(printed.result()) << "the job failed in the worker";
+    EXPECT_EQ(printed.result(), PrintOutcome::noPrinter) << "the job failed in the worker";
 }
 
 TEST_F(PrintJobTest, TheRasterIsTheCurrentPrintersElseTheLabelImages)
 {
-    const auto rasterNow = [] {
-        const QFuture<PrintRaster> raster = PrinterUtil::printRaster();
-        EXPECT_TRUE(QTest::qWaitFor([&raster] { return raster.isFinished(); }, 20000));
-        return raster.result();
+    const auto readingNow = [] {
+        const QFuture<PrintRasterReading> reading = PrinterUtil::printRaster();
+        EXPECT_TRUE(QTest::qWaitFor([&reading] { return reading.isFinished(); }, 20000));
+        return reading.result();
     };
+    const auto rasterNow = [&readingNow] { return readingNow().raster.value_or(PrintRaster{}); };
     EXPECT_EQ(rasterNow(), PrintRaster::labelImageRaster()) << "no current printer";
     PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
     EXPECT_EQ(rasterNow(), (PrintRaster{203, 203, true}));
@@ -214,6 +222,11 @@ TEST_F(PrintJobTest, TheRasterIsTheCurrentPrintersElseTheLabelImages)
     EXPECT_EQ(rasterNow(), (PrintRaster{300, 300, true}));
     PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
     EXPECT_EQ(rasterNow(), PrintRaster::labelImageRaster()) << "a queue that tells no resolution";
+    // A printer the scheduler does not know has no resolution to guess: no raster, and why.
+    PrinterUtil::setCurrentPrinter(QStringLiteral("no-such-printer"));
+    const PrintRasterReading gone = readingNow();
+    EXPECT_FALSE(gone.raster.has_value());
+    EXPECT_EQ(gone.problem, PrintOutcome::noPrinter);
 }
 
 TEST(PrintImageTest, APaintedPageAsThePackageTakesIt)

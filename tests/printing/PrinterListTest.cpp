@@ -120,12 +120,18 @@ TEST_F(PrinterListTest, LoadDataOrdersTheListAndTakesTheDefaultOnlyWhileNoneIsCu
     EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("A")) << "the default never replaces a chosen printer";
     EXPECT_EQ(deliveredChanges(), 2);
 
-    // A printer the system no longer lists stays current until another is chosen.
+    // A printer the system no longer lists gives way to the system's default, or to none where there
+    // is no default, so that nothing names a printer that is gone.
     useServer(PRINTING_JOBS_SERVER);
     load();
     EXPECT_EQ(PrinterUtil::printers(), names({"capture", "failing", "label203", "label300"}));
-    EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("A"));
-    EXPECT_EQ(deliveredChanges(), 2);
+    EXPECT_TRUE(PrinterUtil::currentPrinter().isEmpty()) << "no default to take its place";
+    EXPECT_EQ(deliveredChanges(), 3);
+    PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+    useServer(PRINTING_LIST_SERVER);
+    load();
+    EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("C")) << "the default takes the place of the gone printer";
+    EXPECT_EQ(deliveredChanges(), 5);
 }
 
 TEST_F(PrinterListTest, OneChangeEventPerRealChange)

@@ -152,8 +152,9 @@ LabelDropdownButtonOptions BottomInfoBar::printerOptions(const QStringList &name
     printers.texts = names;
     printers.placement = FlyoutPlacementMode::topLeft;
     printers.selectedIndex = selected;
-    // Without a current printer in the list the first is shown, unmarked (none when there is no list).
-    printers.text = selected ? names[*selected] : names.value(0);
+    // Only the printer that prints is named: without a current printer in the list the title is
+    // empty, as the print preview then names none either.
+    printers.text = selected ? names[*selected] : QString();
     printers.onSelected = [this](int index) { choosePrinter(index); };
     return printers;
 }

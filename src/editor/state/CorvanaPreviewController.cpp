@@ -3,7 +3,9 @@
 #include "JsonText.h"
 #include "LabelJsonError.h"
 #include "WhenAnswered.h"
+#include "node/BarcodeNode.h"
 #include "node/LabelCanvasNode.h"
+#include "node/LvSerialNode.h"
 #include "state/LabelCanvasController.h"
 
 #include <QDebug>
@@ -71,6 +73,18 @@ void CorvanaPreviewController::setSerialIndex(int index)
     emit changed();
 }
 
+std::optional<QString> CorvanaPreviewController::serialValue() const
+{
+    for (const CanvasNodePtr &node : _label->nodes()) {
+        if (const auto *serial = dynamic_cast<const LvSerialNode *>(node.get()))
+            return serial->text();
+        const auto *barcode = dynamic_cast<const BarcodeNode *>(node.get());
+        if (barcode && barcode->contentType() == NodeContentType::Number)
+            return barcode->dataText();
+    }
+    return std::nullopt;
+}
+
 void CorvanaPreviewController::setBox(std::optional<QSizeF> box)
 {
     if (box == _box)
@@ -107,7 +121,7 @@ PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
 {
     QImage page = _label->printPage(raster);
     if (!page.isNull())
-        return {page, false};
+        return {page, serialValue().value_or(QString()), false};
     if (_label->admitsPrintPage(raster)) {
         qWarning().noquote() << QStringLiteral("截图报错：the label has no size to print at");
         return {};
@@ -118,7 +132,7 @@ PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
                                 .arg(size.height())
                                 .arg(raster.dotsPerInchX)
                                 .arg(raster.dotsPerInchY);
-    return {{}, true};
+    return {{}, {}, true};
 }
 
 PreviewImages CorvanaPreviewController::capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale)

@@ -37,6 +37,9 @@ struct PrintJobPage
 {
     // Null when no page could be made.
     QImage image;
+    // The serial value the page shows (its first serial number in document order); empty when the
+    // label has none.
+    QString serialValue;
     // The label is past the bound of every image made from a label at the printer's resolution:
     // it cannot be printed there, which the user is told.
     bool tooLarge = false;
@@ -63,6 +66,9 @@ public:
     void buildNodes();
 
     int serialIndex() const { return _serialIndex; }
+    // The first serial number of the label in document order (a serial element, or a barcode
+    // whose content is a number) as the serial index shows it; none when the label has none.
+    std::optional<QString> serialValue() const;
     // Every node in document order shows the values of `index`; listeners are told.
     void setSerialIndex(int index);
 

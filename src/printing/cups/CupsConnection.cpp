@@ -1,23 +1,43 @@
 #include "CupsConnection.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pixspool {
 
 namespace {
 
-constexpr int jobConnectMs = 30000;
+using Clock = std::chrono::steady_clock;
 
-// Gives up the wait for an answer that has not come within the connection's timeout.
-int giveUp(http_t *, void *)
+// A cancel is noticed within this much of a wait.
+constexpr std::chrono::milliseconds cancelCheck{200};
+
+std::atomic<std::chrono::milliseconds::rep> &shortenedLimit()
 {
-    return 0;
+    static std::atomic<std::chrono::milliseconds::rep> limit{0};
+    return limit;
 }
 
 } // namespace
 
-CupsConnection::CupsConnection(const std::string &server, Wait wait)
+std::chrono::milliseconds CupsConnection::currentAnswerLimit()
 {
+    const auto shortened = shortenedLimit().load();
+    return shortened > 0 ? std::chrono::milliseconds(shortened) : answerLimit;
+}
+
+void CupsConnection::setAnswerLimit(std::chrono::milliseconds limit)
+{
+    shortenedLimit() = limit.count();
+}
+
+CupsConnection::CupsConnection(const std::string &server, Wait wait, std::function<bool()> cancelled)
+    : m_patience(std::make_unique<Patience>())
+{
+    const std::chrono::milliseconds limit = currentAnswerLimit();
+    m_patience->limit = wait == Wait::brief ? std::min(briefWait, limit) : limit;
+    m_patience->cancelled = std::move(cancelled);
+    heard();
     const char *host = server.empty() ? cupsServer() : server.c_str();
     int port = ippPort();
     std::string name = host;
@@ -27,18 +47,39 @@ CupsConnection::CupsConnection(const std::string &server, Wait wait)
         port = std::atoi(name.c_str() + colon + 1);
         name.resize(colon);
     }
-    const bool brief = wait == Wait::brief;
     m_http = httpConnect2(name.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                          brief ? briefWaitMs : jobConnectMs, nullptr);
-    // Without a callback libcups waits a minute for each answer and then tries again.
-    if (m_http != nullptr && brief)
-        httpSetTimeout(m_http, briefWaitMs / 1000.0, giveUp, nullptr);
+                          static_cast<int>(m_patience->limit.count()), nullptr);
+    // Without a callback libcups waits a minute for each answer and then tries again, for ever.
+    // The callback is asked after each stretch of silence: often enough to notice a cancel soon.
+    if (m_http != nullptr)
+        httpSetTimeout(m_http, std::chrono::duration<double>(std::min(m_patience->limit, cancelCheck)).count(),
+                       keepWaiting, m_patience.get());
 }
 
 CupsConnection::~CupsConnection()
 {
     if (m_http != nullptr)
         httpClose(m_http);
+}
+
+void CupsConnection::heard() const
+{
+    m_patience->since = Clock::now().time_since_epoch().count();
+}
+
+int CupsConnection::keepWaiting(http_t *, void *data)
+{
+    auto *patience = static_cast<Patience *>(data);
+    if (patience->cancelled && patience->cancelled()) {
+        patience->cancelledWait = true;
+        return 0;
+    }
+    const Clock::time_point since{Clock::duration(patience->since.load())};
+    if (Clock::now() - since >= patience->limit) {
+        patience->timedOut = true;
+        return 0;
+    }
+    return 1;
 }
 
 CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &name)

@@ -4,6 +4,7 @@
 #include "CupsJob.h"
 #include "PaperSettings.h"
 #include "PreferencesFiles.h"
+#include "PrintSystemError.h"
 
 #include <iostream>
 
@@ -40,6 +41,14 @@ std::optional<DevMode> preferencesOf(const std::string &printer, const std::stri
     return capabilities.defaults();
 }
 
+// Why the printer was not found through the connection: the scheduler said so, or did not answer.
+[[noreturn]] void throwNotFound(const CupsConnection &connection, const std::string &printer)
+{
+    if (connection.unanswered())
+        throw PrintSystemError(PrintProblem::noAnswer, "the print system did not answer about " + printer);
+    throw PrintSystemError(PrintProblem::noPrinter, "the print system has no printer " + printer);
+}
+
 } // namespace
 
 PixspoolCups::PixspoolCups(std::string server, std::shared_ptr<PreferencesDialog> dialog)
@@ -73,12 +82,23 @@ PaperTable PixspoolCups::paperTable(const std::string &printer)
     return capabilities(printer).papers;
 }
 
+std::function<bool()> PixspoolCups::cancelledSinceNow() const
+{
+    return [cancels = m_cancels, start = m_cancels->load()] { return cancels->load() != start; };
+}
+
+void PixspoolCups::cancelJobs()
+{
+    ++*m_cancels;
+}
+
 std::optional<PrintResolution> PixspoolCups::printResolution(const std::string &printer, const std::string &folder)
 {
-    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
+    // Part of a print: as patient as its job, and stopped with it.
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, cancelledSinceNow());
     const CupsPrinter found(connection, printer);
     if (!found.exists())
-        return std::nullopt;
+        throwNotFound(connection, printer);
     const CupsCapabilities offered = CupsCapabilities::of(found);
     std::optional<PrintResolution> resolution = resolutionOf(*preferencesOf(printer, folder, offered, true));
     if (!resolution)
@@ -109,8 +129,11 @@ void PixspoolCups::preferences(const std::string &printer, const std::string &fo
     PreferencesDialog::Load load = [server = m_server, printer, folder]() -> std::optional<PreferencesSetup> {
         const CupsConnection connection(server, CupsConnection::Wait::brief);
         const CupsPrinter found(connection, printer);
+        // A printer the scheduler does not tell of (gone, or no answer) has nothing to set.
+        if (!found.exists())
+            return std::nullopt;
         CupsCapabilities offered = CupsCapabilities::of(found);
-        std::optional<DevMode> mode = preferencesOf(printer, folder, offered, found.exists());
+        std::optional<DevMode> mode = preferencesOf(printer, folder, offered, true);
         if (!mode)
             return std::nullopt;
         return PreferencesSetup{std::move(*mode), std::move(offered)};
@@ -134,11 +157,12 @@ void PixspoolCups::preferences(const std::string &printer, const std::string &fo
 bool PixspoolCups::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                               std::optional<int> paperLength, std::optional<int> paperWidth)
 {
-    const CupsConnection connection(m_server, CupsConnection::Wait::job);
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, cancelledSinceNow());
     const CupsPrinter found(connection, printer);
     if (!found.exists()) {
-        std::clog << "print: no printer " << printer << '\n';
-        return false;
+        if (connection.cancelRequested())
+            return false;
+        throwNotFound(connection, printer);
     }
     const CupsCapabilities offered = CupsCapabilities::of(found);
     std::optional<DevMode> mode = preferencesOf(printer, folder, offered, true);
@@ -151,8 +175,12 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
     setOption(options, "media", offered.mediaOption(*mode));
     setOption(options, "copies", std::to_string(copies));
     CupsJob job(connection, m_server, printer);
-    return job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
-                     PdfPageStream::pointsOfTenths(mode->dmPaperLength()));
+    if (job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
+                  PdfPageStream::pointsOfTenths(mode->dmPaperLength())))
+        return true;
+    if (connection.unanswered() && !connection.cancelled())
+        throw PrintSystemError(PrintProblem::noAnswer, "the print system did not answer the job for " + printer);
+    return false;
 }
 
 } // namespace pixspool

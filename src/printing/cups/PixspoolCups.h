@@ -7,6 +7,8 @@
 #include "Pixspool.h"
 #include "PreferencesDialog.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 namespace pixspool {
@@ -29,21 +31,28 @@ public:
                                            bool overrideStatic = true) override;
     // The scheduler is asked in the dialog's worker; `closed` runs on the interface thread.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
-    // The preferences' resolution, else the scheduler's default for the printer.
+    // The preferences' resolution, else the scheduler's default for the printer. Throws
+    // PrintSystemError when the scheduler does not answer in time or does not know the printer.
     std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) override;
     PaperTable paperTable(const std::string &printer) override;
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override;
+    void cancelJobs() override;
 
     // The capabilities of one printer; empty when the scheduler does not know it.
     CupsCapabilities capabilities(const std::string &printer) const;
 
 private:
+    // Asked by a connection of a print while it waits: true once cancelJobs ran after it started.
+    std::function<bool()> cancelledSinceNow() const;
+
     std::string m_server;
     std::shared_ptr<PreferencesDialog> m_dialog;
     std::optional<DevMode> m_current;
     // A dialog that answers after the package is gone finds this expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Counts cancelJobs; shared with the prints' connections, which may outlive a replaced package.
+    std::shared_ptr<std::atomic<unsigned>> m_cancels = std::make_shared<std::atomic<unsigned>>(0);
 };
 
 } // namespace pixspool

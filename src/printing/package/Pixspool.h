@@ -50,8 +50,10 @@ public:
     virtual void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) = 0;
 
     // The resolution the printer prints at: the one its saved preferences ask for, else the
-    // printer's default; and whether it prints colour. Nothing when the printer does not exist or
-    // no resolution is known. Asks the print system: callers ask from a worker.
+    // printer's default; and whether it prints colour. Nothing when the printer tells no
+    // resolution. A backend that can tell why it could not ask throws PrintSystemError (no answer
+    // in time, no such printer); others answer nothing then. Asks the print system: callers ask
+    // from a worker.
     virtual std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) = 0;
 
     // The printer's papers: names, ids and sizes in tenths of a millimetre.
@@ -66,9 +68,15 @@ public:
     // One spooler document of one page per image, each stretched over the label area. The paper
     // (tenths of a millimetre) is used only when both values are given; else the preferences'
     // paper, else the size the capabilities give its id. True when every page was sent; a job that
-    // fails is cancelled.
+    // fails is cancelled. A backend that can tell why throws PrintSystemError when the print system
+    // did not answer in time or does not know the printer (the job cancelled as far as it can be).
     virtual bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                             std::optional<int> paperLength, std::optional<int> paperWidth) = 0;
+    // Every job in progress gives up at its next wait for the print system and is cancelled; it
+    // answers false. Jobs started afterwards are not affected. Safe on any thread; a backend whose
+    // jobs cannot be stopped does nothing.
+    virtual void cancelJobs() {}
+
     bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
                      std::optional<int> paperLength, std::optional<int> paperWidth);
     bool printImage(const std::string &printer, const PImage &image, const std::string &folder, int copies,

@@ -17,7 +17,6 @@
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
-#include "utils/CvUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -215,11 +214,10 @@ void ButtonDelegate::templateSettingsChange(CorvanaController &controller)
     TemplateBean &record = _logic->state().templateBean;
     record.type = controller.circular() ? 1 : 0;
     record.shape_id = controller.templateShapeId().value_or(QString());
-    record.width = CvUtils::toMM(controller.labelSize().width(), controller);
-    record.height = CvUtils::toMM(controller.labelSize().height(), controller);
     record.column_count = controller.columnCount();
     record.column_gap = controller.columnSpacing();
     record.background_color = QString::number(controller.backgroundColor(), 16);
+    _logic->takeLabelSize();
     const std::shared_ptr<LvImage> &background = controller.backgroundImage();
     record.background = background ? background->path().value_or(QString()) : QString();
     record.backgroundData = background && background->loadedBytes() ? *background->loadedBytes() : QByteArray();

@@ -192,9 +192,20 @@ void NewTemplateLogic::importDocument(const QString &json)
 void NewTemplateLogic::finishLoading()
 {
     _loaded = true;
+    // A row may tell another size than the document it names (a file made elsewhere or earlier):
+    // the label as read is the one that is shown, printed and saved.
+    if (!_loadFailed)
+        takeLabelSize();
     configPreEditJson();
     writeOldData();
     writeNewData();
+}
+
+void NewTemplateLogic::takeLabelSize()
+{
+    const CorvanaController &controller = *_state.controller;
+    _state.templateBean.width = CvUtils::toMM(controller.labelSize().width(), controller);
+    _state.templateBean.height = CvUtils::toMM(controller.labelSize().height(), controller);
 }
 
 void NewTemplateLogic::configPreEditJson()

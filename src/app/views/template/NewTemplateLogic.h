@@ -54,6 +54,9 @@ public:
     void checkLocal();
     // Takes the exported document, its nodes built, as the baseline at once.
     void configPreEditJson();
+    // The record takes the label's size in millimetres as the editor holds it: what prints, what
+    // the preview tells, and what the next save writes into the template's row.
+    void takeLabelSize();
     // The record's label settings as saved (or opened), and as they are now.
     void writeOldData();
     void writeNewData();

@@ -1,0 +1,223 @@
+// A single print and a serial run against a private scheduler of the test's own in each state a
+// print system can be in: answering, frozen (it takes connections but never answers) for longer
+// than a print waits, stopped, its queue refusing jobs, its queue deleted. Each state comes either
+// before Print is pressed or while a job waits to be handed over (after the jobs before it went
+// out). What the user reads, what the queue received, the print record and whether Print is
+// offered again. The wait for an answer is shortened, so that no case waits long.
+#include "CacheDBUtil.h"
+#include "CupsConnection.h"
+#include "GatedPixspool.h"
+#include "PixspoolCups.h"
+#include "PreviewTemplateLeftBar.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialContentPage.h"
+#include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewTemplateSerialPage.h"
+#include "PreviewTemplateUtil.h"
+#include "PreviewWindow.h"
+#include "PrinterUtil.h"
+#include "PrintingFixture.h"
+#include "PrivateScheduler.h"
+#include "RecordingWakeLock.h"
+#include "RenderedLabel.h"
+#include "SerialLabel.h"
+#include "WaitFor.h"
+#include "design/BWButton.h"
+#include "design/BWTextEditingController.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::chrono::milliseconds shortenedLimit(1500);
+// Pages made on a loaded machine under the sanitizers can take long; what never comes fails.
+constexpr std::chrono::minutes deadline(5);
+
+enum class State { answering, frozen, stopped, rejecting, deleted };
+
+struct Case
+{
+    const char *name;
+    State state;
+    // The job (from 1) that waits for the state to come; 0: the state comes before Print.
+    int heldJob;
+    QString told;
+    int delivered;
+    // The title of the print record; empty: none.
+    QString record;
+};
+
+class PrintingSystemStatesTest : public PrintingTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        pixspool::CupsConnection::setAnswerLimit(shortenedLimit);
+        CacheDBUtil::queryTemplateTotalPage({.record = true});
+    }
+
+    void TearDown() override
+    {
+        pixspool::CupsConnection::setAnswerLimit({});
+        PrintingTest::TearDown();
+    }
+
+    // A fresh scheduler printing to its capture queue, as the current printer's.
+    void startScheduler()
+    {
+        PrinterUtil::clear();
+        scheduler = std::make_unique<PrivateScheduler>();
+        ASSERT_TRUE(scheduler->running());
+        PrinterUtil::init();
+        gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
+        PrinterUtil::setPackage(gate);
+        PrinterUtil::setCurrentPrinter(u"capture"_s);
+        QDir records(CacheDBUtil::templateFileDir(true));
+        for (const QString &file : records.entryList(QDir::Files))
+            records.remove(file);
+        sqliteCommand(u"DELETE FROM record"_s);
+    }
+
+    void bring(State state)
+    {
+        switch (state) {
+        case State::answering:
+            return;
+        case State::frozen:
+            ASSERT_TRUE(scheduler->freeze());
+            return;
+        case State::stopped:
+            ASSERT_TRUE(scheduler->stop());
+            return;
+        case State::rejecting:
+            ASSERT_TRUE(scheduler->command(u"cupsreject"_s, {u"capture"_s}));
+            return;
+        case State::deleted:
+            ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-x"_s, u"capture"_s}));
+            return;
+        }
+    }
+
+    // Presses Print with the state coming as the case says; returns once the print has answered.
+    void printIn(const Case &with, const std::function<void()> &press, const std::function<bool()> &answered)
+    {
+        if (with.heldJob == 0)
+            bring(with.state);
+        else
+            gate->hold(with.heldJob);
+        press();
+        if (with.heldJob > 0) {
+            ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
+            bring(with.state);
+            gate->release();
+        }
+        ASSERT_TRUE(waitFor(answered, deadline));
+        // The queue has kept what it took before the answer, and the scheduler may deliver it now.
+        scheduler->thaw();
+    }
+
+    // What the queue received, once the jobs the scheduler took are through: it has kept at least
+    // `expected` documents, and, still running with its queue, holds no job it has not finished.
+    int delivered(int expected) const
+    {
+        waitFor([&] { return scheduler->captured(u"capture"_s).size() >= expected; }, deadline);
+        waitFor([&] { return scheduler->pendingJobs(u"capture"_s).value_or(0) == 0; }, deadline);
+        return int(scheduler->captured(u"capture"_s).size());
+    }
+
+    QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
+
+    std::unique_ptr<PrivateScheduler> scheduler;
+    std::shared_ptr<GatedPixspool> gate;
+    RecordingWakeLock wakeLock;
+};
+
+// A job to a frozen or stopped scheduler is told as one that was not answered; a queue that refuses
+// as a failed command; a deleted queue as a printer that is gone. A state that comes before Print
+// stops the print at the reading of the printer's resolution: no page is sent at a guessed one.
+const QString noResolution = u"The printer's resolution could not be read, so nothing was sent"_s;
+const QString noAnswer = u"The printer did not answer in time"_s;
+const QString refused = u"Failed to send command"_s;
+const QString gone = u"The printer is no longer available"_s;
+
+TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOfferedAgain)
+{
+    const Case cases[] = {
+        {"answering", State::answering, 0, u"Send successfully"_s, 1, u"Shelf"_s},
+        {"frozen before Print", State::frozen, 0, noResolution, 0, {}},
+        {"frozen while the job waits", State::frozen, 1, noAnswer, 0, {}},
+        {"stopped while the job waits", State::stopped, 1, noAnswer, 0, {}},
+        {"refusing jobs", State::rejecting, 1, refused, 0, {}},
+        {"queue deleted", State::deleted, 0, gone, 0, {}},
+    };
+    for (const Case &with : cases) {
+        SCOPED_TRACE(with.name);
+        startScheduler();
+        PreviewWindow window;
+        TemplateBean record = renderedShelfLabel();
+        record.title = u"Shelf"_s;
+        showPreviewTemplateDialog(record);
+        const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
+        ASSERT_NE(page, nullptr);
+        // The preview's own load of the printers is in before the scheduler changes.
+        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
+        printIn(
+            with, [&] { page->leftBar()->printButton()->click(); },
+            [&] { return !window.toasts.isEmpty(); });
+        EXPECT_EQ(window.toasts, QStringList{with.told});
+        EXPECT_EQ(delivered(with.delivered), with.delivered);
+        EXPECT_EQ(recordTitles(), with.record);
+        if (with.record.isEmpty()) {
+            ASSERT_FALSE(page.isNull()) << "a failed print keeps the preview open";
+            EXPECT_TRUE(page->util()->enabled());
+            EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is offered again";
+            dismissPreviewTemplateDialog();
+        }
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+    }
+}
+
+TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndKeepsThem)
+{
+    const QString twoSent = u"\n2 of 4 labels sent, 1 to 2"_s;
+    const Case cases[] = {
+        {"answering", State::answering, 0, u"Send successfully"_s, 4, u"Serial"_s},
+        {"frozen before Print", State::frozen, 0, noResolution + u"\n0 of 4 labels sent"_s, 0, {}},
+        {"frozen after two labels", State::frozen, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
+        {"stopped after two labels", State::stopped, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
+        {"refusing after two labels", State::rejecting, 3, refused + twoSent, 2, u"Serial (1–2)"_s},
+        {"queue deleted after two labels", State::deleted, 3, gone + twoSent, 2, u"Serial (1–2)"_s},
+    };
+    for (const Case &with : cases) {
+        SCOPED_TRACE(with.name);
+        startScheduler();
+        PreviewWindow window;
+        showPreviewTemplateSerialDialog(serialLabel());
+        const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
+        PreviewTemplateSerialContentPageUtil *util = page->util();
+        util->countController()->setText(u"4"_s);
+        util->onNumChange();
+        ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
+        printIn(
+            with, [&] { page->content()->leftBar()->printButton()->click(); },
+            [&] { return !window.toasts.isEmpty(); });
+        EXPECT_EQ(window.toasts, QStringList{with.told});
+        EXPECT_EQ(delivered(with.delivered), with.delivered);
+        EXPECT_EQ(recordTitles(), with.record);
+        EXPECT_FALSE(wakeLock.held);
+        if (with.delivered < 4) {
+            ASSERT_FALSE(page.isNull()) << "a run that stopped keeps the preview open";
+            EXPECT_TRUE(util->ready());
+            EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
+            dismissPreviewTemplateSerialDialog();
+        }
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+    }
+}
+
+} // namespace

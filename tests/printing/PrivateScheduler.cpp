@@ -1,0 +1,103 @@
+#include "PrivateScheduler.h"
+
+#include "CapturedJobs.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+bool script(const QStringList &arguments)
+{
+    return runProgram(QStringLiteral(PRIVATE_CUPSD), arguments).has_value();
+}
+
+} // namespace
+
+PrivateScheduler::PrivateScheduler()
+{
+    if (!m_folder.isValid() || !script({QStringLiteral("start"), m_folder.path(), QStringLiteral("jobs")}))
+        return;
+    QFile pid(m_folder.filePath(QStringLiteral("cupsd.pid")));
+    if (pid.open(QIODevice::ReadOnly))
+        m_pid = pid.readAll().trimmed().toLongLong();
+}
+
+PrivateScheduler::~PrivateScheduler()
+{
+    thaw();
+    if (m_pid > 0)
+        script({QStringLiteral("stop"), m_folder.path()});
+}
+
+QString PrivateScheduler::server() const
+{
+    return m_folder.filePath(QStringLiteral("cups.sock"));
+}
+
+QString PrivateScheduler::capturedFolder(const QString &queue) const
+{
+    return m_folder.filePath(QStringLiteral("captured/") + queue);
+}
+
+QStringList PrivateScheduler::captured(const QString &queue) const
+{
+    return capturedDocumentsIn(capturedFolder(queue));
+}
+
+bool PrivateScheduler::freeze()
+{
+    m_frozen = m_pid > 0 && ::kill(static_cast<pid_t>(m_pid), SIGSTOP) == 0;
+    return m_frozen;
+}
+
+bool PrivateScheduler::thaw()
+{
+    if (!m_frozen)
+        return true;
+    m_frozen = ::kill(static_cast<pid_t>(m_pid), SIGCONT) != 0;
+    return !m_frozen;
+}
+
+bool PrivateScheduler::stop()
+{
+    thaw();
+    const bool stopped = script({QStringLiteral("stop"), m_folder.path()});
+    if (stopped)
+        m_pid = 0;
+    return stopped;
+}
+
+namespace {
+
+// The program's standard output with CUPS_SERVER naming the scheduler; nothing when it failed.
+std::optional<QString> outputOf(const QString &server, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), server);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+bool PrivateScheduler::command(const QString &program, const QStringList &arguments) const
+{
+    return outputOf(server(), program, arguments).has_value();
+}
+
+std::optional<int> PrivateScheduler::pendingJobs(const QString &queue) const
+{
+    if (m_pid <= 0 || m_frozen)
+        return std::nullopt;
+    const std::optional<QString> listed = outputOf(server(), QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+    if (!listed)
+        return std::nullopt;
+    return int(listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}

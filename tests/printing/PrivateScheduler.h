@@ -1,0 +1,43 @@
+#pragma once
+// A private CUPS scheduler of one test's own (cups/private-cupsd.sh, the "jobs" queue set, in a
+// temporary folder), which the test may freeze (SIGSTOP), thaw, stop, or change with lpadmin and
+// cupsreject, without touching the schedulers other tests share. Stopped, thawed first, when it goes.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+class PrivateScheduler
+{
+public:
+    PrivateScheduler();
+    ~PrivateScheduler();
+    PrivateScheduler(const PrivateScheduler &) = delete;
+    PrivateScheduler &operator=(const PrivateScheduler &) = delete;
+
+    // False when it did not start.
+    bool running() const { return m_pid > 0; }
+    // Its local socket, as the printing package takes a scheduler's address.
+    QString server() const;
+    // The folder where a queue keeps its jobs, and the documents it has kept so far.
+    QString capturedFolder(const QString &queue) const;
+    QStringList captured(const QString &queue) const;
+
+    // The scheduler stops answering, as a hung one does, until thawed.
+    bool freeze();
+    bool thaw();
+    // The scheduler is gone.
+    bool stop();
+    // A command of the CUPS tools (lpadmin, cupsreject...) on this scheduler; false when it failed.
+    bool command(const QString &program, const QStringList &arguments) const;
+    // The jobs of a queue the scheduler has not finished; nothing when it cannot tell (not
+    // running, or no such queue).
+    std::optional<int> pendingJobs(const QString &queue) const;
+
+private:
+    QTemporaryDir m_folder;
+    qint64 m_pid = 0;
+    bool m_frozen = false;
+};
