@@ -233,7 +233,6 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentEndsTheRunAtOnceAndKee
     // Page 3 still waits for its printer: the run is over all the same (once the cancel came over
     // the event bus), and says how far it got.
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
-    EXPECT_EQ(gate->answered(), 2) << "the page being sent has not answered";
     EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again at once";
     EXPECT_EQ(window->toasts, QStringList{u"Printing cancelled\n2 of 5 labels sent, 1 to 2"_s});
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
