@@ -533,11 +533,6 @@ bool InfiniteCanvasController::isEqualNodes(const Json &records) const
 
 bool InfiniteCanvasController::undo()
 {
-    // An edit not yet recorded (text typed into a field that still holds the keyboard) is recorded
-    // first: undo takes back that edit, not the one before it, and nothing typed is lost.
-    buildNodes(changedSinceRecorded());
-    if (!isEqualToRecorded())
-        recordSnapshot(false);
     // The nodes are rebuilt (and their listeners told) before the step moves to the redo side.
     const bool undone = _nodesStack->undo();
     if (undone)
@@ -547,11 +542,6 @@ bool InfiniteCanvasController::undo()
 
 bool InfiniteCanvasController::redo()
 {
-    // As for undo: an edit not yet recorded becomes the newest step, after which nothing is left
-    // to redo.
-    buildNodes(changedSinceRecorded());
-    if (!isEqualToRecorded())
-        recordSnapshot(false);
     const bool redone = _nodesStack->redo();
     if (redone)
         emit historyChanged();

@@ -211,7 +211,7 @@ TEST_F(SerialPreviewTest, ARunOfALabelTooLargeForThePrinterSendsNothingAndSaysSo
     EXPECT_FALSE(util->shownCover().isEmpty()) << "the label is shown";
     pressPrint();
     ASSERT_TRUE(waitFor([this] { return !window->toasts.isEmpty() && util->ready(); }, pagesDeadline));
-    EXPECT_EQ(window->toasts, QStringList{u"The label is too large to print or export"_s});
+    EXPECT_EQ(window->toasts, QStringList{u"The label is too large to print or export\n0 of 3 labels sent"_s});
     EXPECT_EQ(gate->started(), 0) << "no job";
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
     EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
@@ -230,8 +230,9 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentEndsTheRunAtOnceAndKee
     ASSERT_NE(printing, nullptr);
     printing->actionBar()->negativeButton()->click();
 
-    // Page 3 still waits for its printer: the run is over all the same, and says how far it got.
-    EXPECT_TRUE(util->ready());
+    // Page 3 still waits for its printer: the run is over all the same (once the cancel came over
+    // the event bus), and says how far it got.
+    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again at once";
     EXPECT_EQ(window->toasts, QStringList{u"Printing cancelled\n2 of 5 labels sent, 1 to 2"_s});
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
@@ -395,15 +396,11 @@ TEST_F(SerialPreviewTest, ClosingTheImageDialogByItsCloseButtonKeepsTheRunWaitin
     ASSERT_TRUE(waitFor([this] { return gate->started() == 1; }, pagesDeadline));
     EXPECT_GE(util->renderedIndex(), 19);
     ASSERT_TRUE(window->layer()->isShowing(PrintingDialog::tag()));
+    // Cancel ends the run; the page being sent is withdrawn before it reaches the scheduler.
     window->shown<PrintingDialog>()->actionBar()->negativeButton()->click();
-    QTest::qWait(100);
-    gate->release();
-    ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
-    // The scheduler hands the job to the capture queue in its own time.
-    ASSERT_TRUE(waitFor([this] { return !newJobs().isEmpty(); }, pagesDeadline));
-    QTest::qWait(500);
+    ASSERT_TRUE(waitFor([this] { return util->ready() && gate->answered() == 1; }, pagesDeadline));
     EXPECT_EQ(gate->started(), 1);
-    EXPECT_EQ(newJobs().size(), 1);
+    EXPECT_TRUE(newJobs().isEmpty());
 }
 
 TEST_F(SerialPreviewTest, PagesAreMadeAsFarAsTheCountNeedsAndAFewAhead)
