@@ -15,6 +15,7 @@
 #include "ShellFixture.h"
 #include "TemplateFile.h"
 #include "WaitFor.h"
+#include "design/BWButton.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "state/CorvanaController.h"

@@ -14,6 +14,7 @@
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
 #include "WaitFor.h"
+#include "design/BWButton.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "state/CorvanaController.h"

@@ -626,8 +626,9 @@ TEST_F(TemplateListsTest, TheDeleteAllQuestionShowsItsWholeTitleAndBothButtons)
     EXPECT_GT(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << "the title takes two lines";
     EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "every line of the title shows";
     const QRect box = alert->rect();
-    for (const QWidget *part : {static_cast<const QWidget *>(title), alert->actionBar()->positiveButton(),
-                                alert->actionBar()->negativeButton()}) {
+    const std::initializer_list<const QWidget *> parts{title, alert->actionBar()->positiveButton(),
+                                                       alert->actionBar()->negativeButton()};
+    for (const QWidget *part : parts) {
         const QRect shown(part->mapTo(alert, QPoint(0, 0)), part->size());
         EXPECT_TRUE(box.contains(shown)) << part->metaObject()->className();
     }

@@ -78,10 +78,11 @@ public:
     bool hasGrid() const { return _count > 0; }
     // A module's length in dots as drawn anywhere else.
     double exactDots() const { return std::abs(_axis.scale) * _module; }
-    // The most whole dots a module takes with the modules within the area to less than a dot (the
-    // page's dots span the label exactly, so an area laid out a whole number of dots long may come
-    // out a hair shorter); at least one.
-    int fittingDots() const { return std::max(1, static_cast<int>(std::floor((_high - _low + 1) / _count))); }
+    // The most whole dots a module takes with the modules within the area to a dot at each end
+    // (the page's dots span the label exactly, so an area laid out a whole number of dots long
+    // comes out a few tenths of a percent shorter, which over a long code adds up to a dot); at
+    // least one.
+    int fittingDots() const { return std::max(1, static_cast<int>(std::floor((_high - _low + 2) / _count))); }
 
     // Lays the modules out at `dots` each, placed in the area as `align` says (along the picture's
     // own direction) and kept within the `pageDots` of the page along this axis.
