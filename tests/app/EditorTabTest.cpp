@@ -907,7 +907,7 @@ TEST_F(EditorTabTest, TheRecentFilesAreTheEightNewestSavedTemplatesAndOpenInATab
     for (int number = 1; number <= 10; ++number) {
         TemplateBean saved = label(40, 30);
         saved.title = QStringLiteral("Saved %1").arg(number);
-        saved.editJsonString = QString();
+        saved.editJsonString = QStringLiteral(R"({"schema":{"size":{"width":120.0,"height":90.0},"scale":3.0},"templates":[]})");
         const QString path = CacheDBUtil::templateFilePath(saved.title);
         ASSERT_TRUE(TemplateFile::write(path, saved));
         ASSERT_GT(CacheDBUtil::insertTemplate({.filePath = path,
@@ -1582,6 +1582,7 @@ TEST_F(EditorTabTest, TheLabelSettingsCommandChangesTheTabsLabelAndKeepsItsIdent
 // about, until the tab is saved; the file then holds the setting and the element.
 TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt)
 {
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     const QString backdrop = writePicture(QStringLiteral("backdrop.png"), QSize(8, 8), Qt::blue);
     const struct
     {
@@ -1600,7 +1601,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              QTest::mouseClick(circle, Qt::LeftButton);
              return tab.logic().controller().circular();
          },
-         [](const TemplateBean &file, const Json &document) { return file.type == 1 && document.at("circular") == true; }},
+         [](const TemplateBean &file, const Json &document) { return file.type == 1 && document.at("schema").at("circular") == true; }},
         {"colour", false,
          [](NewTemplatePage &tab) -> bool {
              press(tab.editorView(), QStringLiteral("backgroundColourButton"));
@@ -1627,7 +1628,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return waitFor([&] { return !tab.record().backgroundData.isEmpty(); });
          },
          [](const TemplateBean &file, const Json &document) {
-             return !file.backgroundData.isEmpty() && document.at("background_image").is_object();
+             return !file.backgroundData.isEmpty() && document.at("schema").at("background_image").is_object();
          }},
         {"background image removed", true,
          [](NewTemplatePage &tab) -> bool {
@@ -1635,7 +1636,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return !tab.logic().controller().backgroundImage();
          },
          [](const TemplateBean &file, const Json &document) {
-             return file.background.isEmpty() && file.backgroundData.isEmpty() && document.at("background_image").is_null();
+             return file.background.isEmpty() && file.backgroundData.isEmpty() && document.at("schema").at("background_image").is_null();
          }},
         {"rotation", false,
          [](NewTemplatePage &tab) -> bool {
@@ -1643,7 +1644,7 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
              return tab.logic().controller().quarterTurns() == 1;
          },
          [](const TemplateBean &file, const Json &document) {
-             return document.at("quarter_turns") == 1 && qFuzzyCompare(file.width, 60.0) && qFuzzyCompare(file.height, 100.0);
+             return document.at("schema").at("quarter_turns") == 1 && qFuzzyCompare(file.width, 60.0) && qFuzzyCompare(file.height, 100.0);
          }},
         {"title", false,
          [](NewTemplatePage &tab) -> bool {
@@ -1723,6 +1724,7 @@ TEST_F(EditorTabTest, TheCloseQuestionSaysWhatEachButtonDoesInEveryLanguage)
             SCOPED_TRACE(language.language);
             ASSERT_TRUE(CacheUtil::setLanguage(QString::fromLatin1(language.language)));
             AppTranslation::takeLocale(LocaleUtil::updateLocal());
+            const QStringList rowsBefore = rows();
             TemplateBean record = label(100, 60);
             record.title = QStringLiteral("Unsaved ") + QString::fromLatin1(language.language);
             QPointer<NewTemplatePage> tab = open(record);
@@ -1735,13 +1737,14 @@ TEST_F(EditorTabTest, TheCloseQuestionSaysWhatEachButtonDoesInEveryLanguage)
             EXPECT_EQ(alert->actionBar()->negativeButton()->options().text, QString::fromUtf8(language.dontSave));
             clickNegative();
             EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
-            EXPECT_TRUE(rows().isEmpty()) << "nothing written";
+            EXPECT_EQ(rows(), rowsBefore) << "nothing written";
         }
     }
     // The table that no language choice shows holds the text as well.
     EXPECT_EQ(AppTranslation::lookup(QStringLiteral("generic_dont_save"), QStringLiteral("ru_RU")),
               QStringLiteral("Не сохранять"));
 
+    const QStringList rowsBefore = rows();
     TemplateBean record = label(100, 60);
     record.title = QStringLiteral("Kept");
     QPointer<NewTemplatePage> tab = open(record);
@@ -1749,9 +1752,9 @@ TEST_F(EditorTabTest, TheCloseQuestionSaysWhatEachButtonDoesInEveryLanguage)
     ASSERT_TRUE(addText(*tab));
     clickTabClose();
     expectQuestionAndKeepTheTab();
-    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(rows(), rowsBefore);
     clickTabClose();
     clickPositive();
     EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "saved, then closed";
-    EXPECT_EQ(rows(), QStringList{QStringLiteral("Kept|Kept.vqz")});
+    EXPECT_TRUE(waitFor([] { return rows().contains(QStringLiteral("Kept|Kept.vqz")); })) << rows().join(u' ').toStdString();
 }

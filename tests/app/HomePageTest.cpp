@@ -172,6 +172,7 @@ TEST_F(HomeTest, ATemplateFileGivenAtStartOpensBehindTheSignInDialog)
     record.title = u"inner title"_s;
     record.width = 50;
     record.height = 30;
+    record.editJsonString = uR"({"schema":{"size":{"width":150.0,"height":90.0},"scale":3.0},"templates":[]})"_s;
     const QString path = home() + u"/shelf.vqz"_s;
     ASSERT_TRUE(TemplateFile::write(path, record));
     ShareUtil::setPendingPath(path);

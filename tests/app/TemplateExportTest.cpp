@@ -109,8 +109,9 @@ TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheLabelsSizeHoldingTheWholeImage)
     const QRegularExpressionMatch page =
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     ASSERT_TRUE(page.hasMatch()) << info.toStdString();
-    EXPECT_NEAR(page.captured(1).toDouble() * 25.4 / 72, 50, 0.05) << "millimetres";
-    EXPECT_NEAR(page.captured(2).toDouble() * 25.4 / 72, 30, 0.05);
+    // Qt's PDF writer keeps a page's size in whole points: to within half a point (0.18 mm).
+    EXPECT_NEAR(page.captured(1).toDouble() * 25.4 / 72, 50, 0.18) << "millimetres";
+    EXPECT_NEAR(page.captured(2).toDouble() * 25.4 / 72, 30, 0.18);
     // pdfimages lists the page's image with its pixels: the cover's, none lost.
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\bimage\\s+600\\s+360\\b")))) << images.toStdString();

@@ -46,7 +46,8 @@ bool answerOf(QFuture<bool> operation)
     return operation.result();
 }
 
-const QString documentText = QStringLiteral(R"({"schema":{"scale":3.0},"templates":[]})");
+const QString documentText =
+    QStringLiteral(R"({"schema":{"size":{"width":120.0,"height":90.0},"scale":3.0},"templates":[]})");
 
 class TemplateMoreDialogTest : public ShellTest
 {

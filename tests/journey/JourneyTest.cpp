@@ -325,7 +325,9 @@ TEST_F(JourneyTest, NewLabelWithTextAndBarcodeIsSavedReopenedAndPrinted)
     clickAt(*print);
     const std::optional<CapturedJob> job = waitForCapturedJobIn(captured, before, deadline);
     ASSERT_TRUE(job) << "no job reached the capture queue " << captured.toStdString();
-    const QImage page = rasterised(job->document, 1);
+    // Read at the dots the page was made on: the capture queue states no resolution, so the page
+    // carries the label image's twelve dots a millimetre (304.8 dpi), a code's modules on whole dots.
+    const QImage page = rasterised(job->document, 1, 305);
     ASSERT_FALSE(page.isNull()) << "the printed document is no PDF: " << job->document.toStdString();
     EXPECT_EQ(job->copies, u"1"_s);
     EXPECT_EQ(decodeBarcode(withQuietZone(page)), std::optional<QString>(barcodeContent));
