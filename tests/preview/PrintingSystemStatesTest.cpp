@@ -111,6 +111,9 @@ protected:
         press();
         if (with.heldJob > 0) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
+            // A queue deleted under a job it took but has not printed drops that job, which the
+            // program had rightly counted as sent: the state comes once the jobs before are out.
+            ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
             bring(with.state);
             gate->release();
         }
