@@ -31,12 +31,19 @@ constexpr std::array<int, 256> dotsOfGrey = [] {
 
 constexpr uchar white = 255;
 
-// The greys of row `y`, one white pixel padding either end so that every pixel has neighbours.
-void readGreys(const QImage &page, int y, std::vector<uchar> &greys)
+// The greys of row `y`, one white pixel padding either end so that every pixel has neighbours;
+// whether any of them is not white.
+bool readGreys(const QImage &page, int y, std::vector<uchar> &greys)
 {
     const auto *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
-    for (int x = 0; x < page.width(); ++x)
-        greys[x + 1] = static_cast<uchar>(qGray(row[x]));
+    bool ink = false;
+    for (int x = 0; x < page.width(); ++x) {
+        // Most of a label is paper.
+        const bool paper = row[x] == 0xFFFFFFFFu;
+        greys[x + 1] = paper ? white : static_cast<uchar>(qGray(row[x]));
+        ink = ink || !paper;
+    }
+    return ink;
 }
 
 // Marks the dots of row `y` inside any of `zones`; whether there are any.
@@ -84,13 +91,19 @@ QImage BlackDots::ofPage(const QImage &page, const std::vector<QRect> &clear)
     const int height = rgb.height();
     std::vector<uchar> above(width + 2, white), row(width + 2, white), below(width + 2, white);
     std::vector<uchar> cleared(width, 0);
-    if (height > 0)
-        readGreys(rgb, 0, row);
+    bool rowInk = height > 0 && readGreys(rgb, 0, row);
     for (int y = 0; y < height; ++y) {
+        bool belowInk = false;
         if (y + 1 < height)
-            readGreys(rgb, y + 1, below);
+            belowInk = readGreys(rgb, y + 1, below);
         else
             std::fill(below.begin(), below.end(), white);
+        if (!rowInk) {
+            std::swap(above, row);
+            std::swap(row, below);
+            rowInk = belowInk;
+            continue;
+        }
         const bool anyCleared = markClear(clear, y, cleared);
         const std::array<int, 8> &tile = thresholds[y & 7];
         uchar *out = bits.scanLine(y);
@@ -107,6 +120,7 @@ QImage BlackDots::ofPage(const QImage &page, const std::vector<QRect> &clear)
         }
         std::swap(above, row);
         std::swap(row, below);
+        rowInk = belowInk;
     }
     return bits;
 }

@@ -1,12 +1,12 @@
 #include "TextFace.h"
 
+#include "MadeGlyphs.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QRawFont>
 #include <QTextLine>
 
@@ -89,39 +89,26 @@ void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, co
         painter.restore();
         return;
     }
-    // Above the baseline (negative y) the slant leans to the right.
-    const QTransform slant(1, 0, _madeItalic ? -italicShear : 0, 1, 0, 0);
-    QPainterPath glyphs;
-    glyphs.setFillRule(Qt::WindingFill);
+    const double shear = _madeItalic ? italicShear : 0;
+    const double widening = _madeBold ? _em * boldWidening : 0;
+    // Each glyph is placed on the device's own dots as a picture made at the device's scale and
+    // turn, in the opaque colour; a translucent colour covers a glyph once, through the opacity.
+    const QPaintDevice &target = *painter.device();
+    const double ratio = target.devicePixelRatioF();
+    const QTransform device = painter.transform() * QTransform::fromScale(ratio, ratio);
+    const QRect visible(QPoint(0, 0), QSize(target.width(), target.height()) * ratio);
+    const QRgb opaque = color.rgb();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * color.alphaF());
     for (const QGlyphRun &run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
-            QPainterPath glyph = slant.map(font.pathForGlyph(indexes[i]));
-            glyph.translate(origin + positions[i]);
-            glyphs.addPath(glyph);
-        }
-    }
-    // Filled on the device: the toolkit fills a path through a scaling transform several times
-    // slower.
-    const QTransform device = painter.transform();
-    glyphs = device.map(glyphs);
-    painter.resetTransform();
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!_madeBold) {
-        painter.fillPath(glyphs, color);
-    } else {
-        // Half the widening on either side of the outline.
-        const double widening = _em * boldWidening * std::sqrt(std::abs(device.determinant()));
-        const QPen pen(color, widening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        if (color.alpha() == 255) {
-            painter.setPen(pen);
-            painter.setBrush(color);
-            painter.drawPath(glyphs);
-        } else {
-            // A translucent colour must cover the outline and its widening once.
-            painter.fillPath(glyphs.united(QPainterPathStroker(pen).createStroke(glyphs)), color);
+            MadeGlyphs::Picture glyph = MadeGlyphs::picture(font, indexes[i], shear, widening, device,
+                                                            device.map(origin + positions[i]), opaque, visible);
+            glyph.image.setDevicePixelRatio(ratio);
+            painter.drawImage(QPointF(glyph.topLeft) / ratio, glyph.image);
         }
     }
     painter.restore();

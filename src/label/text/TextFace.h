@@ -3,8 +3,8 @@
 // bold and italic. Bold and italic come from the family's own faces where it has them; what it
 // has no face for is made here from the outlines it has: bold by widening each outline by a
 // twenty-fourth of the em, italic by slanting it 12 degrees, as the toolkit makes them. Such glyphs
-// are drawn as filled outlines mapped onto the device, so that they keep their shape and weight
-// under every scale and turn of the painter: the toolkit's own glyph drawing makes its bold at the
+// are filled from outlines mapped onto the device (MadeGlyphs), so that they keep their shape and
+// weight under every scale and turn of the painter: the toolkit's own glyph drawing makes its bold at the
 // size the font was resolved at, whatever the painter then scales it to, and drops its made slant
 // when it draws turned glyphs. Faces the family has are drawn by the toolkit, which is faster.
 
