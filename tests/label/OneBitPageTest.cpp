@@ -1,6 +1,7 @@
 // A label printed one bit a dot for a printer of black dots: every colour that shows on screen
 // leaves dots in proportion to its darkness (dark ones solid), a code over a light fill stays solid
-// and reads back (zxing-cpp), and a turned picture keeps the tones of the unturned one.
+// and reads back (zxing-cpp), a light code prints as a black one does, its text included, and a
+// turned picture keeps the tones of the unturned one.
 #include "BarcodeReadBack.h"
 #include "CodeOnDots.h"
 #include "LabelTestSupport.h"
@@ -149,12 +150,15 @@ TEST(OneBitPageTest, ACodeOverALightFillStaysSolidAndReadsBack)
     for (const char *symbology : {"CODE128", "QR-CODE"}) {
         SCOPED_TRACE(symbology);
         CodeOnDots label = codeOnDots(QString::fromLatin1(symbology), u"VEL-2026-0042"_s, 203, 2);
-        // In a light colour too: on a printer of black dots a code prints solid black.
-        label.code.node.color = 0xFFAAAAAA;
         const QSizeF labelUnits = label.labelMm * 3;
         const auto ground = std::make_shared<ShapeNode>(
             ShapeNode::Options{.node = placedAt(QRectF(QPointF(), labelUnits), 0xFFAAAAAA), .fill = true});
+        const QImage inBlack = printedOneBit({ground, std::make_shared<BarcodeNode>(label.code)}, label.labelMm);
+        // In a light colour too: on a printer of black dots a code prints solid black, its
+        // human-readable text included, which would otherwise vanish in the cleared quiet zone.
+        label.code.node.color = 0xFFAAAAAA;
         const QImage bits = printedOneBit({ground, std::make_shared<BarcodeNode>(label.code)}, label.labelMm);
+        EXPECT_EQ(bits, inBlack);
         EXPECT_EQ(decodePrintedDots(bits.convertToFormat(QImage::Format_RGB32)), u"VEL-2026-0042"_s);
         // Away from the code the fill keeps its pattern.
         const QRect corner(4, 4, 16, 16);

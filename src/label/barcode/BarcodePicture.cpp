@@ -191,10 +191,7 @@ bool paintOnDots(const BarcodePicture &picture, PrintPage &page, QPainter &paint
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // On a printer of black dots a code of a light colour would print as a pattern of dots, which
-    // no scanner reads: its bars print solid black there.
-    const bool blackDots = page.raster().monochrome && qGray(picture.color) < 255;
-    const QColor fill = blackDots ? QColor(Qt::black) : QColor::fromRgb(picture.color);
+    const QColor fill = picture.printsInBlack(&page) ? QColor(Qt::black) : QColor::fromRgb(picture.color);
     for (const PictureBar &bar : picture.bars) {
         if (bar.black)
             painter.fillRect(onPage(x(bar.rect.left()), x(bar.rect.right()), y(bar.rect.top()), y(bar.rect.bottom())), fill);
@@ -267,6 +264,11 @@ void BarcodePicture::paintBars(QPainter &painter, const QRectF &target) const
             painter.fillRect(bar.rect, fill);
     }
     painter.restore();
+}
+
+bool BarcodePicture::printsInBlack(const PrintPage *page) const
+{
+    return page != nullptr && page->raster().monochrome && qGray(color) < 255;
 }
 
 bool BarcodePicture::barsTouch() const

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class PrintPage;
 class QPainter;
 
 struct PictureBar
@@ -60,6 +61,9 @@ struct BarcodePicture
     // of black dots the bars are solid black whatever their colour, and the code's quiet zone is
     // kept clear of the pattern of light tones beneath it.
     void paintBars(QPainter &painter, const QRectF &target) const;
+    // Whether the code prints in black instead of its colour on `page`: on a page of black dots a
+    // code of any but a white colour does, since a pattern of dots would not scan.
+    bool printsInBlack(const PrintPage *page) const;
     // Whether a black bar starts where another ends below it, as the rows of stacked and
     // two-dimensional codes do.
     bool barsTouch() const;

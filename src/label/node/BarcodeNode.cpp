@@ -8,6 +8,7 @@
 #include "LabelUtils.h"
 #include "LiveContent.h"
 #include "NodeFrame.h"
+#include "PrintPage.h"
 #include "font/FontRegistry.h"
 
 #include <QDebug>
@@ -252,28 +253,11 @@ void BarcodeNode::rebuildPicture() const
                                                              .fontHeight = _fontHeight,
                                                              .color = color() & 0xFFFFFFu});
 
-    ImageNode::Options options;
-    options.node.canvas.allowMove = allowMove();
-    options.node.canvas.allowResize = allowResize();
-    options.node.canvas.clipBehavior = clipBehavior();
-    options.node.canvas.offset = offset();
-    // The picture is drawn in the node's content frame, which odd quarter turns lay out with width
-    // and height exchanged: it takes the encoded size, so a turned code fills its node as an
-    // unturned one does instead of being fitted into the unturned box.
-    options.node.canvas.size = encoded;
-    options.node.color = color();
-    options.type = NodeImageType::Svg;
-    // The picture node draws the background and the text; the bars are painted over it as
-    // rectangles, which fill far faster than the drawing's one path of all bars.
-    options.content = restyled(drawing.toSvg(false), family);
-    options.fill = ImageFill::Full;
-    options.ratioBox = true;
-    options.backgroundColor = _backgroundColor;
-    auto picture = std::make_shared<ImageNode>(options);
-    picture->init();
-    if (!picture->loaded())
+    auto picture = textPicture(drawing, encoded, color());
+    if (!picture)
         throw BarcodeError("the barcode picture cannot be read");
     _picture = std::move(picture);
+    _inkPicture.reset();
     _drawing = std::move(drawing);
 }
 
@@ -298,10 +282,50 @@ QString BarcodeNode::restyled(QString svg, const QString &encoderFamily) const
     return svg;
 }
 
+std::shared_ptr<ImageNode> BarcodeNode::textPicture(const BarcodePicture &drawing, QSizeF encoded, QRgb color) const
+{
+    ImageNode::Options options;
+    options.node.canvas.allowMove = allowMove();
+    options.node.canvas.allowResize = allowResize();
+    options.node.canvas.clipBehavior = clipBehavior();
+    options.node.canvas.offset = offset();
+    // The picture is drawn in the node's content frame, which odd quarter turns lay out with width
+    // and height exchanged: it takes the encoded size, so a turned code fills its node as an
+    // unturned one does instead of being fitted into the unturned box.
+    options.node.canvas.size = encoded;
+    options.node.color = color;
+    options.type = NodeImageType::Svg;
+    // The picture node draws the background and the text; the bars are painted over it as
+    // rectangles, which fill far faster than the drawing's one path of all bars.
+    options.content = restyled(drawing.toSvg(false), _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily);
+    options.fill = ImageFill::Full;
+    options.ratioBox = true;
+    options.backgroundColor = _backgroundColor;
+    auto picture = std::make_shared<ImageNode>(options);
+    picture->init();
+    return picture->loaded() ? picture : nullptr;
+}
+
+const ImageNode &BarcodeNode::pictureFor(QPainter &painter) const
+{
+    // Where a light code's bars print black, so does its text: in the code's quiet zone, kept clear
+    // of the pattern that gives light tones, a light text would not print at all.
+    if (!_drawing.printsInBlack(PrintPage::of(painter)) || qGray(_drawing.color) == 0)
+        return *_picture;
+    if (!_inkPicture) {
+        BarcodePicture black = _drawing;
+        black.color = 0;
+        _inkPicture = textPicture(black, _picture->realSize(), color() & 0xFF000000u);
+        if (!_inkPicture)
+            return *_picture;
+    }
+    return *_inkPicture;
+}
+
 void BarcodeNode::paint(QPainter &painter) const
 {
     if (picture()) {
-        _picture->paint(painter);
+        pictureFor(painter).paint(painter);
         _drawing.paintBars(painter, QRectF(QPointF(0, 0), _picture->realSize()));
         return;
     }

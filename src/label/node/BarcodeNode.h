@@ -163,6 +163,11 @@ private:
     };
     PictureInputs pictureInputs() const;
     void rebuildPicture() const;
+    // The picture node of `drawing` (its background and text), `encoded` in size, in `color`;
+    // null when it cannot be read.
+    std::shared_ptr<ImageNode> textPicture(const BarcodePicture &drawing, QSizeF encoded, QRgb color) const;
+    // The picture as `painter`'s device prints it.
+    const ImageNode &pictureFor(QPainter &painter) const;
     QString restyled(QString svg, const QString &encoderFamily) const;
     void paintError(QPainter &painter) const;
 
@@ -191,6 +196,8 @@ private:
 
     // Made when first wanted after a build that marked it stale; a node belongs to one thread.
     mutable std::shared_ptr<ImageNode> _picture;
+    // The picture in black, for a light code on a page of black dots; made when first wanted.
+    mutable std::shared_ptr<ImageNode> _inkPicture;
     // What the encoder drew; its bars are painted over the picture.
     mutable BarcodePicture _drawing;
     mutable bool _pictureStale = true;
