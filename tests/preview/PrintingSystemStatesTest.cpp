@@ -3,7 +3,9 @@
 // than a print waits, stopped, its queue refusing jobs, its queue deleted. Each state comes either
 // before Print is pressed or while a job waits to be handed over (after the jobs before it went
 // out). What the user reads, what the queue received, the print record and whether Print is
-// offered again. The wait for an answer is shortened, so that no case waits long.
+// offered again. The wait for an answer is shortened, so that no case waits long. The scheduler is
+// also the one the system is configured with, as the user's is: libcups turns to that one on its
+// own for some questions, and a print must not wait on it past its limit either.
 #include "CacheDBUtil.h"
 #include "CupsConnection.h"
 #include "GatedPixspool.h"
@@ -26,6 +28,8 @@
 #include "design/BWTextEditingController.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +40,15 @@ constexpr std::chrono::milliseconds shortenedLimit(1500);
 constexpr std::chrono::minutes deadline(5);
 
 enum class State { answering, frozen, stopped, rejecting, deleted };
+
+// What CUPS_SERVER names for the whole run: a link to the current case's scheduler. libcups reads
+// the configured scheduler once in each thread and keeps it.
+const QString &configuredServer()
+{
+    static const QTemporaryDir folder;
+    static const QString link = folder.filePath(u"cups.sock"_s);
+    return link;
+}
 
 struct Case
 {
@@ -57,10 +70,16 @@ protected:
         PrintingTest::SetUp();
         pixspool::CupsConnection::setAnswerLimit(shortenedLimit);
         CacheDBUtil::queryTemplateTotalPage({.record = true});
+        configuredBefore = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", configuredServer().toUtf8());
     }
 
     void TearDown() override
     {
+        if (configuredBefore.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", configuredBefore);
         pixspool::CupsConnection::setAnswerLimit({});
         PrintingTest::TearDown();
     }
@@ -71,6 +90,8 @@ protected:
         PrinterUtil::clear();
         scheduler = std::make_unique<PrivateScheduler>();
         ASSERT_TRUE(scheduler->running());
+        QFile::remove(configuredServer());
+        ASSERT_TRUE(QFile::link(scheduler->server(), configuredServer()));
         PrinterUtil::init();
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
         PrinterUtil::setPackage(gate);
@@ -133,6 +154,7 @@ protected:
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
 
+    QByteArray configuredBefore;
     std::unique_ptr<PrivateScheduler> scheduler;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;
