@@ -28,8 +28,9 @@
 #include "design/BWTextEditingController.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
+
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -67,11 +68,13 @@ class PrintingSystemStatesTest : public PrintingTest
 protected:
     void SetUp() override
     {
+        // Made before the fixture gives the case a temporary folder of its own, which goes with it.
+        const QByteArray configured = configuredServer().toUtf8();
         PrintingTest::SetUp();
         pixspool::CupsConnection::setAnswerLimit(shortenedLimit);
         CacheDBUtil::queryTemplateTotalPage({.record = true});
         configuredBefore = qgetenv("CUPS_SERVER");
-        qputenv("CUPS_SERVER", configuredServer().toUtf8());
+        qputenv("CUPS_SERVER", configured);
     }
 
     void TearDown() override
@@ -90,8 +93,10 @@ protected:
         PrinterUtil::clear();
         scheduler = std::make_unique<PrivateScheduler>();
         ASSERT_TRUE(scheduler->running());
-        QFile::remove(configuredServer());
-        ASSERT_TRUE(QFile::link(scheduler->server(), configuredServer()));
+        // The link of the case before names a folder that is gone: it is removed as a link.
+        const std::filesystem::path link = configuredServer().toStdString();
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(scheduler->server().toStdString(), link);
         PrinterUtil::init();
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
         PrinterUtil::setPackage(gate);
