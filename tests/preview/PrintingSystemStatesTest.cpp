@@ -3,7 +3,9 @@
 // than a print waits, stopped, its queue refusing jobs, its queue deleted. Each state comes either
 // before Print is pressed or while a job waits to be handed over (after the jobs before it went
 // out). What the user reads, what the queue received, the print record and whether Print is
-// offered again. The wait for an answer is shortened, so that no case waits long.
+// offered again. The wait for an answer is shortened, so that no case waits long. The scheduler is
+// also the one the system is configured with, as the user's is: libcups turns to that one on its
+// own for some questions, and a print must not wait on it past its limit either.
 #include "CacheDBUtil.h"
 #include "CupsConnection.h"
 #include "GatedPixspool.h"
@@ -26,6 +28,9 @@
 #include "design/BWTextEditingController.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +41,15 @@ constexpr std::chrono::milliseconds shortenedLimit(1500);
 constexpr std::chrono::minutes deadline(5);
 
 enum class State { answering, frozen, stopped, rejecting, deleted };
+
+// What CUPS_SERVER names for the whole run: a link to the current case's scheduler. libcups reads
+// the configured scheduler once in each thread and keeps it.
+const QString &configuredServer()
+{
+    static const QTemporaryDir folder;
+    static const QString link = folder.filePath(u"cups.sock"_s);
+    return link;
+}
 
 struct Case
 {
@@ -54,13 +68,21 @@ class PrintingSystemStatesTest : public PrintingTest
 protected:
     void SetUp() override
     {
+        // Made before the fixture gives the case a temporary folder of its own, which goes with it.
+        const QByteArray configured = configuredServer().toUtf8();
         PrintingTest::SetUp();
         pixspool::CupsConnection::setAnswerLimit(shortenedLimit);
         CacheDBUtil::queryTemplateTotalPage({.record = true});
+        configuredBefore = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", configured);
     }
 
     void TearDown() override
     {
+        if (configuredBefore.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", configuredBefore);
         pixspool::CupsConnection::setAnswerLimit({});
         PrintingTest::TearDown();
     }
@@ -71,6 +93,10 @@ protected:
         PrinterUtil::clear();
         scheduler = std::make_unique<PrivateScheduler>();
         ASSERT_TRUE(scheduler->running());
+        // The link of the case before names a folder that is gone: it is removed as a link.
+        const std::filesystem::path link = configuredServer().toStdString();
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(scheduler->server().toStdString(), link);
         PrinterUtil::init();
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
         PrinterUtil::setPackage(gate);
@@ -133,6 +159,7 @@ protected:
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
 
+    QByteArray configuredBefore;
     std::unique_ptr<PrivateScheduler> scheduler;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;

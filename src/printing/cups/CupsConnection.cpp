@@ -88,7 +88,15 @@ CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &na
     // An empty name would give the default printer.
     if (m_http == nullptr || name.empty())
         return;
-    m_dest = cupsGetNamedDest(m_http, name.c_str(), nullptr);
+    // Not asked by name: a printer the scheduler does not tell of (or does not answer about) is
+    // then looked for again at the user's configured scheduler, through a connection of libcups's
+    // own that waits for ever; a scheduler that stops answering would hold the operation past its
+    // wait and past a cancel. The list comes through this connection alone.
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests2(m_http, &dests);
+    if (cups_dest_t *found = cupsGetDest(name.c_str(), nullptr, count, dests))
+        cupsCopyDest(found, 0, &m_dest);
+    cupsFreeDests(count, dests);
     if (m_dest != nullptr)
         m_info = cupsCopyDestInfo(m_http, m_dest);
 }
