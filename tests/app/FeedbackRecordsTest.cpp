@@ -6,6 +6,7 @@
 #include "AppEvents.h"
 #include "AppTranslation.h"
 #include "DialogInfoCell.h"
+#include "Dialogs.h"
 #include "EmojiGrid.h"
 #include "EmojiPicker.h"
 #include "EventBus.h"
