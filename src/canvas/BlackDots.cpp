@@ -37,7 +37,8 @@ bool readGreys(const QImage &page, int y, std::vector<uchar> &greys)
 {
     const auto *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
     bool ink = false;
-    for (int x = 0; x < page.width(); ++x) {
+    const int width = page.width();
+    for (int x = 0; x < width; ++x) {
         // Most of a label is paper.
         const bool paper = row[x] == 0xFFFFFFFFu;
         greys[x + 1] = paper ? white : static_cast<uchar>(qGray(row[x]));
