@@ -86,7 +86,8 @@ void AppDataTest::SetUp()
 {
     ASSERT_TRUE(m_home.isValid());
     for (const char *name : environmentNames) {
-        m_savedEnvironment.append({QByteArray(name), qgetenv(name)});
+        m_savedEnvironment.append(
+            {QByteArray(name), qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
         const QString folder = m_home.path() + QLatin1Char('/') + QString::fromLatin1(name).toLower();
         QDir().mkpath(folder);
         qputenv(name, QFile::encodeName(folder));
@@ -105,8 +106,12 @@ void AppDataTest::TearDown()
     netClient().resetErrorThrottle();
     netClient().setOptions(NetOptions());
     setSignInUserReset({});
-    for (const auto &[name, value] : m_savedEnvironment)
-        qputenv(name.constData(), value);
+    for (const auto &[name, value] : m_savedEnvironment) {
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
+    }
 }
 
 void AppDataTest::openStorage()

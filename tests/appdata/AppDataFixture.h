@@ -11,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 // The sqlite3 command's answer to one statement on the template database, rows as "a|b" lines.
 QString sqliteCommand(const QString &sql);
@@ -106,5 +109,7 @@ protected:
 
 private:
     QTemporaryDir m_home;
-    QList<QPair<QByteArray, QByteArray>> m_savedEnvironment;
+    // Each variable as it was; none for one that was not set, which is unset again: set but
+    // empty, TMPDIR names no folder.
+    QList<QPair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
 };
