@@ -449,19 +449,21 @@ NodesSnapshot InfiniteCanvasController::nodesSnapshot() const
     return state;
 }
 
+bool InfiniteCanvasController::differsFromRecorded(const CanvasNodePtr &node) const
+{
+    if (isAsRecorded(node))
+        return false;
+    const auto recorded = _recorded.constFind(node->key());
+    return recorded == _recorded.cend() || !node->isEqualJson(recorded->record.get());
+}
+
 bool InfiniteCanvasController::isEqualToRecorded() const
 {
     // Keys are unique: as many nodes as records, each found by its key, is the same set.
     if (_recorded.size() != _nodes.size())
         return false;
-    for (const CanvasNodePtr &node : _nodes) {
-        if (isAsRecorded(node))
-            continue;
-        const auto recorded = _recorded.constFind(node->key());
-        if (recorded == _recorded.cend() || !node->isEqualJson(recorded->record.get()))
-            return false;
-    }
-    return true;
+    return std::none_of(_nodes.cbegin(), _nodes.cend(),
+                        [this](const CanvasNodePtr &node) { return differsFromRecorded(node); });
 }
 
 void InfiniteCanvasController::rememberRecords(const NodesSnapshot &state)
@@ -531,8 +533,17 @@ bool InfiniteCanvasController::isEqualNodes(const Json &records) const
     return true;
 }
 
+void InfiniteCanvasController::recordEditUnderWay()
+{
+    // Recorded as its own end would record it. Without one nothing is recorded: a change left
+    // without a step on purpose (a value a field restored) stays so.
+    if (hasEditUnderWay())
+        recordSnapshot(true);
+}
+
 bool InfiniteCanvasController::undo()
 {
+    recordEditUnderWay();
     // The nodes are rebuilt (and their listeners told) before the step moves to the redo side.
     const bool undone = _nodesStack->undo();
     if (undone)
@@ -542,6 +553,7 @@ bool InfiniteCanvasController::undo()
 
 bool InfiniteCanvasController::redo()
 {
+    recordEditUnderWay();
     const bool redone = _nodesStack->redo();
     if (redone)
         emit historyChanged();

@@ -179,11 +179,13 @@ public:
     // Whether `records` (decoded node records) describe the nodes, each compared by "id".
     bool isEqualNodes(const Json &records) const;
     // False when there was nothing to undo or redo, or its snapshot could not be read back: the step
-    // then stays in the history and the nodes are left as they are.
+    // then stays in the history and the nodes are left as they are. An edit under way
+    // (hasEditUnderWay) is first recorded as a step of its own: undo takes that edit back, and it
+    // leaves nothing to redo.
     bool undo();
     bool redo();
-    bool canUndo() const { return _nodesStack->canUndo(); }
-    bool canRedo() const { return _nodesStack->canRedo(); }
+    bool canUndo() const { return _nodesStack->canUndo() || hasEditUnderWay(); }
+    bool canRedo() const { return _nodesStack->canRedo() && !hasEditUnderWay(); }
     // The current state as JSON text.
     QString snapshotState() const { return _nodesStack->state().text(); }
     QString nodesJsonText() const;
@@ -268,6 +270,12 @@ signals:
     void nodesSettled(const QStringList &keys);
 
 protected:
+    // An edit that records its step only when it ends (text typed into a field that keeps the
+    // keyboard) and has changed the nodes since the current state; the base has none.
+    virtual bool hasEditUnderWay() const { return false; }
+    // Whether `node` differs from its record in the current state, or has none there.
+    bool differsFromRecorded(const CanvasNodePtr &node) const;
+
     // A node whose build goes on after it returned, and the future that ends it.
     using LateBuild = std::pair<CanvasNodePtr, QFuture<void>>;
 
@@ -286,6 +294,7 @@ private:
     void settleWhenBuilt(const LateBuild &build);
     void settle(const CanvasNodePtr &node);
     void recordSnapshot(bool isForce);
+    void recordEditUnderWay();
     // The record of `node` with the keys its late build filled in taken from it.
     static void settleRecord(Json &record, const InfiniteCanvasNode &node);
 
