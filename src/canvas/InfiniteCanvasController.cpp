@@ -468,6 +468,7 @@ bool InfiniteCanvasController::isEqualToRecorded() const
 
 void InfiniteCanvasController::rememberRecords(const NodesSnapshot &state)
 {
+    ++_stateSerial;
     _recorded.clear();
     _touched.clear();
     for (qsizetype i = 0; i < _nodes.size() && i < state.records.size(); ++i) {
@@ -511,10 +512,25 @@ void InfiniteCanvasController::addChangeStack(bool isForce)
         recordSnapshot(true);
         return;
     }
-    buildNodes(changedSinceRecorded());
-    if (isEqualToRecorded())
+    if (!hasChangeToRecord())
         return;
-    QMetaObject::invokeMethod(this, [this] { recordSnapshot(false); }, Qt::QueuedConnection);
+    // Another current state by the time it comes (a forced step, an undo) may hold the change
+    // already: asked again then, since a second step of the same state would clear the redo side.
+    QMetaObject::invokeMethod(
+        this,
+        [this, requestedAt = _stateSerial] {
+            if (requestedAt == _stateSerial || hasChangeToRecord())
+                recordSnapshot(false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool InfiniteCanvasController::hasChangeToRecord()
+{
+    if (_disposed)
+        return false;
+    buildNodes(changedSinceRecorded());
+    return !isEqualToRecorded();
 }
 
 bool InfiniteCanvasController::isEqualNodes(const Json &records) const

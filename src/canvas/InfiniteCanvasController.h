@@ -295,6 +295,8 @@ private:
     void settle(const CanvasNodePtr &node);
     void recordSnapshot(bool isForce);
     void recordEditUnderWay();
+    // Whether the nodes as built differ from the current state.
+    bool hasChangeToRecord();
     // The record of `node` with the keys its late build filled in taken from it.
     static void settleRecord(Json &record, const InfiniteCanvasNode &node);
 
@@ -356,6 +358,8 @@ private:
 
     std::unique_ptr<NodesStack<NodesSnapshot>> _nodesStack;
     QHash<QString, Recorded> _recorded;
+    // Counts the states that became current (rememberRecords).
+    quint64 _stateSerial = 0;
     // The keys of nodes that may have changed though their revision did not: those edited through
     // the controller (editChildren), those that told of a change themselves, and every node selected
     // since the state was taken (the bars and panels write to the selection).
