@@ -174,7 +174,7 @@ public:
     void initNodesStack();
     // Records the JSON of all nodes as an undo step. Unforced, nothing is recorded when every node
     // still matches the last snapshot, and the recording itself happens once the current event has
-    // been handled.
+    // been handled (and not at all when another state became current meanwhile that holds it).
     void addChangeStack(bool isForce = false);
     // Whether `records` (decoded node records) describe the nodes, each compared by "id".
     bool isEqualNodes(const Json &records) const;
