@@ -449,23 +449,26 @@ NodesSnapshot InfiniteCanvasController::nodesSnapshot() const
     return state;
 }
 
+bool InfiniteCanvasController::differsFromRecorded(const CanvasNodePtr &node) const
+{
+    if (isAsRecorded(node))
+        return false;
+    const auto recorded = _recorded.constFind(node->key());
+    return recorded == _recorded.cend() || !node->isEqualJson(recorded->record.get());
+}
+
 bool InfiniteCanvasController::isEqualToRecorded() const
 {
     // Keys are unique: as many nodes as records, each found by its key, is the same set.
     if (_recorded.size() != _nodes.size())
         return false;
-    for (const CanvasNodePtr &node : _nodes) {
-        if (isAsRecorded(node))
-            continue;
-        const auto recorded = _recorded.constFind(node->key());
-        if (recorded == _recorded.cend() || !node->isEqualJson(recorded->record.get()))
-            return false;
-    }
-    return true;
+    return std::none_of(_nodes.cbegin(), _nodes.cend(),
+                        [this](const CanvasNodePtr &node) { return differsFromRecorded(node); });
 }
 
 void InfiniteCanvasController::rememberRecords(const NodesSnapshot &state)
 {
+    ++_stateSerial;
     _recorded.clear();
     _touched.clear();
     for (qsizetype i = 0; i < _nodes.size() && i < state.records.size(); ++i) {
@@ -509,10 +512,25 @@ void InfiniteCanvasController::addChangeStack(bool isForce)
         recordSnapshot(true);
         return;
     }
-    buildNodes(changedSinceRecorded());
-    if (isEqualToRecorded())
+    if (!hasChangeToRecord())
         return;
-    QMetaObject::invokeMethod(this, [this] { recordSnapshot(false); }, Qt::QueuedConnection);
+    // Another current state by the time it comes (a forced step, an undo) may hold the change
+    // already: asked again then, since a second step of the same state would clear the redo side.
+    QMetaObject::invokeMethod(
+        this,
+        [this, requestedAt = _stateSerial] {
+            if (requestedAt == _stateSerial || hasChangeToRecord())
+                recordSnapshot(false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool InfiniteCanvasController::hasChangeToRecord()
+{
+    if (_disposed)
+        return false;
+    buildNodes(changedSinceRecorded());
+    return !isEqualToRecorded();
 }
 
 bool InfiniteCanvasController::isEqualNodes(const Json &records) const
@@ -531,8 +549,17 @@ bool InfiniteCanvasController::isEqualNodes(const Json &records) const
     return true;
 }
 
+void InfiniteCanvasController::recordEditUnderWay()
+{
+    // Recorded as its own end would record it. Without one nothing is recorded: a change left
+    // without a step on purpose (a value a field restored) stays so.
+    if (hasEditUnderWay())
+        recordSnapshot(true);
+}
+
 bool InfiniteCanvasController::undo()
 {
+    recordEditUnderWay();
     // The nodes are rebuilt (and their listeners told) before the step moves to the redo side.
     const bool undone = _nodesStack->undo();
     if (undone)
@@ -542,6 +569,7 @@ bool InfiniteCanvasController::undo()
 
 bool InfiniteCanvasController::redo()
 {
+    recordEditUnderWay();
     const bool redone = _nodesStack->redo();
     if (redone)
         emit historyChanged();

@@ -174,16 +174,18 @@ public:
     void initNodesStack();
     // Records the JSON of all nodes as an undo step. Unforced, nothing is recorded when every node
     // still matches the last snapshot, and the recording itself happens once the current event has
-    // been handled.
+    // been handled (and not at all when another state became current meanwhile that holds it).
     void addChangeStack(bool isForce = false);
     // Whether `records` (decoded node records) describe the nodes, each compared by "id".
     bool isEqualNodes(const Json &records) const;
     // False when there was nothing to undo or redo, or its snapshot could not be read back: the step
-    // then stays in the history and the nodes are left as they are.
+    // then stays in the history and the nodes are left as they are. An edit under way
+    // (hasEditUnderWay) is first recorded as a step of its own: undo takes that edit back, and it
+    // leaves nothing to redo.
     bool undo();
     bool redo();
-    bool canUndo() const { return _nodesStack->canUndo(); }
-    bool canRedo() const { return _nodesStack->canRedo(); }
+    bool canUndo() const { return _nodesStack->canUndo() || hasEditUnderWay(); }
+    bool canRedo() const { return _nodesStack->canRedo() && !hasEditUnderWay(); }
     // The current state as JSON text.
     QString snapshotState() const { return _nodesStack->state().text(); }
     QString nodesJsonText() const;
@@ -268,6 +270,12 @@ signals:
     void nodesSettled(const QStringList &keys);
 
 protected:
+    // An edit that records its step only when it ends (text typed into a field that keeps the
+    // keyboard) and has changed the nodes since the current state; the base has none.
+    virtual bool hasEditUnderWay() const { return false; }
+    // Whether `node` differs from its record in the current state, or has none there.
+    bool differsFromRecorded(const CanvasNodePtr &node) const;
+
     // A node whose build goes on after it returned, and the future that ends it.
     using LateBuild = std::pair<CanvasNodePtr, QFuture<void>>;
 
@@ -286,6 +294,9 @@ private:
     void settleWhenBuilt(const LateBuild &build);
     void settle(const CanvasNodePtr &node);
     void recordSnapshot(bool isForce);
+    void recordEditUnderWay();
+    // Whether the nodes as built differ from the current state.
+    bool hasChangeToRecord();
     // The record of `node` with the keys its late build filled in taken from it.
     static void settleRecord(Json &record, const InfiniteCanvasNode &node);
 
@@ -347,6 +358,8 @@ private:
 
     std::unique_ptr<NodesStack<NodesSnapshot>> _nodesStack;
     QHash<QString, Recorded> _recorded;
+    // Counts the states that became current (rememberRecords).
+    quint64 _stateSerial = 0;
     // The keys of nodes that may have changed though their revision did not: those edited through
     // the controller (editChildren), those that told of a change themselves, and every node selected
     // since the state was taken (the bars and panels write to the selection).

@@ -115,6 +115,23 @@ TEST_F(UndoHistoryTest, UnforcedRequestsRecordOnlyRealChanges)
     EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 10);
 }
 
+// An unforced request waits for the current event to end; a step that records its change first
+// (a forced one, the edit an undo records before it acts) leaves it nothing to record.
+TEST_F(UndoHistoryTest, AnUnforcedRequestWhoseChangeAStepRecordedFirstAddsNoStep)
+{
+    a->update({.offset = QPointF(30, 0)});
+    controller.addChangeStack();
+    controller.addChangeStack(true);
+    ASSERT_TRUE(controller.undo());
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 10);
+    EXPECT_TRUE(controller.canRedo()) << "no late step clears the redo side";
+    ASSERT_TRUE(controller.redo());
+    EXPECT_DOUBLE_EQ(xOf(QStringLiteral("A")), 30);
+    ASSERT_TRUE(controller.undo());
+    EXPECT_FALSE(controller.canUndo()) << "the move is one step";
+}
+
 // The notes above fire on every committed drag: without DebugCapture asking for them, a recorded
 // move prints nothing.
 TEST_F(UndoHistoryTest, RecordingAMoveIsQuietByDefault)

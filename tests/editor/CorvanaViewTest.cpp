@@ -2,7 +2,8 @@
 // found through the parents and republished on every controller change, the label's background
 // (colour, fitted picture, corners that stay 10 screen pixels round), the locked badge, a double
 // click on a text that starts its inline editing, the in-place field following its text through
-// the text panel, undo and redo, and every text following the editor's language.
+// the text panel, undo and redo, typing still in the field taken back by the tool bar's Undo as a
+// step of its own, and every text following the editor's language.
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
 #include "ImageTestSupport.h"
@@ -89,6 +90,11 @@ struct InlineFieldInStepTest : CorvanaViewTest
     {
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, editor->transform().map(QPointF(5, 38)).toPoint());
         QCoreApplication::processEvents(); // the unforced step is recorded after the event
+    }
+    bool isDisabled(const char *name) const
+    {
+        const auto *button = view->findChild<LabelButton *>(QString::fromLatin1(name));
+        return !button || button->options().disabled;
     }
     void press(const char *name) const
     {
@@ -427,4 +433,88 @@ TEST_F(InlineFieldInStepTest, ToolBarUndoAndRedoWhileTheFieldIsOpenShowTheirText
     undone.removeDuplicates(); // the canvas's press and the field's focus loss may both record
     EXPECT_EQ(undone, (QStringList{QStringLiteral("Hi there!"), QStringLiteral("Hi there"), QStringLiteral("Hi"),
                                    QStringLiteral("Hello")}));
+}
+
+// Typing still in the open field when the tool bar's Undo is pressed is one step, the one taken
+// back, with the field left open on the text before it; a second Undo goes back one step further,
+// and Redo brings the typing back. Typing that waits to be recorded leaves nothing to redo.
+TEST_F(InlineFieldInStepTest, ToolBarUndoWhileTypingInTheFieldTakesBackTheTypingAsOneStep)
+{
+    QTextEdit *inPlace = startEditing();
+    ASSERT_NE(inPlace, nullptr);
+    QTest::keyClicks(inPlace, QStringLiteral("Hi"));
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi"));
+    ASSERT_FALSE(isDisabled("tbar_undo")) << "the first typing can be undone before it is recorded";
+    press("tbar_undo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hello"));
+    ASSERT_NE(field(), nullptr) << "the text is still edited";
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hello"));
+    EXPECT_TRUE(waitFor([&] { return field()->hasFocus(); })) << "the keys still go to the field";
+    EXPECT_TRUE(isDisabled("tbar_undo"));
+    ASSERT_FALSE(isDisabled("tbar_redo"));
+    press("tbar_redo");
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hi"));
+
+    QTest::keyClick(field(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(field(), QStringLiteral(" there"));
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi there"));
+    press("tbar_undo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi")) << "the typing is the step taken back";
+    press("tbar_undo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hello")) << "then the step before it";
+    press("tbar_redo");
+    press("tbar_redo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi there"));
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hi there"));
+
+    press("tbar_undo");
+    ASSERT_NE(field(), nullptr);
+    QTest::keyClick(field(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(field(), QStringLiteral("!"));
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi!"));
+    EXPECT_TRUE(isDisabled("tbar_redo")) << "the new typing replaces what was undone";
+    press("tbar_undo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi"));
+    press("tbar_redo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi!"));
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hi!"));
+
+    clickOutside();
+    EXPECT_EQ(undoneTexts(), (QStringList{QStringLiteral("Hi!"), QStringLiteral("Hi"), QStringLiteral("Hello")}))
+        << "one step for each kept typing";
+}
+
+// Ctrl+Z in the field is the field's own: it takes back the typing there and records nothing, and
+// the tool bar's Undo then goes on with the steps before it.
+TEST_F(InlineFieldInStepTest, CtrlZInTheFieldTakesBackItsTypingAndTheToolBarUndoGoesOnFromThere)
+{
+    QTextEdit *inPlace = startEditing();
+    ASSERT_NE(inPlace, nullptr);
+    QTest::keyClicks(inPlace, QStringLiteral("Hi"));
+    clickOutside();
+    inPlace = startEditing();
+    ASSERT_NE(inPlace, nullptr);
+    QTest::keyClick(inPlace, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(inPlace, QStringLiteral(" there"));
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi there"));
+
+    QTest::keyClick(inPlace, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(inPlace->toPlainText(), QStringLiteral("Hi"));
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi"));
+    QTest::keyClick(inPlace, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi there")) << "the field's redo";
+    QTest::keyClick(inPlace, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(shown()->text(), QStringLiteral("Hi"));
+
+    press("tbar_undo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hello")) << "the step before the typing";
+    press("tbar_redo");
+    EXPECT_EQ(shown()->text(), QStringLiteral("Hi"));
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("Hi"));
+    clickOutside();
+    EXPECT_EQ(undoneTexts(), (QStringList{QStringLiteral("Hi"), QStringLiteral("Hello")}));
 }

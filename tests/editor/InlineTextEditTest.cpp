@@ -57,10 +57,12 @@ TEST_F(InlineTextEditTest, TypingReplacesTheSelectedTextAndAClickOutsideCommitsO
     EXPECT_TRUE(node->isEditing());
     EXPECT_EQ(editor->editingTextNode(), node);
     EXPECT_TRUE(editor->isSelected(QStringLiteral("t")));
+    const QString recorded = editor->snapshotState();
 
     QTest::keyClicks(field, QStringLiteral("ab"));
     EXPECT_EQ(node->text(), QStringLiteral("ab")) << "the whole text was selected, and each key writes the node";
-    EXPECT_FALSE(editor->canUndo()) << "typing takes no undo step";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->snapshotState(), recorded) << "typing takes no undo step";
 
     clickOutside();
     EXPECT_FALSE(node->isEditing());

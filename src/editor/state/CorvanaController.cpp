@@ -432,6 +432,12 @@ void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
     text->startDoubleTapEdit();
 }
 
+bool CorvanaController::hasEditUnderWay() const
+{
+    const std::shared_ptr<CvTextNode> edited = editingTextNode();
+    return edited && differsFromRecorded(edited);
+}
+
 bool CorvanaController::applyChangesStack(const NodesSnapshot &snapshot)
 {
     const std::shared_ptr<CvTextNode> edited = editingTextNode();

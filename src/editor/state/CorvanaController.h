@@ -228,6 +228,11 @@ public:
     // After a right press: the context menu at the release, for the selection or for the label.
     void onCanvasPointerUp(const CanvasPointerEvent &event) override;
 
+protected:
+    // Text typed into the in-place field, which records its step when the field lets go of the
+    // keyboard: an Undo pressed meanwhile takes that typing back, not the step before it.
+    bool hasEditUnderWay() const override;
+
 private:
     int _columnCount;
     double _columnSpacing;
