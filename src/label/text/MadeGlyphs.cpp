@@ -13,8 +13,9 @@ namespace {
 // A glyph's position within a dot is kept to a quarter of a dot: closer than a printer places a
 // dot, and at most sixteen pictures of a glyph.
 constexpr double stepsADot = 4;
-// The most dots of pictures a thread keeps (4 bytes each); past it they are made afresh.
-constexpr qint64 keptDots = 8 << 20;
+// The most dots of pictures a thread keeps (4 bytes each: 16 MB); past it they are made afresh.
+// A picture of more than a thirty-second of that (a glyph of some 360 dots square) is not kept.
+constexpr qint64 keptDots = 4 << 20;
 
 using Key = std::tuple<QString, QString, double, quint32, double, double, double, double, double, double, int, int, QRgb>;
 
@@ -75,7 +76,7 @@ MadeGlyphs::Picture MadeGlyphs::picture(const QRawFont &font, quint32 glyph, dou
         Picture made = madePicture(font, glyph, shear, widening, toDots, color, visible.translated(-dot), whole);
         const qint64 size = qint64(made.image.width()) * made.image.height();
         // A picture cut to the device, or too large to be worth keeping, is drawn once.
-        if (!whole || size > keptDots / 64)
+        if (!whole || size > keptDots / 32)
             return {made.image, dot + made.topLeft};
         if (dots + size > keptDots) {
             kept.clear();
