@@ -103,6 +103,22 @@ bool settled(const FluentTabView &view)
     return !view.lockedTabWidth() && view.shownTabWidth() == view.preferredTabWidth();
 }
 
+// Whether every tab's title lies inside the strip's visible part: the strip's layout and scroll
+// follow the widths by events of their own, which a loaded machine delivers later.
+bool everyTitleInStrip(const FluentTabView &view)
+{
+    const auto *list = qobject_cast<QScrollArea *>(view.tabList());
+    for (int i = 0; list != nullptr && i < view.tabs().size(); ++i) {
+        const TabCell *cell = view.cell(i);
+        if (cell == nullptr)
+            return false;
+        const QRect title = cell->titleRect();
+        if (!list->viewport()->rect().contains(QRect(cell->mapTo(list->viewport(), title.topLeft()), title.size())))
+            return false;
+    }
+    return list != nullptr;
+}
+
 } // namespace
 
 TEST(TabStripLayoutTest, EqualWidthsWithinBounds)
@@ -247,15 +263,19 @@ TEST(TabViewTest, EveryTitleIsOnScreenBeforeAndAfterTabsAreAdded)
     host.rebuild();
     ASSERT_TRUE(waitFor([&] { return settled(host.view); }));
     EXPECT_EQ(host.view.cell(4)->width(), 200);
+    // What never comes is told in detail by the check after the wait.
+    waitFor([&] { return everyTitleInStrip(host.view); });
     expectEveryTitleVisible(host.view, "two tabs added after showing");
 
     // One closed: the rest take the room back once the held width is let go.
     QTest::mouseClick(host.view.cell(1)->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return settled(host.view); }));
+    waitFor([&] { return everyTitleInStrip(host.view); });
     expectEveryTitleVisible(host.view, "after a close");
 
     // A narrower window: the tabs shrink and still show whole.
     host.view.resize(700, 300);
     ASSERT_TRUE(waitFor([&] { return settled(host.view); }));
+    waitFor([&] { return everyTitleInStrip(host.view); });
     expectEveryTitleVisible(host.view, "in a narrower window");
 }
