@@ -215,8 +215,9 @@ TEST_F(TemplateRecordPageTest, OnlyARecordWhoseFileIsLostOffersItsRowForDeletion
 
         QTest::mouseClick(cells().first()->tapArea(), Qt::LeftButton);
         EXPECT_EQ(alertMessage(), translate(QString::fromLatin1(row.message), {path})) << "the file named where it cannot be read";
-        if (row.file == File::backWhenAnswered)
+        if (row.file == File::backWhenAnswered) {
             ASSERT_TRUE(QFile::rename(aside, path)); // a sync service brought it back meanwhile
+        }
         clickPositive();
         ASSERT_TRUE(waitFor([] { return layer().topView() == nullptr; }));
 

@@ -95,8 +95,9 @@ TEST_F(MenuFlyoutTest, LeavingTheRowBeforeTheDelayOpensNothing)
         QTest::mouseMove(other, other->rect().center());
         leftInTime = stay.elapsed() < MenuFlyoutSubItemView::hoverDelayMs;
         QTest::qWait(MenuFlyoutSubItemView::hoverDelayMs + 150);
-        if (!leftInTime)
+        if (!leftInTime) {
             ASSERT_TRUE(waitFor([&] { return layer()->subMenuCount() == 0; })) << "the other row closes a late opening";
+        }
     }
     ASSERT_TRUE(leftInTime) << "the pointer never left the row within " << MenuFlyoutSubItemView::hoverDelayMs << " ms";
     EXPECT_FALSE(row->isShowing());
