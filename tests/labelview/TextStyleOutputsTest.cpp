@@ -1,4 +1,5 @@
-// A text's style in every place a label is drawn: on the canvas at zoom 1 and 2, on the print pages
+// A text's style in every place a label is drawn: on the canvas at zoom 1 and 2 and on a screen of
+// two device pixels a pixel, on the print pages
 // of a 203 dpi printer of black dots and of a 300 dpi colour printer, and in the label image the
 // exports are made from, bold text holds clearly more ink than the same text regular, and a letter
 // spacing of 8 widens the text clearly.
@@ -54,9 +55,24 @@ QImage canvasAtZoom(LabelCanvasController &controller, LabelCanvas &view, double
     return view.canvas()->grab(label.toAlignedRect()).toImage();
 }
 
+// The label on the canvas at zoom 1 on a screen of two device pixels a pixel, where made glyphs
+// are placed on the device's own pixels; clear of the rulers along the canvas's edges.
+QImage canvasOnDenseScreen(LabelCanvasController &controller, LabelCanvas &view)
+{
+    controller.setTransform(QTransform::fromTranslate(60, 60));
+    const QRect label = controller.transform().mapRect(QRectF(QPointF(), controller.labelSize())).toAlignedRect();
+    QImage image(label.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    view.canvas()->QWidget::render(&image, QPoint(), QRegion(label));
+    return image;
+}
+
 const Output outputs[] = {
     {"the canvas at zoom 1", [](auto &controller, auto &view) { return canvasAtZoom(controller, view, 1); }},
     {"the canvas at zoom 2", [](auto &controller, auto &view) { return canvasAtZoom(controller, view, 2); }},
+    {"the canvas on a screen of two pixels a pixel",
+     [](auto &controller, auto &view) { return canvasOnDenseScreen(controller, view); }},
     {"the 203 dpi print of black dots", [](auto &controller, auto &) { return controller.printPage({203, 203, true}); }},
     {"the 300 dpi colour print", [](auto &controller, auto &) { return controller.printPage({300, 300, false}); }},
     {"the label image of the exports",
