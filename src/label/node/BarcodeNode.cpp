@@ -231,7 +231,7 @@ QString BarcodeNode::pictureSvg() const
 {
     if (!picture())
         return {};
-    return restyled(_drawing.toSvg(), _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily);
+    return restyled(_drawing.toSvg());
 }
 
 void BarcodeNode::rebuildPicture() const
@@ -243,13 +243,12 @@ void BarcodeNode::rebuildPicture() const
     if (quarterTurns().value_or(0) % 2 != 0)
         encoded.transpose();
 
-    const QString family = _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily;
     const std::unique_ptr<BarcodeEncoder> encoder = _barcodeType.getBarcode(_textAlign, _textPosition);
     BarcodePicture drawing = encoder->picture(BarcodeRequest{.data = dataText(),
                                                              .width = encoded.width(),
                                                              .height = encoded.height(),
                                                              .drawText = _textPosition != LvBarcodeTextPosition::None,
-                                                             .fontFamily = family,
+                                                             .fontFamily = encoderFamily(),
                                                              .fontHeight = _fontHeight,
                                                              .color = color() & 0xFFFFFFu});
 
@@ -261,8 +260,14 @@ void BarcodeNode::rebuildPicture() const
     _drawing = std::move(drawing);
 }
 
-QString BarcodeNode::restyled(QString svg, const QString &encoderFamily) const
+QString BarcodeNode::encoderFamily() const
 {
+    return _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily;
+}
+
+QString BarcodeNode::restyled(QString svg) const
+{
+    const QString encoderFamily = this->encoderFamily();
     if (encoderFamily != QLatin1String("monospace")) {
         const QString written = QStringLiteral("font-family: &quot;%1&quot;;").arg(encoderFamily.toHtmlEscaped());
         // The picture's renderer asks the toolkit for the family: it gets the file's own, not the alias.
@@ -297,7 +302,7 @@ std::shared_ptr<ImageNode> BarcodeNode::textPicture(const BarcodePicture &drawin
     options.type = NodeImageType::Svg;
     // The picture node draws the background and the text; the bars are painted over it as
     // rectangles, which fill far faster than the drawing's one path of all bars.
-    options.content = restyled(drawing.toSvg(false), _fontFamily ? _fontFamily->styleFamily() : defaultFontFamily);
+    options.content = restyled(drawing.toSvg(false));
     options.fill = ImageFill::Full;
     options.ratioBox = true;
     options.backgroundColor = _backgroundColor;

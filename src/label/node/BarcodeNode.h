@@ -168,7 +168,9 @@ private:
     std::shared_ptr<ImageNode> textPicture(const BarcodePicture &drawing, QSizeF encoded, QRgb color) const;
     // The picture as `painter`'s device prints it.
     const ImageNode &pictureFor(QPainter &painter) const;
-    QString restyled(QString svg, const QString &encoderFamily) const;
+    // The family the encoder is asked to write the text in.
+    QString encoderFamily() const;
+    QString restyled(QString svg) const;
     void paintError(QPainter &painter) const;
 
     NodeCode _code;
