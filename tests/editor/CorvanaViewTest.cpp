@@ -85,6 +85,23 @@ struct InlineFieldInStepTest : CorvanaViewTest
         startInlineEditing(canvas(), editor->transform().map(shown()->box().center()).toPoint());
         return field();
     }
+    // "Hi" typed and kept as a step, then the field opened again and " there" typed at its end, not
+    // yet a step; the open field, null when a field did not open.
+    QTextEdit *typedOnAKeptStep() const
+    {
+        QTextEdit *inPlace = startEditing();
+        if (inPlace == nullptr)
+            return nullptr;
+        QTest::keyClicks(inPlace, QStringLiteral("Hi"));
+        clickOutside();
+        EXPECT_TRUE(editor->canUndo()) << "the kept typing is a step";
+        inPlace = startEditing();
+        if (inPlace == nullptr)
+            return nullptr;
+        QTest::keyClick(inPlace, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(inPlace, QStringLiteral(" there"));
+        return inPlace;
+    }
     // Inside the label, away from the text: ends the editing with its step.
     void clickOutside() const
     {
@@ -394,16 +411,8 @@ TEST_F(InlineFieldInStepTest, TheFieldTakesWhatThePanelWritesAndAKeyInTheFieldEd
 
 TEST_F(InlineFieldInStepTest, ToolBarUndoAndRedoWhileTheFieldIsOpenShowTheirTextInTheField)
 {
-    QTextEdit *inPlace = startEditing();
+    QTextEdit *inPlace = typedOnAKeptStep();
     ASSERT_NE(inPlace, nullptr);
-    QTest::keyClicks(inPlace, QStringLiteral("Hi"));
-    clickOutside();
-    ASSERT_TRUE(editor->canUndo());
-
-    inPlace = startEditing();
-    ASSERT_NE(inPlace, nullptr);
-    QTest::keyClick(inPlace, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(inPlace, QStringLiteral(" there"));
     ASSERT_EQ(shown()->text(), QStringLiteral("Hi there"));
     clickOutside();
     inPlace = startEditing();
@@ -491,14 +500,8 @@ TEST_F(InlineFieldInStepTest, ToolBarUndoWhileTypingInTheFieldTakesBackTheTyping
 // the tool bar's Undo then goes on with the steps before it.
 TEST_F(InlineFieldInStepTest, CtrlZInTheFieldTakesBackItsTypingAndTheToolBarUndoGoesOnFromThere)
 {
-    QTextEdit *inPlace = startEditing();
+    QTextEdit *inPlace = typedOnAKeptStep();
     ASSERT_NE(inPlace, nullptr);
-    QTest::keyClicks(inPlace, QStringLiteral("Hi"));
-    clickOutside();
-    inPlace = startEditing();
-    ASSERT_NE(inPlace, nullptr);
-    QTest::keyClick(inPlace, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(inPlace, QStringLiteral(" there"));
     ASSERT_EQ(shown()->text(), QStringLiteral("Hi there"));
 
     QTest::keyClick(inPlace, Qt::Key_Z, Qt::ControlModifier);
