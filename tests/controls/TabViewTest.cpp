@@ -67,6 +67,13 @@ public:
     CustomTabView view;
 };
 
+// Where a tab's title lies in the strip's visible part (its viewport).
+QRect titleInStrip(const TabCell &cell, const QWidget &viewport)
+{
+    const QRect title = cell.titleRect();
+    return QRect(cell.mapTo(&viewport, title.topLeft()), title.size());
+}
+
 // Every tab's whole title lies inside the part of the strip that is on screen, wide enough for
 // its text, and the strip's visible part lies inside the view.
 void expectEveryTitleVisible(const FluentTabView &view, const char *when)
@@ -81,8 +88,7 @@ void expectEveryTitleVisible(const FluentTabView &view, const char *when)
         ASSERT_NE(cell, nullptr) << when << i;
         EXPECT_TRUE(cell->isVisible()) << when << ": tab " << i;
         const QRect title = cell->titleRect();
-        const QRect inStrip(cell->mapTo(viewport, title.topLeft()), title.size());
-        EXPECT_TRUE(viewport->rect().contains(inStrip))
+        EXPECT_TRUE(viewport->rect().contains(titleInStrip(*cell, *viewport)))
             << when << ": the title of tab " << i << " lies outside the strip's visible part";
         EXPECT_TRUE(cell->visibleRegion().contains(title)) << when << ": the title of tab " << i << " is clipped";
         QFont font = cell->font();
@@ -110,10 +116,7 @@ bool everyTitleInStrip(const FluentTabView &view)
     const auto *list = qobject_cast<QScrollArea *>(view.tabList());
     for (int i = 0; list != nullptr && i < view.tabs().size(); ++i) {
         const TabCell *cell = view.cell(i);
-        if (cell == nullptr)
-            return false;
-        const QRect title = cell->titleRect();
-        if (!list->viewport()->rect().contains(QRect(cell->mapTo(list->viewport(), title.topLeft()), title.size())))
+        if (cell == nullptr || !list->viewport()->rect().contains(titleInStrip(*cell, *list->viewport())))
             return false;
     }
     return list != nullptr;
