@@ -16,7 +16,12 @@
 #include <functional>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes its allocator holds for the program.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
 #include <malloc.h>
+#endif
 
 namespace {
 
@@ -171,11 +176,16 @@ TEST(TextStyleOutputsTest, BoldAndLetterSpacingShowInEveryOutput)
     }
 }
 
-// The bytes the process's heap holds for it.
+// The bytes the process's heap holds for it (under the address sanitizer, whose allocator the
+// C library's account does not see, the sanitizer's own count, without its quarantine).
 std::size_t heapInUse()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 TEST(TextStyleOutputsTest, ZoomingABoldItalicTextOverManyScalesKeepsItsMadeGlyphsWithinTheirBound)
