@@ -2,6 +2,8 @@
 
 #include "CodeOnDots.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
