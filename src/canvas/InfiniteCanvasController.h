@@ -228,6 +228,8 @@ public:
     // on whole dots, and one bit a dot for a printer of black dots (PrintPage::jobImage). Prepared
     // as the label images are; null when the label is empty or too large (admitsPrintPage).
     QImage printPage(const PrintRaster &raster);
+    // The codes of the last printPage too dense for their boxes there (PrintPage::tooDense).
+    QStringList printPageTooDense() const { return _printPage ? _printPage->tooDense() : QStringList(); }
     // Whether the label's page for `raster` is within the bound of every image made from a label.
     bool admitsPrintPage(const PrintRaster &raster) const;
     // The image clipped to its inscribed circle when `circular`, over `colour` when given.

@@ -50,6 +50,7 @@ void PrintPage::clear()
 {
     fill(Qt::white);
     _clearOfPattern.clear();
+    _tooDense.clear();
 }
 
 PrintPage *PrintPage::of(const QPainter &painter)
@@ -62,6 +63,12 @@ void PrintPage::keepClearOfPattern(const QRect &dots)
     const QRect onPage = dots.intersected(rect());
     if (!onPage.isEmpty())
         _clearOfPattern.push_back(onPage);
+}
+
+void PrintPage::noteTooDense(const QString &code)
+{
+    if (!_tooDense.contains(code))
+        _tooDense.append(code);
 }
 
 QImage PrintPage::jobImage() const

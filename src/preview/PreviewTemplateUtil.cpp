@@ -9,6 +9,7 @@
 #include "PrintFailureText.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
+#include "TooDenseCodes.h"
 #include "WhenAnswered.h"
 #include "state/CorvanaPreviewController.h"
 #include "design/BWTranslation.h"
@@ -130,9 +131,23 @@ void PreviewTemplateUtil::onSend()
             refused(BWTranslation::text(QStringLiteral("failure_label_too_large")));
             return;
         }
-        const QFuture<PrintOutcome> job = PrinterUtil::printImage(copies, page.image, _template.height, _template.width);
-        whenAnswered(job, *this, [this](PrintOutcome outcome) { sent(outcome); });
+        if (page.tooDense.isEmpty()) {
+            print(copies, page.image);
+            return;
+        }
+        whenAnswered(askToPrintTooDense(page.tooDense), *this, [this, copies, image = page.image](bool anyway) {
+            if (anyway)
+                print(copies, image);
+            else
+                refused({});
+        });
     });
+}
+
+void PreviewTemplateUtil::print(int copies, const QImage &page)
+{
+    const QFuture<PrintOutcome> job = PrinterUtil::printImage(copies, page, _template.height, _template.width);
+    whenAnswered(job, *this, [this](PrintOutcome outcome) { sent(outcome); });
 }
 
 PrintJobPage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
@@ -150,7 +165,8 @@ void PreviewTemplateUtil::refused(const QString &reason)
 {
     _enabled = true;
     update();
-    BWDialogHelper::showToast(reason);
+    if (!reason.isEmpty())
+        BWDialogHelper::showToast(reason);
 }
 
 void PreviewTemplateUtil::sent(PrintOutcome outcome)

@@ -9,6 +9,7 @@
 #include "design/BWTextEditingController.h"
 #include "state/CorvanaPreviewController.h"
 
+#include <QImage>
 #include <QObject>
 
 #include <functional>
@@ -51,15 +52,19 @@ public:
     void onImageSmall();
     // Prints the label with the copy count, made for the current printer's dot grid; a success
     // stores the print record and closes the dialog. A label too large for that grid, or a printer
-    // whose dot grid could not be read, is refused with a message and no job; a job that failed
-    // tells why (no answer in time, printer gone, refused).
+    // whose dot grid could not be read, is refused with a message and no job; a label whose codes
+    // are too dense for their boxes at that grid names them first and prints only when the user
+    // still wants it; a job that failed tells why (no answer in time, printer gone, refused).
     void onSend();
 
 private:
     // The record's label as the job's page for `raster`; no image when its document does not read.
     PrintJobPage printPage(const PrintRaster &raster) const;
+    // Sends `page` as the job of `copies` copies.
+    void print(int copies, const QImage &page);
     void update();
-    // Print may be pressed again, and the user reads why nothing was printed.
+    // Print may be pressed again, and the user reads why nothing was printed (nothing to read when
+    // the user chose not to print).
     void refused(const QString &reason);
     void sent(PrintOutcome outcome);
 

@@ -1,5 +1,5 @@
 // The page of a print job made for a printer's dot grid: its size in dots, codes whose modules take
-// whole dots and stay inside their box or at least on the label (read back by zxing-cpp), one bit a
+// whole dots and print at the width of their box or at least on the label (read back by zxing-cpp), one bit a
 // dot for a printer of black dots with pictures spread into dots, and grey kept for a colour
 // printer.
 #include "BarcodeReadBack.h"
@@ -7,6 +7,7 @@
 #include "ImageTestSupport.h"
 #include "LabelTestSupport.h"
 #include "PageDots.h"
+#include "PrintedCode.h"
 #include "node/ImageNode.h"
 
 #include <gtest/gtest.h>
@@ -23,41 +24,6 @@ namespace {
 int dotsOf(double millimetres, double dotsPerInch)
 {
     return static_cast<int>(std::lround(millimetres * dotsPerInch / 25.4));
-}
-
-// The lengths of the runs of one colour along the row through the middle of the ink, from the first
-// black dot to the last.
-std::vector<int> runsAcross(const QImage &page)
-{
-    int top = page.height(), bottom = -1;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 128) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    std::vector<int> runs;
-    if (bottom < 0)
-        return runs;
-    // A third of the way down: through the bars of a linear code, above its text.
-    const int y = top + (bottom - top) / 3;
-    int first = 0, last = page.width() - 1;
-    while (first < page.width() && qGray(page.pixel(first, y)) >= 128)
-        ++first;
-    while (last > first && qGray(page.pixel(last, y)) >= 128)
-        --last;
-    for (int x = first; x <= last;) {
-        const bool black = qGray(page.pixel(x, y)) < 128;
-        int run = 0;
-        while (x <= last && (qGray(page.pixel(x, y)) < 128) == black) {
-            ++run;
-            ++x;
-        }
-        runs.push_back(run);
-    }
-    return runs;
 }
 
 struct CodeCase
@@ -110,18 +76,7 @@ struct EdgeCase
     QRectF box;
 };
 
-BarcodeNode::Options codeIn(const char *symbology, const char *data, QRectF box)
-{
-    BarcodeNode::Options code;
-    code.barcodeType = symbologyNamed(QString::fromLatin1(symbology));
-    code.code = LvBarcodeType::defQrcodeTypes().contains(code.barcodeType) ? NodeCode::Qrcode : NodeCode::Barcode;
-    code.content = QString::fromLatin1(data);
-    code.node.canvas.offset = box.topLeft();
-    code.node.canvas.size = box.size();
-    return code;
-}
-
-TEST(PrintPageTest, ACodeBesideTheLabelsEdgeStaysInsideItsBoxAndReadsBackAtEveryResolution)
+TEST(PrintPageTest, ACodeBesideTheLabelsEdgeStaysNearItsBoxOnTheLabelAndReadsBackAtEveryResolution)
 {
     const EdgeCase cases[] = {
         {"CODE128", "VEL-12345", QRectF(6, 6, 120, 36)},
@@ -139,8 +94,12 @@ TEST(PrintPageTest, ACodeBesideTheLabelsEdgeStaysInsideItsBoxAndReadsBackAtEvery
             const QRect box(QPoint(dot(row.box.left()), dot(row.box.top())),
                             QPoint(dot(row.box.right()) - 1, dot(row.box.bottom()) - 1));
             const QRect ink = inkOf(bits);
-            // To the dot its edges fall between.
-            EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink)) << "ink " << ink.left() << ".." << ink.right() << " x " << ink.top() << ".."
+            // Whole dots a module may take the code to 105 % of its box, centred on it, and to the
+            // dot its edges fall between; never off the label.
+            const int aside = static_cast<int>(std::ceil(0.025 * box.width())) + 1;
+            const int above = static_cast<int>(std::ceil(0.025 * box.height())) + 1;
+            EXPECT_TRUE(bits.rect().contains(ink));
+            EXPECT_TRUE(box.adjusted(-aside, -above, aside, above).contains(ink)) << "ink " << ink.left() << ".." << ink.right() << " x " << ink.top() << ".."
                                            << ink.bottom() << " in the box " << box.left() << ".." << box.right()
                                            << " x " << box.top() << ".." << box.bottom();
             EXPECT_EQ(decodePrintedDots(bits.convertToFormat(QImage::Format_RGB32)), QString::fromLatin1(row.data));

@@ -2,7 +2,8 @@
 // two device pixels a pixel, on the print pages
 // of a 203 dpi printer of black dots and of a 300 dpi colour printer, and in the label image the
 // exports are made from, bold text holds clearly more ink than the same text regular, and a letter
-// spacing of 8 widens the text clearly.
+// spacing of 8 widens the text clearly; zoomed in and out over many scales, a bold italic text's
+// made glyphs stay within the bound of those a thread keeps.
 #include "LabelCanvas.h"
 #include "LabelTestSupport.h"
 #include "font/FontRegistry.h"
@@ -13,6 +14,14 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes its allocator holds for the program.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -114,18 +123,32 @@ TextNode::Options spaced(TextNode::Options options)
     return options;
 }
 
+// The text on a label of its own, shown in a canvas view.
+struct ShownText
+{
+    explicit ShownText(const TextNode::Options &options)
+        : controller(makeController(nullptr, nullptr, QSizeF(50, 30)))
+    {
+        controller->addAll({std::make_shared<LvTextNode>(options)}, false);
+        view = std::make_unique<LabelCanvas>(*controller);
+        view->resize(800, 500);
+        view->show();
+        exposed = QTest::qWaitForWindowExposed(view.get());
+    }
+
+    std::unique_ptr<LabelCanvasController> controller;
+    std::unique_ptr<LabelCanvas> view;
+    bool exposed = false;
+};
+
 // Draws the text on a label of its own, in every output.
 QList<QImage> drawn(const TextNode::Options &options)
 {
-    auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
-    controller->addAll({std::make_shared<LvTextNode>(options)}, false);
-    LabelCanvas view(*controller);
-    view.resize(800, 500);
-    view.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ShownText shown(options);
+    EXPECT_TRUE(shown.exposed);
     QList<QImage> images;
     for (const Output &output : outputs)
-        images.append(output.draw(*controller, view));
+        images.append(output.draw(*shown.controller, *shown.view));
     return images;
 }
 
@@ -151,6 +174,35 @@ TEST(TextStyleOutputsTest, BoldAndLetterSpacingShowInEveryOutput)
             EXPECT_GE(row.measure(styled[i]), row.atLeast * row.measure(plain[i]));
         }
     }
+}
+
+// The bytes the process's heap holds for it (under the address sanitizer, whose allocator the
+// C library's account does not see, the sanitizer's own count, without its quarantine).
+std::size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+TEST(TextStyleOutputsTest, ZoomingABoldItalicTextOverManyScalesKeepsItsMadeGlyphsWithinTheirBound)
+{
+    const auto shipped = std::make_shared<LvFontFamily>(LvFontFamily::Fields{.fontFamily = FontRegistry::defaultFamily()});
+    TextNode::Options options = bold(text(QStringLiteral("Apples 2.49 / kg"), 14, shipped));
+    options.italic = true;
+    ShownText shown(options);
+    ASSERT_TRUE(shown.exposed);
+    ASSERT_GT(darkDots(canvasAtZoom(*shown.controller, *shown.view, 1)), 0) << "the text shows";
+    const std::size_t before = heapInUse();
+    // Every scale makes each glyph afresh: 300 scales of 15 glyphs, out to 3.5 and back.
+    for (int step = 0; step < 300; ++step)
+        canvasAtZoom(*shown.controller, *shown.view, 1 + 2.5 * (step < 150 ? step : 299 - step) / 150.0 + step * 1e-4);
+    const double grownMiB = double(heapInUse()) / (1 << 20) - double(before) / (1 << 20);
+    // The glyphs a thread keeps are bounded at 16 MB; some room for the toolkit's own caches.
+    EXPECT_LT(grownMiB, 24);
 }
 
 } // namespace

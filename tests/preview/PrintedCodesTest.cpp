@@ -1,6 +1,8 @@
 // Codes printed through the single print preview on label printers of 203 and 300 dpi: the page the
 // job carries, rasterised at the printer's resolution in black and white as the printer makes it,
-// reads back (zxing-cpp) with modules of one and of two dots, and from labels stored at any scale.
+// reads back (zxing-cpp) with modules of one and of two dots, and from labels stored at any scale;
+// codes print at the width of their boxes with the digits of EAN and UPC between their guard bars,
+// and a code too dense for its box is named before it prints.
 #include "PreviewFixture.h"
 
 #include "BarcodeReadBack.h"
@@ -9,15 +11,22 @@
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplatePage.h"
 #include "PrinterUtil.h"
+#include "PrintedCode.h"
 #include "RenderedLabel.h"
 #include "Tap.h"
 #include "TwoCodesDocument.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
+#include "design/dialog/BWAlertDialog.h"
+#include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogFrame.h"
 #include "design/dialog/BWOverlayService.h"
 
+#include <QLabel>
 #include <QTest>
+
+#include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -54,9 +63,113 @@ protected:
         return rasterised(job->document, 1, dotsPerInch, true);
     }
 
+    // The single preview of `record` on `printer`, its Print pressed; null when it did not show.
+    PreviewTemplatePage *pressPrint(const TemplateBean &record, const QString &printer)
+    {
+        PrinterUtil::setCurrentPrinter(printer);
+        showPreviewTemplateDialog(record);
+        auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
+        auto *page = frame ? qobject_cast<PreviewTemplatePage *>(frame->content()) : nullptr;
+        if (page != nullptr)
+            tap(page->leftBar()->printButton());
+        return page;
+    }
+
+    // The question on top of the preview, or null.
+    static BWAlertDialog *question()
+    {
+        auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
+        return frame ? qobject_cast<BWAlertDialog *>(frame->content()) : nullptr;
+    }
+
     // The PDF of the last job printedThroughThePreview waited for.
     QString delivered;
 };
+
+struct BoxCase
+{
+    const char *symbology;
+    const char *data;
+    // Canvas units (three a millimetre) on a label of 50 x 30 mm.
+    QRectF box;
+    double fontHeight;
+};
+
+TEST_F(PrintedCodesTest, CodesPrintAtTheWidthOfTheirBoxesWithTheDigitsOfEanAndUpcBetweenTheirGuards)
+{
+    const BoxCase cases[] = {
+        {"CODE128", "ABC-123456", QRectF(15, 15, 90, 30), 12},
+        // As the price tag of the library has it.
+        {"EAN13", "4006381333931", QRectF(12, 15, 126, 30), 8},
+        {"EAN8", "96385074", QRectF(15, 15, 90, 30), 8},
+        {"UPC-E", "01234565", QRectF(15, 15, 90, 30), 8},
+        {"QR-CODE", "https://vellora.example/ABC-123456", QRectF(15, 15, 36, 36), 12},
+    };
+    for (const int dotsPerInch : {203, 300}) {
+        const QString printer = labelQueue(dotsPerInch);
+        ASSERT_FALSE(printer.isEmpty());
+        for (const BoxCase &row : cases) {
+            SCOPED_TRACE(std::string(row.symbology) + " at " + std::to_string(dotsPerInch) + " dpi");
+            BarcodeNode::Options code = codeIn(row.symbology, row.data, row.box);
+            code.fontHeight = row.fontHeight;
+            const TemplateBean record =
+                renderedLabel({std::make_shared<BarcodeNode>(code)}, QSizeF(50, 30), QSizeF(120, 80));
+            const QImage page = printedThroughThePreview(record, printer, dotsPerInch);
+            ASSERT_FALSE(page.isNull());
+
+            // The modules' area of the box in dots (the page's whole dots span the label's 150
+            // units): each module takes the whole dots nearest its share, one less where that
+            // would take the code past 105 % of the area.
+            const ModuleGrid grid = gridOf(code);
+            const double area = grid.area.width() * page.width() / 150;
+            const long nearest = std::max(1L, std::lround(area / grid.columns));
+            const long dots = nearest > 1 && nearest * grid.columns > 1.05 * area ? nearest - 1 : nearest;
+            const std::vector<int> runs = runsAcross(page);
+            const int width = code.code == NodeCode::Qrcode ? darkInk(page).width()
+                                                              : std::accumulate(runs.begin(), runs.end(), 0);
+            EXPECT_EQ(width, dots * grid.columns) << "an area of " << area << " dots, " << grid.columns << " modules";
+            EXPECT_LE(width, 1.05 * area);
+            EXPECT_EQ(decodePrintedDots(page), QString::fromLatin1(row.data));
+            if (code.code == NodeCode::Barcode && QByteArray(row.symbology) != "CODE128") {
+                EXPECT_EQ(guardsTouchingDigits(page), QString());
+            }
+        }
+    }
+}
+
+TEST_F(PrintedCodesTest, ACodeTooDenseForItsBoxIsNamedBeforePrintingAndPrintsWhenTheUserStillWantsIt)
+{
+    // About 300 modules in 20 mm, 160 dots at 203 dpi.
+    const char *data = "VEL-2026-0042-ABCDEFGH-IJKLMNOP";
+    const TemplateBean record = renderedLabel({std::make_shared<BarcodeNode>(codeIn("CODE128", data, QRectF(45, 15, 60, 45)))},
+                                              QSizeF(50, 30), QSizeF(120, 80));
+    const QString printer = labelQueue(203);
+    ASSERT_FALSE(printer.isEmpty());
+    const QString named = text("print_code_too_dense").arg(u"\"%1\""_s.arg(QString::fromLatin1(data)));
+
+    // Cancelled: no job, and the preview stays for another try.
+    const QStringList before = capturedDocuments(printer);
+    PreviewTemplatePage *page = pressPrint(record, printer);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([] { return question() != nullptr; }));
+    BWAlertDialog *asked = question();
+    ASSERT_NE(asked->content()->findChild<QLabel *>(), nullptr);
+    EXPECT_EQ(asked->content()->findChild<QLabel *>()->text(), named);
+    tap(asked->actionBar()->negativeButton());
+    ASSERT_TRUE(waitFor([] { return question() == nullptr; }));
+    EXPECT_TRUE(BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()));
+    EXPECT_EQ(capturedDocuments(printer), before);
+    ASSERT_TRUE(waitFor([&] { return !page->leftBar()->printButton()->options().disabled; }));
+
+    // Printed anyway: the code, past its box, reads back whole on the label.
+    tap(page->leftBar()->printButton());
+    ASSERT_TRUE(waitFor([] { return question() != nullptr; }));
+    tap(question()->actionBar()->positiveButton());
+    const std::optional<CapturedJob> job = waitForCapturedJob(printer, before);
+    ASSERT_TRUE(job.has_value());
+    waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); });
+    EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), QString::fromLatin1(data));
+}
 
 TEST_F(PrintedCodesTest, CodesOfOneAndTwoDotModulesReadBackFromTheLabelPrintersBlackAndWhitePage)
 {

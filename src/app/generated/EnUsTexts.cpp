@@ -421,6 +421,7 @@ const AppText enUsEntries[] = {
     {"print_cancelled", "Printing cancelled"},
     {"print_labels_sent", "%1 of %2 labels sent"},
     {"print_labels_sent_range", "%1 of %2 labels sent, %3 to %4"},
+    {"print_code_too_dense", "The code %1 is too dense for its box on this printer: even at one dot a module it prints past its box"},
     {"print_printer_gone", "Printer %1 is no longer available; printing to %2"},
     {"print_printer_gone_none", "Printer %1 is no longer available; please choose a printer"},
     {"failure_download", "Download failed"},

@@ -407,6 +407,7 @@ const AppText zhCnEntries[] = {
     {"print_cancelled", "已取消打印"},
     {"print_labels_sent", "已发送 %1/%2 张标签"},
     {"print_labels_sent_range", "已发送 %1/%2 张标签，%3 至 %4"},
+    {"print_code_too_dense", "条码 %1 对此打印机而言过密：即使每个模块仅一个点，打印时仍会超出其框"},
     {"print_printer_gone", "打印机 %1 已不可用，改用 %2 打印"},
     {"print_printer_gone_none", "打印机 %1 已不可用，请选择打印机"},
     {"failure_download", "下载失败"},

@@ -408,6 +408,7 @@ const AppText zhTwEntries[] = {
     {"print_cancelled", "已取消列印"},
     {"print_labels_sent", "已傳送 %1/%2 張標籤"},
     {"print_labels_sent_range", "已傳送 %1/%2 張標籤，%3 至 %4"},
+    {"print_code_too_dense", "條碼 %1 對此印表機而言過密：即使每個模組僅一個點，列印時仍會超出其框"},
     {"print_printer_gone", "印表機 %1 已無法使用，改用 %2 列印"},
     {"print_printer_gone_none", "印表機 %1 已無法使用，請選擇印表機"},
     {"failure_download", "下載失敗"},

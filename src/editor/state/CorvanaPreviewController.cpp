@@ -121,7 +121,7 @@ PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
 {
     QImage page = _label->printPage(raster);
     if (!page.isNull())
-        return {page, serialValue().value_or(QString()), false};
+        return {page, serialValue().value_or(QString()), false, _label->printPageTooDense()};
     if (_label->admitsPrintPage(raster)) {
         qWarning().noquote() << QStringLiteral("截图报错：the label has no size to print at");
         return {};

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ struct PrintJobPage
     // The label is past the bound of every image made from a label at the printer's resolution:
     // it cannot be printed there, which the user is told.
     bool tooLarge = false;
+    // The codes, by their data, too dense for their boxes at the printer's dots even at one dot a
+    // module: they print past their boxes, which the user is told before printing.
+    QStringList tooDense;
 };
 
 class CorvanaPreviewController : public QObject

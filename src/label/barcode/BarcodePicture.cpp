@@ -56,6 +56,10 @@ struct Axis
     double operator()(double value) const { return scale * value + offset; }
 };
 
+// How far past its box a code may print when whole dots bring it nearer its box than one dot a
+// module less would.
+constexpr double boxOverrun = 1.05;
+
 // Where the picture's coordinates along one axis fall on the dot grid. The `count` modules of a
 // grid over [start, end) take the same whole number of dots each; without a grid each edge takes
 // the nearest dot boundary.
@@ -78,11 +82,16 @@ public:
     bool hasGrid() const { return _count > 0; }
     // A module's length in dots as drawn anywhere else.
     double exactDots() const { return std::abs(_axis.scale) * _module; }
-    // The most whole dots a module takes with the modules within the area to a dot at each end
-    // (the page's dots span the label exactly, so an area laid out a whole number of dots long
-    // comes out a few tenths of a percent shorter, which over a long code adds up to a dot); at
-    // least one.
-    int fittingDots() const { return std::max(1, static_cast<int>(std::floor((_high - _low + 2) / _count))); }
+    // The whole dots a module takes: the number that brings the code nearest its area, taken when
+    // the code then stays within its overrun of the area and, placed by `align`, on the `pageDots`;
+    // one dot less otherwise; at least one.
+    int fittingDots(TextPiece::Align align, int pageDots) const
+    {
+        const int nearest = std::max(1, static_cast<int>(std::lround(exactDots())));
+        return nearest > 1 && !fitsAt(nearest, align, pageDots) ? nearest - 1 : nearest;
+    }
+    // Whether the code at one dot a module stays within its overrun of the area.
+    bool fitsAtOneDot() const { return !hasGrid() || withinOverrun(1); }
 
     // Lays the modules out at `dots` each, placed in the area as `align` says (along the picture's
     // own direction) and kept within the `pageDots` of the page along this axis.
@@ -92,23 +101,9 @@ public:
             return;
         _dots = dots;
         _extent = double(_count) * dots;
-        const bool forward = _axis.scale > 0;
-        const double atLow = std::round(_low);
-        const double atHigh = std::round(_high) - _extent;
-        switch (align) {
-        case TextPiece::Align::Left:
-            _first = forward ? atLow : atHigh;
-            break;
-        case TextPiece::Align::Right:
-            _first = forward ? atHigh : atLow;
-            break;
-        case TextPiece::Align::Center:
-            _first = std::round((_low + _high - _extent) / 2);
-            break;
-        }
         // A code wider than its box even at one dot a module, or a box reaching off the label,
         // would lose its edge modules: the code stays on the label instead.
-        _first = std::clamp(_first, 0.0, std::max(0.0, pageDots - _extent));
+        _first = std::clamp(alignedFirst(_extent, align), 0.0, std::max(0.0, pageDots - _extent));
     }
 
     double operator()(double value) const
@@ -118,8 +113,36 @@ public:
         const double fromStart = std::round((value - _start) / _module * _dots);
         return _axis.scale > 0 ? _first + fromStart : _first + _extent - fromStart;
     }
+    // The picture's coordinate of a dot position along this axis.
+    double toPicture(double dots) const { return (dots - _axis.offset) / _axis.scale; }
+    // How much narrower than drawn anywhere else the modules print (1 when not).
+    double narrowing() const { return hasGrid() ? std::min(1.0, _dots / exactDots()) : 1.0; }
 
 private:
+    bool withinOverrun(int dots) const { return _count * dots <= boxOverrun * (_high - _low) + 1e-6; }
+    bool fitsAt(int dots, TextPiece::Align align, int pageDots) const
+    {
+        const double extent = double(_count) * dots;
+        const double first = alignedFirst(extent, align);
+        return withinOverrun(dots) && first >= 0 && first + extent <= pageDots;
+    }
+    // The first dot of modules `extent` dots long placed in the area by `align`.
+    double alignedFirst(double extent, TextPiece::Align align) const
+    {
+        const bool forward = _axis.scale > 0;
+        const double atLow = std::round(_low);
+        const double atHigh = std::round(_high) - extent;
+        switch (align) {
+        case TextPiece::Align::Left:
+            return forward ? atLow : atHigh;
+        case TextPiece::Align::Right:
+            return forward ? atHigh : atLow;
+        case TextPiece::Align::Center:
+            break;
+        }
+        return std::round((_low + _high - extent) / 2);
+    }
+
     Axis _axis;
     double _start = 0;
     int _count = 0;
@@ -136,16 +159,46 @@ bool nearZero(double value)
     return std::abs(value) < 1e-9;
 }
 
-// The modules of both axes at the most whole dots that keep the code inside its box; a
-// two-dimensional code keeps square modules where the page's dots give it square ones.
-void placeModules(DotAxis &x, DotAxis &y, TextPiece::Align align, QSize pageDots)
+// A code's modules on a print page's dot grid: which device axis each picture axis runs along and
+// where along it each coordinate falls.
+struct DotPlacement
 {
-    int dotsX = x.hasGrid() ? x.fittingDots() : 0;
-    int dotsY = y.hasGrid() ? y.fittingDots() : 0;
+    bool straight = true;
+    DotAxis x;
+    DotAxis y;
+};
+
+// The modules of both axes at the whole dots each takes (DotAxis::fittingDots); a two-dimensional
+// code keeps square modules where the page's dots give it square ones. Null when the code does not
+// lie square to the page.
+std::optional<DotPlacement> placeOnDots(const BarcodePicture &picture, const PrintPage &page, const QPainter &painter,
+                                        const QRectF &target)
+{
+    const QTransform toDevice = QTransform(target.width() / picture.width, 0, 0, target.height() / picture.height, target.left(),
+                                           target.top())
+                                * painter.combinedTransform();
+    // Only a code square to the page has its modules along the dots; a code at another angle is
+    // drawn as anywhere else.
+    const bool straight = nearZero(toDevice.m12()) && nearZero(toDevice.m21());
+    const bool turned = nearZero(toDevice.m11()) && nearZero(toDevice.m22());
+    if (!straight && !turned)
+        return std::nullopt;
+    // The device axis each picture axis runs along.
+    const Axis alongX = straight ? Axis{toDevice.m11(), toDevice.dx()} : Axis{toDevice.m12(), toDevice.dy()};
+    const Axis alongY = straight ? Axis{toDevice.m22(), toDevice.dy()} : Axis{toDevice.m21(), toDevice.dx()};
+    const ModuleGrid &grid = picture.grid;
+    DotPlacement placement{straight, DotAxis(alongX, grid.area.left(), grid.area.right(), grid.columns),
+                           DotAxis(alongY, grid.area.top(), grid.area.bottom(), grid.rows)};
+    DotAxis &x = placement.x;
+    DotAxis &y = placement.y;
+    const QSize pageDots = straight ? page.size() : page.size().transposed();
+    int dotsX = x.hasGrid() ? x.fittingDots(grid.align, pageDots.width()) : 0;
+    int dotsY = y.hasGrid() ? y.fittingDots(TextPiece::Align::Center, pageDots.height()) : 0;
     if (x.hasGrid() && y.hasGrid() && std::abs(x.exactDots() - y.exactDots()) < 0.01 * x.exactDots())
         dotsX = dotsY = std::min(dotsX, dotsY);
-    x.place(dotsX, align, pageDots.width());
+    x.place(dotsX, grid.align, pageDots.width());
     y.place(dotsY, TextPiece::Align::Center, pageDots.height());
+    return placement;
 }
 
 // A scanner needs this many modules of clear space beside a code: ten for a linear code, four
@@ -157,22 +210,13 @@ constexpr int matrixQuietModules = 4;
 // square to the page.
 bool paintOnDots(const BarcodePicture &picture, PrintPage &page, QPainter &painter, const QRectF &target)
 {
-    const QTransform toDevice = QTransform(target.width() / picture.width, 0, 0, target.height() / picture.height, target.left(),
-                                           target.top())
-                                * painter.combinedTransform();
-    // Only a code square to the page has its modules along the dots; a code at another angle is
-    // drawn as anywhere else.
-    const bool straight = nearZero(toDevice.m12()) && nearZero(toDevice.m21());
-    const bool turned = nearZero(toDevice.m11()) && nearZero(toDevice.m22());
-    if (!straight && !turned)
+    const std::optional<DotPlacement> placement = placeOnDots(picture, page, painter, target);
+    if (!placement)
         return false;
-    // The device axis each picture axis runs along.
-    const Axis alongX = straight ? Axis{toDevice.m11(), toDevice.dx()} : Axis{toDevice.m12(), toDevice.dy()};
-    const Axis alongY = straight ? Axis{toDevice.m22(), toDevice.dy()} : Axis{toDevice.m21(), toDevice.dx()};
+    const bool straight = placement->straight;
+    const DotAxis &x = placement->x;
+    const DotAxis &y = placement->y;
     const ModuleGrid &grid = picture.grid;
-    DotAxis x(alongX, grid.area.left(), grid.area.right(), grid.columns);
-    DotAxis y(alongY, grid.area.top(), grid.area.bottom(), grid.rows);
-    placeModules(x, y, grid.align, straight ? page.size() : page.size().transposed());
 
     const auto onPage = [straight](double x0, double x1, double y0, double y1) {
         return (straight ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF(QPointF(y0, x0), QPointF(y1, x1))).normalized();
@@ -264,6 +308,29 @@ void BarcodePicture::paintBars(QPainter &painter, const QRectF &target) const
             painter.fillRect(bar.rect, fill);
     }
     painter.restore();
+}
+
+std::optional<BarcodePicture::OnDots> BarcodePicture::onDots(const QPainter &painter, const QRectF &target) const
+{
+    const PrintPage *page = PrintPage::of(painter);
+    if (page == nullptr || width <= 0 || height <= 0)
+        return std::nullopt;
+    const std::optional<DotPlacement> placement = placeOnDots(*this, *page, painter, target);
+    if (!placement)
+        return std::nullopt;
+    const DotAxis &x = placement->x;
+    OnDots printed{.pieces = pieces,
+                   .fontHeight = fontHeight * x.narrowing(),
+                   .withinBox = x.fitsAtOneDot() && placement->y.fitsAtOneDot()};
+    // The text keeps its place on the modules it belongs to (the digits of EAN and UPC between
+    // their guard bars), and shrinks with modules that print narrower.
+    for (TextPiece &piece : printed.pieces) {
+        const double left = x.toPicture(x(piece.rect.left()));
+        const double right = x.toPicture(x(piece.rect.right()));
+        piece.rect.setLeft(std::min(left, right));
+        piece.rect.setRight(std::max(left, right));
+    }
+    return printed;
 }
 
 bool BarcodePicture::printsInBlack(const PrintPage *page) const

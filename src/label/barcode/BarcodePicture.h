@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class PrintPage;
@@ -24,6 +25,8 @@ struct TextPiece
     QRectF rect;
     QString text;
     Align align = Align::Center;
+
+    bool operator==(const TextPiece &) const = default;
 };
 
 // Where the modules of a symbol lie in its picture: `columns` modules across `area`, and for
@@ -55,12 +58,28 @@ struct BarcodePicture
     // The black bars, stretched from the view box over `target`, in the colour without alpha. On a
     // print page, where the code lies square to the page, every module takes the same whole number
     // of printer dots on the page's dot grid: a scanner reads bars of equal dots, not bars that
-    // alternately gain and lose a dot at their grey edges. That number is the most that keep the
-    // modules inside their area of the box, at least one; the modules are placed in the area by
-    // the grid's alignment, and a code wider than its box even so is kept on the page. On a page
-    // of black dots the bars are solid black whatever their colour, and the code's quiet zone is
-    // kept clear of the pattern of light tones beneath it.
+    // alternately gain and lose a dot at their grey edges. That number is the one that brings the
+    // modules nearest their area of the box, taken when they then stay within 105 % of the area
+    // and on the page, one less otherwise, at least one; the modules are placed in the area by the
+    // grid's alignment, and a code wider than its box even so is kept on the page. On a page of
+    // black dots the bars are solid black whatever their colour, and the code's quiet zone is kept
+    // clear of the pattern of light tones beneath it.
     void paintBars(QPainter &painter, const QRectF &target) const;
+
+    // The code as paintBars prints it on a print page's dot grid.
+    struct OnDots
+    {
+        // The text pieces laid out on the modules as they print, in picture units.
+        std::vector<TextPiece> pieces;
+        // The text's height, smaller by as much as the modules print narrower.
+        double fontHeight = 0;
+        // False when the code is too dense for its box even at one dot a module: it then prints
+        // past its box.
+        bool withinBox = true;
+    };
+    // How the code prints over `target` on the print page `painter` draws on; null on any other
+    // device, or where the code does not lie square to the page.
+    std::optional<OnDots> onDots(const QPainter &painter, const QRectF &target) const;
     // Whether the code prints in black instead of its colour on `page`: on a page of black dots a
     // code of any but a white colour does, since a pattern of dots would not scan.
     bool printsInBlack(const PrintPage *page) const;

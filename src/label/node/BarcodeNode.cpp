@@ -256,7 +256,7 @@ void BarcodeNode::rebuildPicture() const
     if (!picture)
         throw BarcodeError("the barcode picture cannot be read");
     _picture = std::move(picture);
-    _inkPicture.reset();
+    _printPicture.reset();
     _drawing = std::move(drawing);
 }
 
@@ -311,27 +311,45 @@ std::shared_ptr<ImageNode> BarcodeNode::textPicture(const BarcodePicture &drawin
     return picture->loaded() ? picture : nullptr;
 }
 
-const ImageNode &BarcodeNode::pictureFor(QPainter &painter) const
+const ImageNode &BarcodeNode::pictureFor(QPainter &painter, const std::optional<BarcodePicture::OnDots> &onDots) const
 {
     // Where a light code's bars print black, so does its text: in the code's quiet zone, kept clear
     // of the pattern that gives light tones, a light text would not print at all.
-    if (!_drawing.printsInBlack(PrintPage::of(painter)) || qGray(_drawing.color) == 0)
+    const bool inBlack = _drawing.printsInBlack(PrintPage::of(painter)) && qGray(_drawing.color) != 0;
+    // Modules at whole dots print narrower or wider than drawn anywhere else: the text follows them,
+    // so that the digits of EAN and UPC stay between their guard bars.
+    const bool moved = onDots && !_drawing.pieces.empty()
+                       && (onDots->pieces != _drawing.pieces || onDots->fontHeight != _drawing.fontHeight);
+    if (!inBlack && !moved)
         return *_picture;
-    if (!_inkPicture) {
-        BarcodePicture black = _drawing;
-        black.color = 0;
-        _inkPicture = textPicture(black, _picture->realSize(), color() & 0xFF000000u);
-        if (!_inkPicture)
+    const QRgb ink = inBlack ? 0 : _drawing.color;
+    const std::vector<TextPiece> &pieces = moved ? onDots->pieces : _drawing.pieces;
+    const double fontHeight = moved ? onDots->fontHeight : _drawing.fontHeight;
+    if (!_printPicture || _printDrawing.color != ink || _printDrawing.pieces != pieces
+        || _printDrawing.fontHeight != fontHeight) {
+        BarcodePicture printed{.width = _drawing.width,
+                               .height = _drawing.height,
+                               .color = ink,
+                               .fontFamily = _drawing.fontFamily,
+                               .fontHeight = fontHeight,
+                               .pieces = pieces};
+        _printPicture = textPicture(printed, _picture->realSize(), inBlack ? color() & 0xFF000000u : color());
+        _printDrawing = std::move(printed);
+        if (!_printPicture)
             return *_picture;
     }
-    return *_inkPicture;
+    return *_printPicture;
 }
 
 void BarcodeNode::paint(QPainter &painter) const
 {
     if (picture()) {
-        pictureFor(painter).paint(painter);
-        _drawing.paintBars(painter, QRectF(QPointF(0, 0), _picture->realSize()));
+        const QRectF target(QPointF(0, 0), _picture->realSize());
+        const std::optional<BarcodePicture::OnDots> onDots = _drawing.onDots(painter, target);
+        if (onDots && !onDots->withinBox)
+            PrintPage::of(painter)->noteTooDense(dataText());
+        pictureFor(painter, onDots).paint(painter);
+        _drawing.paintBars(painter, target);
         return;
     }
     paintError(painter);

@@ -166,8 +166,9 @@ private:
     // The picture node of `drawing` (its background and text), `encoded` in size, in `color`;
     // null when it cannot be read.
     std::shared_ptr<ImageNode> textPicture(const BarcodePicture &drawing, QSizeF encoded, QRgb color) const;
-    // The picture as `painter`'s device prints it.
-    const ImageNode &pictureFor(QPainter &painter) const;
+    // The picture as `painter`'s device prints it, its text laid out on the code `onDots` when the
+    // device is a print page.
+    const ImageNode &pictureFor(QPainter &painter, const std::optional<BarcodePicture::OnDots> &onDots) const;
     // The family the encoder is asked to write the text in.
     QString encoderFamily() const;
     QString restyled(QString svg) const;
@@ -198,8 +199,11 @@ private:
 
     // Made when first wanted after a build that marked it stale; a node belongs to one thread.
     mutable std::shared_ptr<ImageNode> _picture;
-    // The picture in black, for a light code on a page of black dots; made when first wanted.
-    mutable std::shared_ptr<ImageNode> _inkPicture;
+    // The picture as a print page prints it, made when first wanted there: its text laid out on the
+    // modules at whole dots, and in black for a light code on a page of black dots. `_printDrawing`
+    // is what it was made from (without bars).
+    mutable std::shared_ptr<ImageNode> _printPicture;
+    mutable BarcodePicture _printDrawing;
     // What the encoder drew; its bars are painted over the picture.
     mutable BarcodePicture _drawing;
     mutable bool _pictureStale = true;

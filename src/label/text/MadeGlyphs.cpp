@@ -13,9 +13,9 @@ namespace {
 // A glyph's position within a dot is kept to a quarter of a dot: closer than a printer places a
 // dot, and at most sixteen pictures of a glyph.
 constexpr double stepsADot = 4;
-// The most dots of pictures a thread keeps (4 bytes each: 16 MB); past it they are made afresh.
-// A picture of more than a thirty-second of that (a glyph of some 360 dots square) is not kept.
-constexpr qint64 keptDots = 4 << 20;
+// The most bytes of pictures and their keys a thread keeps; past it they are made afresh. A
+// picture of more than a thirty-second of that (a glyph of some 360 dots square) is not kept.
+constexpr qint64 keptBytes = 16 << 20;
 
 using Key = std::tuple<QString, QString, double, quint32, double, double, double, double, double, double, int, int, QRgb>;
 
@@ -53,7 +53,20 @@ MadeGlyphs::Picture madePicture(const QRawFont &font, quint32 glyph, double shea
     painter.fillPath(outline, QColor::fromRgb(color));
     if (!band.isEmpty())
         painter.fillPath(band, QColor::fromRgb(color));
+    painter.end();
+    // An image painted on holds the painter's engine, its buffers and rasteriser, until the image
+    // goes: many times the pixels of a glyph. A kept picture holds its pixels only.
+    picture.image = picture.image.copy();
     return picture;
+}
+
+// What a kept picture takes: its pixels, the texts of its key and the map's node that holds both.
+qint64 keptSize(const Key &key, const MadeGlyphs::Picture &picture)
+{
+    constexpr qint64 node = sizeof(std::map<Key, MadeGlyphs::Picture>::value_type) + 4 * sizeof(void *);
+    constexpr qint64 imageHeader = 256;
+    return picture.image.sizeInBytes() + imageHeader + node
+           + (std::get<0>(key).capacity() + std::get<1>(key).capacity()) * qint64(sizeof(QChar));
 }
 
 } // namespace
@@ -62,7 +75,7 @@ MadeGlyphs::Picture MadeGlyphs::picture(const QRawFont &font, quint32 glyph, dou
                                         const QTransform &device, QPointF origin, QRgb color, const QRect &visible)
 {
     thread_local std::map<Key, Picture> kept;
-    thread_local qint64 dots = 0;
+    thread_local qint64 bytes = 0;
     const QPoint steps(qRound(origin.x() * stepsADot), qRound(origin.y() * stepsADot));
     const QPoint dot(static_cast<int>(std::floor(steps.x() / stepsADot)), static_cast<int>(std::floor(steps.y() / stepsADot)));
     const QPoint within = steps - dot * int(stepsADot);
@@ -74,15 +87,15 @@ MadeGlyphs::Picture MadeGlyphs::picture(const QRawFont &font, quint32 glyph, dou
                                 within.y() / stepsADot);
         bool whole = false;
         Picture made = madePicture(font, glyph, shear, widening, toDots, color, visible.translated(-dot), whole);
-        const qint64 size = qint64(made.image.width()) * made.image.height();
+        const qint64 size = keptSize(key, made);
         // A picture cut to the device, or too large to be worth keeping, is drawn once.
-        if (!whole || size > keptDots / 32)
+        if (!whole || size > keptBytes / 32)
             return {made.image, dot + made.topLeft};
-        if (dots + size > keptDots) {
+        if (bytes + size > keptBytes) {
             kept.clear();
-            dots = 0;
+            bytes = 0;
         }
-        dots += size;
+        bytes += size;
         found = kept.emplace(key, std::move(made)).first;
     }
     return {found->second.image, dot + found->second.topLeft};
