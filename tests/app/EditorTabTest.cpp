@@ -347,9 +347,9 @@ protected:
         logic().onTabClosed(1);
         return waitFor([] { return MainLogic::getAllTemplates().isEmpty(); });
     }
-    // Edits the text in place, as a double click does, and ends it with a press elsewhere, changing
-    // nothing; false when the editor did not open or close.
-    static bool editInPlaceWithoutChange(NewTemplatePage &tab, const CanvasNodePtr &text)
+    // Edits the text in place, as a double click does; false when the editor did not open with the
+    // focus.
+    static bool editInPlace(NewTemplatePage &tab, const CanvasNodePtr &text)
     {
         CorvanaController &controller = tab.logic().controller();
         InfiniteCanvas *canvas = tab.editorView()->labelCanvas()->canvas();
@@ -360,13 +360,60 @@ protected:
                                 Qt::LeftButton, {});
         QApplication::sendEvent(canvas, &doubleClick);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
-        if (!waitFor([&] { return canvas->inPlaceEditor() && canvas->inPlaceEditor()->hasFocus(); }))
+        return waitFor([&] { return canvas->inPlaceEditor() && canvas->inPlaceEditor()->hasFocus(); });
+    }
+    // Edits the text in place and ends it with a press elsewhere, changing nothing; false when the
+    // editor did not open or close.
+    static bool editInPlaceWithoutChange(NewTemplatePage &tab, const CanvasNodePtr &text)
+    {
+        CorvanaController &controller = tab.logic().controller();
+        InfiniteCanvas *canvas = tab.editorView()->labelCanvas()->canvas();
+        if (!editInPlace(tab, text))
             return false;
         QTest::mouseClick(canvas, Qt::LeftButton, {}, controller.transform().map(QPointF(-20, 45)).toPoint());
         if (!waitFor([&] { return canvas->inPlaceEditor() == nullptr; }))
             return false;
         QCoreApplication::processEvents(); // an unforced step is recorded once the event was handled
         return true;
+    }
+    // A number box's text field: the label settings panel's (`panel` "LabelSettingsView") or the
+    // main tool bar's ("TopTabsView"); null when it is not there.
+    static QLineEdit *boxLine(NewTemplatePage &tab, const char *panel, const char *box)
+    {
+        auto *root = tab.editorView()->findChild<QWidget *>(QString::fromLatin1(panel));
+        auto *number = root ? root->findChild<LabelNumberBox *>(QString::fromLatin1(box)) : nullptr;
+        return number ? number->numberBox()->lineEdit() : nullptr;
+    }
+    // The key sent as the keyboard sends it: to the widget that has the focus.
+    static void keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "the keyboard is nowhere";
+        QTest::keyClick(focused, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    // The capture queue of a private scheduler as the current printer; false when it did not start.
+    static bool printTo(const PrivateScheduler &scheduler)
+    {
+        if (!scheduler.running())
+            return false;
+        PrinterUtil::init();
+        PrinterUtil::setPackage(std::make_shared<pixspool::PixspoolCups>(scheduler.server().toStdString()));
+        PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+        return true;
+    }
+    // Prints with the Print button of the preview that opened: the job the capture queue kept, once
+    // the preview has closed again.
+    static std::optional<CapturedJob> printFromPreview(const PrivateScheduler &scheduler)
+    {
+        if (!waitFor([] { return topPage<PreviewTemplatePage>() != nullptr; }))
+            return std::nullopt;
+        const QStringList before = scheduler.captured(QStringLiteral("capture"));
+        topPage<PreviewTemplatePage>()->leftBar()->printButton()->click();
+        std::optional<CapturedJob> job = waitForCapturedJobIn(scheduler.capturedFolder(QStringLiteral("capture")), before);
+        if (!waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }))
+            return std::nullopt;
+        return job;
     }
     // The label as its cover image shows it.
     static QImage coverOf(NewTemplatePage &tab)
@@ -1100,11 +1147,8 @@ TEST_F(EditorTabTest, ARowThatDisagreesWithItsDocumentPrintsTheDocumentsSizeAndT
 {
     // The template's row says 150 x 90 mm, its document is a 50 x 30 mm label.
     const PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.running());
     const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
-    PrinterUtil::init();
-    PrinterUtil::setPackage(std::make_shared<pixspool::PixspoolCups>(scheduler.server().toStdString()));
-    PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
+    ASSERT_TRUE(printTo(scheduler));
     ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     TemplateBean record = label(150, 90);
     record.editJsonString = twoCodesDocument(QSizeF(50, 30), 1.0);
@@ -1112,25 +1156,132 @@ TEST_F(EditorTabTest, ARowThatDisagreesWithItsDocumentPrintsTheDocumentsSizeAndT
     ASSERT_NE(tab, nullptr);
 
     press(tab->editorView(), QStringLiteral("tbar_print"));
-    ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
-    auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
-    auto *preview = frame ? qobject_cast<PreviewTemplatePage *>(frame->content()) : nullptr;
-    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitFor([] { return topPage<PreviewTemplatePage>() != nullptr; }));
+    PreviewTemplatePage *preview = topPage<PreviewTemplatePage>();
     EXPECT_DOUBLE_EQ(preview->util()->templateRecord().width, 50);
     EXPECT_DOUBLE_EQ(preview->util()->templateRecord().height, 30);
     EXPECT_TRUE(preview->rightBar()->titleBar()->label()->text().contains(QStringLiteral("50*30mm")))
         << preview->rightBar()->titleBar()->label()->text().toStdString();
-    preview->leftBar()->printButton()->click();
-    const std::optional<CapturedJob> job = waitForCapturedJobIn(scheduler.capturedFolder(QStringLiteral("capture")), {});
+    const std::optional<CapturedJob> job = printFromPreview(scheduler);
     ASSERT_TRUE(job.has_value());
     EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.50x30mm")))
         << job->options.toStdString();
     EXPECT_EQ(pdfFacts(job->document).pageSize, QStringLiteral("141.73 x 85.04"));
-    ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
 
     press(tab->editorView(), QStringLiteral("tbar_save"));
     ASSERT_TRUE(waitFor([] { return !sqliteCommand(QStringLiteral("SELECT width, height FROM template")).trimmed().isEmpty(); }));
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT width, height FROM template")).trimmed(), QStringLiteral("50.0|30.0"));
+}
+
+// Ctrl+P right after a value was typed into a box without Return, or stepped with a box's arrow
+// key: the printed page, its print record and its size carry the value the editor shows.
+TEST_F(EditorTabTest, CtrlPInABoxPrintsTheValueTypedOrSteppedThere)
+{
+    const PrivateScheduler scheduler;
+    const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
+    ASSERT_TRUE(printTo(scheduler));
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    TemplateBean record = label(50, 30);
+    record.editJsonString = twoCodesDocument(QSizeF(50, 30), 3.0);
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+
+    // The linear code, 2 mm from the left edge, typed to 22 mm: left of the QR code at 31 mm.
+    controller.setSelection({QStringLiteral("linear")});
+    QLineEdit *x = boxLine(*tab, "TopTabsView", "xBox");
+    ASSERT_TRUE(x && waitFor([x] { return x->isVisible() && x->isEnabled(); }));
+    QTest::mouseClick(x, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([x] { return x->hasFocus(); }));
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("22"));
+    keyToFocus(Qt::Key_P, Qt::ControlModifier);
+    std::optional<CapturedJob> job = printFromPreview(scheduler);
+    ASSERT_TRUE(job.has_value());
+    const QImage page = rasterised(job->document, 1, 203, true);
+    ASSERT_FALSE(page.isNull());
+    int left = page.width();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int column = 0; column < left; ++column) {
+            if (qGray(page.pixel(column, y)) < 128)
+                left = column;
+        }
+    }
+    EXPECT_NEAR(left * 25.4 / 203, 22, 0.5) << "the printed code's left edge, in millimetres";
+
+    // The label's width stepped from 50 to 51 mm with Up in the label settings.
+    controller.setSelection({});
+    QLineEdit *width = boxLine(*tab, "LabelSettingsView", "widthBox");
+    ASSERT_TRUE(width && waitFor([width] { return width->isVisible(); }));
+    QTest::mouseClick(width, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([width] { return width->hasFocus(); }));
+    QTest::keyClick(width, Qt::Key_Up);
+    ASSERT_NEAR(CvUtils::toMM(controller.labelSize().width(), controller), 51, 1e-9);
+    keyToFocus(Qt::Key_P, Qt::ControlModifier);
+    job = printFromPreview(scheduler);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_TRUE(job->options.split(QLatin1Char(' ')).contains(QStringLiteral("media=Custom.51x30mm")))
+        << job->options.toStdString();
+    EXPECT_EQ(pdfFacts(job->document).pageSize, QStringLiteral("144.57 x 85.04"));
+    const auto lastRecord = [] {
+        return sqliteCommand(QStringLiteral("SELECT width, height FROM record ORDER BY id DESC LIMIT 1")).trimmed();
+    };
+    ASSERT_TRUE(waitFor([&] { return lastRecord() == QStringLiteral("51.0|30.0"); })) << lastRecord().toStdString();
+}
+
+// A press on what takes no focus in the editor (a greyed box, the zoom bar) leaves the keyboard in
+// the editor: the document's keys act at once, without a click on the canvas first.
+TEST_F(EditorTabTest, TheDocumentKeysActAfterAClickOnAGreyedBoxOrTheZoomBar)
+{
+    TemplateBean record = label(50, 30);
+    record.editJsonString = demoDocument();
+    NewTemplatePage *tab = open(record);
+    ASSERT_NE(tab, nullptr);
+    CorvanaController &controller = tab->logic().controller();
+    controller.setSelection({});
+    QLineEdit *x = boxLine(*tab, "TopTabsView", "xBox");
+    ASSERT_TRUE(x && waitFor([x] { return x->isVisible(); }));
+    ASSERT_FALSE(x->isEnabled()) << "greyed with nothing selected";
+
+    QTest::mouseClick(x, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tab->editorView()->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == tab->editorView())
+        << "the keyboard stays in the editor";
+    keyToFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([] { return rows().size() == 1; })) << "Ctrl+S saved";
+
+    auto *zoomBar = tab->editorView()->findChild<QWidget *>(QStringLiteral("ZoomPercent"));
+    ASSERT_NE(zoomBar, nullptr);
+    QTest::mouseClick(zoomBar, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const double scale = controller.getScale();
+    keyToFocus(Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(controller.getScale() / scale, 0.9, 1e-9) << "Ctrl+Shift+minus zooms out";
+    keyToFocus(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(controller.getScale() / scale, 0.9 * 1.1, 1e-9) << "Ctrl+Shift+plus zooms in";
+}
+
+// While a text is edited in place its field has every key: a document key reaches neither the
+// document nor the window around the editor (whose Ctrl+N opens the new-template dialog).
+TEST_F(EditorTabTest, WhileATextIsEditedInPlaceTheDocumentKeysDoNothing)
+{
+    NewTemplatePage *tab = open(label(50, 30));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(addText(*tab));
+    CorvanaController &controller = tab->logic().controller();
+    ASSERT_TRUE(editInPlace(*tab, controller.nodes().last()));
+    InfiniteCanvas *canvas = tab->editorView()->labelCanvas()->canvas();
+    const double scale = controller.getScale();
+    const QStringList saved = rows();
+    for (const Qt::Key key : {Qt::Key_N, Qt::Key_S, Qt::Key_Minus}) {
+        keyToFocus(key, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), canvas->inPlaceEditor()) << "still edited in place";
+    }
+    EXPECT_EQ(topPage<TemplateCustomPage>(), nullptr) << "no new-template dialog";
+    EXPECT_EQ(MainLogic::getAllTemplates().size(), 1);
+    EXPECT_EQ(rows(), saved) << "not saved";
+    EXPECT_DOUBLE_EQ(controller.getScale(), scale);
 }
 
 TEST_F(EditorTabTest, ALabelMetresWideIsSavedWholeWithASmallerCoverPrintsToItsPreviewAndIsNotExported)

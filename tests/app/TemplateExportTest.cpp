@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -28,6 +31,16 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// The page size pdfinfo reports, in points; nothing when it reports none.
+std::optional<QSizeF> pagePoints(const QString &info)
+{
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    if (!page.hasMatch())
+        return std::nullopt;
+    return QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble());
 }
 
 class TemplateExportTest : public TemplateSaveTest
@@ -106,26 +119,44 @@ TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheLabelsSizeHoldingTheWholeImage)
     EXPECT_EQ(exitCode, 0) << check.toStdString();
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QRegularExpressionMatch page =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    ASSERT_TRUE(page.hasMatch()) << info.toStdString();
+    const std::optional<QSizeF> page = pagePoints(info);
+    ASSERT_TRUE(page) << info.toStdString();
     // Qt's PDF writer keeps a page's size in whole points: to within half a point (0.18 mm).
-    EXPECT_NEAR(page.captured(1).toDouble() * 25.4 / 72, 50, 0.18) << "millimetres";
-    EXPECT_NEAR(page.captured(2).toDouble() * 25.4 / 72, 30, 0.18);
+    EXPECT_NEAR(page->width() * 25.4 / 72, 50, 0.18) << "millimetres";
+    EXPECT_NEAR(page->height() * 25.4 / 72, 30, 0.18);
     // pdfimages lists the page's image with its pixels: the cover's, none lost.
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\bimage\\s+600\\s+360\\b")))) << images.toStdString();
+}
+
+// Each label lies within 3 points of a paper size (A8 52 x 74, A6 105 x 148, A9 37 x 52 and B7
+// 88 x 125 mm), which a page size matched loosely would become.
+TEST_F(TemplateExportTest, APdfPageNextToAPaperSizeIsStillTheLabelsSize)
+{
+    const QSizeF labels[] = {{53.1, 73.9}, {104.2, 148.6}, {37.6, 51.4}, {88.7, 124.3}};
+    for (const QSizeF mm : labels) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 mm").arg(mm.width()).arg(mm.height()).toStdString());
+        TemplateBean record = label(QStringLiteral("Shelf/A"));
+        record.width = mm.width();
+        record.height = mm.height();
+        tab = std::make_unique<SavingTab>(record);
+        const QString info = run(QStringLiteral("pdfinfo"), {exportTo(TemplateExportKind::pdf, QStringLiteral("near.pdf"))});
+        const std::optional<QSizeF> page = pagePoints(info);
+        ASSERT_TRUE(page) << info.toStdString();
+        // Qt's whole points: within half a point.
+        EXPECT_NEAR(page->width(), mm.width() * 72 / 25.4, 0.5);
+        EXPECT_NEAR(page->height(), mm.height() * 72 / 25.4, 0.5);
+    }
 }
 
 TEST_F(TemplateExportTest, AnUnreadableImageGivesABlankPageOfTheLabelsSize)
 {
     const QString pdf = home() + QStringLiteral("/blank.pdf");
     ASSERT_TRUE(CacheHelper::writeFile(pdf, TemplateSaveAs::imageToPdf(QByteArray("not an image"), QSizeF(40, 30))));
-    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
-                                             .match(run(QStringLiteral("pdfinfo"), {pdf}));
-    ASSERT_TRUE(page.hasMatch());
-    EXPECT_NEAR(page.captured(1).toDouble(), 40 * 72 / 25.4, 0.5);
-    EXPECT_NEAR(page.captured(2).toDouble(), 30 * 72 / 25.4, 0.5);
+    const std::optional<QSizeF> page = pagePoints(run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(page->width(), 40 * 72 / 25.4, 0.5);
+    EXPECT_NEAR(page->height(), 30 * 72 / 25.4, 0.5);
 }
 
 TEST_F(TemplateExportTest, SaveAsFileWritesTheTabsTemplateAndRegistersItUnderTheFileName)

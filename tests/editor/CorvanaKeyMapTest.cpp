@@ -1,6 +1,6 @@
 // The editor's keys through the label view offscreen: the arrows act on the release and on each
 // repeat with one undo step for the whole move, modifiers must match exactly (Ctrl with "+" is zoom
-// in with or without the Shift that types it), the keypad's minus and plus are keys of their own,
+// in with or without the Shift that types it, and Ctrl+Shift with the main minus zooms out), the keypad's minus and plus are keys of their own,
 // the file keys reach the host, and while a text is edited inline the canvas has no key at all.
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
@@ -91,6 +91,7 @@ TEST_F(CorvanaKeyMapTest, ZoomKeysStepOnceAndTheKeypadKeysAreTheirOwn)
         {"Ctrl+plus of a key of its own", Qt::Key_Plus, Qt::ControlModifier, 1.1},
         {"Ctrl+Shift+equal, the main plus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 1.1},
         {"Ctrl+Shift and the equal key itself", Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 1.0},
+        {"Ctrl+Shift+minus, the main minus shifted", Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, 0.9},
         {"Ctrl+Alt+plus", Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, 1.0},
         {"keypad minus alone", Qt::Key_Minus, Qt::KeypadModifier, 1.0},
     };

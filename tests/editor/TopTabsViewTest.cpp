@@ -276,7 +276,8 @@ TEST_F(TopTabsViewTest, WithATextInFrontEachBoxShowsTheFrontMostNodeItSets)
 
 // The document's shortcuts wherever the keyboard is in the editor: in a box of the bar right after
 // a value was typed and entered there, and on the canvas. Sent as the keyboard sends them, to the
-// widget that has the focus.
+// widget that has the focus. A key typed in the box takes the keyboard from it, as a press on a tool
+// bar button does, and leaves it in the editor.
 TEST_F(TopTabsViewTest, TheDocumentShortcutsWorkWithTheKeyboardInABoxAndOnTheCanvas)
 {
     const struct
@@ -296,11 +297,12 @@ TEST_F(TopTabsViewTest, TheDocumentShortcutsWorkWithTheKeyboardInABoxAndOnTheCan
         {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, nullptr, 1.1},
         {"Ctrl and the keypad's +", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, nullptr, 1.1},
         {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, nullptr, 0.9},
+        {"Ctrl and the main - with Shift", Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, nullptr, 0.9},
     };
     select({QStringLiteral("box")});
     QLineEdit *xLine = numberBox("xBox")->lineEdit();
     for (const bool inBox : {true, false}) {
-        QWidget *keyboard = nullptr;
+        QWidget *keyboard = inBox ? static_cast<QWidget *>(xLine) : view->labelCanvas()->canvas();
         if (inBox) {
             xLine->setFocus();
             ASSERT_TRUE(waitFor([xLine] { return xLine->hasFocus(); }));
@@ -309,15 +311,11 @@ TEST_F(TopTabsViewTest, TheDocumentShortcutsWorkWithTheKeyboardInABoxAndOnTheCan
             QTest::keyClick(xLine, Qt::Key_Return);
             QCoreApplication::processEvents();
             ASSERT_DOUBLE_EQ(mmAt(box).x(), 12);
-            keyboard = xLine;
-        } else {
-            keyboard = view->labelCanvas()->canvas();
-            keyboard->setFocus();
-            ASSERT_TRUE(waitFor([keyboard] { return keyboard->hasFocus(); }));
         }
         for (const auto &shortcut : shortcuts) {
             SCOPED_TRACE(std::string(shortcut.name) + (inBox ? " in the x box" : " on the canvas"));
-            ASSERT_EQ(QApplication::focusWidget(), keyboard) << "the keyboard stays where it was";
+            keyboard->setFocus();
+            ASSERT_TRUE(waitFor([keyboard] { return keyboard->hasFocus(); }));
             const qsizetype calls = host.calls().size();
             const double scale = editor->getScale();
             QTest::keyClick(keyboard, shortcut.key, shortcut.modifiers);
@@ -329,6 +327,8 @@ TEST_F(TopTabsViewTest, TheDocumentShortcutsWorkWithTheKeyboardInABoxAndOnTheCan
             }
             EXPECT_EQ(operations, shortcut.operation ? QStringList{QString::fromLatin1(shortcut.operation)} : QStringList{});
             EXPECT_NEAR(editor->getScale() / scale, shortcut.zoom, 1e-9);
+            QWidget *focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused == view.get() || view->isAncestorOf(focused)) << "the keyboard stays in the editor";
         }
     }
     EXPECT_DOUBLE_EQ(mmAt(box).x(), 12) << "no key of the document typed into the box";

@@ -62,6 +62,9 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
     _field = new BWTextField(_controller, _ownFocusNode.get(), field, this);
     lineEdit()->setAlignment(_options.textAlign);
     lineEdit()->installEventFilter(this);
+    // A press on the box's own parts (its spin buttons) finds the box holding the focus and leaves
+    // it there, rather than handing it to a view around the box, which would end the edit.
+    setFocusProxy(lineEdit());
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(_options.insets);

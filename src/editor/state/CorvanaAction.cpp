@@ -205,6 +205,9 @@ CanvasKeyBindings documentKeyMap(CorvanaController &c)
         // keyboard) or not (where "+" has a key of its own).
         {ctrl(Qt::Key_Plus, true), zoomIn},
         {CanvasKeyActivator{.trigger = Qt::Key_Plus, .control = true, .shift = true, .includeRepeats = true}, zoomIn},
+        // And its pair: the main minus key shifted (the underscore on a US keyboard) zooms out.
+        {CanvasKeyActivator{.trigger = Qt::Key_Underscore, .control = true, .shift = true, .includeRepeats = true},
+         zoomOut},
         {ctrlAlt(Qt::Key_0, false), fit},
         {ctrlAlt(Qt::Key_0, true), fit},
     };

@@ -57,8 +57,8 @@ void toggleLock(CorvanaController &controller);
 bool canMoveForward(const CorvanaController &controller, const QList<CanvasNodePtr> &nodes);
 bool canMoveBackward(const CorvanaController &controller, const QList<CanvasNodePtr> &nodes);
 
-// The document's keys: new, open, save, print and the zoom. They also act while the keyboard is in
-// a box of the editor that has no use for them (CorvanaView).
+// The document's keys: new, open, save, print and the zoom. They also act while the keyboard is
+// anywhere else in the editor, once a box being typed in has applied its value (CorvanaView).
 CanvasKeyBindings documentKeyMap(CorvanaController &controller);
 // The editor's keys after the canvas's own, in the order they are tried: the editing keys, the
 // document's, the arrows, the text styles and the quarter turn.

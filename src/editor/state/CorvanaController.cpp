@@ -565,13 +565,6 @@ CanvasKeyBindings CorvanaController::keyboardShortcuts()
     return map;
 }
 
-CanvasKeyBindings CorvanaController::documentShortcuts()
-{
-    if (editingTextNode())
-        return {};
-    return CorvanaAction::documentKeyMap(*this);
-}
-
 void CorvanaController::setDelegates(CorvanaButtonDelegate *buttons, CorvanaNodeDelegate *nodes)
 {
     _buttonDelegate = buttons;

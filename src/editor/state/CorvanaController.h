@@ -202,9 +202,6 @@ public:
     bool onCanvasPointerDownCustom(const CanvasPointerEvent &event) override;
     // Empty while a text is edited in place: every key belongs to the text.
     CanvasKeyBindings keyboardShortcuts() override;
-    // The document's keys of that map (CorvanaAction::documentKeyMap), for a key that a box of the
-    // editor left unused; empty while a text is edited in place.
-    CanvasKeyBindings documentShortcuts();
 
     // ---- the editor view
     // The configuration of the view showing this label; none before a view starts.

@@ -12,6 +12,7 @@
 #include "custom/CustomFlyoutTargetBuilder.h"
 #include "image/LvImage.h"
 #include "panels/RightEditView.h"
+#include "state/CorvanaAction.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
 #include "views/CorvanaInherited.h"
@@ -25,6 +26,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,10 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _canvasZoomBar = new CanvasZoomBar(controller, _body);
     _canvasZoomBar->setFixedSize(zoomBarSize);
 
+    // A press in the editor on what takes no focus (a tool bar button, a greyed box, the zoom bar)
+    // leaves the focus here rather than with the window around it, where the document's keys are
+    // nobody's.
+    setFocusPolicy(Qt::ClickFocus);
     QCoreApplication::instance()->installEventFilter(this);
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
     followBackgroundImage();
@@ -116,11 +123,13 @@ bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
 {
     // The document's keys are no text for a box: a box would take Ctrl with the keypad's "+" or
     // Ctrl+Alt+0 as a character, and leave Ctrl+S to nobody, since the canvas is no parent of it.
+    // The canvas runs its own; a key its in-place field left comes here on its way to the parents.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *receiver = static_cast<QWidget *>(watched);
         QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
         const bool inCanvas = canvas && (receiver == canvas || canvas->isAncestorOf(receiver));
-        if (isAncestorOf(receiver) && !inCanvas && runDocumentShortcut(*static_cast<QKeyEvent *>(event))) {
+        const bool inView = receiver == this || isAncestorOf(receiver);
+        if (inView && !inCanvas && runDocumentShortcut(*static_cast<QKeyEvent *>(event))) {
             event->accept();
             return true;
         }
@@ -137,14 +146,29 @@ bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
     const std::optional<CanvasKeyEvent> record = InfiniteCanvas::toCanvasKeyEvent(event);
     if (!record)
         return false;
-    bool handled = false;
-    for (const auto &[activator, handler] : _controller.documentShortcuts()) {
-        if (!CanvasListener::accepts(activator, *record))
-            continue;
-        handled = true;
-        handler(*record);
+    std::vector<CanvasKeyHandler> matched;
+    for (auto &[activator, handler] : CorvanaAction::documentKeyMap(_controller)) {
+        if (CanvasListener::accepts(activator, *record))
+            matched.push_back(std::move(handler));
     }
-    return handled;
+    if (matched.empty())
+        return false;
+    // While a text is edited in place the keys are its field's: none acts on the document, and none
+    // goes on to the window around the editor (whose Ctrl+N opens the new-label dialog).
+    if (_controller.editingTextNode())
+        return true;
+    takeFocusFromField();
+    for (const CanvasKeyHandler &handler : matched)
+        handler(*record);
+    return true;
+}
+
+void CorvanaView::takeFocusFromField()
+{
+    // As a press on a tool bar button does: the box being typed in loses the focus to the view and
+    // applies its value then, so the command finds the value the user sees.
+    if (QWidget *focused = QApplication::focusWidget(); focused && focused != this && isAncestorOf(focused))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

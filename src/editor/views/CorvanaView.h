@@ -59,8 +59,12 @@ private:
     void layoutBody();
     // Moves the focus out of the view, so that a field still being typed in applies its value.
     void applyFocusedField();
-    // Runs the document's shortcuts that accept the key; true when one did.
+    // Runs the document's shortcuts that accept the key, once the field being typed in has applied
+    // its value; true when the key is one of them (also while a text is edited in place, when none
+    // runs).
     bool runDocumentShortcut(const QKeyEvent &event);
+    // Moves the focus from a field inside the view to the view itself.
+    void takeFocusFromField();
 
     CorvanaController &_controller;
     QPointer<CorvanaInheritedWidget> _inherited;

@@ -215,7 +215,8 @@ QByteArray TemplateSaveAs::imageToPdf(const QByteArray &image, const QSizeF &lab
         QPdfWriter writer(&buffer);
         // One unit a point; the image keeps all its pixels, however small it is drawn.
         writer.setResolution(72);
-        writer.setPageSize(QPageSize(labelMm, QPageSize::Millimeter));
+        // Exactly the label: a size within 3 points of a paper's would otherwise become that paper.
+        writer.setPageSize(QPageSize(labelMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
