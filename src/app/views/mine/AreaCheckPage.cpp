@@ -8,6 +8,7 @@
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogTitleBar.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
