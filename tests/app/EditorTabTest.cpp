@@ -25,6 +25,7 @@
 #include "PickUtil.h"
 #include "PictureSamples.h"
 #include "PixspoolCups.h"
+#include "PopupOpenings.h"
 #include "PreviewTemplatePage.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
@@ -738,6 +739,43 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     clickNegative();
     EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty());
+}
+
+// The close button of a changed tab in the back asks on that tab: it is selected and on screen
+// when the question opens, and "Don't save" lets go of that label only.
+TEST_F(EditorTabTest, TheCloseQuestionOfATabInTheBackIsAskedOnThatTab)
+{
+    TemplateBean backRecord = label(100, 60);
+    backRecord.title = QStringLiteral("Back");
+    QPointer<NewTemplatePage> back = open(backRecord);
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(addText(*back));
+    TemplateBean frontRecord = label(100, 60);
+    frontRecord.title = QStringLiteral("Front");
+    QPointer<NewTemplatePage> front = open(frontRecord);
+    ASSERT_NE(front, nullptr);
+    ASSERT_EQ(logic().state().selectedIndex, 2);
+    const QStringList rowsBefore = rows();
+
+    PopupOpenings popups;
+    // The tab the strip showed selected, and which label was on screen, as the question opened.
+    QList<std::pair<int, QString>> under;
+    popups.onOpening = [&](const PopupOpenings::Opening &) {
+        const NewTemplatePage *shown = back && back->isVisible() ? back.data() : front && front->isVisible() ? front.data() : nullptr;
+        under.append({window->mainPage()->tabView()->currentIndex(), shown ? shown->record().title : QString()});
+    };
+    clickTabClose(1);
+    EXPECT_EQ(alertMessage(), QStringLiteral("Do you want to save the current template?"));
+    ASSERT_EQ(under.size(), 1);
+    EXPECT_EQ(under[0], std::make_pair(1, QStringLiteral("Back"))) << "asked on the tab it is about";
+
+    clickNegative();
+    ASSERT_TRUE(waitFor([&] { return back.isNull(); })) << "Don't save closes the tab asked about";
+    ASSERT_FALSE(front.isNull());
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Front")});
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_TRUE(front->logic().isOld());
+    EXPECT_EQ(rows(), rowsBefore) << "nothing written";
 }
 
 TEST_F(EditorTabTest, AnInsertedPictureFitsHalfTheLabelAndAReplaceIsOneUndoStep)

@@ -13,7 +13,9 @@
 #include "EventBus.h"
 #include "FakeEndpoints.h"
 #include "FakeService.h"
+#include "MainPage.h"
 #include "NewTemplateLogic.h"
+#include "NewTemplatePage.h"
 #include "SceneEmptyLoginPage.h"
 #include "SceneEmptyPage.h"
 #include "SceneGridCell.h"
@@ -22,6 +24,9 @@
 #include "SceneNavSwitch.h"
 #include "SessionToken.h"
 #include "SignInEnd.h"
+#include "TemplateCustomLeftBar.h"
+#include "TemplateCustomPage.h"
+#include "TemplateCustomUtil.h"
 #include "TemplateFile.h"
 #include "TemplateListSearchUtil.h"
 #include "TemplateLocalPage.h"
@@ -32,6 +37,7 @@
 #include "TemplateOpenNavBar.h"
 #include "TemplateOpenPage.h"
 #include "TemplateSave.h"
+#include "components/LabelButton.h"
 #include "design/BWButton.h"
 #include "design/BWClick.h"
 #include "design/dialog/BWAlertDialog.h"
@@ -666,6 +672,57 @@ TEST_F(TemplateListsTest, AClickOnALocalTemplateOpensItOnceInATab)
     tapCell(cellNamed(local, QStringLiteral("T01")));
 
     ASSERT_TRUE(waitFor([&] { return titles() == QStringList{u"T01"_s}; }));
+}
+
+// A name set in the label settings of a saved template is its name once saved: on the tab, in the
+// list and on the tab the list opens it in again; the file keeps its place.
+TEST_F(TemplateListsTest, ANameSetInTheLabelSettingsIsTheTemplatesNameAfterSave)
+{
+    window.reset();
+    window = std::make_unique<WindowApp>(MainLogic::TabFactory{}, plainHomePage); // real editor tabs
+    window->resize(1280, 800);
+    window->show();
+    const QString file = addLocal(u"Shelf"_s, 0);
+    auto *local = showPage<TemplateLocalPage>();
+    // The editor tab the list opened, once its label is loaded.
+    const auto openedTab = [this]() -> NewTemplatePage * {
+        NewTemplatePage *tab = nullptr;
+        const bool loaded = waitFor([&] {
+            tab = qobject_cast<NewTemplatePage *>(logic().state().pages.value(1).data());
+            return tab && tab->logic().isLoaded() && !tab->state().baselineJson.isEmpty();
+        });
+        return loaded ? tab : nullptr;
+    };
+    const auto press = [](NewTemplatePage &tab, const QString &name) {
+        auto *button = tab.editorView()->findChild<LabelButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button->surface(), Qt::LeftButton);
+    };
+    tapCell(cellNamed(local, u"Shelf"_s));
+    QPointer<NewTemplatePage> tab = openedTab();
+    ASSERT_NE(tab, nullptr);
+
+    press(*tab, u"tbar_label_set"_s);
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
+    topPage<TemplateCustomPage>()->util()->title()->setText(u"Crate"_s);
+    QTest::mouseClick(topPage<TemplateCustomPage>()->leftBar()->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() == nullptr; }));
+    press(*tab, u"tbar_save"_s);
+    ASSERT_TRUE(waitFor([&] { return tab->logic().isOld(); })) << "saved";
+
+    EXPECT_EQ(titles(), QStringList{u"Crate"_s});
+    EXPECT_TRUE(waitFor([&] { return shownTitles(local) == QStringList{u"Crate"_s}; }))
+        << shownTitles(local).join(u',').toStdString();
+    EXPECT_EQ(sqliteCommand(u"SELECT title, fileName FROM template"_s).trimmed(), u"Crate|Shelf.vqz"_s);
+    EXPECT_EQ(TemplateFile::read(file).value_or(TemplateBean()).title, u"Crate"_s);
+
+    logic().onTabClosed(1);
+    ASSERT_TRUE(waitFor([&] { return tab.isNull(); })) << "saved: closed without a question";
+    tapCell(cellNamed(local, u"Crate"_s));
+    NewTemplatePage *reopened = openedTab();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(titles(), QStringList{u"Crate"_s});
+    EXPECT_EQ(reopened->state().filePath, file);
 }
 
 TEST_F(TemplateListsTest, CloudListAsksForItsPagesWithTheServicesQueryKeys)

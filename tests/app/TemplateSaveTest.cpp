@@ -47,10 +47,10 @@ TEST_F(TemplateSaveTest, SignedOutSaveAddsOneRowAndTheNextSaveUpdatesIt)
     EXPECT_FALSE(written->editCoverData.isEmpty());
     EXPECT_EQ(tab.baselines, QStringList{tab.editor.exportJson()});
 
-    // A title changed in the tab still goes to the same file and row.
+    // A title changed in the tab still goes to the same file and row, and the row takes it.
     tab.tabRecord.title = QStringLiteral("Shelf");
     ASSERT_EQ(save(tab), true);
-    EXPECT_EQ(rows(), QStringList{QStringLiteral("Box|0||Box.vqz")});
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Shelf|0||Box.vqz")});
     EXPECT_FALSE(QFile::exists(CacheDBUtil::templateFileDir() + QStringLiteral("/Shelf.vqz")));
     EXPECT_EQ(TemplateFile::read(file)->title, QStringLiteral("Shelf"));
     EXPECT_TRUE(service.requests().isEmpty());

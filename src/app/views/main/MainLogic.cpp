@@ -220,20 +220,11 @@ void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index, std::functio
             askNext(tabs, index + 1, done);
             return;
         }
-        // Selecting the tab shows it at once (the view rebuilds on changed()); the question opens
-        // over it once the question before, if any, has gone.
-        jumpToTemplateTab(tab->record());
-        BWDialogHelper::afterClosed(this, [this, tab, done] {
-            if (!tab) {
-                settleChangedTabs(done);
-                return;
-            }
-            showSaveTip(tab, [this, done](bool again) {
-                if (again)
-                    settleChangedTabs(done); // the tab list is read anew
-                else
-                    done(false);
-            });
+        showSaveTip(tab, [this, done](bool again) {
+            if (again)
+                settleChangedTabs(done); // the tab list is read anew
+            else
+                done(false);
         });
     });
 }
@@ -241,9 +232,10 @@ void MainLogic::askNext(QList<QPointer<EditorTab>> tabs, int index, std::functio
 void MainLogic::showSaveTip(EditorTab *tab, std::function<void(bool)> answered)
 {
     const QPointer<EditorTab> guarded(tab);
-    whenAnswered(askToSaveTemplate(), *this, [guarded, answered](std::optional<BWDialogButtonType> button) {
-        if (!button || !guarded) {
-            answered(bool(button));
+    askToSaveTemplate(tab->record(), *this, [guarded, answered](std::optional<BWDialogButtonType> button) {
+        // A tab gone meanwhile leaves nothing to ask about: the walk looks at the tabs again.
+        if (!guarded || !button) {
+            answered(!guarded);
             return;
         }
         if (*button == BWDialogButtonType::negative) {

@@ -57,7 +57,8 @@ public:
     // shows the save question over it, then looks at the tabs anew. `done` gets true once no tab is
     // unsaved, false when a question was closed without a button.
     void settleChangedTabs(std::function<void(bool)> done);
-    // Save or close the tab's label; true when the walk should look at the tabs again.
+    // The save question on the tab (askToSaveTemplate), then saves or closes its label; true when
+    // the walk should look at the tabs again.
     void showSaveTip(EditorTab *tab, std::function<void(bool)> answered);
 
     // Whether `record` is the template the tab holds: the same opening stamp; else, when both

@@ -309,7 +309,7 @@ void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
         return;
     }
     checkLocal();
-    whenAnswered(askToSaveTemplate(), *this, [this, done](std::optional<BWDialogButtonType> button) {
+    askToSaveTemplate(_state.templateBean, *this, [this, done](std::optional<BWDialogButtonType> button) {
         if (!button) {
             done(false);
             return;

@@ -30,11 +30,14 @@ QString saveTarget(TemplateSaveHost &host, const QString &folder)
 }
 
 // Writes the saved record's row: the tab's row when it has one (a row removed meanwhile is added
-// anew), else a new row whose id the tab's record takes.
+// anew), else a new row whose id the tab's record takes. The row takes the title the file now
+// holds, a name set in the label settings included: the lists and every later opening show the
+// row's title.
 bool writeRow(TemplateBean &tabRecord, const TemplateBean &saved, const QString &writtenPath, int saveNet)
 {
     if (const std::optional<qint64> rowId = tabRecord.rowId()) {
         const qint64 changed = CacheDBUtil::updateTemplate(*rowId, {.filePath = writtenPath,
+                                                                    .title = saved.title,
                                                                     .width = saved.width,
                                                                     .height = saved.height,
                                                                     .saveNet = saveNet,

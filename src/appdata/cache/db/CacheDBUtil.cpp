@@ -115,6 +115,7 @@ qint64 CacheDBUtil::updateTemplate(qint64 rowId, const DbTemplateUpdate &change)
         return -1;
     TemplatesCompanion values{
         .id = rowId,
+        .title = change.title,
         .timestamp = change.timestamp.value_or(TimeUtil::now_timestamp()),
         .width = change.width,
         .height = change.height,

@@ -26,6 +26,7 @@ struct DbTemplateInsert
 struct DbTemplateUpdate
 {
     std::optional<QString> filePath;
+    std::optional<QString> title;
     std::optional<double> width;
     std::optional<double> height;
     std::optional<int> saveNet;
