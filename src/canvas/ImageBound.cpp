@@ -5,6 +5,11 @@
 
 namespace ImageBound {
 
+bool holdsStoredReal(double value)
+{
+    return std::abs(value) <= maxStoredReal;
+}
+
 bool admits(QSizeF pixels, double limit)
 {
     const double width = std::ceil(pixels.width());

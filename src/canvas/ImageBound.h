@@ -5,6 +5,8 @@
 
 #include <QSizeF>
 
+#include <limits>
+
 namespace ImageBound {
 
 // 32 Mi pixels, 128 MiB at four bytes a pixel: a label of 190 mm a side (the largest the new-label
@@ -14,6 +16,17 @@ inline constexpr double maxPixels = 32.0 * 1024 * 1024;
 // The smaller images of a label past the bound only stand for it (its cover in the template
 // lists): a quarter of the bound is plenty for that, and quick to make.
 inline constexpr double standInPixels = maxPixels / 4;
+
+// The largest magnitude of a real number a stored label or template holds: a length of this many
+// millimetres is, in the label images' 12 pixels a millimetre (3 canvas units of 4 pixels each),
+// still a pixel count an int holds, as Qt counts every image, size and rectangle. Past it nothing
+// can be drawn: the readers of stored labels and templates refuse such a number, never draw it as
+// nothing or open the file without it. A label well past the images' bound still opens and is
+// drawn; only its images are refused.
+inline constexpr double maxStoredReal = std::numeric_limits<int>::max() / 12.0;
+
+// Whether a stored real is within maxStoredReal; a not-a-number is not.
+bool holdsStoredReal(double value);
 
 // Whether an image of `pixels` (each side rounded up) may be made, within `limit` pixels (the
 // bound unless told); an infinite or not-a-number size may not.

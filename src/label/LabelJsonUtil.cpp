@@ -1,20 +1,24 @@
 #include "LabelJsonUtil.h"
 
+#include "ImageBound.h"
+
 #include <string>
 #include <string_view>
 
-namespace {
-
-[[noreturn]] void typeError(const char *key, const char *expected, const Json &found)
+void LabelJsonUtil::typeError(const char *key, const char *expected, const Json &found)
 {
     throw LabelJsonError(std::string("\"") + key + "\": expected " + expected + ", found "
                          + jsontext::kindName(found));
 }
 
-// The stored value, or nullptr when the key is absent or null.
-const Json *field(const Json &map, const char *key)
+void LabelJsonUtil::rangeError(const char *key, const Json &found)
 {
-    LabelJsonUtil::requireObject(map, key);
+    throw LabelJsonError(std::string("\"") + key + "\": " + jsontext::encode(found) + " is out of range");
+}
+
+const Json *LabelJsonUtil::field(const Json &map, const char *key)
+{
+    requireObject(map, key);
     // A record's keys are searched one by one: as a view the key's length is taken once and most
     // keys are passed over on their length alone.
     const auto it = map.find(std::string_view(key));
@@ -22,8 +26,6 @@ const Json *field(const Json &map, const char *key)
         return nullptr;
     return &*it;
 }
-
-} // namespace
 
 const Json &LabelJsonUtil::requireObject(const Json &map, const char *what)
 {
@@ -39,19 +41,9 @@ std::optional<double> LabelJsonUtil::readDouble(const Json &map, const char *key
         return std::nullopt;
     if (!value->is_number_float())
         typeError(key, "double", *value);
+    if (!ImageBound::holdsStoredReal(value->get<double>()))
+        rangeError(key, *value);
     return value->get<double>();
-}
-
-std::optional<std::int64_t> LabelJsonUtil::readInteger(const Json &map, const char *key)
-{
-    const Json *value = field(map, key);
-    if (!value)
-        return std::nullopt;
-    if (!jsontext::isInteger(*value))
-        typeError(key, "int", *value);
-    if (value->is_number_unsigned())
-        return static_cast<std::int64_t>(value->get<std::uint64_t>());
-    return value->get<std::int64_t>();
 }
 
 std::optional<bool> LabelJsonUtil::readBool(const Json &map, const char *key)

@@ -1,7 +1,9 @@
 #pragma once
 // The shared readers and writer of label node and schema fields. A double is read only from a
 // floating-point JSON number and an integer only from an integral one; a value of the wrong type
-// throws LabelJsonError naming the key. An absent key and null both mean "not stored".
+// throws LabelJsonError naming the key. So does a number the label cannot hold: a whole number past
+// the range of what it is read into, a real past what can be drawn (ImageBound::maxStoredReal).
+// An absent key and null both mean "not stored".
 
 #include "JsonText.h"
 #include "LabelEnums.h"
@@ -12,8 +14,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class LabelJsonUtil
 {
@@ -55,7 +59,31 @@ public:
 
     // Typed access to one field; nothing when the key is absent or null.
     static std::optional<double> readDouble(const Json &map, const char *key);
-    static std::optional<std::int64_t> readInteger(const Json &map, const char *key);
+    template <std::integral T = std::int64_t>
+    static std::optional<T> readInteger(const Json &map, const char *key)
+    {
+        const Json *value = field(map, key);
+        if (!value)
+            return std::nullopt;
+        return wholeNumber<T>(*value, key);
+    }
+    // `value`, stored under `key`, as a whole number of type T.
+    template <std::integral T>
+    static T wholeNumber(const Json &value, const char *key)
+    {
+        if (!jsontext::isInteger(value))
+            typeError(key, "int", value);
+        if (value.is_number_unsigned()) {
+            const std::uint64_t number = value.get<std::uint64_t>();
+            if (!std::in_range<T>(number))
+                rangeError(key, value);
+            return static_cast<T>(number);
+        }
+        const std::int64_t number = value.get<std::int64_t>();
+        if (!std::in_range<T>(number))
+            rangeError(key, value);
+        return static_cast<T>(number);
+    }
     static std::optional<bool> readBool(const Json &map, const char *key);
     static std::optional<QString> readString(const Json &map, const char *key);
     // The nested object, or nullptr.
@@ -63,4 +91,10 @@ public:
 
     // Throws unless `map` is a JSON object.
     static const Json &requireObject(const Json &map, const char *what);
+
+private:
+    // The stored value, or nullptr when the key is absent or null.
+    static const Json *field(const Json &map, const char *key);
+    [[noreturn]] static void typeError(const char *key, const char *expected, const Json &found);
+    [[noreturn]] static void rangeError(const char *key, const Json &found);
 };

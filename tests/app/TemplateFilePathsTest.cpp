@@ -2,7 +2,7 @@
 // the file again by another spelling (by a real later start for a relative path), shows the tab
 // that holds it, a save keeps the one row of the file, and deleting that row leaves none behind. A
 // template file that cannot be read, handed over by a later start, says so naming the file, and
-// opens nothing.
+// opens nothing: a damaged file, one holding a number the program cannot hold, a named pipe.
 #include "AppShellFixture.h"
 
 #include "AppTranslation.h"
@@ -24,6 +24,11 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <string_view>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -140,26 +145,52 @@ TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     ASSERT_FALSE(whole.isEmpty());
+    // The whole file with one value of the record, or of its label document, put in.
+    const Json wholeRecord = jsontext::decode(std::string_view(whole.constData(), size_t(whole.size()))).value_or(Json());
+    ASSERT_TRUE(wholeRecord.is_object());
+    const auto withRecord = [&wholeRecord](const char *key, const Json &value) {
+        Json record = wholeRecord;
+        record[key] = value;
+        return QByteArray::fromStdString(jsontext::encode(record));
+    };
+    const auto withDocument = [&withRecord, &wholeRecord](const std::function<void(Json &)> &change) {
+        Json document = jsontext::decode(wholeRecord.at("editJsonString").get<std::string>()).value_or(Json());
+        change(document);
+        return withRecord("editJsonString", jsontext::encode(document));
+    };
+    enum class Kind { file, pipe, none };
     const struct
     {
         const char *name;
-        std::optional<QByteArray> content; // no file at all when absent
+        QByteArray content;
         const char *message;
+        Kind kind = Kind::file;
     } cases[] = {
         {"empty", QByteArray(""), "dialog_template_unreadable_tip"},
         {"truncated", whole.left(whole.size() / 2), "dialog_template_unreadable_tip"},
         {"not JSON", QByteArray("half a template {\"title\":"), "dialog_template_unreadable_tip"},
         {"without a label document", QByteArray(R"({"title":"x"})"), "dialog_template_unreadable_tip"},
-        {"not there", std::nullopt, "dialog_template_file_missing"},
+        {"10^12 columns", withRecord("column_count", 1'000'000'000'000), "dialog_template_unreadable_tip"},
+        {"a width of 1e308 mm", withRecord("width", 1e308), "dialog_template_unreadable_tip"},
+        {"a time stamp past 64 bits", withRecord("db_ctimestamp", 18446744073709551615u), "dialog_template_unreadable_tip"},
+        {"a document of 10^12 columns",
+         withDocument([](Json &document) { document["schema"]["column_count"] = 1'000'000'000'000; }),
+         "dialog_template_unreadable_tip"},
+        {"a document 1e308 high", withDocument([](Json &document) { document["schema"]["size"]["height"] = 1e308; }),
+         "dialog_template_unreadable_tip"},
+        {"a named pipe", {}, "dialog_template_unreadable_tip", Kind::pipe},
+        {"not there", {}, "dialog_template_file_missing", Kind::none},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         const QString path = home() + u"/files/Broken.vqz"_s;
         QFile::remove(path);
-        if (row.content) {
+        if (row.kind == Kind::file) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(*row.content);
+            file.write(row.content);
+        } else if (row.kind == Kind::pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
 
         handOver(u"Broken.vqz"_s, home() + u"/files"_s);
@@ -167,10 +198,14 @@ TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
         EXPECT_EQ(answerAlert(), translate(QString::fromLatin1(row.message), {path}));
         EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty()) << "no tab";
         EXPECT_EQ(rows(), QString()) << "no row";
-        if (row.content) {
+        if (row.kind == Kind::file) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), *row.content) << "the file as it was";
+            EXPECT_EQ(file.readAll(), row.content) << "the file as it was";
+        } else if (row.kind == Kind::pipe) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe as it was";
         } else {
             EXPECT_FALSE(QFile::exists(path));
         }

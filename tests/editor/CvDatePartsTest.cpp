@@ -37,13 +37,12 @@ TEST(CvDateParts, OnePartReplacedTheOthersKept)
     } rows[] = {
         {localMoment(2025, 1, 5, 8, 30), Part::Year, 2026, localMoment(2026, 1, 5, 8, 30)},
         {localMoment(2024, 6, 30), Part::Year, 2026, localMoment(2026, 6, 30)},
-        // A new year or month keeps the day inside the month.
-        {localMoment(2024, 2, 29, 10), Part::Year, 2025, localMoment(2025, 2, 28, 10)},
-        {localMoment(2025, 1, 31, 10), Part::Month, 2, localMoment(2025, 2, 28, 10)},
-        {localMoment(2024, 1, 31, 10), Part::Month, 2, localMoment(2024, 2, 29, 10)},
-        {localMoment(2025, 3, 31), Part::Month, 4, localMoment(2025, 4, 30)},
+        // A day beyond the new year's or month's length carries into the next month.
+        {localMoment(2024, 2, 29, 10), Part::Year, 2025, localMoment(2025, 3, 1, 10)},
+        {localMoment(2025, 1, 31, 10), Part::Month, 2, localMoment(2025, 3, 3, 10)},
+        {localMoment(2024, 1, 31, 10), Part::Month, 2, localMoment(2024, 3, 2, 10)},
+        {localMoment(2025, 3, 31), Part::Month, 4, localMoment(2025, 5, 1)},
         {localMoment(2025, 3, 15), Part::Month, 13, localMoment(2026, 1, 15)},
-        // A day beyond the month carries on.
         {localMoment(2025, 4, 1), Part::Day, 31, localMoment(2025, 5, 1)},
         {localMoment(2025, 2, 1, 6), Part::Day, 28, localMoment(2025, 2, 28, 6)},
         {localMoment(2025, 2, 1, 6, 7, 8), Part::Hour, 23, localMoment(2025, 2, 1, 23, 7, 8)},

@@ -1,8 +1,8 @@
 // The date and time panel in a real editor view: the fixed date and time boxes (the day's bound
-// follows the month and leap years, the other parts of every element kept, a month change keeps the
-// day in the month, the clock time typed also on the days the clocks change), the offsets of live
-// dates, the clock field that follows the tick by itself, the Live update switch and the two
-// formats with their "None" rule over every selected element.
+// follows the month and leap years, the other parts of every element kept, a month change carries
+// a day past the month's end into the next, the clock time typed also on the days the clocks
+// change), the offsets of live dates, the clock field that follows the tick by itself, the Live
+// update switch and the two formats with their "None" rule over every selected element.
 #include "BarcodeReadBack.h"
 #include "LocalMoment.h"
 #include "ManualTickTimer.h"
@@ -128,13 +128,14 @@ TEST_F(DateTimePanelTest, AFixedPartReplacesThatPartOfEveryElement)
     EXPECT_EQ(undoSteps(), 1) << "Enter writes live, leaving commits once";
 }
 
-TEST_F(DateTimePanelTest, AMonthWithoutTheDayEndsTheDayWithTheMonth)
+TEST_F(DateTimePanelTest, AMonthWithoutTheDayCarriesItIntoTheNextMonth)
 {
     first->setTime(localMoment(2025, 1, 31, 10));
     selectOnly({"first"});
     enter("time_month", QStringLiteral("2"));
-    EXPECT_EQ(first->time(), localMoment(2025, 2, 28, 10)) << "not carried into March";
-    EXPECT_EQ(box("time_day")->lineEdit()->text(), QStringLiteral("28"));
+    EXPECT_EQ(first->time(), localMoment(2025, 3, 3, 10)) << "as a month's offset carries";
+    EXPECT_EQ(box("time_month")->lineEdit()->text(), QStringLiteral("3"));
+    EXPECT_EQ(box("time_day")->lineEdit()->text(), QStringLiteral("3"));
 }
 
 TEST_F(DateTimePanelTest, AFixedBoxWritesNothingBeforeEnterOrLeaving)

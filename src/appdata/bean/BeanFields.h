@@ -3,8 +3,12 @@
 // order, as (key, member) pairs; reading starts from the record's defaults and reads each key
 // through the lenient readers, so a missing or ill-typed value keeps the default. A record needs an
 // object to be read from: a list element, or the whole reply of the service, of another kind fails
-// by throwing BeanReadError, which the service client turns into an empty result.
+// by throwing BeanReadError, which the service client turns into an empty result. So does a number
+// the record cannot hold, which no default may stand for: a whole number past the range of its
+// field, a real past what can be drawn (ImageBound::maxStoredReal). A file holding one is
+// unreadable, never opened with the number wrapped or lost, nor written back so.
 
+#include "ImageBound.h"
 #include "JsonText.h"
 #include "NetJsonExtension.h"
 
@@ -16,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 class BeanReadError : public std::runtime_error
 {
@@ -67,19 +72,39 @@ inline void read(const Json &object, const char *key, std::optional<QString> &va
     value = NetJsonExtension::getNullableString(object, key, value);
 }
 
+[[noreturn]] inline void outOfRange(const char *key, const std::string &number)
+{
+    throw BeanReadError(std::string("\"") + key + "\": " + number + " is out of range");
+}
+
+template<std::integral T>
+void readWhole(const Json &object, const char *key, T &value)
+{
+    const Json *stored = NetJsonExtension::find(object, key);
+    if (stored && stored->is_number_unsigned() && !std::in_range<T>(stored->get<quint64>()))
+        outOfRange(key, jsontext::encode(*stored));
+    const qint64 number = NetJsonExtension::getInt(object, key, value);
+    if (!std::in_range<T>(number))
+        outOfRange(key, std::to_string(number));
+    value = T(number);
+}
+
 inline void read(const Json &object, const char *key, int &value)
 {
-    value = int(NetJsonExtension::getInt(object, key, value));
+    readWhole(object, key, value);
 }
 
 inline void read(const Json &object, const char *key, qint64 &value)
 {
-    value = NetJsonExtension::getInt(object, key, value);
+    readWhole(object, key, value);
 }
 
 inline void read(const Json &object, const char *key, double &value)
 {
-    value = NetJsonExtension::getDouble(object, key, value);
+    const double number = NetJsonExtension::getDouble(object, key, value);
+    if (!ImageBound::holdsStoredReal(number))
+        outOfRange(key, jsontext::formatDouble(number));
+    value = number;
 }
 
 inline void read(const Json &object, const char *key, bool &value)

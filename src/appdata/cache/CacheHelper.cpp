@@ -14,6 +14,12 @@
 #include <filesystem>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct Storage
@@ -264,10 +270,30 @@ std::optional<QString> CacheHelper::writeFile(const QString &path, const QString
     return writeBytes(path, bytes.constData(), bytes.size());
 }
 
+bool CacheHelper::openRegularFile(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then asked what it is: a pipe named as a file opens at once, and the
+    // check holds for the very file read, whatever is put at the path meanwhile.
+    const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+#else
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+#endif
+}
+
 std::optional<FileContent> CacheHelper::readFile(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

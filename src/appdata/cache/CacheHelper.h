@@ -6,6 +6,7 @@
 #include "JsonText.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -51,8 +52,12 @@ public:
     static bool createFile(const QString &path);
     static std::optional<QString> writeFile(const QString &path, const QByteArray &bytes);
     static std::optional<QString> writeFile(const QString &path, const QString &text);
-    // Text for ".json", ".txt" and ".vqz" files, bytes otherwise; nothing when missing or unreadable.
+    // Text for ".json", ".txt" and ".vqz" files, bytes otherwise; nothing when missing, unreadable
+    // or not a regular file.
     static std::optional<FileContent> readFile(const QString &path);
+    // Opens `file` (named) for reading when it is a regular file. A named pipe or a device is not:
+    // reading one waits for a writer, or never ends, and holds the whole program while it does.
+    static bool openRegularFile(QFile &file);
     static bool findFile(const QString &path);
     // True only when the file system says nothing is at the path. A file that is there but cannot
     // be read, or a folder that cannot be looked into, is not missing.

@@ -1,6 +1,7 @@
 #include "PickUtil.h"
 
 #include "AppHost.h"
+#include "CacheHelper.h"
 
 #include <QFile>
 #include <QPointer>
@@ -48,7 +49,7 @@ void askForPath(SaveDialogRequest request, QString extension, PickedPath done)
 PickedBytes PickUtil::readBounded(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CacheHelper::openRegularFile(file))
         return {};
     if (file.size() > maxBytes)
         return {PickedBytes::Outcome::tooLarge, {}};

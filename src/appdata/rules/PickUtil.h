@@ -49,7 +49,7 @@ public:
 
     static void pickImage(const QObject *context, PickedPath done);
     // The file at `path` when it holds at most `maxBytes`; a file that grows past the bound while
-    // it is read is too large as well.
+    // it is read is too large as well. Only a regular file is read (CacheHelper::openRegularFile).
     static PickedBytes readBounded(const QString &path, qint64 maxBytes);
     // The chosen path with the extension (".png") added when missing; nothing when cancelled. A
     // path inside the application's folder asks the user to choose again.

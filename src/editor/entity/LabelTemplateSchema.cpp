@@ -52,7 +52,7 @@ LabelTemplateSchema LabelTemplateSchema::fromJson(const Json &map)
     schema.version = LabelJsonUtil::readString(map, "version");
     schema.device = LabelJsonUtil::readEnumKey<TargetPlatform>(map, "device");
     if (lenient(map, "column_count", isInteger))
-        schema.columnCount = LabelJsonUtil::readInteger(map, "column_count");
+        schema.columnCount = LabelJsonUtil::readInteger<int>(map, "column_count");
     if (lenient(map, "column_spacing", isReal))
         schema.columnSpacing = LabelJsonUtil::readDouble(map, "column_spacing");
     schema.templateShapeId = LabelJsonUtil::readString(map, "template_shape_id");

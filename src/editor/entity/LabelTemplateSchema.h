@@ -12,7 +12,7 @@
 struct LabelTemplateSchema : TemplateSchema
 {
     // Labels across the roll ("column_count").
-    std::optional<std::int64_t> columnCount;
+    std::optional<int> columnCount;
     // Gap between the columns in millimetres ("column_spacing").
     std::optional<double> columnSpacing;
     // The label specification the label was made from ("template_shape_id").

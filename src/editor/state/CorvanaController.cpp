@@ -148,7 +148,7 @@ std::optional<QString> CorvanaController::importJson(const AppTemplateNotice &on
     setQuarterTurns(schema.quarterTurns);
     setBackgroundImage(schema.backgroundImage);
     if (schema.columnCount)
-        _columnCount = static_cast<int>(*schema.columnCount);
+        _columnCount = *schema.columnCount;
     if (schema.columnSpacing)
         _columnSpacing = *schema.columnSpacing;
     if (schema.templateShapeId)

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QTime>
 
-#include <algorithm>
+#include <cstddef>
 
 namespace CvDateParts {
 
@@ -39,17 +39,6 @@ std::optional<int> daysOfMonth(const std::optional<QDateTime> &moment)
     return moment->date().daysInMonth();
 }
 
-namespace {
-
-// The day kept within the length of the month the parts name after their year or month changed.
-void keepDayInMonth(LocalClock::Parts &parts)
-{
-    if (const std::optional<QDate> first = LocalClock::carriedDate(parts.year, parts.month, 1))
-        parts.day = std::clamp<qint64>(parts.day, 1, first->daysInMonth());
-}
-
-} // namespace
-
 QDateTime withPart(const QDateTime &moment, Part part, int value)
 {
     if (!moment.isValid())
@@ -60,11 +49,9 @@ QDateTime withPart(const QDateTime &moment, Part part, int value)
     switch (part) {
     case Part::Year:
         parts.year = value;
-        keepDayInMonth(parts);
         break;
     case Part::Month:
         parts.month = value;
-        keepDayInMonth(parts);
         break;
     case Part::Day:
         parts.day = value;

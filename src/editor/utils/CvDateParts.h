@@ -18,10 +18,9 @@ int partOf(const std::optional<QDateTime> &moment, Part part);
 // The number of days of the moment's month (Gregorian leap years); none without a moment.
 std::optional<int> daysOfMonth(const std::optional<QDateTime> &moment);
 
-// The moment at whole seconds with one part replaced and the others kept. A new year or month keeps
-// the day within the new month's length (31 January with month 2 is 28 or 29 February); a day
-// beyond its month's length carries into the next month, hours, minutes and seconds into the next
-// larger unit. The result is the local clock time the parts name (LocalClock::moment: a time the
+// The moment at whole seconds with one part replaced and the others kept, carried as a live date's
+// offsets are: a day beyond its month's length runs on into the next month (31 January with month 2
+// is 3 March, or 2 March in a leap year), hours, minutes and seconds into the next larger unit. The result is the local clock time the parts name (LocalClock::moment: a time the
 // clock skips moves on by the gap, one it shows twice is the first). The moment unchanged when the
 // result leaves the calendar.
 QDateTime withPart(const QDateTime &moment, Part part, int value);

@@ -51,7 +51,7 @@ LvDottedLineStyle LvDottedLineStyle::fromJson(const Json &map)
     LabelJsonUtil::requireObject(map, "dotted line style");
     return {.span = LabelJsonUtil::readDouble(map, "dotted_span").value_or(6.0),
             .step = LabelJsonUtil::readDouble(map, "dotted_step").value_or(9.0),
-            .pointCount = static_cast<int>(LabelJsonUtil::readInteger(map, "dotted_point_count").value_or(0)),
+            .pointCount = LabelJsonUtil::readInteger<int>(map, "dotted_point_count").value_or(0),
             .pointWidth = LabelJsonUtil::readDouble(map, "dotted_point_width").value_or(0.0)};
 }
 

@@ -59,11 +59,8 @@ BarcodeNode::Options BarcodeNode::readOptions(const Json &record)
     options.timeFormat = LabelJsonUtil::readString(record, "time_format");
     options.dateType = LabelJsonUtil::readEnumKey<DateType>(record, "date_type").value_or(DateType::Regular);
     if (const auto offsets = record.find("offset_time"); offsets != record.end() && offsets->is_array()) {
-        for (std::size_t i = 0; i < options.offsetTime.size() && i < offsets->size(); ++i) {
-            if (!(*offsets)[i].is_number_integer())
-                throw LabelJsonError("\"offset_time\": expected whole numbers");
-            options.offsetTime[i] = (*offsets)[i].get<int>();
-        }
+        for (std::size_t i = 0; i < options.offsetTime.size() && i < offsets->size(); ++i)
+            options.offsetTime[i] = LabelJsonUtil::wholeNumber<int>((*offsets)[i], "offset_time");
     }
     if (const Json *type = LabelJsonUtil::readObject(record, "lv_type")) {
         options.barcodeType = LvBarcodeType::fromJson(*type);

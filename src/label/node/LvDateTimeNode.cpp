@@ -55,11 +55,9 @@ LvDateTimeNode::Offsets LvDateTimeNode::readOffsets(const Json &record)
         throw LabelJsonError(std::string("\"offset_time\": expected List, found ") + jsontext::kindName(*it));
     // A shorter list leaves the missing units at 0; entries past the sixth are checked, not used.
     for (std::size_t i = 0; i < it->size(); ++i) {
-        const Json &entry = (*it)[i];
-        if (!jsontext::isInteger(entry) || (entry.is_number_unsigned() && entry.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
-            throw LabelJsonError(std::string("\"offset_time\": expected int, found ") + jsontext::kindName(entry));
+        const qint64 entry = LabelJsonUtil::wholeNumber<qint64>((*it)[i], "offset_time");
         if (i < offsets.size())
-            offsets[i] = entry.get<qint64>();
+            offsets[i] = entry;
     }
     return offsets;
 }

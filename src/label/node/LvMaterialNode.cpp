@@ -12,8 +12,8 @@ std::shared_ptr<LvMaterialNode> LvMaterialNode::fromJson(const Json &record)
 {
     Place place;
     place.groupName = LabelJsonUtil::readString(record, "group_name").value_or(QString());
-    place.groupIndex = static_cast<int>(LabelJsonUtil::readInteger(record, "group_index").value_or(0));
-    place.index = static_cast<int>(LabelJsonUtil::readInteger(record, "index").value_or(0));
+    place.groupIndex = LabelJsonUtil::readInteger<int>(record, "group_index").value_or(0);
+    place.index = LabelJsonUtil::readInteger<int>(record, "index").value_or(0);
     const NodeCode code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code").value_or(NodeCode::Material);
     auto node = std::make_shared<LvMaterialNode>(readOptions(record), place, code);
     LabelNodeRecord::readValue(record, *node);

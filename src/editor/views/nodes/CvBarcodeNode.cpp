@@ -69,16 +69,6 @@ LvFontFamilyPtr readFontFamily(const Json &record)
     return nullptr;
 }
 
-bool isInt(const Json &value)
-{
-    if (!jsontext::isInteger(value))
-        return false;
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    const std::int64_t number = value.get<std::int64_t>();
-    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-}
-
 // Missing entries at the end count as no shift.
 std::array<int, 6> readOffsetTime(const Json &record)
 {
@@ -89,12 +79,9 @@ std::array<int, 6> readOffsetTime(const Json &record)
     if (!stored->is_array())
         throw LabelJsonError(std::string("\"offset_time\": expected List, found ") + jsontext::kindName(*stored));
     for (std::size_t i = 0; i < stored->size(); ++i) {
-        const Json &entry = (*stored)[i];
-        if (!isInt(entry))
-            throw LabelJsonError(std::string("\"offset_time\": expected whole numbers, found ")
-                                 + jsontext::kindName(entry));
+        const int entry = LabelJsonUtil::wholeNumber<int>((*stored)[i], "offset_time");
         if (i < offsets.size())
-            offsets[i] = entry.get<int>();
+            offsets[i] = entry;
     }
     return offsets;
 }

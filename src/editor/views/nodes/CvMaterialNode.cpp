@@ -11,8 +11,8 @@ std::shared_ptr<CvMaterialNode> CvMaterialNode::fromJson(const Json &record)
     const NodeCode code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code").value_or(NodeCode::Material);
     Place place;
     place.groupName = LabelJsonUtil::readString(record, "group_name").value_or(QString());
-    place.groupIndex = static_cast<int>(LabelJsonUtil::readInteger(record, "group_index").value_or(0));
-    place.index = static_cast<int>(LabelJsonUtil::readInteger(record, "index").value_or(0));
+    place.groupIndex = LabelJsonUtil::readInteger<int>(record, "group_index").value_or(0);
+    place.index = LabelJsonUtil::readInteger<int>(record, "index").value_or(0);
     return std::make_shared<CvMaterialNode>(options, place, code);
 }
 
