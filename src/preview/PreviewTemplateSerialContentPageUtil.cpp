@@ -95,7 +95,7 @@ void PreviewTemplateSerialContentPageUtil::dropWaitingAction()
 
 void PreviewTemplateSerialContentPageUtil::loadPrinter()
 {
-    PrinterUtil::loadData();
+    PreviewTemplateUtil::loadPrinters(*this);
     updateUI();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The capture queue's package, which can hold one job (counted from 1) on its worker before it is
 // handed over, until the test lets it go: a job to a slow printer, made to wait for the test. Like a
-// job waiting for a slow printer, a held job that is cancelled gives up and answers false.
+// job waiting for a slow printer, a held job that is cancelled gives up and answers false. It can
+// also run an action of the test's when a job takes its first page: once the printer was looked
+// up, as the job is about to be made.
 
 #include "Pixspool.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 class GatedPixspool : public pixspool::Pixspool
 {
@@ -16,6 +20,7 @@ public:
 
     std::vector<std::string> printers() override { return _real->printers(); }
     std::optional<std::string> defaultPrinter() override { return _real->defaultPrinter(); }
+    std::optional<PrinterList> printerList() override { return _real->printerList(); }
     std::optional<pixspool::DevMode> loadPreferences(const std::string &printer, const std::string &folder,
                                                      bool overrideStatic) override
     {
@@ -33,6 +38,7 @@ public:
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override
     {
+        std::function<void()> atFirstPage;
         {
             std::unique_lock lock(_mutex);
             const int job = ++_started;
@@ -43,8 +49,16 @@ public:
                 ++_answered;
                 return false;
             }
+            if (job == _actionJob)
+                atFirstPage = std::exchange(_action, {});
         }
-        const bool printed = _real->printPages(printer, next, folder, copies, paperLength, paperWidth);
+        bool first = true;
+        const PageSource pages = [&]() {
+            if (std::exchange(first, false) && atFirstPage)
+                atFirstPage();
+            return next();
+        };
+        const bool printed = _real->printPages(printer, pages, folder, copies, paperLength, paperWidth);
         std::lock_guard lock(_mutex);
         ++_answered;
         return printed;
@@ -64,6 +78,13 @@ public:
         std::lock_guard lock(_mutex);
         _held = job;
         _released = false;
+    }
+    // Runs `action` on the worker of `job` when it takes its first page.
+    void atFirstPage(int job, std::function<void()> action)
+    {
+        std::lock_guard lock(_mutex);
+        _actionJob = job;
+        _action = std::move(action);
     }
     void release()
     {
@@ -92,4 +113,6 @@ private:
     bool _released = false;
     int _cancels = 0;
     int _answered = 0;
+    int _actionJob = 0;
+    std::function<void()> _action;
 };

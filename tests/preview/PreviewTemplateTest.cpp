@@ -369,6 +369,8 @@ TEST_F(PreviewTemplateTest, WithoutPrintersThePreviewAsksForAChoiceAndThePickerS
     PrinterUtil::setPackage(std::make_shared<pixspool::PixspoolCups>("/nonexistent/cups.sock"));
     PreviewTemplatePage *page = open();
     ASSERT_NE(page, nullptr);
+    // A printing system that cannot be reached gives no list, which the preview says.
+    ASSERT_TRUE(waitFor([&] { return toastText() == text("print_system_no_answer_none"); }));
     EXPECT_EQ(page->leftBar()->printerCell()->printerText()->text(), text("hint_choose"));
     tap(page->leftBar()->printerCell()->printerBox());
     EXPECT_EQ(toastText(), text("empty_device"));

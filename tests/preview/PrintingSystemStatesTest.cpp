@@ -1,13 +1,16 @@
 // A single print and a serial run against a private scheduler of the test's own in each state a
 // print system can be in: answering, frozen (it takes connections but never answers) for longer
-// than a print waits, stopped, its queue refusing jobs, its queue deleted. Each state comes either
-// before Print is pressed or while a job waits to be handed over (after the jobs before it went
-// out). What the user reads, what the queue received, the print record and whether Print is
-// offered again. The wait for an answer is shortened, so that no case waits long. The scheduler is
+// than a print waits, stopped, its queue refusing jobs, its queue deleted, and slow: frozen while
+// the preview asks for its printers, answering again before Print. Each state comes either before
+// Print is pressed, while a job waits to be handed over (after the jobs before it went out), or as
+// a job is about to be made (its printer looked up). What the user reads, what the queue received
+// (and that it holds no job half-made), the print record and whether Print is offered again. The wait for an answer is shortened, so that no case waits long. The scheduler is
 // also the one the system is configured with, as the user's is: libcups turns to that one on its
 // own for some questions, and a print must not wait on it past its limit either.
 #include "CacheDBUtil.h"
+#include "AppEvents.h"
 #include "CupsConnection.h"
+#include "EventBus.h"
 #include "GatedPixspool.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateLeftBar.h"
@@ -30,6 +33,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 
 using namespace Qt::StringLiterals;
@@ -39,8 +44,11 @@ namespace {
 constexpr std::chrono::milliseconds shortenedLimit(1500);
 // Pages made on a loaded machine under the sanitizers can take long; what never comes fails.
 constexpr std::chrono::minutes deadline(5);
+// A print that meets no answer ends within a few of its waits: far less than this, which is less
+// than libcups's own wait for one answer on a connection of its own.
+constexpr std::chrono::seconds noAnswerEnds(30);
 
-enum class State { answering, frozen, stopped, rejecting, deleted };
+enum class State { answering, frozen, stopped, rejecting, deleted, slowToList, frozenAsJobIsMade };
 
 // What CUPS_SERVER names for the whole run: a link to the current case's scheduler. libcups reads
 // the configured scheduler once in each thread and keeps it.
@@ -55,7 +63,8 @@ struct Case
 {
     const char *name;
     State state;
-    // The job (from 1) that waits for the state to come; 0: the state comes before Print.
+    // The job (from 1) that waits for the state to come (frozenAsJobIsMade: that takes its first
+    // page with it); 0: the state comes before Print.
     int heldJob;
     QString told;
     int delivered;
@@ -75,6 +84,7 @@ protected:
         CacheDBUtil::queryTemplateTotalPage({.record = true});
         configuredBefore = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", configured);
+        listSubscription = eventBus().on<PrinterListChange>(&owner, [this](const PrinterListChange &) { ++lists; });
     }
 
     void TearDown() override
@@ -101,6 +111,12 @@ protected:
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
         PrinterUtil::setPackage(gate);
         PrinterUtil::setCurrentPrinter(u"capture"_s);
+        // The list as the application loads it when it starts, before any preview opens; its event
+        // is in before the preview's own load is waited for.
+        const int before = lists;
+        const QFuture<void> listed = PrinterUtil::loadData();
+        ASSERT_TRUE(waitFor([&] { return listed.isFinished() && lists > before; }, deadline));
+        ASSERT_TRUE(PrinterUtil::listAnswered());
         QDir records(CacheDBUtil::templateFileDir(true));
         for (const QString &file : records.entryList(QDir::Files))
             records.remove(file);
@@ -111,8 +127,10 @@ protected:
     {
         switch (state) {
         case State::answering:
+        case State::slowToList:
             return;
         case State::frozen:
+        case State::frozenAsJobIsMade:
             ASSERT_TRUE(scheduler->freeze());
             return;
         case State::stopped:
@@ -127,15 +145,40 @@ protected:
         }
     }
 
-    // Presses Print with the state coming as the case says; returns once the print has answered.
-    void printIn(const Case &with, const std::function<void()> &press, const std::function<bool()> &answered)
+    // Shows the preview and returns once its own load of the printers is in: a slow scheduler has
+    // kept the preview waiting past the list's wait, and answers again. Nothing is said unless the
+    // list got no answer, and the chosen printer stays.
+    void open(const Case &with, const PreviewWindow &window, const std::function<void()> &show)
     {
+        if (with.state == State::slowToList) {
+            ASSERT_TRUE(scheduler->freeze());
+        }
+        const int before = lists;
+        show();
+        const QStringList told = with.state == State::slowToList ? QStringList{listUnanswered} : QStringList{};
+        ASSERT_TRUE(waitFor([&] { return lists > before && window.toasts.size() >= told.size(); }, deadline));
+        EXPECT_EQ(window.toasts, told);
+        EXPECT_EQ(PrinterUtil::currentPrinter(), u"capture"_s);
+        ASSERT_TRUE(scheduler->thaw());
+    }
+
+    // Presses Print with the state coming as the case says; returns once the print has answered.
+    void printIn(const Case &with, PreviewWindow &window, const std::function<void()> &press,
+                 const std::function<bool()> &answered)
+    {
+        window.toasts.clear();
+        frozenAt = 0;
         if (with.heldJob == 0)
             bring(with.state);
+        else if (with.state == State::frozenAsJobIsMade)
+            gate->atFirstPage(with.heldJob, [this] {
+                frozenAt = Clock::now().time_since_epoch().count();
+                scheduler->freeze();
+            });
         else
             gate->hold(with.heldJob);
         press();
-        if (with.heldJob > 0) {
+        if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
             // A queue deleted under a job it took but has not printed drops that job, which the
             // program had rightly counted as sent: the state comes once the jobs before are out.
@@ -144,6 +187,10 @@ protected:
             gate->release();
         }
         ASSERT_TRUE(waitFor(answered, deadline));
+        if (with.state == State::frozenAsJobIsMade) {
+            ASSERT_NE(frozenAt.load(), 0);
+            EXPECT_LT(Clock::now() - Clock::time_point(Clock::duration(frozenAt.load())), noAnswerEnds);
+        }
         // The queue has kept what it took before the answer, and the scheduler may deliver it now.
         scheduler->thaw();
     }
@@ -159,16 +206,24 @@ protected:
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
 
+    using Clock = std::chrono::steady_clock;
+    static inline const QString listUnanswered = u"The printing system did not answer; printer capture stays chosen"_s;
+
     QByteArray configuredBefore;
+    QObject owner;
+    EventSubscription listSubscription;
+    int lists = 0;
+    // When the scheduler froze under a job about to be made.
+    std::atomic<Clock::rep> frozenAt{0};
     std::unique_ptr<PrivateScheduler> scheduler;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;
 };
 
-// A job to a frozen or stopped scheduler is told as one that was not answered; a queue that refuses
-// as a failed command; a deleted queue as a printer that is gone. A state that comes before Print
-// stops the print at the reading of the printer's resolution: no page is sent at a guessed one.
-const QString noResolution = u"The printer's resolution could not be read, so nothing was sent"_s;
+// A job to a frozen or stopped scheduler is told as one that was not answered, and so is the
+// reading of the printer's resolution that a frozen scheduler stops before any page is sent (none
+// is sent at a guessed resolution); a queue that refuses as a failed command; a deleted queue as a
+// printer that is gone.
 const QString noAnswer = u"The printer did not answer in time"_s;
 const QString refused = u"Failed to send command"_s;
 const QString gone = u"The printer is no longer available"_s;
@@ -177,11 +232,13 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
 {
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 1, u"Shelf"_s},
-        {"frozen before Print", State::frozen, 0, noResolution, 0, {}},
+        {"frozen before Print", State::frozen, 0, noAnswer, 0, {}},
         {"frozen while the job waits", State::frozen, 1, noAnswer, 0, {}},
         {"stopped while the job waits", State::stopped, 1, noAnswer, 0, {}},
         {"refusing jobs", State::rejecting, 1, refused, 0, {}},
         {"queue deleted", State::deleted, 0, gone, 0, {}},
+        {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1,
+         u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -189,13 +246,11 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         PreviewWindow window;
         TemplateBean record = renderedShelfLabel();
         record.title = u"Shelf"_s;
-        showPreviewTemplateDialog(record);
+        open(with, window, [&] { showPreviewTemplateDialog(record); });
         const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
         ASSERT_NE(page, nullptr);
-        // The preview's own load of the printers is in before the scheduler changes.
-        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
         printIn(
-            with, [&] { page->leftBar()->printButton()->click(); },
+            with, window, [&] { page->leftBar()->printButton()->click(); },
             [&] { return !window.toasts.isEmpty(); });
         EXPECT_EQ(window.toasts, QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
@@ -215,26 +270,29 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
     const QString twoSent = u"\n2 of 4 labels sent, 1 to 2"_s;
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 4, u"Serial"_s},
-        {"frozen before Print", State::frozen, 0, noResolution + u"\n0 of 4 labels sent"_s, 0, {}},
+        {"frozen before Print", State::frozen, 0, noAnswer + u"\n0 of 4 labels sent"_s, 0, {}},
         {"frozen after two labels", State::frozen, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
         {"stopped after two labels", State::stopped, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
         {"refusing after two labels", State::rejecting, 3, refused + twoSent, 2, u"Serial (1–2)"_s},
         {"queue deleted after two labels", State::deleted, 3, gone + twoSent, 2, u"Serial (1–2)"_s},
+        // The second label's request, which the frozen scheduler had not begun to read when the
+        // print gave up on it, is dropped whole: no job, not even an empty one, is made of it.
+        {"frozen as the second label's job is made", State::frozenAsJobIsMade, 2,
+         noAnswer + u"\n1 of 4 labels sent, 1 to 1"_s, 1, u"Serial (1–1)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
         startScheduler();
         PreviewWindow window;
-        showPreviewTemplateSerialDialog(serialLabel());
+        open(with, window, [&] { showPreviewTemplateSerialDialog(serialLabel()); });
         const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
         PreviewTemplateSerialContentPageUtil *util = page->util();
         util->countController()->setText(u"4"_s);
         util->onNumChange();
         ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
         printIn(
-            with, [&] { page->content()->leftBar()->printButton()->click(); },
+            with, window, [&] { page->content()->leftBar()->printButton()->click(); },
             [&] { return !window.toasts.isEmpty(); });
         EXPECT_EQ(window.toasts, QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
