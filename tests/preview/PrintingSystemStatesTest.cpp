@@ -9,6 +9,7 @@
 // also the one the system is configured with, as the user's is: libcups turns to that one on its
 // own for some questions, and a print must not wait on it past its limit either.
 #include "CacheDBUtil.h"
+#include "CacheUtil.h"
 #include "CupsConnection.h"
 #include "GatedPixspool.h"
 #include "PixspoolCups.h"
@@ -169,13 +170,14 @@ protected:
             if (with.state == State::deletedWithJobsWaiting) {
                 const int waiting = with.heldJob - 1;
                 ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == waiting; }, deadline));
+            } else if (with.state == State::cancelledWhileAnswering) {
+                // The scheduler has taken the held job; its answer is on its way.
+                ASSERT_TRUE(waitFor([&] { return gate->through() == with.heldJob; }, deadline));
             } else {
                 // A queue deleted under a job it took but has not printed drops that job: here the
                 // state comes once the jobs before are out.
                 ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
             }
-            if (with.state == State::cancelledWhileAnswering)
-                ASSERT_TRUE(waitFor([&] { return gate->through() == with.heldJob; }, deadline));
             bring(with.state);
             gate->release();
         }
@@ -297,6 +299,7 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
 TEST_F(PrintingSystemStatesTest, ALabelLargerThanTheQueuesLargestPaperIsRefusedBeforeAnythingIsSent)
 {
     startScheduler();
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
     // The 203 dpi queue takes paper up to 107.95 mm wide (and 999.8 mm long).
     PrinterUtil::setCurrentPrinter(u"label203"_s);
     const QSizeF tooWide(150, 100);
