@@ -162,8 +162,9 @@ protected:
             gate->holdAnswer(with.heldJob);
         else
             gate->hold(with.heldJob);
-        if (with.state == State::deletedWithJobsWaiting)
+        if (with.state == State::deletedWithJobsWaiting) {
             ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
+        }
         press();
         if (with.heldJob > 0) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
