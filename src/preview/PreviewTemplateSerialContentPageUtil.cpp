@@ -96,7 +96,7 @@ void PreviewTemplateSerialContentPageUtil::dropWaitingAction()
 
 void PreviewTemplateSerialContentPageUtil::loadPrinter()
 {
-    PrinterUtil::loadData();
+    PreviewTemplateUtil::loadPrinters(*this);
     updateUI();
 }
 

@@ -31,9 +31,21 @@ void PreviewTemplateUtil::update()
         _update();
 }
 
+void PreviewTemplateUtil::loadPrinters(const QObject &context)
+{
+    whenAnswered(PrinterUtil::loadData(), context, [] {
+        if (PrinterUtil::listAnswered())
+            return;
+        const QString &printer = PrinterUtil::currentPrinter();
+        BWDialogHelper::showToast(
+            printer.isEmpty() ? BWTranslation::text(QStringLiteral("print_system_no_answer_none"))
+                              : BWTranslation::text(QStringLiteral("print_system_no_answer")).arg(printer));
+    });
+}
+
 void PreviewTemplateUtil::loadPrinter()
 {
-    PrinterUtil::loadData();
+    loadPrinters(*this);
     // What is known now; the list when it arrives.
     update();
 }

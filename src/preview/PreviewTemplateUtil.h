@@ -28,7 +28,10 @@ public:
 
     explicit PreviewTemplateUtil(QObject *parent = nullptr);
 
-    // The rules both previews share. The printer picker attached to `box`: a choice becomes the
+    // The rules both previews share. Reloads the printer list; when the print system did not answer,
+    // a toast says so and that the chosen printer stays (while `context` lives).
+    static void loadPrinters(const QObject &context);
+    // The printer picker attached to `box`: a choice becomes the
     // current printer, then `chosen` runs while `context` lives; without printers a toast says so.
     static void choosePrinter(QWidget *box, const QObject &context, std::function<void()> chosen);
     // Each steps `zoom` within its limits; false when it stayed.

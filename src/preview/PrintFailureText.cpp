@@ -30,17 +30,10 @@ QString PrintFailureText::ofJob(PrintOutcome outcome)
 
 QString PrintFailureText::ofRaster(PrintOutcome problem)
 {
-    switch (problem) {
-    case PrintOutcome::noPrinter:
-        return failureText("failure_printer_gone");
-    case PrintOutcome::cancelled:
-        return failureText("print_cancelled");
-    case PrintOutcome::sent:
-    case PrintOutcome::failed:
-    case PrintOutcome::noAnswer:
-        break;
-    }
-    return failureText("failure_resolution_unread");
+    // No answer, a printer gone or a cancel read the same before the first page as during a run.
+    if (problem == PrintOutcome::failed || problem == PrintOutcome::sent)
+        return failureText("failure_resolution_unread");
+    return ofJob(problem);
 }
 
 QString PrintFailureText::progress(int sent, int total, const QString &firstValue, const QString &lastValue)

@@ -14,7 +14,8 @@ public:
 
     // Why a job was not sent.
     static QString ofJob(PrintOutcome outcome);
-    // Why nothing was sent when the printer's resolution could not be read.
+    // Why nothing was sent when the printer's resolution could not be read: the same text as a job
+    // gets for the same cause (no answer, printer gone, cancelled).
     static QString ofRaster(PrintOutcome problem);
     // How far a serial run got: "61 of 200 labels sent, 0000 to 0060"; the range is left out when
     // no label went out or the labels show no serial value.

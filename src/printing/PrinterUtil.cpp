@@ -29,6 +29,7 @@ struct State
     std::shared_ptr<pixspool::Pixspool> package;
     // Counts the list loads: only the latest one's answer is taken.
     int loads = 0;
+    bool listAnswered = true;
 };
 
 State &state()
@@ -76,17 +77,25 @@ QFuture<void> PrinterUtil::loadData()
 {
     const int load = ++state().loads;
     package();
-    QFuture<pixspool::Pixspool::PrinterList> listed = QtConcurrent::run([package = state().package]() {
+    using Answer = std::optional<pixspool::Pixspool::PrinterList>;
+    QFuture<Answer> listed = QtConcurrent::run([package = state().package]() -> Answer {
         try {
             return package->printerList();
         } catch (const std::exception &error) {
             qWarning() << "listing printers failed:" << error.what();
-            return pixspool::Pixspool::PrinterList();
+            return std::nullopt;
         }
     });
-    return whenAnswered(listed, *QCoreApplication::instance(), [load](const pixspool::Pixspool::PrinterList &found) {
+    return whenAnswered(listed, *QCoreApplication::instance(), [load](const Answer &answer) {
         if (load != state().loads)
             return;
+        state().listAnswered = answer.has_value();
+        // No answer tells of no printer that went: the list and the chosen printer stay.
+        if (!answer) {
+            eventBus().fire(PrinterListChange{});
+            return;
+        }
+        const pixspool::Pixspool::PrinterList &found = *answer;
         QStringList installed;
         for (const std::string &name : found.printers)
             installed.append(QString::fromStdString(name));
@@ -104,6 +113,11 @@ QFuture<void> PrinterUtil::loadData()
 const QStringList &PrinterUtil::printers()
 {
     return state().printers;
+}
+
+bool PrinterUtil::listAnswered()
+{
+    return state().listAnswered;
 }
 
 const QString &PrinterUtil::currentPrinter()

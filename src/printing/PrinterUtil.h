@@ -63,11 +63,16 @@ public:
     // Asks the print system for its printers in a worker, then, on the interface thread, rebuilds
     // the list, makes the system's default current while no printer is or when the current one is
     // no longer listed (a toast tells which printer went and which took its place), and fires
-    // PrinterListChange. The future finishes once the list is in place; a load overtaken by a later
-    // one (or by clear) changes nothing and fires nothing.
+    // PrinterListChange. A print system that did not answer changes neither the list nor the
+    // current printer (listAnswered tells it), and PrinterListChange comes all the same. The future
+    // finishes once the answer is taken; a load overtaken by a later one (or by clear) changes
+    // nothing and fires nothing.
     static QFuture<void> loadData();
 
     static const QStringList &printers();
+    // False while the latest load got no answer from the print system: the list and the current
+    // printer are those from before it.
+    static bool listAnswered();
     static const QString &currentPrinter();
     // Fires CurrentPrinterChange when the name differs from the current one.
     static void setCurrentPrinter(const QString &name);

@@ -1,7 +1,7 @@
 #pragma once
 // A printing package that lists the printers it is given, the first as the system's default, knows
 // no resolution and prints nothing: what the editor's status bar reads of the printer list, without
-// a print system.
+// a print system. Without names it is a print system that does not answer.
 
 #include "Pixspool.h"
 
@@ -10,9 +10,10 @@
 class ListedPrinters : public pixspool::Pixspool
 {
 public:
-    explicit ListedPrinters(const QStringList &names);
+    explicit ListedPrinters(const std::optional<QStringList> &names);
 
     std::vector<std::string> printers() override { return _names; }
+    std::optional<PrinterList> printerList() override;
     std::optional<std::string> defaultPrinter() override;
     std::optional<pixspool::DevMode> loadPreferences(const std::string &, const std::string &, bool) override
     {
@@ -32,4 +33,5 @@ public:
 
 private:
     std::vector<std::string> _names;
+    bool _answers;
 };

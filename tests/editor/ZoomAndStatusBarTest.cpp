@@ -79,10 +79,15 @@ struct ZoomAndStatusBarTest : ::testing::Test
         PrinterUtil::clear();
     }
 
-    // Waits until the list is in place: the print system is asked in a worker.
     static void usePrinters(const QStringList &names)
     {
         PrinterUtil::clear();
+        loadFrom(names);
+    }
+    // A load of the list from a print system that lists `names`, or, without them, does not answer.
+    // Waits until the answer is taken: the print system is asked in a worker.
+    static void loadFrom(const std::optional<QStringList> &names)
+    {
         PrinterUtil::setPackage(std::make_shared<ListedPrinters>(names));
         const QFuture<void> listed = PrinterUtil::loadData();
         ASSERT_TRUE(waitFor([&listed] { return listed.isFinished(); })) << "the printer list arrives";
@@ -299,7 +304,7 @@ TEST_F(ZoomAndStatusBarTest, ThePrinterDropDownShowsTheCurrentPrinterAndChoosing
     EXPECT_TRUE(host.calls().contains(HostCall{QStringLiteral("onChangeBottomBarPrinterIndex"), {2}}));
 }
 
-TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitleAndNoMark)
+TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitleAndNoMarkAndNoAnswerIsSaid)
 {
     struct Case
     {
@@ -309,6 +314,8 @@ TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitleAndN
         QString shown;
         // The menu's row marked as the current printer.
         std::optional<int> marked;
+        // False: a later load of the list got no answer from the print system.
+        bool answered = true;
     };
     const Case cases[] = {
         {"the current printer in the list",
@@ -322,14 +329,27 @@ TEST_F(ZoomAndStatusBarTest, APrinterOutsideTheListOrNoListShowsAnEmptyTitleAndN
          QString(),
          std::nullopt},
         {"no printers", {}, QString(), QString(), std::nullopt},
+        {"the print system not answering after it listed them",
+         {QStringLiteral("Alpha"), QStringLiteral("Beta")},
+         QStringLiteral("Beta"),
+         QStringLiteral("Beta"),
+         1,
+         false},
     };
     auto *dropdown = find<LabelDropdownButton>("PrinterDropdown");
+    auto *unanswered = find<QLabel>("PrintersUnanswered");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         usePrinters(c.printers);
         PrinterUtil::setCurrentPrinter(c.current);
+        if (!c.answered)
+            loadFrom(std::nullopt);
         editor->notifyListeners();
         EXPECT_EQ(printerTitle(), c.shown);
+        EXPECT_EQ(unanswered->isVisible(), !c.answered);
+        if (!c.answered) {
+            EXPECT_EQ(unanswered->text(), QStringLiteral("The printing system did not answer"));
+        }
 
         QTest::mouseClick(dropdown->button(), Qt::LeftButton);
         // The layer of a closed menu lingers until its deferred deletion: ask whether one is open.

@@ -3,13 +3,17 @@
 // handed over, until the test lets it go: a job to a slow printer, made to wait for the test. Like a
 // job waiting for a slow printer, a held job that is cancelled gives up and answers false. It can
 // also hold the answer of a job the print system has taken, until the test lets it go: a cancel
-// then changes nothing, as for an answer on its way back from a slow scheduler.
+// then changes nothing, as for an answer on its way back from a slow scheduler. And it can run an
+// action of the test's when a job takes its first page: once the printer was looked up, as the job
+// is about to be made.
 
 #include "Pixspool.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 class GatedPixspool : public pixspool::Pixspool
 {
@@ -18,6 +22,7 @@ public:
 
     std::vector<std::string> printers() override { return _real->printers(); }
     std::optional<std::string> defaultPrinter() override { return _real->defaultPrinter(); }
+    std::optional<PrinterList> printerList() override { return _real->printerList(); }
     std::optional<pixspool::DevMode> loadPreferences(const std::string &printer, const std::string &folder,
                                                      bool overrideStatic) override
     {
@@ -43,6 +48,7 @@ public:
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override
     {
+        std::function<void()> atFirstPage;
         {
             std::unique_lock lock(_mutex);
             const int job = ++_started;
@@ -53,12 +59,20 @@ public:
                 ++_answered;
                 return false;
             }
+            if (job == _actionJob)
+                atFirstPage = std::exchange(_action, {});
         }
-        const bool printed = _real->printPages(printer, next, folder, copies, paperLength, paperWidth);
+        bool first = true;
+        const PageSource pages = [&]() {
+            if (std::exchange(first, false) && atFirstPage)
+                atFirstPage();
+            return next();
+        };
+        const bool printed = _real->printPages(printer, pages, folder, copies, paperLength, paperWidth);
         std::unique_lock lock(_mutex);
-        const int job = ++_through;
+        const int through = ++_through;
         _changed.notify_all();
-        _changed.wait(lock, [&] { return job != _answerHeld || _released; });
+        _changed.wait(lock, [&] { return through != _answerHeld || _released; });
         ++_answered;
         return printed;
     }
@@ -83,6 +97,13 @@ public:
         std::lock_guard lock(_mutex);
         _answerHeld = job;
         _released = false;
+    }
+    // Runs `action` on the worker of `job` when it takes its first page.
+    void atFirstPage(int job, std::function<void()> action)
+    {
+        std::lock_guard lock(_mutex);
+        _actionJob = job;
+        _action = std::move(action);
     }
     void release()
     {
@@ -119,4 +140,6 @@ private:
     bool _released = false;
     int _cancels = 0;
     int _answered = 0;
+    int _actionJob = 0;
+    std::function<void()> _action;
 };

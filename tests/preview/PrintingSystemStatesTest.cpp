@@ -1,16 +1,20 @@
 // A single print and a serial run against a private scheduler of the test's own in each state a
 // print system can be in: answering, frozen (it takes connections but never answers) for longer
 // than a print waits, stopped, its queue refusing jobs, its queue deleted (after the jobs before
-// went out, or while they wait in it); and a serial run cancelled while the answer of a job the
-// scheduler took is on its way. Each state comes either before Print is pressed or while a job
-// waits to be handed over. What the user reads, what the queue received, the print record and
-// whether Print is offered again; and a label larger than the queue's largest paper, refused before
-// anything is sent. The wait for an answer is shortened, so that no case waits long. The scheduler is
+// went out, or while they wait in it), and slow: frozen while the preview asks for its printers,
+// answering again before Print; and a serial run cancelled while the answer of a job the scheduler
+// took is on its way. Each state comes either before Print is pressed, while a job waits to be
+// handed over, or as a job is about to be made (its printer looked up). What the user reads, what
+// the queue received (and that it holds no job half-made), the print record and whether Print is
+// offered again; and a label larger than the queue's largest paper, refused before anything is
+// sent. The wait for an answer is shortened, so that no case waits long. The scheduler is
 // also the one the system is configured with, as the user's is: libcups turns to that one on its
 // own for some questions, and a print must not wait on it past its limit either.
+#include "AppEvents.h"
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
 #include "CupsConnection.h"
+#include "EventBus.h"
 #include "GatedPixspool.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateLeftBar.h"
@@ -36,6 +40,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -46,6 +52,9 @@ namespace {
 constexpr std::chrono::milliseconds shortenedLimit(1500);
 // Pages made on a loaded machine under the sanitizers can take long; what never comes fails.
 constexpr std::chrono::minutes deadline(5);
+// A print that meets no answer ends within a few of its waits: far less than this, which is less
+// than libcups's own wait for one answer on a connection of its own.
+constexpr std::chrono::seconds noAnswerEnds(30);
 
 enum class State {
     answering,
@@ -53,6 +62,8 @@ enum class State {
     stopped,
     rejecting,
     deleted,
+    slowToList,
+    frozenAsJobIsMade,
     // The queue stops printing before Print: the jobs wait in it when it is deleted.
     deletedWithJobsWaiting,
     // Cancel is pressed once the scheduler has taken the held job, before its answer is back.
@@ -72,8 +83,8 @@ struct Case
 {
     const char *name;
     State state;
-    // The job (from 1) that waits for the state to come (whose answer waits, for a cancel); 0: the
-    // state comes before Print.
+    // The job (from 1) that waits for the state to come (frozenAsJobIsMade: that takes its first
+    // page with it; cancelledWhileAnswering: whose answer waits); 0: the state comes before Print.
     int heldJob;
     QString told;
     int delivered;
@@ -93,6 +104,7 @@ protected:
         CacheDBUtil::queryTemplateTotalPage({.record = true});
         configuredBefore = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", configured);
+        listSubscription = eventBus().on<PrinterListChange>(&owner, [this](const PrinterListChange &) { ++lists; });
     }
 
     void TearDown() override
@@ -119,6 +131,12 @@ protected:
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
         PrinterUtil::setPackage(gate);
         PrinterUtil::setCurrentPrinter(u"capture"_s);
+        // The list as the application loads it when it starts, before any preview opens; its event
+        // is in before the preview's own load is waited for.
+        const int before = lists;
+        const QFuture<void> listed = PrinterUtil::loadData();
+        ASSERT_TRUE(waitFor([&] { return listed.isFinished() && lists > before; }, deadline));
+        ASSERT_TRUE(PrinterUtil::listAnswered());
         QDir records(CacheDBUtil::templateFileDir(true));
         for (const QString &file : records.entryList(QDir::Files))
             records.remove(file);
@@ -129,8 +147,10 @@ protected:
     {
         switch (state) {
         case State::answering:
+        case State::slowToList:
             return;
         case State::frozen:
+        case State::frozenAsJobIsMade:
             ASSERT_TRUE(scheduler->freeze());
             return;
         case State::stopped:
@@ -150,14 +170,38 @@ protected:
         }
     }
 
+    // Shows the preview and returns once its own load of the printers is in: a slow scheduler has
+    // kept the preview waiting past the list's wait, and answers again. Nothing is said unless the
+    // list got no answer, and the chosen printer stays.
+    void open(const Case &with, const PreviewWindow &window, const std::function<void()> &show)
+    {
+        if (with.state == State::slowToList) {
+            ASSERT_TRUE(scheduler->freeze());
+        }
+        const int before = lists;
+        show();
+        const QStringList told = with.state == State::slowToList ? QStringList{listUnanswered} : QStringList{};
+        ASSERT_TRUE(waitFor([&] { return lists > before && window.toasts.size() >= told.size(); }, deadline));
+        EXPECT_EQ(window.toasts, told);
+        EXPECT_EQ(PrinterUtil::currentPrinter(), u"capture"_s);
+        ASSERT_TRUE(scheduler->thaw());
+    }
+
     // Presses Print with the state coming as the case says; returns once the print has answered.
     // `cancelRun` presses the printing dialog's Cancel, where a case cancels.
-    void printIn(const Case &with, const std::function<void()> &press, const std::function<bool()> &answered,
-                 const std::function<void()> &cancelRun = {})
+    void printIn(const Case &with, PreviewWindow &window, const std::function<void()> &press,
+                 const std::function<bool()> &answered, const std::function<void()> &cancelRun = {})
     {
         cancel = cancelRun;
+        window.toasts.clear();
+        frozenAt = 0;
         if (with.heldJob == 0)
             bring(with.state);
+        else if (with.state == State::frozenAsJobIsMade)
+            gate->atFirstPage(with.heldJob, [this] {
+                frozenAt = Clock::now().time_since_epoch().count();
+                scheduler->freeze();
+            });
         else if (with.state == State::cancelledWhileAnswering)
             gate->holdAnswer(with.heldJob);
         else
@@ -166,7 +210,7 @@ protected:
             ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
         }
         press();
-        if (with.heldJob > 0) {
+        if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
             if (with.state == State::deletedWithJobsWaiting) {
                 const int waiting = with.heldJob - 1;
@@ -183,6 +227,10 @@ protected:
             gate->release();
         }
         ASSERT_TRUE(waitFor(answered, deadline));
+        if (with.state == State::frozenAsJobIsMade) {
+            ASSERT_NE(frozenAt.load(), 0);
+            EXPECT_LT(Clock::now() - Clock::time_point(Clock::duration(frozenAt.load())), noAnswerEnds);
+        }
         // The queue has kept what it took before the answer, and the scheduler may deliver it now.
         scheduler->thaw();
     }
@@ -198,17 +246,25 @@ protected:
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
 
+    using Clock = std::chrono::steady_clock;
+    static inline const QString listUnanswered = u"The printing system did not answer; printer capture stays chosen"_s;
+
     QByteArray configuredBefore;
     std::function<void()> cancel;
+    QObject owner;
+    EventSubscription listSubscription;
+    int lists = 0;
+    // When the scheduler froze under a job about to be made.
+    std::atomic<Clock::rep> frozenAt{0};
     std::unique_ptr<PrivateScheduler> scheduler;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;
 };
 
-// A job to a frozen or stopped scheduler is told as one that was not answered; a queue that refuses
-// as a failed command; a deleted queue as a printer that is gone. A state that comes before Print
-// stops the print at the reading of the printer's resolution: no page is sent at a guessed one.
-const QString noResolution = u"The printer's resolution could not be read, so nothing was sent"_s;
+// A job to a frozen or stopped scheduler is told as one that was not answered, and so is the
+// reading of the printer's resolution that a frozen scheduler stops before any page is sent (none
+// is sent at a guessed resolution); a queue that refuses as a failed command; a deleted queue as a
+// printer that is gone.
 const QString noAnswer = u"The printer did not answer in time"_s;
 const QString refused = u"Failed to send command"_s;
 const QString gone = u"The printer is no longer available"_s;
@@ -217,11 +273,13 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
 {
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 1, u"Shelf"_s},
-        {"frozen before Print", State::frozen, 0, noResolution, 0, {}},
+        {"frozen before Print", State::frozen, 0, noAnswer, 0, {}},
         {"frozen while the job waits", State::frozen, 1, noAnswer, 0, {}},
         {"stopped while the job waits", State::stopped, 1, noAnswer, 0, {}},
         {"refusing jobs", State::rejecting, 1, refused, 0, {}},
         {"queue deleted", State::deleted, 0, gone, 0, {}},
+        {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1,
+         u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -229,13 +287,11 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         PreviewWindow window;
         TemplateBean record = renderedShelfLabel();
         record.title = u"Shelf"_s;
-        showPreviewTemplateDialog(record);
+        open(with, window, [&] { showPreviewTemplateDialog(record); });
         const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
         ASSERT_NE(page, nullptr);
-        // The preview's own load of the printers is in before the scheduler changes.
-        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
         printIn(
-            with, [&] { page->leftBar()->printButton()->click(); },
+            with, window, [&] { page->leftBar()->printButton()->click(); },
             [&] { return !window.toasts.isEmpty(); });
         EXPECT_EQ(window.toasts, QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
@@ -255,7 +311,7 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
     const QString twoSent = u"\n2 of 4 labels sent, 1 to 2"_s;
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 4, u"Serial"_s},
-        {"frozen before Print", State::frozen, 0, noResolution + u"\n0 of 4 labels sent"_s, 0, {}},
+        {"frozen before Print", State::frozen, 0, noAnswer + u"\n0 of 4 labels sent"_s, 0, {}},
         {"frozen after two labels", State::frozen, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
         {"stopped after two labels", State::stopped, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
         {"refusing after two labels", State::rejecting, 3, refused + twoSent, 2, u"Serial (1–2)"_s},
@@ -266,21 +322,24 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         // The third label reached the scheduler, which prints it: it counts.
         {"cancelled while the third label's answer is on its way", State::cancelledWhileAnswering, 3,
          u"Printing cancelled\n3 of 4 labels sent, 1 to 3"_s, 3, u"Serial (1–3)"_s},
+        // The second label's request, which the frozen scheduler had not begun to read when the
+        // print gave up on it, is dropped whole: no job, not even an empty one, is made of it.
+        {"frozen as the second label's job is made", State::frozenAsJobIsMade, 2,
+         noAnswer + u"\n1 of 4 labels sent, 1 to 1"_s, 1, u"Serial (1–1)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
         startScheduler();
         PreviewWindow window;
-        showPreviewTemplateSerialDialog(serialLabel());
+        open(with, window, [&] { showPreviewTemplateSerialDialog(serialLabel()); });
         const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
         PreviewTemplateSerialContentPageUtil *util = page->util();
         util->countController()->setText(u"4"_s);
         util->onNumChange();
         ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
         printIn(
-            with, [&] { page->content()->leftBar()->printButton()->click(); },
+            with, window, [&] { page->content()->leftBar()->printButton()->click(); },
             [&] { return !window.toasts.isEmpty(); },
             [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
         EXPECT_EQ(window.toasts, QStringList{with.told});

@@ -156,7 +156,7 @@ TEST_F(PrintJobTest, AMonoPageReachesAThreeHundredDotPrinterDotForDot)
     EXPECT_EQ(pixelsUnlike(rasterised(job->document, 1, 300, true), page), 0);
 }
 
-TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
+TEST_F(PrintJobTest, AFailedJobLeavesNoJobAndNothingPrints)
 {
     QTemporaryDir folder;
     const pixspool::PImage good = pimage(circleLabel(40, 30));
@@ -165,13 +165,15 @@ TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
     const std::vector<pixspool::PImage> pages{good, cut};
     EXPECT_FALSE(jobs->printImages("failing", pages, folder.path().toStdString(), 1, 300, 400));
 
+    // The document goes inside the request that makes the job: a request cut short makes none.
     const pixspool::CupsConnection connection(PRINTING_JOBS_SERVER, pixspool::CupsConnection::Wait::brief);
-    cups_job_t *list = nullptr;
-    const int count = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
-    ASSERT_GE(count, 1);
-    for (int index = 0; index < count; ++index)
-        EXPECT_EQ(list[index].state, IPP_JSTATE_CANCELED) << "job " << list[index].id;
-    cupsFreeJobs(count, list);
+    const auto jobsMade = [&connection] {
+        cups_job_t *list = nullptr;
+        const int count = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, list);
+        return count;
+    };
+    EXPECT_EQ(jobsMade(), 0);
     QTest::qWait(200);
     EXPECT_TRUE(capturedDocuments(QStringLiteral("failing")).isEmpty());
 
@@ -185,9 +187,7 @@ TEST_F(PrintJobTest, AFailedJobIsCancelledAndNothingPrints)
     }
     EXPECT_FALSE(jobs->printImages("failing", {}, folder.path().toStdString(), 1, 300, 400));
     EXPECT_FALSE(jobs->printImage("failing", good, folder.path().toStdString(), 1, std::nullopt, std::nullopt));
-    const int after = cupsGetJobs2(connection.http(), &list, "failing", 0, CUPS_WHICHJOBS_ALL);
-    cupsFreeJobs(after, list);
-    EXPECT_EQ(after, count);
+    EXPECT_EQ(jobsMade(), 0);
 }
 
 TEST_F(PrintJobTest, PrintImageRefusesAtOnceWithoutPrinterOrImage)

@@ -1,6 +1,7 @@
 // The printer list with the supported models first, the default printer, the current printer and
 // the change events, on the private CUPS schedulers; and a scheduler that never answers, which
-// leaves the interface turning while the list and the preferences dialog wait for it.
+// leaves the interface turning while the list and the preferences dialog wait for it, and the
+// chosen printer chosen.
 #include "PrintingFixture.h"
 
 #include "AppEvents.h"
@@ -8,6 +9,7 @@
 #include "EventBus.h"
 #include "PixspoolCups.h"
 #include "PrinterUtil.h"
+#include "PrivateScheduler.h"
 #include "StalledScheduler.h"
 #include "WaitFor.h"
 
@@ -101,6 +103,18 @@ TEST_F(PrinterListTest, TheSchedulersQueuesAndDefault)
     pixspool::PixspoolCups unreachable(std::string(PRINTING_CAPTURED) + "/no-such.sock");
     EXPECT_TRUE(unreachable.printers().empty());
     EXPECT_EQ(unreachable.defaultPrinter(), std::nullopt);
+    EXPECT_FALSE(unreachable.printerList().has_value()) << "no answer is no empty list";
+
+    // A scheduler without queues answers with an empty list.
+    const PrivateScheduler emptied;
+    ASSERT_TRUE(emptied.running());
+    for (const char *queue : {"capture", "failing", "label203", "label300"})
+        ASSERT_TRUE(emptied.command(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromUtf8(queue)}));
+    const std::optional<pixspool::Pixspool::PrinterList> none =
+        pixspool::PixspoolCups(emptied.server().toStdString()).printerList();
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->printers.empty());
+    EXPECT_EQ(none->defaultPrinter, std::nullopt);
 }
 
 TEST_F(PrinterListTest, LoadDataOrdersTheListAndTakesTheDefaultOnlyWhileNoneIsCurrent)
@@ -211,8 +225,11 @@ TEST_F(PrinterListTest, AnUnreachableSchedulerNeverHoldsTheInterface)
         waiting = false;
         // Each wait ends after a few seconds: hundreds of probe turns on an idle machine.
         EXPECT_GE(turns, 20) << "the interface thread kept turning meanwhile";
-        EXPECT_TRUE(waitFor([&] { return lists == listsBefore + 1; })) << "an empty list still arrives";
+        EXPECT_TRUE(waitFor([&] { return lists == listsBefore + 1; })) << "the load still ends";
+        EXPECT_FALSE(PrinterUtil::listAnswered());
         EXPECT_TRUE(PrinterUtil::printers().isEmpty());
+        EXPECT_EQ(PrinterUtil::currentPrinter(), QStringLiteral("label203"))
+            << "no answer is no empty list: the chosen printer stays";
         for (QWidget *widget : QApplication::topLevelWidgets())
             EXPECT_EQ(qobject_cast<CupsPreferencesWindow *>(widget), nullptr) << "no dialog without preferences";
     }

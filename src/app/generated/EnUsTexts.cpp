@@ -428,6 +428,8 @@ const AppText enUsEntries[] = {
     {"print_code_too_dense", "The code %1 is too dense for its box on this printer: even at one dot a module it prints past its box"},
     {"print_printer_gone", "Printer %1 is no longer available; printing to %2"},
     {"print_printer_gone_none", "Printer %1 is no longer available; please choose a printer"},
+    {"print_system_no_answer", "The printing system did not answer; printer %1 stays chosen"},
+    {"print_system_no_answer_none", "The printing system did not answer; no printer could be chosen"},
     {"failure_download", "Download failed"},
     {"failure_font_download", "%s fonts failed to download"},
     {"empty_", ""},

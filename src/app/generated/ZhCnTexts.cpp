@@ -414,6 +414,8 @@ const AppText zhCnEntries[] = {
     {"print_code_too_dense", "条码 %1 对此打印机而言过密：即使每个模块仅一个点，打印时仍会超出其框"},
     {"print_printer_gone", "打印机 %1 已不可用，改用 %2 打印"},
     {"print_printer_gone_none", "打印机 %1 已不可用，请选择打印机"},
+    {"print_system_no_answer", "打印系统未响应，仍使用打印机 %1"},
+    {"print_system_no_answer_none", "打印系统未响应，无法选择打印机"},
     {"failure_download", "下载失败"},
     {"failure_font_download", "%s 个字体下载失败"},
     {"empty_", ""},

@@ -415,6 +415,8 @@ const AppText zhTwEntries[] = {
     {"print_code_too_dense", "條碼 %1 對此印表機而言過密：即使每個模組僅一個點，列印時仍會超出其框"},
     {"print_printer_gone", "印表機 %1 已無法使用，改用 %2 列印"},
     {"print_printer_gone_none", "印表機 %1 已無法使用，請選擇印表機"},
+    {"print_system_no_answer", "列印系統未回應，仍使用印表機 %1"},
+    {"print_system_no_answer_none", "列印系統未回應，無法選擇印表機"},
     {"failure_download", "下載失敗"},
     {"failure_font_download", "%s 個字型下載失敗"},
     {"empty_", ""},

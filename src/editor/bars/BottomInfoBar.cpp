@@ -89,6 +89,12 @@ BottomInfoBar::BottomInfoBar(QWidget *parent)
 
     _printers = new LabelDropdownButton(printerOptions({}, std::nullopt), this);
     _printers->setObjectName(QStringLiteral("PrinterDropdown"));
+    const CorvanaTheme &theme = CorvanaTheme::constant();
+    _printersUnanswered = plainLabel(QString(), theme.textStyle(theme.hintColor, textSize), this);
+    _printersUnanswered->setObjectName(QStringLiteral("PrintersUnanswered"));
+    // Apart from the drop-down only while shown.
+    _printersUnanswered->setContentsMargins(8, 0, 0, 0);
+    _printersUnanswered->hide();
 
     auto *row = new QHBoxLayout(this);
     // The divider line along the top edge keeps its pixel.
@@ -99,6 +105,7 @@ BottomInfoBar::BottomInfoBar(QWidget *parent)
     row->addWidget(new TranslatedLabel(QStringLiteral("printer"), barTextStyle(), this));
     row->addSpacing(8);
     row->addWidget(_printers);
+    row->addWidget(_printersUnanswered);
     row->addWidget(divider(this));
     row->addWidget(_position);
     row->addStretch(1);
@@ -136,6 +143,9 @@ void BottomInfoBar::bBuild()
     if (selected && (*selected < 0 || *selected >= names.size()))
         selected.reset();
     _printers->setOptions(printerOptions(names, selected));
+    // The list and the printer shown are those from before the print system stopped answering.
+    _printersUnanswered->setText(vlTr(QStringLiteral("bbar_printer_no_answer")));
+    _printersUnanswered->setVisible(!PrinterUtil::listAnswered());
 
     _position->refresh(controller);
 }

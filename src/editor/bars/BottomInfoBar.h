@@ -37,5 +37,7 @@ private:
 
     QLabel *_specification;
     LabelDropdownButton *_printers;
+    // Shown while the print system did not answer the latest request for its printers.
+    QLabel *_printersUnanswered;
     PositionText *_position;
 };

@@ -37,6 +37,7 @@ const EditorText enUsEntries[] = {
     {"bbar_columns", "%1 columns"},
     {"bbar_location", "Location"},
     {"bbar_label", "Label specifications"},
+    {"bbar_printer_no_answer", "The printing system did not answer"},
     {"menu_new", "New"},
     {"menu_opne", "Open"},
     {"menu_save", "Save"},

@@ -37,6 +37,7 @@ const EditorText zhCnEntries[] = {
     {"bbar_columns", "%1列"},
     {"bbar_location", "位置"},
     {"bbar_label", "标签规格"},
+    {"bbar_printer_no_answer", "打印系统未响应"},
     {"menu_new", "新建"},
     {"menu_opne", "打开"},
     {"menu_save", "保存"},

@@ -38,6 +38,7 @@ const EditorText zhTwEntries[] = {
     {"bbar_columns", "%1列"},
     {"bbar_location", "位置"},
     {"bbar_label", "標籤規格"},
+    {"bbar_printer_no_answer", "列印系統未回應"},
     {"menu_new", "新建"},
     {"menu_opne", "開啟"},
     {"menu_save", "儲存"},

@@ -70,7 +70,7 @@ void CupsConnection::heard() const
 int CupsConnection::keepWaiting(http_t *, void *data)
 {
     auto *patience = static_cast<Patience *>(data);
-    if (patience->cancelled && patience->cancelled()) {
+    if (!patience->throughCancel && patience->cancelled && patience->cancelled()) {
         patience->cancelledWait = true;
         return 0;
     }

@@ -41,6 +41,9 @@ public:
 
     // The scheduler answered, or the operation moved on to its next request: the wait starts anew.
     void heard() const;
+    // The request in flight was handed over whole: the scheduler acts on it whatever the operation
+    // does now, so its answer is awaited through a cancel (within the wait), to act on it in turn.
+    void answerAwaited() const { m_patience->throughCancel = true; }
     // True once the operation was cancelled, whether or not a wait noticed it.
     bool cancelRequested() const { return m_patience->cancelled && m_patience->cancelled(); }
     // Why the last wait gave up: no answer within the wait (also: no connection at all), or the
@@ -56,6 +59,7 @@ private:
         std::atomic<std::chrono::steady_clock::rep> since{0};
         bool timedOut = false;
         bool cancelledWait = false;
+        bool throughCancel = false;
     };
     static int keepWaiting(http_t *, void *patience);
 

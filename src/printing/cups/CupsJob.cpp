@@ -2,14 +2,25 @@
 
 #include "CupsConnection.h"
 
+#include <array>
 #include <iostream>
+#include <memory>
 
 namespace pixspool {
 
-CupsJob::CupsJob(const CupsConnection &connection, std::string server, std::string printer)
+namespace {
+
+struct RequestDeleter
+{
+    void operator()(ipp_t *request) const { ippDelete(request); }
+};
+using Request = std::unique_ptr<ipp_t, RequestDeleter>;
+
+} // namespace
+
+CupsJob::CupsJob(const CupsConnection &connection, const CupsPrinter &printer)
     : m_connection(connection)
-    , m_server(std::move(server))
-    , m_printer(std::move(printer))
+    , m_printer(printer)
 {}
 
 bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints,
@@ -19,25 +30,42 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
     if (page == nullptr)
         return fail("no pages");
     http_t *http = m_connection.http();
-    if (http == nullptr)
+    const cups_dest_t *dest = m_printer.dest();
+    if (http == nullptr || dest == nullptr)
         return fail("connect");
+    // The address the scheduler gave with the printer, through the connection it was looked up on:
+    // no second look-up of the printer, which libcups would make on a connection of its own.
+    const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    std::array<char, 256> scheme{}, user{}, host{}, resource{};
+    int port = 0;
+    if (uri == nullptr
+        || httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme.data(), int(scheme.size()), user.data(), int(user.size()),
+                           host.data(), int(host.size()), &port, resource.data(), int(resource.size()))
+               < HTTP_URI_STATUS_OK)
+        return fail("printer address");
     // Each request is given the whole wait of its own; a cancel stops the job before its next one.
     const auto step = [this] {
         m_connection.heard();
         return !m_connection.cancelRequested();
     };
     if (!step())
-        return fail("cancelled before create job");
+        return fail("cancelled before the job");
+
+    const Request request(ippNewRequest(IPP_OP_PRINT_JOB));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
     cups_option_t *list = nullptr;
     int count = 0;
     for (const auto &[name, value] : options)
         count = cupsAddOption(name.c_str(), value.c_str(), count, &list);
-    m_jobId = cupsCreateJob(http, m_printer.c_str(), title, count, list);
+    cupsEncodeOptions2(request.get(), count, list, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request.get(), count, list, IPP_TAG_JOB);
     cupsFreeOptions(count, list);
-    if (m_jobId <= 0)
-        return fail("create job");
-    if (!step() || cupsStartDocument(http, m_printer.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
-        return fail("start document");
+
+    if (cupsSendRequest(http, request.get(), resource.data(), CUPS_LENGTH_VARIABLE) != HTTP_STATUS_CONTINUE)
+        return fail("send job");
     PdfPageStream pdf([http, &step](const char *data, std::size_t size) {
         return step() && cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE;
     });
@@ -46,21 +74,34 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
             return fail("write page");
     if (!pdf.finish())
         return fail("end document");
-    if (!step() || cupsFinishDocument(http, m_printer.c_str()) > IPP_STATUS_OK_CONFLICTING)
-        return fail("finish document");
+    // Until its last chunk the request can still be dropped whole; from then on the scheduler has
+    // the job, and its answer (the job's id) is what a cancel needs to withdraw it.
+    if (!step())
+        return fail("cancelled before the job was complete");
+    m_connection.answerAwaited();
+    const Request response(cupsGetResponse(http, resource.data()));
+    if (response == nullptr || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return fail("job");
+    if (ipp_attribute_t *id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER))
+        m_jobId = ippGetInteger(id, 0);
+    if (m_connection.cancelRequested())
+        return keptAfterCancel();
     return true;
 }
 
-bool CupsJob::fail(const char *step)
+bool CupsJob::keptAfterCancel() const
 {
-    std::clog << "print: " << step << " failed for " << m_printer << ": " << cupsLastErrorString() << '\n';
-    if (m_jobId > 0) {
-        // The job's own connection may be in the middle of a request: cancel through a new one,
-        // briefly, since a scheduler that did not answer the job may not answer this either.
-        const CupsConnection cancel(m_server, CupsConnection::Wait::brief);
-        if (cancel.http() != nullptr)
-            cupsCancelJob2(cancel.http(), m_printer.c_str(), m_jobId, 0);
-    }
+    if (m_jobId > 0 && cupsCancelJob2(m_connection.http(), m_printer.dest()->name, m_jobId, 0) == IPP_STATUS_OK)
+        return false;
+    std::clog << "print: job " << m_jobId << " for " << m_printer.dest()->name
+              << " was not withdrawn after a cancel: " << cupsLastErrorString() << '\n';
+    return true;
+}
+
+bool CupsJob::fail(const char *step) const
+{
+    std::clog << "print: " << step << " failed for " << (m_printer.dest() ? m_printer.dest()->name : "")
+              << ": " << cupsLastErrorString() << '\n';
     return false;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
-// One CUPS job: created with its options, its pages streamed to the scheduler as one PDF document,
-// and cancelled when any step fails, so a half-sent job never prints.
+// One CUPS job, made by one request that carries its whole document: its pages streamed to the
+// scheduler as one PDF document inside the request, on the print's own connection. The scheduler
+// makes the job only once the request has come whole, so a print that gives up part-way (no
+// answer, a cancel) leaves nothing behind in the queue.
 
 #include "CupsOptions.h"
 #include "PdfPageStream.h"
 #include "Pixspool.h"
 
-#include <string>
-
 namespace pixspool {
 
 class CupsConnection;
+class CupsPrinter;
 
 class CupsJob
 {
@@ -18,20 +19,22 @@ public:
     // "Document", the name every job carries.
     static constexpr const char *title = "Document";
 
-    // `server` opens a second connection for the cancel when the job's own is spoilt.
-    CupsJob(const CupsConnection &connection, std::string server, std::string printer);
+    // `printer` was looked up through `connection`.
+    CupsJob(const CupsConnection &connection, const CupsPrinter &printer);
 
-    // True when the scheduler took the whole document.
+    // True when the scheduler took the whole document and keeps the job. A job cancelled after it
+    // was handed over whole is withdrawn: false, unless the scheduler would not withdraw it.
     bool print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints, double heightPoints);
-    // The scheduler's job id, 0 before the job was created or when creating it failed.
+    // The scheduler's job id, 0 until the scheduler answered with the job.
     int jobId() const { return m_jobId; }
 
 private:
-    bool fail(const char *step);
+    bool fail(const char *step) const;
+    // After a cancel that came while the job was answered: true when the job stays.
+    bool keptAfterCancel() const;
 
     const CupsConnection &m_connection;
-    std::string m_server;
-    std::string m_printer;
+    const CupsPrinter &m_printer;
     int m_jobId = 0;
 };
 

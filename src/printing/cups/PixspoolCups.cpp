@@ -12,14 +12,23 @@ namespace pixspool {
 
 namespace {
 
-// The scheduler's printers (their instances left out) and its default, from one answer.
-Pixspool::PrinterList listOf(const CupsConnection &connection)
+// The scheduler's printers (their instances left out) and its default, from one answer; nothing
+// without one.
+std::optional<Pixspool::PrinterList> listOf(const CupsConnection &connection)
 {
-    Pixspool::PrinterList list;
     if (connection.http() == nullptr)
-        return list;
+        return std::nullopt;
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests2(connection.http(), &dests);
+    // A scheduler without printers answers "not found"; any other failure to list (a wait that
+    // gave up among them) is no answer.
+    const ipp_status_t status = cupsLastError();
+    if (count == 0
+        && (connection.unanswered() || (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND))) {
+        cupsFreeDests(count, dests);
+        return std::nullopt;
+    }
+    Pixspool::PrinterList list;
     for (int index = 0; index < count; ++index)
         if (dests[index].instance == nullptr)
             list.printers.emplace_back(dests[index].name);
@@ -58,15 +67,15 @@ PixspoolCups::PixspoolCups(std::string server, std::shared_ptr<PreferencesDialog
 
 std::vector<std::string> PixspoolCups::printers()
 {
-    return printerList().printers;
+    return printerList().value_or(PrinterList()).printers;
 }
 
 std::optional<std::string> PixspoolCups::defaultPrinter()
 {
-    return printerList().defaultPrinter;
+    return printerList().value_or(PrinterList()).defaultPrinter;
 }
 
-Pixspool::PrinterList PixspoolCups::printerList()
+std::optional<Pixspool::PrinterList> PixspoolCups::printerList()
 {
     return listOf(CupsConnection(m_server, CupsConnection::Wait::brief));
 }
@@ -201,7 +210,7 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
     const std::shared_ptr<CupsJobWatch> watch = watching(printer);
     if (watch)
         watch->beforeJob(connection);
-    CupsJob job(connection, m_server, printer);
+    CupsJob job(connection, found);
     const bool printed = job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
                                    PdfPageStream::pointsOfTenths(mode->dmPaperLength()));
     if (watch && job.jobId() > 0)

@@ -28,7 +28,7 @@ public:
 
     std::vector<std::string> printers() override;
     std::optional<std::string> defaultPrinter() override;
-    PrinterList printerList() override;
+    std::optional<PrinterList> printerList() override;
     std::optional<DevMode> loadPreferences(const std::string &printer, const std::string &folder,
                                            bool overrideStatic = true) override;
     // The scheduler is asked in the dialog's worker; `closed` runs on the interface thread.

@@ -33,9 +33,11 @@ public:
         std::vector<std::string> printers;
         std::optional<std::string> defaultPrinter;
     };
-    // Both in one go, where the system tells them in one answer. May take seconds when the print
-    // system is slow to answer: callers ask from a worker. Safe on any thread.
-    virtual PrinterList printerList() { return {printers(), defaultPrinter()}; }
+    // Both in one go, where the system tells them in one answer; nothing when the print system did
+    // not answer (in time, or at all), which is no empty list: it tells of no printer that is gone.
+    // May take seconds when the print system is slow to answer: callers ask from a worker. Safe on
+    // any thread.
+    virtual std::optional<PrinterList> printerList() { return PrinterList{printers(), defaultPrinter()}; }
 
     // The saved preferences file of the printer, else the driver's defaults (never written to
     // disk), else nothing. With `overrideStatic` the result becomes the current device mode, the
@@ -75,8 +77,9 @@ public:
     // One spooler document of one page per image, each stretched over the label area. The paper
     // (tenths of a millimetre) is used only when both values are given; else the preferences'
     // paper, else the size the capabilities give its id. True when every page was sent; a job that
-    // fails is cancelled. A backend that can tell why throws PrintSystemError when the print system
-    // did not answer in time or does not know the printer (the job cancelled as far as it can be).
+    // fails leaves nothing half-made in the queue (cancelled, or never made). A backend that can
+    // tell why throws PrintSystemError when the print system did not answer in time or does not
+    // know the printer.
     virtual bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                             std::optional<int> paperLength, std::optional<int> paperWidth) = 0;
     // Every job in progress gives up at its next wait for the print system and is cancelled; it
