@@ -2,6 +2,7 @@
 
 #include "AppEvents.h"
 #include "DealImagesDialog.h"
+#include "KeptLabels.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PreviewTemplateUtil.h"
 #include "PrintFailureText.h"
@@ -220,21 +221,28 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     updateUI();
     showPrintingDialog(count);
     _sending = true;
+    _cancelRequested = false;
     _runCount = count;
-    _sent = 0;
+    _handedOver.clear();
+    _stoppedAt.reset();
     _failure.clear();
-    _firstValue.clear();
-    _lastValue.clear();
     const int run = ++_run;
-    whenAnswered(PrinterUtil::printRaster(), *this, [this, run](const PrintRasterReading &reading) {
+    const QFuture<PrintRasterReading> raster = PrinterUtil::printRaster(_template.height, _template.width);
+    whenAnswered(raster, *this, [this, run](const PrintRasterReading &reading) {
         if (run != _run)
             return;
+        if (reading.largestPaper) {
+            stopRun(PrintFailureText::largerThanPaper(_template.width, _template.height, PrinterUtil::currentPrinter(),
+                                                      *reading.largestPaper));
+            return;
+        }
         // No page is made for a guessed dot grid: the run ends before its first page.
         if (!reading.raster) {
             stopRun(PrintFailureText::ofRaster(reading.problem));
             return;
         }
         _raster = *reading.raster;
+        _watch = PrinterUtil::watchJobs();
         sendPage(run, 0);
     });
 }
@@ -248,6 +256,10 @@ void PreviewTemplateSerialContentPageUtil::sendPage(int run, int index)
         endRun();
         return;
     }
+    if (_cancelRequested) {
+        stopRun(text("print_cancelled"));
+        return;
+    }
     whenAnswered(_printPageSource(index, _raster), *this, [this, run, index](const PrintJobPage &page) {
         if (run == _run)
             sendPrintPage(run, index, page);
@@ -256,6 +268,10 @@ void PreviewTemplateSerialContentPageUtil::sendPage(int run, int index)
 
 void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, const PrintJobPage &page)
 {
+    if (_cancelRequested) {
+        stopRun(text("print_cancelled"));
+        return;
+    }
     // Every page of a run has the label's size: the first too large ends it before any is sent.
     if (page.tooLarge) {
         stopRun(text("failure_label_too_large"));
@@ -266,25 +282,24 @@ void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, con
         if (run != _run)
             return;
         if (outcome != PrintOutcome::sent) {
-            stopRun(PrintFailureText::ofJob(outcome));
+            _stoppedAt = std::pair(value, outcome);
+            stopRun(_cancelRequested ? text("print_cancelled") : PrintFailureText::ofJob(outcome));
             return;
         }
         eventBus().fire(PrintingChangeEvent{});
-        if (_sent == 0)
-            _firstValue = value;
-        _lastValue = value;
-        ++_sent;
+        _handedOver.append(value);
         sendPage(run, index + 1);
     });
 }
 
 void PreviewTemplateSerialContentPageUtil::cancelRun()
 {
-    if (!_sending)
+    if (!_sending || _cancelRequested)
         return;
-    // The page being sent gives up and is withdrawn; what it answers later is not waited for.
+    // The step in progress gives up as soon as it can, and the run ends when it has answered: a job
+    // being handed over may have reached the printer all the same, which the run's count takes in.
+    _cancelRequested = true;
     PrinterUtil::cancelPrinting();
-    stopRun(text("print_cancelled"));
 }
 
 void PreviewTemplateSerialContentPageUtil::stopRun(const QString &reason)
@@ -299,10 +314,10 @@ void PreviewTemplateSerialContentPageUtil::endRun()
     ++_run;
     _sending = false;
     dismissPrintingDialog();
-    _ready = true;
-    updateUI();
-    WakeLockUtil::disable();
-    if (_failure.isEmpty() && _sent == _runCount) {
+    std::shared_ptr<pixspool::JobWatch> watch = std::exchange(_watch, {});
+    if (_failure.isEmpty() && _handedOver.size() == _runCount) {
+        PrinterUtil::endWatch(std::move(watch));
+        offerPrintAgain();
         // The labels are printed whatever becomes of the record: the preview closes either way, so
         // that it never invites a second print of the same labels, and a record that could not be
         // kept is told instead of the plain success.
@@ -311,19 +326,44 @@ void PreviewTemplateSerialContentPageUtil::endRun()
         dismissPreviewTemplateSerialDialog();
         return;
     }
+    // A run that stopped early counts the labels the printer kept, as the print system tells of the
+    // run's jobs now: not those it dropped (a queue deleted under waiting jobs), but those it took
+    // although the run had stopped waiting for them. Print stays off until it has told.
+    const bool watched = watch != nullptr;
+    whenAnswered(PrinterUtil::jobFates(std::move(watch)), *this,
+                 [this, watched](const std::vector<pixspool::JobFate> &fates) {
+                     tellStopped(KeptLabels::of(_handedOver, _stoppedAt, fates, watched));
+                 });
+}
+
+void PreviewTemplateSerialContentPageUtil::offerPrintAgain()
+{
+    _ready = true;
+    updateUI();
+    WakeLockUtil::disable();
+}
+
+void PreviewTemplateSerialContentPageUtil::tellStopped(const KeptLabels &labels)
+{
+    offerPrintAgain();
     // Pages left out of the run (their rendering failed) are a failure to send as well. The user
-    // reads how far the run got, and the labels that went out are kept as a print record under
-    // their range, so that the next run can start after them.
-    const QString progress = PrintFailureText::progress(_sent, _runCount, _firstValue, _lastValue);
+    // reads how many labels the printer kept and which may not have printed, and the kept ones are
+    // a print record under their range, so that the next run can start after them.
+    const QString first = labels.kept.isEmpty() ? QString() : labels.kept.first();
+    const QString last = labels.kept.isEmpty() ? QString() : labels.kept.last();
+    const auto kept = int(labels.kept.size());
+    const QString progress = PrintFailureText::progress(kept, _runCount, first, last);
     const QString reason = _failure.isEmpty() ? text("failure_command_send") : _failure;
     bool recorded = true;
-    if (_sent > 0) {
-        const QString range = _firstValue.isEmpty() ? QStringLiteral("%1/%2").arg(_sent).arg(_runCount)
-                                                    : QStringLiteral("%1–%2").arg(_firstValue, _lastValue);
+    if (kept > 0) {
+        const QString range = first.isEmpty() ? QStringLiteral("%1/%2").arg(kept).arg(_runCount)
+                                              : QStringLiteral("%1–%2").arg(first, last);
         recorded = storeRecord(QStringLiteral("%1 (%2)").arg(_template.title, range), progress)
                    == PrintRecordOutcome::stored;
     }
     QStringList told{reason, progress};
+    if (!labels.uncertain.isEmpty())
+        told << PrintFailureText::uncertain(labels.uncertain);
     if (!recorded)
         told << text("failure_print_record_unsaved");
     BWDialogHelper::showToast(told.join(QLatin1Char('\n')));

@@ -2,15 +2,19 @@
 // The serial print preview's controller, shared by its renderer and its visible page: the 200 page
 // slots the renderer fills in order as far as the count needs, the count of labels to print (1 to
 // 200), the page shown and the zoom, and the run that sends the first pages, one print job a page,
-// which the printing dialog's Cancel ends at once. A run that stops early says how many labels went
-// out and which serial values they carry, and keeps them as a print record. A run or a page jump that
+// which the printing dialog's Cancel ends once the step in progress has given up. A run that stops
+// early asks the print system what became of its jobs, says how many labels the printer kept, which
+// serial values they carry and which labels may not have printed, and keeps the kept ones as a print
+// record. A run or a page jump that
 // needs pages not made yet waits for them under the image preparation dialog and then goes on by
 // itself.
 
 #include "EventBus.h"
+#include "JobWatch.h"
 #include "PrintBean.h"
 #include "PrintRecord.h"
 #include "PrintRaster.h"
+#include "PrinterUtil.h"
 #include "TemplateBean.h"
 #include "state/CorvanaPreviewController.h"
 
@@ -19,8 +23,12 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 class BWTextEditingController;
+struct KeptLabels;
 class QWidget;
 
 class PreviewTemplateSerialContentPageUtil : public QObject
@@ -90,10 +98,13 @@ private:
     // The steps of run `run`, each dropped once that run has ended.
     void sendPage(int run, int index);
     void sendPrintPage(int run, int index, const PrintJobPage &page);
-    // The printing dialog's Cancel: the run ends at once and Print may be pressed again.
+    // The printing dialog's Cancel: the step in progress gives up, and the run ends when it answers.
     void cancelRun();
     void stopRun(const QString &reason);
     void endRun();
+    void offerPrintAgain();
+    // The message of a run that stopped early, and the print record of the labels the printer kept.
+    void tellStopped(const KeptLabels &labels);
     // A print record of the labels sent, under `title`.
     PrintRecordOutcome storeRecord(const QString &title, const QString &description = {});
 
@@ -113,14 +124,16 @@ private:
     EventSubscription _cancelSubscription;
 
     // The run being sent, made for the printer's raster: its number (every run, and the end of
-    // one, counts one up), the labels it is to send, the labels sent with the serial values of the
-    // first and the last of them, and why it stopped early (the text the user reads), or empty.
+    // one, counts one up), whether Cancel was pressed, the labels it is to send, the serial values
+    // of the labels whose jobs answered sent, the label whose job answered otherwise with its
+    // answer, the watch of its jobs, and why it stopped early (the text the user reads), or empty.
     PrintRaster _raster;
     int _run = 0;
     bool _sending = false;
+    bool _cancelRequested = false;
     int _runCount = 0;
-    int _sent = 0;
-    QString _firstValue;
-    QString _lastValue;
+    QStringList _handedOver;
+    std::optional<std::pair<QString, PrintOutcome>> _stoppedAt;
+    std::shared_ptr<pixspool::JobWatch> _watch;
     QString _failure;
 };

@@ -132,7 +132,13 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
-    whenAnswered(PrinterUtil::printRaster(), *this, [this, copies](const PrintRasterReading &reading) {
+    const QFuture<PrintRasterReading> raster = PrinterUtil::printRaster(_template.height, _template.width);
+    whenAnswered(raster, *this, [this, copies](const PrintRasterReading &reading) {
+        if (reading.largestPaper) {
+            refused(PrintFailureText::largerThanPaper(_template.width, _template.height, PrinterUtil::currentPrinter(),
+                                                      *reading.largestPaper));
+            return;
+        }
         // A page made for a guessed dot grid would print at the wrong size or blurred: nothing goes.
         if (!reading.raster) {
             refused(PrintFailureText::ofRaster(reading.problem));

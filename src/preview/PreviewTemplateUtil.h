@@ -54,10 +54,11 @@ public:
     void onImageBig();
     void onImageSmall();
     // Prints the label with the copy count, made for the current printer's dot grid; a success
-    // stores the print record and closes the dialog. A label too large for that grid, or a printer
-    // whose dot grid could not be read, is refused with a message and no job; a label whose codes
-    // are too dense for their boxes at that grid names them first and prints only when the user
-    // still wants it; a job that failed tells why (no answer in time, printer gone, refused).
+    // stores the print record and closes the dialog. A label too large for that grid or larger than
+    // the printer's largest paper, or a printer whose dot grid could not be read, is refused with a
+    // message and no job; a label whose codes are too dense for their boxes at that grid names them
+    // first and prints only when the user still wants it; a job that failed tells why (no answer in
+    // time, printer gone, refused).
     void onSend();
 
 private:

@@ -1,5 +1,6 @@
 #include "PrintFailureText.h"
 
+#include "UnitUtil.h"
 #include "design/BWTranslation.h"
 
 namespace {
@@ -40,4 +41,21 @@ QString PrintFailureText::progress(int sent, int total, const QString &firstValu
     if (sent > 0 && !firstValue.isEmpty() && !lastValue.isEmpty())
         return failureText("print_labels_sent_range").arg(QString::number(sent), QString::number(total), firstValue, lastValue);
     return failureText("print_labels_sent").arg(QString::number(sent), QString::number(total));
+}
+
+QString PrintFailureText::uncertain(const QStringList &values)
+{
+    if (values.isEmpty() || values.contains(QString()))
+        return failureText("print_labels_uncertain").arg(QString::number(values.size()));
+    if (values.size() == 1)
+        return failureText("print_label_uncertain").arg(values.first());
+    return failureText("print_labels_uncertain_range").arg(values.first(), values.last());
+}
+
+QString PrintFailureText::largerThanPaper(double widthMm, double heightMm, const QString &printer,
+                                          pixspool::DcPaperSize largest)
+{
+    return failureText("failure_label_larger_than_paper")
+        .arg(UnitUtil::localSizeString(widthMm, heightMm), printer,
+             UnitUtil::localSizeString(largest.cx / 10.0, largest.cy / 10.0));
 }

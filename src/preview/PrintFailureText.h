@@ -5,6 +5,7 @@
 #include "PrinterUtil.h"
 
 #include <QString>
+#include <QStringList>
 
 class PrintFailureText
 {
@@ -19,4 +20,11 @@ public:
     // How far a serial run got: "61 of 200 labels sent, 0000 to 0060"; the range is left out when
     // no label went out or the labels show no serial value.
     static QString progress(int sent, int total, const QString &firstValue, const QString &lastValue);
+    // The labels of a run that may not have printed, by the serial values they show: "Labels 3 to
+    // 4 may not have printed..."; by their count when they show none.
+    static QString uncertain(const QStringList &values);
+    // Why nothing was sent: the label (millimetres) is wider or longer than the largest paper the
+    // printer takes (tenths of a millimetre). Both sizes in the unit the user chose.
+    static QString largerThanPaper(double widthMm, double heightMm, const QString &printer,
+                                   pixspool::DcPaperSize largest);
 };

@@ -87,7 +87,7 @@ CupsPreferencesWindow::CupsPreferencesWindow(const QString &printer, const pixsp
 
     const pixspool::DcPaperSize minimum = m_capabilities.customMinimum;
     const pixspool::DcPaperSize maximum = m_capabilities.customMaximum;
-    const bool limited = minimum.cx > 0 && maximum.cx >= minimum.cx;
+    const bool limited = m_capabilities.customRange();
     for (QDoubleSpinBox *box : {m_width, m_length}) {
         box->setDecimals(1);
         box->setSuffix(QStringLiteral(" mm"));

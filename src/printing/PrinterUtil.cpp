@@ -149,16 +149,21 @@ void PrinterUtil::preferences(std::function<void()> closed)
     package().preferences(utf8(state().currentPrinter), utf8(state().folder), std::move(closed));
 }
 
-QFuture<PrintRasterReading> PrinterUtil::printRaster()
+QFuture<PrintRasterReading> PrinterUtil::printRaster(double heightMm, double widthMm)
 {
     if (state().currentPrinter.isEmpty())
         return QtFuture::makeReadyFuture(PrintRasterReading{PrintRaster::labelImageRaster()});
     package();
     return QtConcurrent::run([printer = utf8(state().currentPrinter), folder = utf8(state().folder),
-                              package = state().package, asked = cancels().load()]() -> PrintRasterReading {
+                              package = state().package, asked = cancels().load(),
+                              width = tenthsOfMillimetres(widthMm).value_or(0),
+                              length = tenthsOfMillimetres(heightMm).value_or(0)]() -> PrintRasterReading {
         if (cancels() != asked)
             return {std::nullopt, PrintOutcome::cancelled};
         try {
+            if (const std::optional<pixspool::DcPaperSize> largest = package->largestPaper(printer);
+                largest && (width > largest->cx || length > largest->cy))
+                return {std::nullopt, PrintOutcome::failed, largest};
             const std::optional<pixspool::PrintResolution> resolution = package->printResolution(printer, folder);
             if (!resolution)
                 return {PrintRaster::labelImageRaster()};
@@ -218,6 +223,43 @@ void PrinterUtil::cancelPrinting()
 {
     ++cancels();
     package().cancelJobs();
+}
+
+std::shared_ptr<pixspool::JobWatch> PrinterUtil::watchJobs()
+{
+    if (state().currentPrinter.isEmpty())
+        return nullptr;
+    return package().watchJobs(utf8(state().currentPrinter));
+}
+
+QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pixspool::JobWatch> watch)
+{
+    if (!watch)
+        return QtFuture::makeReadyFuture(std::vector<pixspool::JobFate>());
+    return QtConcurrent::run([watch = std::move(watch)]() {
+        std::vector<pixspool::JobFate> fates;
+        try {
+            fates = watch->fates();
+            watch->end();
+        } catch (const std::exception &error) {
+            qWarning() << "asking what became of the jobs failed:" << error.what();
+        }
+        return fates;
+    });
+}
+
+void PrinterUtil::endWatch(std::shared_ptr<pixspool::JobWatch> watch)
+{
+    if (!watch)
+        return;
+    // Nobody waits for it: a print system that missed it forgets the watch on its own in time.
+    (void)QtConcurrent::run([watch = std::move(watch)]() {
+        try {
+            watch->end();
+        } catch (const std::exception &error) {
+            qWarning() << "ending the watch of the jobs failed:" << error.what();
+        }
+    });
 }
 
 QStringList PrinterUtil::orderPrinters(const QStringList &installed, const QStringList &models)

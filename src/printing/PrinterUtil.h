@@ -38,6 +38,9 @@ struct PrintRasterReading
 {
     std::optional<PrintRaster> raster;
     PrintOutcome problem = PrintOutcome::failed;
+    // The printer's largest paper (tenths of a millimetre), told when the label is wider or longer:
+    // then there is no raster, and nothing is to be sent.
+    std::optional<pixspool::DcPaperSize> largestPaper;
 };
 
 class PrinterUtil
@@ -82,9 +85,10 @@ public:
     // The dot grid of the current printer: the resolution its preferences hold, else its default
     // from the print system, and whether it prints black dots only. The label images' raster when
     // there is no current printer or the printer tells no resolution. No raster, only the reason,
-    // when the resolution could not be read: a page is never made for a guessed dot grid. Asked in
-    // a worker.
-    static QFuture<PrintRasterReading> printRaster();
+    // when the resolution could not be read: a page is never made for a guessed dot grid. No raster
+    // either for a label (its size in millimetres, height first) wider or longer than the largest
+    // paper the printer states it takes. Asked in a worker.
+    static QFuture<PrintRasterReading> printRaster(double heightMm, double widthMm);
     // Prints one page as painted for the current printer's raster (one bit a dot with colour index
     // 1 black, or any other format, taken as colour) on a label of the given size in millimetres,
     // height first; a size of 0 prints on the paper of the printer's preferences. Failed at once
@@ -97,6 +101,15 @@ public:
     // future (and a resolution still being read) answers cancelled, failed or sent, as far as it
     // got. Later prints are not affected.
     static void cancelPrinting();
+
+    // Follows the jobs of the current printer's prints from now on (pixspool::Pixspool::watchJobs);
+    // none without a current printer or from a package that cannot follow its jobs.
+    static std::shared_ptr<pixspool::JobWatch> watchJobs();
+    // What became of the watched jobs, asked in a worker once the run's last job has answered; the
+    // watch then ends. No fates when the watch could not be asked.
+    static QFuture<std::vector<pixspool::JobFate>> jobFates(std::shared_ptr<pixspool::JobWatch> watch);
+    // The watch ends, in a worker, without asking.
+    static void endWatch(std::shared_ptr<pixspool::JobWatch> watch);
 
     // The supported models' printers in the models' order (exact names, first occurrence), then
     // the others in the system's order.

@@ -2,8 +2,10 @@
 // The capture queue's package, which can hold one job (counted from 1) on its worker before it is
 // handed over, until the test lets it go: a job to a slow printer, made to wait for the test. Like a
 // job waiting for a slow printer, a held job that is cancelled gives up and answers false. It can
-// also run an action of the test's when a job takes its first page: once the printer was looked
-// up, as the job is about to be made.
+// also hold the answer of a job the print system has taken, until the test lets it go: a cancel
+// then changes nothing, as for an answer on its way back from a slow scheduler. And it can run an
+// action of the test's when a job takes its first page: once the printer was looked up, as the job
+// is about to be made.
 
 #include "Pixspool.h"
 
@@ -34,7 +36,15 @@ public:
     {
         return _real->printResolution(printer, folder);
     }
+    std::optional<pixspool::DcPaperSize> largestPaper(const std::string &printer) override
+    {
+        return _real->largestPaper(printer);
+    }
     pixspool::PaperTable paperTable(const std::string &printer) override { return _real->paperTable(printer); }
+    std::shared_ptr<pixspool::JobWatch> watchJobs(const std::string &printer) override
+    {
+        return _real->watchJobs(printer);
+    }
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override
     {
@@ -59,7 +69,10 @@ public:
             return next();
         };
         const bool printed = _real->printPages(printer, pages, folder, copies, paperLength, paperWidth);
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
+        const int through = ++_through;
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return through != _answerHeld || _released; });
         ++_answered;
         return printed;
     }
@@ -77,6 +90,12 @@ public:
     {
         std::lock_guard lock(_mutex);
         _held = job;
+        _released = false;
+    }
+    void holdAnswer(int job)
+    {
+        std::lock_guard lock(_mutex);
+        _answerHeld = job;
         _released = false;
     }
     // Runs `action` on the worker of `job` when it takes its first page.
@@ -97,6 +116,12 @@ public:
         std::lock_guard lock(_mutex);
         return _started;
     }
+    // The jobs the print system has answered, whether or not their answer is held.
+    int through()
+    {
+        std::lock_guard lock(_mutex);
+        return _through;
+    }
     // The jobs that have given their answer.
     int answered()
     {
@@ -110,6 +135,8 @@ private:
     std::condition_variable _changed;
     int _started = 0;
     int _held = 0;
+    int _answerHeld = 0;
+    int _through = 0;
     bool _released = false;
     int _cancels = 0;
     int _answered = 0;

@@ -1,14 +1,18 @@
 // A single print and a serial run against a private scheduler of the test's own in each state a
 // print system can be in: answering, frozen (it takes connections but never answers) for longer
-// than a print waits, stopped, its queue refusing jobs, its queue deleted, and slow: frozen while
-// the preview asks for its printers, answering again before Print. Each state comes either before
-// Print is pressed, while a job waits to be handed over (after the jobs before it went out), or as
-// a job is about to be made (its printer looked up). What the user reads, what the queue received
-// (and that it holds no job half-made), the print record and whether Print is offered again. The wait for an answer is shortened, so that no case waits long. The scheduler is
+// than a print waits, stopped, its queue refusing jobs, its queue deleted (after the jobs before
+// went out, or while they wait in it), and slow: frozen while the preview asks for its printers,
+// answering again before Print; and a serial run cancelled while the answer of a job the scheduler
+// took is on its way. Each state comes either before Print is pressed, while a job waits to be
+// handed over, or as a job is about to be made (its printer looked up). What the user reads, what
+// the queue received (and that it holds no job half-made), the print record and whether Print is
+// offered again; and a label larger than the queue's largest paper, refused before anything is
+// sent. The wait for an answer is shortened, so that no case waits long. The scheduler is
 // also the one the system is configured with, as the user's is: libcups turns to that one on its
 // own for some questions, and a print must not wait on it past its limit either.
-#include "CacheDBUtil.h"
 #include "AppEvents.h"
+#include "CacheDBUtil.h"
+#include "CacheUtil.h"
 #include "CupsConnection.h"
 #include "EventBus.h"
 #include "GatedPixspool.h"
@@ -21,6 +25,7 @@
 #include "PreviewTemplateUtil.h"
 #include "PreviewWindow.h"
 #include "PrinterUtil.h"
+#include "PrintingDialog.h"
 #include "PrintingFixture.h"
 #include "PrivateScheduler.h"
 #include "RecordingWakeLock.h"
@@ -29,13 +34,16 @@
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWTextEditingController.h"
+#include "design/dialog/BWDialogActionBar.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +56,19 @@ constexpr std::chrono::minutes deadline(5);
 // than libcups's own wait for one answer on a connection of its own.
 constexpr std::chrono::seconds noAnswerEnds(30);
 
-enum class State { answering, frozen, stopped, rejecting, deleted, slowToList, frozenAsJobIsMade };
+enum class State {
+    answering,
+    frozen,
+    stopped,
+    rejecting,
+    deleted,
+    slowToList,
+    frozenAsJobIsMade,
+    // The queue stops printing before Print: the jobs wait in it when it is deleted.
+    deletedWithJobsWaiting,
+    // Cancel is pressed once the scheduler has taken the held job, before its answer is back.
+    cancelledWhileAnswering,
+};
 
 // What CUPS_SERVER names for the whole run: a link to the current case's scheduler. libcups reads
 // the configured scheduler once in each thread and keeps it.
@@ -64,7 +84,7 @@ struct Case
     const char *name;
     State state;
     // The job (from 1) that waits for the state to come (frozenAsJobIsMade: that takes its first
-    // page with it); 0: the state comes before Print.
+    // page with it; cancelledWhileAnswering: whose answer waits); 0: the state comes before Print.
     int heldJob;
     QString told;
     int delivered;
@@ -140,7 +160,12 @@ protected:
             ASSERT_TRUE(scheduler->command(u"cupsreject"_s, {u"capture"_s}));
             return;
         case State::deleted:
+        case State::deletedWithJobsWaiting:
             ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-x"_s, u"capture"_s}));
+            return;
+        case State::cancelledWhileAnswering:
+            ASSERT_TRUE(cancel);
+            cancel();
             return;
         }
     }
@@ -163,9 +188,11 @@ protected:
     }
 
     // Presses Print with the state coming as the case says; returns once the print has answered.
+    // `cancelRun` presses the printing dialog's Cancel, where a case cancels.
     void printIn(const Case &with, PreviewWindow &window, const std::function<void()> &press,
-                 const std::function<bool()> &answered)
+                 const std::function<bool()> &answered, const std::function<void()> &cancelRun = {})
     {
+        cancel = cancelRun;
         window.toasts.clear();
         frozenAt = 0;
         if (with.heldJob == 0)
@@ -175,14 +202,27 @@ protected:
                 frozenAt = Clock::now().time_since_epoch().count();
                 scheduler->freeze();
             });
+        else if (with.state == State::cancelledWhileAnswering)
+            gate->holdAnswer(with.heldJob);
         else
             gate->hold(with.heldJob);
+        if (with.state == State::deletedWithJobsWaiting) {
+            ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
+        }
         press();
         if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
-            // A queue deleted under a job it took but has not printed drops that job, which the
-            // program had rightly counted as sent: the state comes once the jobs before are out.
-            ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
+            if (with.state == State::deletedWithJobsWaiting) {
+                const int waiting = with.heldJob - 1;
+                ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == waiting; }, deadline));
+            } else if (with.state == State::cancelledWhileAnswering) {
+                // The scheduler has taken the held job; its answer is on its way.
+                ASSERT_TRUE(waitFor([&] { return gate->through() == with.heldJob; }, deadline));
+            } else {
+                // A queue deleted under a job it took but has not printed drops that job: here the
+                // state comes once the jobs before are out.
+                ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
+            }
             bring(with.state);
             gate->release();
         }
@@ -210,6 +250,7 @@ protected:
     static inline const QString listUnanswered = u"The printing system did not answer; printer capture stays chosen"_s;
 
     QByteArray configuredBefore;
+    std::function<void()> cancel;
     QObject owner;
     EventSubscription listSubscription;
     int lists = 0;
@@ -275,6 +316,12 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         {"stopped after two labels", State::stopped, 3, noAnswer + twoSent, 2, u"Serial (1–2)"_s},
         {"refusing after two labels", State::rejecting, 3, refused + twoSent, 2, u"Serial (1–2)"_s},
         {"queue deleted after two labels", State::deleted, 3, gone + twoSent, 2, u"Serial (1–2)"_s},
+        // The scheduler drops the waiting jobs with the queue, although they had been handed over.
+        {"queue deleted while two labels wait", State::deletedWithJobsWaiting, 3, gone + u"\n0 of 4 labels sent"_s, 0,
+         {}},
+        // The third label reached the scheduler, which prints it: it counts.
+        {"cancelled while the third label's answer is on its way", State::cancelledWhileAnswering, 3,
+         u"Printing cancelled\n3 of 4 labels sent, 1 to 3"_s, 3, u"Serial (1–3)"_s},
         // The second label's request, which the frozen scheduler had not begun to read when the
         // print gave up on it, is dropped whole: no job, not even an empty one, is made of it.
         {"frozen as the second label's job is made", State::frozenAsJobIsMade, 2,
@@ -293,7 +340,8 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
         printIn(
             with, window, [&] { page->content()->leftBar()->printButton()->click(); },
-            [&] { return !window.toasts.isEmpty(); });
+            [&] { return !window.toasts.isEmpty(); },
+            [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
         EXPECT_EQ(window.toasts, QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
@@ -306,6 +354,49 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         }
         ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
     }
+}
+
+TEST_F(PrintingSystemStatesTest, ALabelLargerThanTheQueuesLargestPaperIsRefusedBeforeAnythingIsSent)
+{
+    startScheduler();
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    // The 203 dpi queue takes paper up to 107.95 mm wide (and 999.8 mm long).
+    PrinterUtil::setCurrentPrinter(u"label203"_s);
+    const QSizeF tooWide(150, 100);
+    const QString told = u"The label (150*100mm) is larger than printer label203 takes (at most 108*1000mm), so "
+                         u"nothing was sent"_s;
+    {
+        PreviewWindow window;
+        showPreviewTemplateDialog(renderedDocument(*serialLabel(tooWide).editJsonString, tooWide, QSizeF(120, 80)));
+        const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
+        page->leftBar()->printButton()->click();
+        ASSERT_TRUE(waitFor([&] { return !window.toasts.isEmpty(); }, deadline));
+        EXPECT_EQ(window.toasts, QStringList{told});
+        EXPECT_TRUE(page->util()->enabled()) << "Print is offered again";
+        dismissPreviewTemplateDialog();
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+    }
+    {
+        PreviewWindow window;
+        showPreviewTemplateSerialDialog(serialLabel(tooWide));
+        const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
+        ASSERT_NE(page, nullptr);
+        PreviewTemplateSerialContentPageUtil *util = page->util();
+        util->countController()->setText(u"4"_s);
+        util->onNumChange();
+        ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
+        page->content()->leftBar()->printButton()->click();
+        ASSERT_TRUE(waitFor([&] { return !window.toasts.isEmpty(); }, deadline));
+        EXPECT_EQ(window.toasts, QStringList{told + u"\n0 of 4 labels sent"_s});
+        EXPECT_TRUE(util->ready()) << "Print is offered again";
+        dismissPreviewTemplateSerialDialog();
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+    }
+    EXPECT_EQ(gate->started(), 0) << "no job";
+    EXPECT_TRUE(scheduler->captured(u"label203"_s).isEmpty());
+    EXPECT_EQ(recordTitles(), QString()) << "no record";
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST_F(PrintJobTest, PrintImageRefusesAtOnceWithoutPrinterOrImage)
 TEST_F(PrintJobTest, TheRasterIsTheCurrentPrintersElseTheLabelImages)
 {
     const auto readingNow = [] {
-        const QFuture<PrintRasterReading> reading = PrinterUtil::printRaster();
+        const QFuture<PrintRasterReading> reading = PrinterUtil::printRaster(30, 40);
         EXPECT_TRUE(QTest::qWaitFor([&reading] { return reading.isFinished(); }, 20000));
         return reading.result();
     };

@@ -98,6 +98,18 @@ CupsCapabilities CupsCapabilities::of(const CupsPrinter &printer)
     return capabilities;
 }
 
+std::optional<DcPaperSize> CupsCapabilities::largestPaper() const
+{
+    if (!customRange())
+        return std::nullopt;
+    DcPaperSize largest = customMaximum;
+    for (const DcPaperSize &named : papers.sizes) {
+        largest.cx = std::max(largest.cx, named.cx);
+        largest.cy = std::max(largest.cy, named.cy);
+    }
+    return largest;
+}
+
 DevMode CupsCapabilities::defaults() const
 {
     DevMode mode = DevMode::withDriverBytes({});

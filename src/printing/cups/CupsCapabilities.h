@@ -7,6 +7,7 @@
 #include "DevMode.h"
 #include "PixspoolTypes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct CupsCapabilities
 
     static CupsCapabilities of(const CupsPrinter &printer);
     static int idOfIndex(int index) { return DevMode::paperUser + 1 + index; }
+
+    // True when the printer states the range of custom sizes it takes.
+    bool customRange() const { return customMinimum.cx > 0 && customMaximum.cx >= customMinimum.cx; }
+    // The widest and the longest paper the printer takes: the top of its custom range, or further
+    // where a named medium goes further; nothing when it states no custom range (it then takes its
+    // named media alone, and any size may be one of them).
+    std::optional<DcPaperSize> largestPaper() const;
 
     // The printer's defaults: its default media and resolution, one copy, no options of the user.
     DevMode defaults() const;

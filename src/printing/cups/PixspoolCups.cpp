@@ -101,20 +101,44 @@ void PixspoolCups::cancelJobs()
     ++*m_cancels;
 }
 
-std::optional<PrintResolution> PixspoolCups::printResolution(const std::string &printer, const std::string &folder)
+CupsCapabilities PixspoolCups::capabilitiesForPrint(const std::string &printer) const
 {
-    // Part of a print: as patient as its job, and stopped with it.
     const CupsConnection connection(m_server, CupsConnection::Wait::job, cancelledSinceNow());
     const CupsPrinter found(connection, printer);
     if (!found.exists())
         throwNotFound(connection, printer);
-    const CupsCapabilities offered = CupsCapabilities::of(found);
+    return CupsCapabilities::of(found);
+}
+
+std::optional<PrintResolution> PixspoolCups::printResolution(const std::string &printer, const std::string &folder)
+{
+    const CupsCapabilities offered = capabilitiesForPrint(printer);
     std::optional<PrintResolution> resolution = resolutionOf(*preferencesOf(printer, folder, offered, true));
     if (!resolution)
         resolution = resolutionOf(offered.defaults());
     if (resolution)
         resolution->colour = offered.colour;
     return resolution;
+}
+
+std::optional<DcPaperSize> PixspoolCups::largestPaper(const std::string &printer)
+{
+    return capabilitiesForPrint(printer).largestPaper();
+}
+
+std::shared_ptr<JobWatch> PixspoolCups::watchJobs(const std::string &printer)
+{
+    auto watch = std::make_shared<CupsJobWatch>(m_server, printer);
+    const std::lock_guard lock(m_watchMutex);
+    m_watch = watch;
+    return watch;
+}
+
+std::shared_ptr<CupsJobWatch> PixspoolCups::watching(const std::string &printer) const
+{
+    const std::lock_guard lock(m_watchMutex);
+    std::shared_ptr<CupsJobWatch> watch = m_watch.lock();
+    return watch && watch->printer() == printer ? watch : nullptr;
 }
 
 std::optional<DevMode> PixspoolCups::loadPreferences(const std::string &printer, const std::string &folder,
@@ -183,9 +207,15 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
     CupsOptionList options = cupsOptionsOf(*mode);
     setOption(options, "media", offered.mediaOption(*mode));
     setOption(options, "copies", std::to_string(copies));
+    const std::shared_ptr<CupsJobWatch> watch = watching(printer);
+    if (watch)
+        watch->beforeJob(connection);
     CupsJob job(connection, found);
-    if (job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
-                  PdfPageStream::pointsOfTenths(mode->dmPaperLength())))
+    const bool printed = job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
+                                   PdfPageStream::pointsOfTenths(mode->dmPaperLength()));
+    if (watch && job.jobId() > 0)
+        watch->jobMade(job.jobId(), printed);
+    if (printed)
         return true;
     if (connection.unanswered() && !connection.cancelled())
         throw PrintSystemError(PrintProblem::noAnswer, "the print system did not answer the job for " + printer);

@@ -4,12 +4,14 @@
 // one PDF document of one page per image through the CUPS job interface.
 
 #include "CupsCapabilities.h"
+#include "CupsJobWatch.h"
 #include "Pixspool.h"
 #include "PreferencesDialog.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace pixspool {
 
@@ -34,10 +36,14 @@ public:
     // The preferences' resolution, else the scheduler's default for the printer. Throws
     // PrintSystemError when the scheduler does not answer in time or does not know the printer.
     std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) override;
+    // The top of the printer's custom range, or of its named media where they go further. Throws
+    // as printResolution does.
+    std::optional<DcPaperSize> largestPaper(const std::string &printer) override;
     PaperTable paperTable(const std::string &printer) override;
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override;
     void cancelJobs() override;
+    std::shared_ptr<JobWatch> watchJobs(const std::string &printer) override;
 
     // The capabilities of one printer; empty when the scheduler does not know it.
     CupsCapabilities capabilities(const std::string &printer) const;
@@ -45,6 +51,11 @@ public:
 private:
     // Asked by a connection of a print while it waits: true once cancelJobs ran after it started.
     std::function<bool()> cancelledSinceNow() const;
+    // What the printer offers, asked as part of a print: as patient as its job, and stopped with
+    // it. Throws PrintSystemError when the scheduler does not answer or does not know the printer.
+    CupsCapabilities capabilitiesForPrint(const std::string &printer) const;
+    // The watch of the printer's jobs, if one is on.
+    std::shared_ptr<CupsJobWatch> watching(const std::string &printer) const;
 
     std::string m_server;
     std::shared_ptr<PreferencesDialog> m_dialog;
@@ -53,6 +64,9 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     // Counts cancelJobs; shared with the prints' connections, which may outlive a replaced package.
     std::shared_ptr<std::atomic<unsigned>> m_cancels = std::make_shared<std::atomic<unsigned>>(0);
+    // The watch begun last; its run holds it.
+    mutable std::mutex m_watchMutex;
+    std::weak_ptr<CupsJobWatch> m_watch;
 };
 
 } // namespace pixspool

@@ -7,9 +7,11 @@
 // UTF-8 text.
 
 #include "DevMode.h"
+#include "JobWatch.h"
 #include "PixspoolTypes.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +60,11 @@ public:
     // from a worker.
     virtual std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) = 0;
 
+    // The widest and the longest paper the printer takes, in tenths of a millimetre (cx across, cy
+    // along); nothing when it states no limit. Asks the print system, as printResolution does and
+    // with the same errors: callers ask from a worker.
+    virtual std::optional<DcPaperSize> largestPaper(const std::string &) { return std::nullopt; }
+
     // The printer's papers: names, ids and sizes in tenths of a millimetre.
     virtual PaperTable paperTable(const std::string &printer) = 0;
     // A predefined paper takes the size of the printer's table.
@@ -79,6 +86,11 @@ public:
     // answers false. Jobs started afterwards are not affected. Safe on any thread; a backend whose
     // jobs cannot be stopped does nothing.
     virtual void cancelJobs() {}
+
+    // Follows the jobs made for the printer from now on, until the watch is gone or another one
+    // begins; nothing from a backend that cannot follow its jobs. Asks nothing yet: safe on any
+    // thread.
+    virtual std::shared_ptr<JobWatch> watchJobs(const std::string &) { return nullptr; }
 
     bool printImages(const std::string &printer, std::span<const PImage> images, const std::string &folder, int copies,
                      std::optional<int> paperLength, std::optional<int> paperWidth);

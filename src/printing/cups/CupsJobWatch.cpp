@@ -1,0 +1,170 @@
+#include "CupsJobWatch.h"
+
+#include "CupsConnection.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace pixspool {
+
+namespace {
+
+// The subscription of the whole scheduler, not of one queue: a queue's own goes with the queue.
+constexpr const char *schedulerUri = "ipp://localhost/";
+// Long enough for any run; a watch that is never ended is dropped by the scheduler after it.
+constexpr int leaseSeconds = 3600;
+
+using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
+
+ipp_t *requestOf(ipp_op_t operation)
+{
+    ipp_t *request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, schedulerUri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+// The answer, or null when the scheduler did not answer; the request is the call's to free.
+Response ask(const CupsConnection &connection, ipp_t *request)
+{
+    if (connection.http() == nullptr) {
+        ippDelete(request);
+        return {nullptr, ippDelete};
+    }
+    connection.heard();
+    return {cupsDoRequest(connection.http(), request, "/"), ippDelete};
+}
+
+bool succeeded(const Response &response)
+{
+    return response && ippGetStatusCode(response.get()) <= IPP_STATUS_OK_CONFLICTING;
+}
+
+JobFate fateOf(int state)
+{
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        return JobFate::dropped;
+    return JobFate::kept;
+}
+
+} // namespace
+
+CupsJobWatch::CupsJobWatch(std::string server, std::string printer)
+    : m_server(std::move(server))
+    , m_printer(std::move(printer))
+{}
+
+void CupsJobWatch::beforeJob(const CupsConnection &connection)
+{
+    const std::lock_guard lock(m_mutex);
+    if (std::exchange(m_asked, true))
+        readEnds(connection);
+    else
+        subscribe(connection);
+}
+
+void CupsJobWatch::subscribe(const CupsConnection &connection)
+{
+    ipp_t *request = requestOf(IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS);
+    ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
+    ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
+    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", leaseSeconds);
+    const Response response = ask(connection, request);
+    if (!succeeded(response))
+        return;
+    if (ipp_attribute_t *id = ippFindAttribute(response.get(), "notify-subscription-id", IPP_TAG_INTEGER))
+        m_subscription = ippGetInteger(id, 0);
+}
+
+void CupsJobWatch::jobMade(int id, bool whole)
+{
+    const std::lock_guard lock(m_mutex);
+    m_jobs.push_back({id, whole});
+}
+
+void CupsJobWatch::readEnds(const CupsConnection &connection)
+{
+    if (m_subscription <= 0)
+        return;
+    ipp_t *request = requestOf(IPP_OP_GET_NOTIFICATIONS);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", m_subscription);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", m_nextEvent);
+    const Response response = ask(connection, request);
+    if (!succeeded(response))
+        return;
+    // One group of attributes an event, each starting with its sequence number.
+    int job = 0;
+    int state = 0;
+    const auto keep = [&] {
+        if (job > 0 && state >= IPP_JSTATE_CANCELED)
+            m_ended.emplace(job, fateOf(state));
+        job = 0;
+        state = 0;
+    };
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response.get()); attribute != nullptr;
+         attribute = ippNextAttribute(response.get())) {
+        if (ippGetGroupTag(attribute) != IPP_TAG_EVENT_NOTIFICATION || ippGetName(attribute) == nullptr)
+            continue;
+        const std::string name = ippGetName(attribute);
+        if (name == "notify-sequence-number") {
+            keep();
+            m_nextEvent = std::max(m_nextEvent, ippGetInteger(attribute, 0) + 1);
+        } else if (name == "notify-job-id") {
+            job = ippGetInteger(attribute, 0);
+        } else if (name == "job-state") {
+            state = ippGetInteger(attribute, 0);
+        }
+    }
+    keep();
+}
+
+std::vector<JobFate> CupsJobWatch::fates()
+{
+    const std::lock_guard lock(m_mutex);
+    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
+    readEnds(connection);
+    std::vector<JobFate> told;
+    // Once the scheduler has not answered, it is not asked again: each question would wait as long.
+    bool answering = connection.http() != nullptr && !connection.unanswered();
+    for (const Job &job : m_jobs) {
+        if (const auto ended = m_ended.find(job.id); ended != m_ended.end()) {
+            told.push_back(ended->second);
+            continue;
+        }
+        Response response{nullptr, ippDelete};
+        if (answering) {
+            ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+            const std::string uri = std::string(schedulerUri) + "jobs/" + std::to_string(job.id);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+            response = ask(connection, request);
+            answering = response != nullptr;
+        }
+        if (!response) {
+            // The scheduler's last word on a job it took whole is that it holds it.
+            told.push_back(job.whole ? JobFate::kept : JobFate::unknown);
+            continue;
+        }
+        ipp_attribute_t *state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+        // Not known any more: purged, printed or not.
+        told.push_back(succeeded(response) && state != nullptr ? fateOf(ippGetInteger(state, 0)) : JobFate::unknown);
+    }
+    return told;
+}
+
+void CupsJobWatch::end()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_subscription <= 0)
+        return;
+    ipp_t *request = requestOf(IPP_OP_CANCEL_SUBSCRIPTION);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", m_subscription);
+    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
+    ask(connection, request);
+    m_subscription = 0;
+}
+
+} // namespace pixspool
