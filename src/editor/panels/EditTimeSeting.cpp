@@ -15,6 +15,8 @@
 #include <QLabel>
 
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -88,18 +90,26 @@ EditTimeSeting::Box *EditTimeSeting::partBox(const QString &captionKey, int min,
     // No live callback: a value reached with the arrows, the keys or the wheel is written only at
     // Enter or when the box is left.
     Box::Options options{.min = min, .max = max, .smallChange = 1, .largeChange = 10};
-    options.onSubmitted = [this, write](Box::Value value) {
-        if (value)
-            applyLive([&](CvGeneralDateTime &node) { write(node, *value); });
-    };
-    auto onFocusLost = [this, get, write](Box::Value value) -> Box::Value {
-        if (!value) {
-            const auto shown = infoNode();
-            return shown ? std::optional(get(*shown)) : std::nullopt;
-        }
+    // The value Enter wrote is not written again when the box is left or Enter pressed once more: a
+    // month that carried the day on (31 January with month 2 is 3 March) would move the date a
+    // second time (to 3 February).
+    auto written = std::make_shared<Box::Value>();
+    options.onSubmitted = [this, write, written](Box::Value value) {
+        if (!value || value == *written)
+            return;
         applyLive([&](CvGeneralDateTime &node) { write(node, *value); });
-        applyCommit();
-        return std::nullopt;
+        *written = value;
+    };
+    auto onFocusLost = [this, get, write, written](Box::Value value) -> Box::Value {
+        const Box::Value enteredBefore = std::exchange(*written, std::nullopt);
+        if (value && value != enteredBefore)
+            applyLive([&](CvGeneralDateTime &node) { write(node, *value); });
+        if (value)
+            applyCommit();
+        // The box shows what the element now holds: the typed month once the day carried it on.
+        const auto shown = infoNode();
+        const Box::Value holds = shown ? std::optional(get(*shown)) : std::nullopt;
+        return holds != value ? holds : std::nullopt;
     };
     auto *box = new Box(vlTr(captionKey), onFocusLost, std::nullopt, std::move(options), this);
     box->setObjectName(captionKey);
