@@ -322,10 +322,12 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         // The third label reached the scheduler, which prints it: it counts.
         {"cancelled while the third label's answer is on its way", State::cancelledWhileAnswering, 3,
          u"Printing cancelled\n3 of 4 labels sent, 1 to 3"_s, 3, u"Serial (1–3)"_s},
-        // The second label's request, which the frozen scheduler had not begun to read when the
-        // print gave up on it, is dropped whole: no job, not even an empty one, is made of it.
+        // The second label's request went out whole but was never answered: the frozen scheduler,
+        // which had not begun to read it, drops it (no job, not even an empty one, is made of it),
+        // but the program cannot tell, and names the label.
         {"frozen as the second label's job is made", State::frozenAsJobIsMade, 2,
-         noAnswer + u"\n1 of 4 labels sent, 1 to 1"_s, 1, u"Serial (1–1)"_s},
+         noAnswer + u"\n1 of 4 labels sent, 1 to 1\nLabel 2 may not have printed: check the printer before printing it again"_s,
+         1, u"Serial (1–1)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);

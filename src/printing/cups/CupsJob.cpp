@@ -80,6 +80,7 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
         return fail("cancelled before the job was complete");
     m_connection.answerAwaited();
     const Request response(cupsGetResponse(http, resource.data()));
+    m_unansweredWhole = response == nullptr;
     if (response == nullptr || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
         return fail("job");
     if (ipp_attribute_t *id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER))

@@ -27,6 +27,8 @@ public:
     bool print(const CupsOptionList &options, const Pixspool::PageSource &next, double widthPoints, double heightPoints);
     // The scheduler's job id, 0 until the scheduler answered with the job.
     int jobId() const { return m_jobId; }
+    // Whether the request went out whole and no answer came: the scheduler may hold the job.
+    bool unansweredWhole() const { return m_unansweredWhole; }
 
 private:
     bool fail(const char *step) const;
@@ -36,6 +38,7 @@ private:
     const CupsConnection &m_connection;
     const CupsPrinter &m_printer;
     int m_jobId = 0;
+    bool m_unansweredWhole = false;
 };
 
 } // namespace pixspool

@@ -129,6 +129,11 @@ std::vector<JobFate> CupsJobWatch::fates()
     // Once the scheduler has not answered, it is not asked again: each question would wait as long.
     bool answering = connection.http() != nullptr && !connection.unanswered();
     for (const Job &job : m_jobs) {
+        // Handed over whole without an answer: the scheduler may or may not have taken it.
+        if (job.id <= 0) {
+            told.push_back(JobFate::unknown);
+            continue;
+        }
         if (const auto ended = m_ended.find(job.id); ended != m_ended.end()) {
             told.push_back(ended->second);
             continue;

@@ -28,7 +28,8 @@ public:
     // alone to tell); later, the ends it kept since the last reading are read, since it keeps only
     // so many.
     void beforeJob(const CupsConnection &connection);
-    // A job made for the watched printer, and whether the scheduler took it whole.
+    // A job made for the watched printer, and whether the scheduler took it whole; id 0 for one
+    // handed over whole that the scheduler never answered.
     void jobMade(int id, bool whole);
 
     std::vector<JobFate> fates() override;

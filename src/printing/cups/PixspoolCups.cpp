@@ -213,7 +213,8 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
     CupsJob job(connection, found);
     const bool printed = job.print(options, next, PdfPageStream::pointsOfTenths(mode->dmPaperWidth()),
                                    PdfPageStream::pointsOfTenths(mode->dmPaperLength()));
-    if (watch && job.jobId() > 0)
+    // A job handed over whole that never answered is followed too, though its id is not known.
+    if (watch && (job.jobId() > 0 || job.unansweredWhole()))
         watch->jobMade(job.jobId(), printed);
     if (printed)
         return true;
