@@ -9,6 +9,7 @@
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
+#include "TooDenseCodes.h"
 #include "WakeLock.h"
 #include "WhenAnswered.h"
 #include "design/BWTextEditingController.h"
@@ -222,6 +223,7 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     showPrintingDialog(count);
     _sending = true;
     _cancelRequested = false;
+    _tooDenseWanted = false;
     _runCount = count;
     _handedOver.clear();
     _stoppedAt.reset();
@@ -275,6 +277,21 @@ void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, con
     // Every page of a run has the label's size: the first too large ends it before any is sent.
     if (page.tooLarge) {
         stopRun(text("failure_label_too_large"));
+        return;
+    }
+    // A label whose codes print past their boxes is named before it goes, as in the single preview;
+    // once the user prints it anyway, the run's later labels go without the question.
+    if (!page.tooDense.isEmpty() && !_tooDenseWanted) {
+        whenAnswered(askToPrintTooDense(page.tooDense), *this, [this, run, index, page](bool anyway) {
+            if (run != _run)
+                return;
+            if (!anyway) {
+                stopRun(text("print_cancelled"));
+                return;
+            }
+            _tooDenseWanted = true;
+            sendPrintPage(run, index, page);
+        });
         return;
     }
     const QFuture<PrintOutcome> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);

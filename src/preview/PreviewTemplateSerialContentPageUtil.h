@@ -124,13 +124,15 @@ private:
     EventSubscription _cancelSubscription;
 
     // The run being sent, made for the printer's raster: its number (every run, and the end of
-    // one, counts one up), whether Cancel was pressed, the labels it is to send, the serial values
+    // one, counts one up), whether Cancel was pressed, whether the user chose to print codes too
+    // dense for their boxes (asked once a run), the labels it is to send, the serial values
     // of the labels whose jobs answered sent, the label whose job answered otherwise with its
     // answer, the watch of its jobs, and why it stopped early (the text the user reads), or empty.
     PrintRaster _raster;
     int _run = 0;
     bool _sending = false;
     bool _cancelRequested = false;
+    bool _tooDenseWanted = false;
     int _runCount = 0;
     QStringList _handedOver;
     std::optional<std::pair<QString, PrintOutcome>> _stoppedAt;

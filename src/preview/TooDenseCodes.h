@@ -1,5 +1,5 @@
 #pragma once
-// The question the single preview asks before printing a label whose codes are too dense for their
+// The question the print previews ask before printing a label whose codes are too dense for their
 // boxes at the printer's dots: even at one dot a module they print past their boxes. The user may
 // print anyway.
 

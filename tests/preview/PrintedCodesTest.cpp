@@ -2,7 +2,7 @@
 // job carries, rasterised at the printer's resolution in black and white as the printer makes it,
 // reads back (zxing-cpp) with modules of one and of two dots, and from labels stored at any scale;
 // codes print at the width of their boxes with the digits of EAN and UPC between their guard bars,
-// and a code too dense for its box is named before it prints.
+// and a code too dense for its box is named before it prints, in the serial preview too.
 #include "PreviewFixture.h"
 
 #include "BarcodeReadBack.h"
@@ -10,7 +10,11 @@
 #include "CodeOnDots.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialContentPage.h"
+#include "PreviewTemplateSerialContentPageUtil.h"
+#include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
+#include "PrintingDialog.h"
 #include "PrintedCode.h"
 #include "RenderedLabel.h"
 #include "Tap.h"
@@ -23,6 +27,7 @@
 #include "design/dialog/BWOverlayService.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <cmath>
@@ -82,6 +87,19 @@ protected:
         return frame ? qobject_cast<BWAlertDialog *>(frame->content()) : nullptr;
     }
 
+    // A code of about 300 modules in 20 mm, 160 dots at 203 dpi, on a label of its own; what the
+    // question before printing it says.
+    static constexpr const char *tooDenseData = "VEL-2026-0042-ABCDEFGH-IJKLMNOP";
+    static TemplateBean tooDenseLabel()
+    {
+        return renderedLabel(
+            {std::make_shared<BarcodeNode>(codeIn("CODE128", tooDenseData, QRectF(45, 15, 60, 45)))}, QSizeF(50, 30),
+            QSizeF(120, 80));
+    }
+    static QString tooDenseNamed()
+    {
+        return text("print_code_too_dense").arg(u"\"%1\""_s.arg(QString::fromLatin1(tooDenseData)));
+    }
     // The PDF of the last job printedThroughThePreview waited for.
     QString delivered;
 };
@@ -139,13 +157,11 @@ TEST_F(PrintedCodesTest, CodesPrintAtTheWidthOfTheirBoxesWithTheDigitsOfEanAndUp
 
 TEST_F(PrintedCodesTest, ACodeTooDenseForItsBoxIsNamedBeforePrintingAndPrintsWhenTheUserStillWantsIt)
 {
-    // About 300 modules in 20 mm, 160 dots at 203 dpi.
-    const char *data = "VEL-2026-0042-ABCDEFGH-IJKLMNOP";
-    const TemplateBean record = renderedLabel({std::make_shared<BarcodeNode>(codeIn("CODE128", data, QRectF(45, 15, 60, 45)))},
-                                              QSizeF(50, 30), QSizeF(120, 80));
+    const char *data = tooDenseData;
+    const TemplateBean record = tooDenseLabel();
     const QString printer = labelQueue(203);
     ASSERT_FALSE(printer.isEmpty());
-    const QString named = text("print_code_too_dense").arg(u"\"%1\""_s.arg(QString::fromLatin1(data)));
+    const QString named = tooDenseNamed();
 
     // Cancelled: no job, and the preview stays for another try.
     const QStringList before = capturedDocuments(printer);
@@ -169,6 +185,48 @@ TEST_F(PrintedCodesTest, ACodeTooDenseForItsBoxIsNamedBeforePrintingAndPrintsWhe
     ASSERT_TRUE(job.has_value());
     waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); });
     EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), QString::fromLatin1(data));
+}
+
+TEST_F(PrintedCodesTest, ASerialRunNamesACodeTooDenseOnceAndPrintsItsLabelsWhenTheUserStillWantsThem)
+{
+    const QString printer = labelQueue(203);
+    ASSERT_FALSE(printer.isEmpty());
+    PrinterUtil::setCurrentPrinter(printer);
+    showPreviewTemplateSerialDialog(tooDenseLabel());
+    auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
+    const QPointer<PreviewTemplateSerialPage> page =
+        frame ? qobject_cast<PreviewTemplateSerialPage *>(frame->content()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    PreviewTemplateSerialContentPageUtil *util = page->util();
+    util->countController()->setText(u"2"_s);
+    util->onNumChange();
+    ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 1; }));
+
+    // The question over the run's progress dialog, or null.
+    const auto asked = [] {
+        BWAlertDialog *top = question();
+        return qobject_cast<PrintingDialog *>(top) == nullptr ? top : nullptr;
+    };
+
+    // Cancelled: the run ends before its first label, and Print is offered again.
+    const QStringList before = capturedDocuments(printer);
+    tap(page->content()->leftBar()->printButton());
+    ASSERT_TRUE(waitFor([&] { return asked() != nullptr; }));
+    ASSERT_NE(asked()->content()->findChild<QLabel *>(), nullptr);
+    EXPECT_EQ(asked()->content()->findChild<QLabel *>()->text(), tooDenseNamed());
+    tap(asked()->actionBar()->negativeButton());
+    ASSERT_TRUE(waitFor([&] { return util->ready(); }));
+    EXPECT_EQ(capturedDocuments(printer), before);
+
+    // Printed anyway: asked once for the run, both labels go and the preview closes.
+    tap(page->content()->leftBar()->printButton());
+    ASSERT_TRUE(waitFor([&] { return asked() != nullptr; }));
+    tap(asked()->actionBar()->positiveButton());
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return capturedDocuments(printer).size() == before.size() + 2; }));
+    const std::optional<CapturedJob> job = waitForCapturedJob(printer, before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), QString::fromLatin1(tooDenseData));
 }
 
 TEST_F(PrintedCodesTest, CodesOfOneAndTwoDotModulesReadBackFromTheLabelPrintersBlackAndWhitePage)

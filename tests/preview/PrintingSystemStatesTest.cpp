@@ -143,6 +143,14 @@ protected:
         sqliteCommand(u"DELETE FROM record"_s);
     }
 
+    // Sets the serial preview to a run of four labels and waits until their pages are made.
+    void runOfFour(PreviewTemplateSerialContentPageUtil *util)
+    {
+        util->countController()->setText(u"4"_s);
+        util->onNumChange();
+        ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
+    }
+
     void bring(State state)
     {
         switch (state) {
@@ -337,9 +345,7 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
         ASSERT_NE(page, nullptr);
         PreviewTemplateSerialContentPageUtil *util = page->util();
-        util->countController()->setText(u"4"_s);
-        util->onNumChange();
-        ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
+        ASSERT_NO_FATAL_FAILURE(runOfFour(util));
         printIn(
             with, window, [&] { page->content()->leftBar()->printButton()->click(); },
             [&] { return !window.toasts.isEmpty(); },
@@ -386,9 +392,7 @@ TEST_F(PrintingSystemStatesTest, ALabelLargerThanTheQueuesLargestPaperIsRefusedB
         const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
         ASSERT_NE(page, nullptr);
         PreviewTemplateSerialContentPageUtil *util = page->util();
-        util->countController()->setText(u"4"_s);
-        util->onNumChange();
-        ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
+        ASSERT_NO_FATAL_FAILURE(runOfFour(util));
         page->content()->leftBar()->printButton()->click();
         ASSERT_TRUE(waitFor([&] { return !window.toasts.isEmpty(); }, deadline));
         EXPECT_EQ(window.toasts, QStringList{told + u"\n0 of 4 labels sent"_s});
