@@ -7,7 +7,7 @@ namespace ImageBound {
 
 bool holdsStoredReal(double value)
 {
-    return std::abs(value) <= maxStoredReal;
+    return !std::isfinite(value) || std::abs(value) <= maxStoredReal;
 }
 
 bool admits(QSizeF pixels, double limit)

@@ -25,7 +25,9 @@ inline constexpr double standInPixels = maxPixels / 4;
 // drawn; only its images are refused.
 inline constexpr double maxStoredReal = std::numeric_limits<int>::max() / 12.0;
 
-// Whether a stored real is within maxStoredReal; a not-a-number is not.
+// Whether a stored real is within maxStoredReal. A number that is not finite passes: JSON text
+// cannot hold one, and a document given in memory keeps its readers' own rule for it (a size that
+// cannot be used takes its kind's smallest size).
 bool holdsStoredReal(double value);
 
 // Whether an image of `pixels` (each side rounded up) may be made, within `limit` pixels (the

@@ -229,12 +229,14 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     _stoppedAt.reset();
     _failure.clear();
     const int run = ++_run;
+    // The refusal names the printer that was asked, whatever is chosen by the time it answers.
+    const QString printer = PrinterUtil::currentPrinter();
     const QFuture<PrintRasterReading> raster = PrinterUtil::printRaster(_template.height, _template.width);
-    whenAnswered(raster, *this, [this, run](const PrintRasterReading &reading) {
+    whenAnswered(raster, *this, [this, run, printer](const PrintRasterReading &reading) {
         if (run != _run)
             return;
         if (reading.largestPaper) {
-            stopRun(PrintFailureText::largerThanPaper(_template.width, _template.height, PrinterUtil::currentPrinter(),
+            stopRun(PrintFailureText::largerThanPaper(_template.width, _template.height, printer,
                                                       *reading.largestPaper));
             return;
         }

@@ -132,10 +132,12 @@ void PreviewTemplateUtil::onSend()
     }
     _enabled = false;
     update();
+    // The refusal names the printer that was asked, whatever is chosen by the time it answers.
+    const QString printer = PrinterUtil::currentPrinter();
     const QFuture<PrintRasterReading> raster = PrinterUtil::printRaster(_template.height, _template.width);
-    whenAnswered(raster, *this, [this, copies](const PrintRasterReading &reading) {
+    whenAnswered(raster, *this, [this, copies, printer](const PrintRasterReading &reading) {
         if (reading.largestPaper) {
-            refused(PrintFailureText::largerThanPaper(_template.width, _template.height, PrinterUtil::currentPrinter(),
+            refused(PrintFailureText::largerThanPaper(_template.width, _template.height, printer,
                                                       *reading.largestPaper));
             return;
         }

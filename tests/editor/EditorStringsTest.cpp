@@ -17,7 +17,7 @@ const char *const editorKeys[] = {
     "itf_hint_text", "barcode_error", "tbar_file", "tbar_new", "tbar_open", "tbar_save", "tbar_print",
     "tbar_undo", "tbar_redo", "tbar_cut", "tbar_copy", "tbar_paste", "tbar_delete", "tbar_label_set",
     "tbar_label_rotate", "tbar_x_axis", "tbar_y_axis", "tbar_width", "tbar_height",
-    "tbar_rotate_angle", "bbar_column", "bbar_columns", "bbar_location", "bbar_label", "menu_new", "menu_opne",
+    "tbar_rotate_angle", "bbar_column", "bbar_columns", "bbar_location", "bbar_label", "bbar_printer_no_answer", "menu_new", "menu_opne",
     "menu_save", "menu_save_as", "menu_save_as_cloud", "menu_save_as_local", "menu_save_as_jpg",
     "menu_save_as_png", "menu_save_as_pdf", "menu_recently_opened", "menu_print", "menu_label_set",
     "menu_options", "menu_help", "menu_exit", "menu_all_select", "menu_adapt_window", "menu_unlock",
@@ -81,8 +81,8 @@ QString text(const StringTable &table, const char *key)
 TEST(EditorStringTables, EachTableHasTheSameKeysInTheSameOrderAndNoEmptyText)
 {
     const QStringList keys = expectedKeys();
-    ASSERT_EQ(keys.size(), 185);
-    ASSERT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 185);
+    ASSERT_EQ(keys.size(), 186);
+    ASSERT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 186);
     for (const TableRow &row : editorTables()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.table.keys(), keys);

@@ -227,7 +227,12 @@ TEST_F(PreviewTemplateTest, ALabelMetresWideIsRefusedWithAMessageAndNoJob)
         PrinterUtil::setCurrentPrinter(printer);
         const QStringList before = capturedDocuments(printer);
         print(page);
-        EXPECT_EQ(toastText(), text("failure_label_too_large"));
+        // The label printer states its widest paper, which refuses the label before its pages are
+        // made; the queue that states none makes them and finds them too large.
+        if (printer == queue)
+            EXPECT_EQ(toastText(), text("failure_label_too_large"));
+        else
+            EXPECT_TRUE(toastText().contains(u"larger than printer %1 takes"_s.arg(printer))) << toastText().toStdString();
         EXPECT_TRUE(showing());
         EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is enabled again";
         EXPECT_EQ(capturedDocuments(printer), before) << "no job: nothing was sent";
