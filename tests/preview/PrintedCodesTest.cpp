@@ -21,6 +21,7 @@
 #include "TwoCodesDocument.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
+#include "design/BWTextEditingController.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogFrame.h"
