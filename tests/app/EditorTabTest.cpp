@@ -403,6 +403,16 @@ protected:
         PrinterUtil::setCurrentPrinter(QStringLiteral("capture"));
         return true;
     }
+    // A tab whose row says `row` mm and whose document is a two-code label of `document` mm at
+    // `scale`, printing to the scheduler's capture queue, in millimetres; null when any step failed.
+    NewTemplatePage *openToPrint(const PrivateScheduler &scheduler, QSizeF row, QSizeF document, double scale)
+    {
+        if (!printTo(scheduler) || !CacheUtil::setUnit(UnitType::mm))
+            return nullptr;
+        TemplateBean record = label(row.width(), row.height());
+        record.editJsonString = twoCodesDocument(document, scale);
+        return open(record);
+    }
     // Prints with the Print button of the preview that opened: the job the capture queue kept, once
     // the preview has closed again.
     static std::optional<CapturedJob> printFromPreview(const PrivateScheduler &scheduler)
@@ -1186,11 +1196,7 @@ TEST_F(EditorTabTest, ARowThatDisagreesWithItsDocumentPrintsTheDocumentsSizeAndT
     // The template's row says 150 x 90 mm, its document is a 50 x 30 mm label.
     const PrivateScheduler scheduler;
     const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
-    ASSERT_TRUE(printTo(scheduler));
-    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
-    TemplateBean record = label(150, 90);
-    record.editJsonString = twoCodesDocument(QSizeF(50, 30), 1.0);
-    NewTemplatePage *tab = open(record);
+    NewTemplatePage *tab = openToPrint(scheduler, QSizeF(150, 90), QSizeF(50, 30), 1.0);
     ASSERT_NE(tab, nullptr);
 
     press(tab->editorView(), QStringLiteral("tbar_print"));
@@ -1217,11 +1223,7 @@ TEST_F(EditorTabTest, CtrlPInABoxPrintsTheValueTypedOrSteppedThere)
 {
     const PrivateScheduler scheduler;
     const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
-    ASSERT_TRUE(printTo(scheduler));
-    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
-    TemplateBean record = label(50, 30);
-    record.editJsonString = twoCodesDocument(QSizeF(50, 30), 3.0);
-    NewTemplatePage *tab = open(record);
+    NewTemplatePage *tab = openToPrint(scheduler, QSizeF(50, 30), QSizeF(50, 30), 3.0);
     ASSERT_NE(tab, nullptr);
     CorvanaController &controller = tab->logic().controller();
 
