@@ -1,9 +1,9 @@
 #include "InfiniteCanvasNode.h"
 
 #include "DadodozUtils.h"
+#include "ImageBound.h"
 
 #include <algorithm>
-#include <limits>
 
 QString clipBehaviorName(ClipBehavior clip)
 {
@@ -63,6 +63,9 @@ void InfiniteCanvasNode::setSize(std::optional<QSizeF> size)
 
 void InfiniteCanvasNode::setOffset(QPointF offset)
 {
+    // A position farther out could not be read back from the saved label.
+    constexpr double farthest = ImageBound::maxStoredReal;
+    offset = QPointF(std::clamp(offset.x(), -farthest, farthest), std::clamp(offset.y(), -farthest, farthest));
     if (_lock || same(_offset, offset))
         return;
     _offset = offset;
@@ -76,8 +79,8 @@ QSizeF InfiniteCanvasNode::minBundleSize() const
 
 QSizeF InfiniteCanvasNode::maxBundleSize() const
 {
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    return {infinity, infinity};
+    // The largest size the saved label can be read back with.
+    return {ImageBound::maxStoredReal, ImageBound::maxStoredReal};
 }
 
 QSizeF InfiniteCanvasNode::realSize() const

@@ -73,12 +73,14 @@ public:
     double angle() const { return _angle; }
 
     QPointF offset() const { return _offset; }
-    // A locked node keeps its offset.
+    // A locked node keeps its offset. Each coordinate stays within ImageBound::maxStoredReal either
+    // way, as every size within maxBundleSize, so that what is saved can be read back.
     void setOffset(QPointF offset);
 
     // The natural size of the node kind, used while no explicit size is set.
     virtual QSizeF bundleSize() const = 0;
     virtual QSizeF minBundleSize() const;
+    // At most ImageBound::maxStoredReal a side.
     virtual QSizeF maxBundleSize() const;
     QSizeF realSize() const;
     // The unrotated box: `offset` with the extent of `realSize`.

@@ -14,6 +14,7 @@
 #include "views/nodes/CvShapeNode.h"
 #include "views/nodes/CvTextNode.h"
 
+#include "ImageBound.h"
 #include "LabelLocalizationsDelegate.h"
 #include "WaitFor.h"
 #include "design/dialog/BWOverlayService.h"
@@ -34,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -610,4 +613,38 @@ TEST_F(TopTabsViewTest, At1200WideEveryControlOfTheBarShowsWithoutScrolling)
     EXPECT_FALSE(strip->endArrowShown());
     const QRect rotation(numberBox("rotationBox")->mapTo(view.get(), QPoint()), numberBox("rotationBox")->size());
     EXPECT_LE(rotation.right(), view->width());
+}
+
+// What a box sets, a save writes and the label's reader takes back: a place or a size typed past
+// what a saved label can hold stops at that bound, in any unit.
+TEST_F(TopTabsViewTest, APlaceOrSizeTypedPastWhatASavedLabelHoldsStopsWhereTheLabelStillOpens)
+{
+    constexpr double farthest = ImageBound::maxStoredReal;
+    for (const LengthUnit unit : {LengthUnit::inch, LengthUnit::mm}) {
+        SCOPED_TRACE(unit == LengthUnit::inch ? "inch" : "mm");
+        editor->setLengthUnit(unit);
+        select({QStringLiteral("text")});
+        type("xBox", QStringLiteral("9999999999"));
+        type("yBox", QStringLiteral("9999999999"));
+        type("widthBox", QStringLiteral("9999999999"));
+        // As far as the boxes go, which show two decimals of the unit.
+        const auto atBound = [farthest](double value) {
+            return std::abs(value) <= farthest && std::abs(value) > farthest * (1 - 1e-6);
+        };
+        EXPECT_TRUE(atBound(text->offset().x()) && text->offset().x() > 0) << text->offset().x();
+        EXPECT_TRUE(atBound(text->offset().y())) << text->offset().y();
+        EXPECT_TRUE(atBound(text->realSize().width())) << text->realSize().width();
+
+        CorvanaController reopened(CorvanaSettings{.copyNodes = clipboard, .size = QSizeF(60, 40)});
+        const std::optional<QString> failure = reopened.importJson([] {}, [](const auto &) {}, editor->exportJson());
+        ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
+        const CanvasNodePtr read = reopened.getNode(QStringLiteral("text"));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->offset(), text->offset());
+        EXPECT_EQ(read->realSize().width(), text->realSize().width());
+    }
+    // A drag, an arrow or a paste places a node through the same door, either way (the boxes take
+    // no minus sign).
+    box->update({.offset = QPointF(-1e300, 1e300)});
+    EXPECT_EQ(box->offset(), QPointF(-farthest, farthest));
 }

@@ -1,3 +1,4 @@
+#include "ImageBound.h"
 #include "LabelTestSupport.h"
 #include "TemplateStorage.h"
 #include "node/LineNode.h"
@@ -128,7 +129,7 @@ TEST(ShapeNode, SizesAreCappedByMaxSizeAndTheLabel)
     auto controller = makeController(nullptr, nullptr, QSizeF(50, 30));
     LabelCanvasHost host(*controller);
     auto onLabel = shape(LvShapeNodeType::Rectangle, 1, QSizeF(20, 20));
-    EXPECT_TRUE(std::isinf(onLabel->maxBundleSize().width()));
+    EXPECT_EQ(onLabel->maxBundleSize().width(), ImageBound::maxStoredReal) << "off a label, what a file can hold";
     host.build(*onLabel);
     EXPECT_EQ(onLabel->maxBundleSize(), QSizeF(150, 90));
     InfiniteCanvasNode::Update resize;

@@ -1,5 +1,6 @@
 #include "SelectionGeometry.h"
 
+#include "ImageBound.h"
 #include "node/LvTextNode.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
@@ -92,6 +93,11 @@ std::optional<QSizeF> shownLimit(QSizeF limit, const CorvanaController &controll
     if (std::isinf(limit.width()) || std::isinf(limit.height()))
         return std::nullopt;
     return QSizeF(CvUtils::toUnit(limit.width(), controller), CvUtils::toUnit(limit.height(), controller));
+}
+
+double shownPositionLimit(const CorvanaController &controller)
+{
+    return CvUtils::toUnit(ImageBound::maxStoredReal, controller);
 }
 
 void placeX(CorvanaController &controller, double shown)

@@ -29,6 +29,9 @@ bool heightEditable(const CorvanaController &controller);
 // A size limit of a node as shown; none when either side is unbounded, so a node without a maximum
 // gives its boxes no maximum.
 std::optional<QSizeF> shownLimit(QSizeF limit, const CorvanaController &controller);
+// The farthest the position boxes go either way, as shown: as far as a node may be placed
+// (InfiniteCanvasNode::setOffset).
+double shownPositionLimit(const CorvanaController &controller);
 
 // Every selected node to that x (or y), its other coordinate kept. Locked and unmovable nodes move
 // too: the boxes place nodes by number, which is not the canvas's drag.

@@ -255,11 +255,12 @@ void TopTabsView::bBuild()
         };
     };
 
+    const double farthest = shownPositionLimit(editor);
     showBox(
-        _x, reference ? shown(at.x()) : 0, someSelected, std::nullopt, std::nullopt,
+        _x, reference ? shown(at.x()) : 0, someSelected, -farthest, farthest,
         [this](double value) { placeX(controller(), value); }, position(true));
     showBox(
-        _y, reference ? shown(at.y()) : 0, someSelected, std::nullopt, std::nullopt,
+        _y, reference ? shown(at.y()) : 0, someSelected, -farthest, farthest,
         [this](double value) { placeY(controller(), value); }, position(false));
     showBox(
         _width, reference ? shown(reference->realSize().width()) : 0, someSelected,

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 LvTextNode::LvTextNode(const Options &options) : LvTextNode(NodeCode::Text, options)
@@ -124,8 +125,11 @@ void LvTextNode::update(const Update &update)
     Update rest = update;
     rest.size.reset();
     TextNode::update(rest);
-    if (update.size && allowResize())
-        setSize(QSizeF(std::max(1.0, update.size->width()), std::max(1.0, update.size->height())));
+    if (update.size && allowResize()) {
+        const QSizeF max = maxBundleSize();
+        setSize(QSizeF(std::clamp(update.size->width(), 1.0, max.width()),
+                       std::clamp(update.size->height(), 1.0, max.height())));
+    }
 }
 
 QSizeF LvTextNode::minBundleSize() const
