@@ -18,6 +18,7 @@
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "state/CorvanaController.h"
+#include "views/nodes/CvNodeHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,19 @@ TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
         change(document);
         return withRecord("editJsonString", jsontext::encode(document));
     };
+    // A date element the editor reads as it stands, with one value put in.
+    const Json date = {{"code", "datetime"}, {"id", "when"}, {"allow_resize", true}, {"allow_move", true},
+                       {"offset", {{"x", 3.0}, {"y", 3.0}}}, {"size", {{"width", 60.0}, {"height", 20.0}}},
+                       {"font_size", 10.0}, {"italic", false}, {"bold", false}, {"reverse", false},
+                       {"date_format", "yyyy/MM/dd"}, {"date_time", 1746015514000}};
+    ASSERT_NO_THROW(CvNodeHelpers::fromJson(date));
+    const auto withDate = [&withDocument, &date](const char *key, const Json &value) {
+        return withDocument([&](Json &document) {
+            Json element = date;
+            element[key] = value;
+            document["templates"].push_back(element);
+        });
+    };
     enum class Kind { file, pipe, none };
     const struct
     {
@@ -177,6 +191,17 @@ TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
          withDocument([](Json &document) { document["schema"]["column_count"] = 1'000'000'000'000; }),
          "dialog_template_unreadable_tip"},
         {"a document 1e308 high", withDocument([](Json &document) { document["schema"]["size"]["height"] = 1e308; }),
+         "dialog_template_unreadable_tip"},
+        {"-2 columns", withRecord("column_count", -2), "dialog_template_unreadable_tip"},
+        {"a document of -2 columns", withDocument([](Json &document) { document["schema"]["column_count"] = -2; }),
+         "dialog_template_unreadable_tip"},
+        {"a moment past 64 bits", withDate("date_time", Json::parse("18446744073709551621")), "dialog_template_unreadable_tip"},
+        {"a moment of 1e20 ms", withDate("date_time", 1e20), "dialog_template_unreadable_tip"},
+        {"a moment not whole", withDate("date_time", 1746015514000.5), "dialog_template_unreadable_tip"},
+        {"a font size below zero", withDate("font_size", -10.0), "dialog_template_unreadable_tip"},
+        {"an element width below zero", withDate("size", {{"width", -60.0}, {"height", 20.0}}),
+         "dialog_template_unreadable_tip"},
+        {"an element height of zero", withDate("size", {{"width", 60.0}, {"height", 0.0}}),
          "dialog_template_unreadable_tip"},
         {"a named pipe", {}, "dialog_template_unreadable_tip", Kind::pipe},
         {"not there", {}, "dialog_template_file_missing", Kind::none},

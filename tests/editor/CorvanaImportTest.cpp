@@ -138,6 +138,14 @@ TEST(CorvanaImportTest, ReadingRulesDecideWhatAnImportTakesAndAFailureLeavesTheL
          [](const CorvanaController &e) { EXPECT_EQ(e.columnCount(), 3); }},
         {"column count whole", [](Json &d) { d["schema"]["column_count"] = 4; },
          [](const CorvanaController &e) { EXPECT_EQ(e.columnCount(), 4); }},
+        // A record that names no count gives the label none, which a save writes as it is.
+        {"column count zero", [](Json &d) { d["schema"]["column_count"] = 0; },
+         [](const CorvanaController &e) { EXPECT_EQ(e.columnCount(), 0); }},
+        {"column count below zero", [](Json &d) { d["schema"]["column_count"] = -2; }},
+        {"element width below zero", [](Json &d) { d["templates"][0]["size"]["width"] = -12.5; }},
+        {"element width minus zero", [](Json &d) { d["templates"][0]["size"]["width"] = -0.0; }},
+        {"element height zero", [](Json &d) { d["templates"][0]["size"]["height"] = 0.0; }},
+        {"element cap width zero", [](Json &d) { d["templates"][0]["max_size"] = {{"width", 0.0}, {"height", 90.0}}; }},
         {"title null", [](Json &d) { d["schema"]["title"] = nullptr; },
          [](const CorvanaController &e) { EXPECT_EQ(e.title(), QStringLiteral("Jams")); }},
         {"background colour red", [](Json &d) { d["schema"]["background_color"] = 0xFFFF0000u; },
@@ -392,10 +400,12 @@ TEST(CorvanaImportTest, ElementsWhoseSizeCannotBeUsedTakeTheirKindsSmallestSizeW
         double value;
     };
     std::vector<Case> cases;
+    // Only a document in memory holds these: one read from a file that holds a side of zero or
+    // below is refused (ReadingRulesDecideWhatAnImportTakesAndAFailureLeavesTheLabel).
     for (const char *key : {"size", "max_size"}) {
-        for (double value : {0.0, -0.0, -12.5, nan, infinity, -infinity})
+        for (double value : {nan, infinity, -infinity})
             cases.push_back({key, "width", value});
-        cases.push_back({key, "height", 0.0});
+        cases.push_back({key, "height", infinity});
     }
     for (const Case &row : cases) {
         SCOPED_TRACE(std::string(row.key) + " " + row.side + " " + std::to_string(row.value));

@@ -109,7 +109,7 @@ std::vector<ReadRow<TextNode>> sharedTextRows(const TextKindRules &rules)
     add(rows, "color", {"#FF00FF00", 2.0}, {});
     add(rows, "font_size", {removedKey, nullptr},
         [size = rules.defaultFontSize](const TextNode &node) { EXPECT_DOUBLE_EQ(node.fontSize(), size); });
-    add(rows, "font_size", {12, "12.0"}, {});
+    add(rows, "font_size", {12, "12.0", -10.0}, {});
     add(rows, "decoration", {removedKey, nullptr, "wavy"},
         [](const TextNode &node) { EXPECT_EQ(node.decoration(), NodeTextDecoration::None); });
     add(rows, "decoration", {2}, {});

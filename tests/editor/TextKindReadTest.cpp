@@ -126,9 +126,12 @@ TEST(TextKindReadTest, DateTimeNodeKeysRequiredDefaultedAndRefused)
         EXPECT_EQ(node.timeText(), QStringLiteral("2023/03/03 08:00"));
     });
     add<CvDateTimeNode>(rows, "offset_time", {Json{1, 2, 3, 4, 5, 6, 7}}, offsets({1, 2, 3, 4, 5, 6}));
-    // A moment that is not a whole number is ignored; one off the calendar fails.
-    add<CvDateTimeNode>(rows, "date_time", {removedKey, nullptr, 1.6e12, "1600000000000"}, readNow);
+    // No moment stored is the moment of reading; one that is not a whole number, or off the
+    // calendar, fails.
+    add<CvDateTimeNode>(rows, "date_time", {removedKey, nullptr}, readNow);
     add<CvDateTimeNode>(rows, "date_time", {8640000000000001, -8640000000000001, 18446744073709551615u}, {});
+    add<CvDateTimeNode>(rows, "date_time",
+                        {1.6e12, 1746015514000.5, 1e20, Json::parse("18446744073709551621"), "1600000000000"}, {});
     add<CvDateTimeNode>(rows, "date_time", {-8640000000000000}, [](const CvDateTimeNode &node) {
         EXPECT_EQ(node.time().toMSecsSinceEpoch(), -8640000000000000);
     });

@@ -1,8 +1,11 @@
 #include "TemplateBean.h"
 
+#include "BeanFields.h"
 #include "TimeUtil.h"
 
 #include <QFileInfo>
+
+#include <string>
 
 namespace {
 
@@ -166,6 +169,9 @@ TemplateBean TemplateBean::fromFileJson(const Json &json)
     TemplateBean bean = fromJson(json);
     // A key the file lacks leaves what the metadata gave.
     read(json, "column_count", bean.column_count);
+    // No count this program writes is below zero (zero comes with a record that names none).
+    if (bean.column_count < 0)
+        beanfields::outOfRange("column_count", std::to_string(bean.column_count));
     read(json, "column_gap", bean.column_gap);
     read(json, "background", bean.background);
     read(json, "background_color", bean.background_color);

@@ -2,6 +2,8 @@
 
 #include "LabelJsonUtil.h"
 
+#include <string>
+
 namespace {
 
 // The key's value when it is present and passes `test`; anything else counts as not stored.
@@ -51,8 +53,12 @@ LabelTemplateSchema LabelTemplateSchema::fromJson(const Json &map)
                                  : 0xFFFFFFFF;
     schema.version = LabelJsonUtil::readString(map, "version");
     schema.device = LabelJsonUtil::readEnumKey<TargetPlatform>(map, "device");
-    if (lenient(map, "column_count", isInteger))
+    if (lenient(map, "column_count", isInteger)) {
         schema.columnCount = LabelJsonUtil::readInteger<int>(map, "column_count");
+        // Zero comes with a record that names no count; below zero is none this program writes.
+        if (*schema.columnCount < 0)
+            throw LabelJsonError("\"column_count\": " + std::to_string(*schema.columnCount) + " is out of range");
+    }
     if (lenient(map, "column_spacing", isReal))
         schema.columnSpacing = LabelJsonUtil::readDouble(map, "column_spacing");
     schema.templateShapeId = LabelJsonUtil::readString(map, "template_shape_id");

@@ -9,15 +9,18 @@
 
 namespace {
 
-// "date_time" in local time; none when absent or not a whole number.
+// "date_time" in local time; none when absent or null. This program writes a whole number of
+// milliseconds: any other value is no moment it wrote.
 std::optional<QDateTime> readMoment(const Json &record)
 {
     const auto it = record.find("date_time");
-    if (it == record.end() || !jsontext::isInteger(*it))
+    if (it == record.end() || it->is_null())
         return std::nullopt;
     constexpr qint64 limit = CvDateTimeNode::maxEpochMs;
-    const bool inRange = it->is_number_unsigned() ? it->get<std::uint64_t>() <= std::uint64_t(limit)
-                                                  : it->get<std::int64_t>() >= -limit && it->get<std::int64_t>() <= limit;
+    const bool inRange = jsontext::isInteger(*it)
+                         && (it->is_number_unsigned()
+                                 ? it->get<std::uint64_t>() <= std::uint64_t(limit)
+                                 : it->get<std::int64_t>() >= -limit && it->get<std::int64_t>() <= limit);
     if (!inRange)
         throw LabelJsonError("\"date_time\": " + it->dump() + " milliseconds is no moment");
     return QDateTime::fromMSecsSinceEpoch(it->get<std::int64_t>());

@@ -17,9 +17,9 @@ public:
     explicit CvDateTimeNode(const Options &options);
 
     // "allow_resize", "allow_move", "italic", "bold" and "reverse" must be stored; a stored element
-    // without "font_size" gets 10, without "date_format" or "time_format" no date or time part. A
-    // "date_time" that is no whole number is ignored (the node shows the moment of reading); one
-    // beyond maxEpochMs fails. The stored "text" is not read: the node formats its own. Throws
+    // without "font_size" gets 10, without "date_format" or "time_format" no date or time part.
+    // Without "date_time" (or with null) the node shows the moment of reading; one that is not a
+    // whole number within maxEpochMs fails. The stored "text" is not read: the node formats its own. Throws
     // LabelJsonError at the first missing or wrongly typed value.
     static std::shared_ptr<CvDateTimeNode> fromJson(const Json &record);
 

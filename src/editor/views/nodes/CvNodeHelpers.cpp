@@ -68,8 +68,8 @@ ReadElement readElement(const Json &record)
     if (!read)
         return {UnknownNode::fromJson(record)};
 
-    const bool brokenSize = CvNodeJson::hasUnusableSize(record, "size");
-    const bool brokenCap = hasSizeCap(code) && CvNodeJson::hasUnusableSize(record, "max_size");
+    const bool brokenSize = CvNodeJson::hasNonFiniteSize(record, "size");
+    const bool brokenCap = hasSizeCap(code) && CvNodeJson::hasNonFiniteSize(record, "max_size");
     if (!brokenSize && !brokenCap)
         return {read(record)};
 

@@ -4,10 +4,11 @@
 // record's id. Throws LabelJsonError when the record is not an object, its "code" is not text,
 // or the kind's reader fails.
 //
-// An element whose size, or whose cap on its size, has a side that is not a finite number above
-// zero (written so by an older or another program) cannot be laid out as stored, yet the rest of
-// it is sound: it is read at the smallest size its kind allows, without the broken cap, rather
-// than failing the whole document.
+// An element of a document given in memory whose size, or whose cap on its size, has a side that
+// is not a finite number cannot be laid out as stored, yet the rest of it is sound: it is read at
+// the smallest size its kind allows, without the broken cap, rather than failing the whole
+// document. A stored side of zero or below is refused as any other number out of range: this
+// program never writes one.
 
 #include "node/LabelCanvasNode.h"
 

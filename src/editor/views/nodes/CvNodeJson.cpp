@@ -64,9 +64,12 @@ std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key)
     return positiveSize(record, key);
 }
 
-bool hasUnusableSize(const Json &record, const char *key)
+bool hasNonFiniteSize(const Json &record, const char *key)
 {
-    return LabelJsonUtil::readObject(record, key) && !isUsable(LabelJsonUtil::readSize(record, key));
+    if (!LabelJsonUtil::readObject(record, key))
+        return false;
+    const QSizeF size = LabelJsonUtil::readSize(record, key);
+    return !std::isfinite(size.width()) || !std::isfinite(size.height());
 }
 
 LabelCanvasNode::Options nodeOptions(const Json &record, Permissions permissions)

@@ -22,9 +22,9 @@ std::int64_t requiredInteger(const Json &record, const char *key);
 QSizeF positiveSize(const Json &record, const char *key = "size");
 // As positiveSize, none when the key is absent or null.
 std::optional<QSizeF> optionalPositiveSize(const Json &record, const char *key);
-// The object under `key` is stored with a width or height that is not a finite number above zero.
-// Throws as positiveSize does for values of the wrong type.
-bool hasUnusableSize(const Json &record, const char *key);
+// The object under `key` has a width or height that is not a finite number (which no JSON text
+// holds: only a document given in memory). Throws as positiveSize does for values of the wrong type.
+bool hasNonFiniteSize(const Json &record, const char *key);
 // A size every node kind accepts: the canvas's smallest, square.
 inline constexpr QSizeF standInSize{10, 10};
 
