@@ -11,13 +11,19 @@
 #include "MainLogic.h"
 #include "NewTemplatePage.h"
 #include "ShellFixture.h"
+#include "TemplateCustomLeftBar.h"
+#include "TemplateCustomPage.h"
+#include "TemplateCustomUtil.h"
 #include "TemplateFile.h"
 #include "TemplateMoreDialog.h"
 #include "WaitFor.h"
+#include "components/LabelButton.h"
 #include "design/BWButton.h"
+#include "design/BWTextEditingController.h"
 #include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "state/CorvanaController.h"
+#include "views/CorvanaView.h"
 #include "views/nodes/CvNodeHelpers.h"
 
 #include <QDir>
@@ -134,6 +140,42 @@ TEST_F(TemplateFilePathsTest, EverySpellingOfOneFileOpensSavesAndDeletesOneTempl
         EXPECT_EQ(rows(), QString());
         EXPECT_FALSE(QFile::exists(file));
     }
+}
+
+// A template renamed in its label settings is known by that name however it is opened again: its
+// file handed over once more opens titled as its row, and a save keeps the row's title.
+TEST_F(TemplateFilePathsTest, AFileHandedOverAgainIsTitledAsItsRow)
+{
+    startFirst();
+    ASSERT_TRUE(waitFor([&] { return shell->pendingFiles().isOpening(); }));
+    ASSERT_TRUE(QDir().mkpath(home() + u"/files"_s));
+    writeTemplate(u"files/Shelf.vqz"_s);
+    const QString file = CacheHelper::canonicalFilePath(home() + u"/files/Shelf.vqz"_s);
+    shell->pendingFiles().handOver({file});
+    ASSERT_TRUE(waitFor([] { return titles() == QStringList{u"Shelf"_s}; })) << titles().join(u',').toStdString();
+    auto *tab = qobject_cast<NewTemplatePage *>(MainLogic::getAllTemplates().first());
+    ASSERT_NE(tab, nullptr);
+
+    auto *settings = tab->editorView()->findChild<LabelButton *>(u"tbar_label_set"_s);
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(settings->surface(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() != nullptr; }));
+    topPage<TemplateCustomPage>()->util()->title()->setText(u"Renamed A"_s);
+    QTest::mouseClick(topPage<TemplateCustomPage>()->leftBar()->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return topPage<TemplateCustomPage>() == nullptr; }));
+    ASSERT_TRUE(saved(tab));
+    const QString titleRow = u"SELECT title || '|' || fileDir || '/' || fileName FROM template"_s;
+    const QString row = sqliteCommand(titleRow);
+    ASSERT_TRUE(row.startsWith(u"Renamed A|"_s)) << row.toStdString();
+    const QString path = row.section(u'|', 1);
+    ASSERT_TRUE(MainLogic::closedTemplate(tab->record()));
+
+    shell->pendingFiles().handOver({path});
+    ASSERT_TRUE(waitFor([] { return titles() == QStringList{u"Renamed A"_s}; })) << titles().join(u',').toStdString();
+    tab = qobject_cast<NewTemplatePage *>(MainLogic::getAllTemplates().first());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(saved(tab));
+    EXPECT_EQ(sqliteCommand(titleRow), row) << "the row keeps its title and its file";
 }
 
 TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)

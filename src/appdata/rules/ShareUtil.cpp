@@ -57,8 +57,10 @@ std::optional<TemplateBean> ShareUtil::readTemplateFile(const QString &givenPath
         record.background.clear();
     record.db_filePath = path;
     record.db_local = 1;
-    record.title = CacheHelper::fileBaseNameWithoutExtension(path);
     const std::optional<TemplateBean> row = CacheDBUtil::queryTemplateOfFile(path);
+    // A row's title may differ from the file's name (renamed in the label settings): the row is what
+    // the lists show and what a save writes back.
+    record.title = row ? row->title : CacheHelper::fileBaseNameWithoutExtension(path);
     record.db_id = row ? row->db_id : QString();
     record.db_ctimestamp = row ? row->db_ctimestamp : 0;
     record.id = row ? row->id : QString();

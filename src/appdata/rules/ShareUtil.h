@@ -19,8 +19,8 @@ public:
     // opens nothing.
     static void push();
 
-    // The record a template file opens as: named after the file, with the database row of that
-    // file when there is one, and nothing of the file's own local state (row, cloud id, print mark,
+    // The record a template file opens as: with the database row of that file when there is one,
+    // titled as that row, else named after the file; and nothing of the file's own local state (row, cloud id, print mark,
     // upload state, visibility), known by the path's resolved spelling. Nothing when the path is no
     // readable ".vqz" template.
     static std::optional<TemplateBean> readTemplateFile(const QString &path);
