@@ -94,6 +94,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString demoLabelsFolder()
@@ -1948,4 +1950,24 @@ TEST_F(EditorTabTest, TheCloseQuestionSaysWhatEachButtonDoesInEveryLanguage)
     clickPositive();
     EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "saved, then closed";
     EXPECT_TRUE(waitFor([] { return rows().contains(QStringLiteral("Kept|Kept.vqz")); })) << rows().join(u' ').toStdString();
+}
+
+// A named pipe picked as a picture is no picture: it is refused at once, said so, and nothing
+// waits for a writer that never comes.
+TEST_F(EditorTabTest, ANamedPipePickedAsAPictureIsRefusedWithoutWaiting)
+{
+    NewTemplatePage *tab = open(label(100, 60));
+    ASSERT_NE(tab, nullptr);
+    const CorvanaController &controller = tab->logic().controller();
+    const QString pipe = files.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const char *button : {"ic_edit_tab_img", "backgroundImageButton"}) {
+        SCOPED_TRACE(button);
+        toasts.shown.clear();
+        picker.answers = {pipe};
+        press(tab->editorView(), QString::fromLatin1(button));
+        EXPECT_TRUE(waitFor([&] { return toasts.shown.contains(translate("failure_image")); })) << toasts.shown.join(u' ').toStdString();
+        EXPECT_FALSE(controller.willNewNodeInfo().has_value());
+        EXPECT_EQ(controller.backgroundImage(), nullptr);
+    }
 }

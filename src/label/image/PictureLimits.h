@@ -1,7 +1,7 @@
 #pragma once
 // Bounds on what a picture from a document or the network may cost: decoded rasters larger than
 // the limit are refused, SVG drawings are rasterised at most at the limit (their proportions kept),
-// and downloads stop at a byte limit.
+// and a picture's bytes, downloaded or read from a picked file, stop at a byte limit.
 
 #include <QByteArray>
 #include <QImage>
@@ -20,7 +20,7 @@ inline constexpr qint64 maxPixels = 50'000'000;
 inline constexpr int maxSide = 16'384;
 // SVG drawings are rendered at most this large.
 inline constexpr qint64 maxRenderPixels = 4096 * 4096;
-inline constexpr qint64 maxDownloadBytes = 32 * 1024 * 1024;
+inline constexpr qint64 maxPictureBytes = 32 * 1024 * 1024;
 
 // `size` shrunk with its proportions kept until it is within the limits, then rounded by `rounding`
 // (truncation or ceiling) unless rounding up would leave the limits again, when it is truncated; at

@@ -64,7 +64,7 @@ QFuture<QByteArray> get(const QUrl &url, const Headers &headers, Progress progre
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [reply, progress, tooLarge](qint64 received, qint64 total) {
-                         if (received > PictureLimits::maxDownloadBytes) {
+                         if (received > PictureLimits::maxPictureBytes) {
                              *tooLarge = true;
                              reply->abort();
                              return;

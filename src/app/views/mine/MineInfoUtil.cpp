@@ -7,15 +7,16 @@
 #include "LoadingAnswer.h"
 #include "NetClient.h"
 #include "PickUtil.h"
+#include "PickedPicture.h"
 #include "RequestUploadClient.h"
 #include "ServiceApi.h"
 #include "TimeUtil.h"
 #include "UserUtil.h"
 #include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
+#include "image/PictureLimits.h"
 #include "theme/AppTheme.h"
 
-#include <QFile>
 
 namespace {
 
@@ -28,14 +29,6 @@ BWSinglePickerOptions centredPicker(const char *title, std::optional<int> select
     options.negativeText = translate("generic_cancel");
     options.selectedIndex = selected;
     return options;
-}
-
-std::optional<QByteArray> readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
 }
 
 } // namespace
@@ -66,11 +59,11 @@ void MineInfoUtil::loadSettingData()
 void MineInfoUtil::onAvatar()
 {
     PickUtil::pickImage(this, [this](std::optional<QString> path) {
-        const std::optional<QByteArray> bytes = path ? readAll(*path) : std::nullopt;
-        if (!bytes)
+        std::optional<PickedPicture> picture = PickedPicture::read(path, PictureLimits::maxPictureBytes);
+        if (!picture)
             return;
         ImageEditBean bean;
-        bean.bytes = *bytes;
+        bean.bytes = std::move(picture->bytes);
         bean.aspectRatio = 1.0;
         bean.cropShape = ImageEditBean::circleShape;
         whenAnswered(showImageEditDialog(bean), *this, [this](std::optional<ImageEditInfo> edited) {

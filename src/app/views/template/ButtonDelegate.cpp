@@ -10,15 +10,16 @@
 #include "NetClient.h"
 #include "NewTemplateLogic.h"
 #include "PickUtil.h"
+#include "PickedPicture.h"
 #include "PrinterUtil.h"
 #include "SafeFileName.h"
+#include "TemplateCustomUtil.h"
 #include "WhenAnswered.h"
 #include "design/BWNetworkImage.h"
 #include "design/dialog/BWDialogHelper.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPromise>
 
@@ -230,13 +231,16 @@ QFuture<bool> ButtonDelegate::onPressedChangeBackgroundImage(CorvanaController &
     promise->start();
     const QPointer<CorvanaController> guarded(&controller);
     PickUtil::pickImage(this, [promise, guarded](std::optional<QString> path) {
-        QFile file(path.value_or(QString()));
-        const bool picked = path && guarded && file.open(QIODevice::ReadOnly);
-        if (picked) {
-            auto image = LvImage::create(file.readAll(), QFileInfo(*path).fileName(), *path, LvImageType::Bytes);
+        // The same picture, under the same bound, as the new-label dialog's background.
+        std::optional<PickedPicture> picture =
+            guarded ? PickedPicture::read(path, TemplateCustomUtil::maxBackgroundBytes, "hint_background_too_large")
+                    : std::nullopt;
+        if (picture) {
+            auto image = LvImage::create(std::move(picture->bytes), QFileInfo(*path).fileName(), *path,
+                                         LvImageType::Bytes);
             guarded->updateTemplate(TemplateUpdate{.backgroundImage = image});
         }
-        promise->addResult(picked);
+        promise->addResult(picture.has_value());
         promise->finish();
     });
     return promise->future();

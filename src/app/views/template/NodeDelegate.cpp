@@ -6,6 +6,7 @@
 #include "ImageEditBeans.h"
 #include "LabelUtils.h"
 #include "PickUtil.h"
+#include "PickedPicture.h"
 #include "WhenAnswered.h"
 #include "design/BWNetworkImage.h"
 #include "design/dialog/BWDialogHelper.h"
@@ -13,39 +14,10 @@
 #include "state/CorvanaController.h"
 #include "views/nodes/CvImageNode.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPromise>
 
 namespace {
-
-struct PickedPicture
-{
-    QString path;
-    QByteArray bytes;
-    QSize pixels;
-};
-
-// The picked file, when it reads and decodes as the image node decodes it; nothing when the pick
-// was cancelled, and nothing with a toast when the file is no picture the label can show.
-std::optional<PickedPicture> readPicture(const std::optional<QString> &path)
-{
-    if (!path)
-        return std::nullopt;
-    QFile file(*path);
-    std::optional<QImage> decoded;
-    PickedPicture picture{*path, {}, {}};
-    if (file.open(QIODevice::ReadOnly)) {
-        picture.bytes = file.readAll();
-        decoded = PictureLimits::decodeRaster(picture.bytes);
-    }
-    if (!decoded) {
-        BWDialogHelper::showToast(translate("failure_image"));
-        return std::nullopt;
-    }
-    picture.pixels = decoded->size();
-    return picture;
-}
 
 QList<LabelMaterialGroup> groupsOf(const QList<IconBean> &list)
 {
@@ -105,7 +77,7 @@ QFuture<std::optional<WillNewNodeInfo>> NodeDelegate::onPressedNewNodeBar(NodeCo
     const QPointer<CorvanaController> guarded(&controller);
     PickUtil::pickImage(this, [promise, guarded](std::optional<QString> path) {
         std::optional<WillNewNodeInfo> info;
-        const std::optional<PickedPicture> picture = readPicture(path);
+        const std::optional<PickedPicture> picture = PickedPicture::read(path, PictureLimits::maxPictureBytes);
         if (picture && guarded) {
             const QSizeF label = guarded->labelSize();
             const double side = std::min(label.width(), label.height()) / 2;
@@ -176,7 +148,7 @@ QFuture<void> NodeDelegate::imageReplaceDataSource(CorvanaController &controller
     const std::weak_ptr<CvImageNode> weakNode = node;
     PickUtil::pickImage(this, [promise, guarded, weakNode](std::optional<QString> path) {
         const std::shared_ptr<CvImageNode> image = weakNode.lock();
-        const std::optional<PickedPicture> picture = readPicture(path);
+        const std::optional<PickedPicture> picture = PickedPicture::read(path, PictureLimits::maxPictureBytes);
         if (picture && image && guarded) {
             const QSizeF box = image->size().value_or(image->bundleSize());
             // Whatever the element showed (a web picture, SVG text) it now carries the picked file.

@@ -7,13 +7,13 @@
 #include "Dialogs.h"
 #include "NetJsonExtension.h"
 #include "PickUtil.h"
+#include "PickedPicture.h"
 #include "TimeUtil.h"
 #include "UnitUtil.h"
 #include "WhenAnswered.h"
 #include "design/BWFocusNode.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogHelper.h"
-#include "image/PictureLimits.h"
 #include "theme/AppTheme.h"
 
 #include <QPointer>
@@ -267,20 +267,10 @@ void TemplateCustomUtil::onChange()
 void TemplateCustomUtil::onBgImageAdd()
 {
     PickUtil::pickImage(this, [this](std::optional<QString> path) {
-        if (!path)
+        std::optional<PickedPicture> picture = PickedPicture::read(path, maxBackgroundBytes, "hint_background_too_large");
+        if (!picture)
             return;
-        PickedBytes picked = PickUtil::readBounded(*path, maxBackgroundBytes);
-        if (picked.outcome == PickedBytes::Outcome::tooLarge) {
-            BWDialogHelper::showToast(translate("hint_background_too_large"));
-            return;
-        }
-        if (picked.outcome != PickedBytes::Outcome::read)
-            return;
-        if (!PictureLimits::decodeRaster(picked.bytes)) {
-            BWDialogHelper::showToast(translate("failure_image"));
-            return;
-        }
-        _backgroundData = std::move(picked.bytes);
+        _backgroundData = std::move(picture->bytes);
         _background = *path;
         resetCustom();
         emit updateUI();
