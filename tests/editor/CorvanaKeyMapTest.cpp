@@ -2,14 +2,32 @@
 // repeat with one undo step for the whole move, modifiers must match exactly (Ctrl with "+" is zoom
 // in with or without the Shift that types it, and Ctrl+Shift with the main minus zooms out), the keypad's minus and plus are keys of their own,
 // the file keys reach the host, and while a text is edited inline the canvas has no key at all.
+// In the whole editor inside a tab strip, no key loses what is typed: a document key leaves the
+// keyboard where it was, the strip's keys apply the value being typed and end an in-place edit
+// first, a tool bar button leaves the keys with the canvas, and Undo in a box undoes its last edit.
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
+
+#include "components/LabelButton.h"
+#include "config/CorvanaConfig.h"
+#include "fluent/FluentNumberBox.h"
+#include "fluent/FluentTabView.h"
+#include "label/LabelNumberBox.h"
+#include "panels/EditTextFiled.h"
+#include "panels/TextView.h"
+#include "views/CorvanaView.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -186,4 +204,215 @@ TEST_F(CorvanaKeyMapTest, WhileATextIsEditedInlineTheCanvasHasNoKeys)
     EXPECT_EQ(editor->getNode(QStringLiteral("t")), node) << "Delete does not remove the edited node";
     EXPECT_DOUBLE_EQ(x(), 30);
     EXPECT_EQ(editor->selectionLength(), 1);
+}
+
+namespace {
+
+// The editor with the text "t" ("Hello" at 30, 30) in the first of two tabs of a tab strip, as the
+// application shows it. The strip's answers record what the editor held when they came.
+struct EditorInTabsTest : ::testing::Test
+{
+    FakeCorvanaHost host;
+    CorvanaConfig config{host, host};
+    std::unique_ptr<CorvanaController> editor = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(60, 40)});
+    std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(
+        LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
+                            .text = QStringLiteral("Hello")});
+    std::unique_ptr<FluentTabView> tabs;
+    QPointer<CorvanaView> view;
+
+    struct Answer
+    {
+        double x = 0;
+        // The document differs from the one first shown, so closing asks whether to save it.
+        bool changed = false;
+        bool editingInPlace = false;
+    };
+    // The document as the tab first showed it.
+    QString shownFirst;
+    std::optional<Answer> closed;
+    std::optional<int> shown;
+    std::optional<Answer> atShow;
+
+    Answer now() const
+    {
+        const CanvasNodePtr t = editor->getNode(QStringLiteral("t"));
+        return {t ? t->offset().x() : 0, editor->exportJson() != shownFirst, editor->editingTextNode() != nullptr};
+    }
+
+    void SetUp() override
+    {
+        editor->addAll({node}, false);
+        editor->initNodesStack();
+        shownFirst = editor->exportJson();
+        tabs = std::make_unique<FluentTabView>(FluentTabViewOptions{.onChanged = [this](int index) {
+            shown = index;
+            atShow = now();
+        }});
+        view = new CorvanaView(*editor, config);
+        tabs->setTabs({FluentTab{.text = QStringLiteral("Label"), .onClosed = [this] { closed = now(); }, .body = view.data()},
+                       FluentTab{.text = QStringLiteral("Other"), .body = new QWidget}},
+                      0);
+        tabs->resize(1200, 740);
+        tabs->show();
+        QApplication::setActiveWindow(tabs.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tabs.get()));
+        editor->select(QStringLiteral("t"));
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        tabs.reset();
+        editor.reset();
+    }
+
+    EditTextFiled *textBox() const
+    {
+        auto *panel = view->findChild<TextView *>(QStringLiteral("TextView"));
+        return panel ? panel->contentField() : nullptr;
+    }
+    QLineEdit *xBox() const
+    {
+        auto *box = view->findChild<LabelNumberBox *>(QStringLiteral("xBox"));
+        return box ? box->numberBox()->lineEdit() : nullptr;
+    }
+    InfiniteCanvas *canvas() const { return view->labelCanvas()->canvas(); }
+
+    // As the keyboard delivers them: to whichever widget holds the focus.
+    static void typeText(const QString &text)
+    {
+        for (const QChar c : text) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QCoreApplication::processEvents();
+        }
+    }
+    static void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), code, modifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
+{
+    enum class Start { textBox, xBox, inPlace, canvas };
+    struct Case
+    {
+        const char *name;
+        Start start;
+        QString typed;
+        std::function<void(EditorInTabsTest &)> keys;
+        std::function<void(EditorInTabsTest &)> check;
+    };
+    const auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> pressed(list);
+        return [pressed](EditorInTabsTest &) {
+            for (const auto &[code, modifiers] : pressed)
+                key(code, modifiers);
+        };
+    };
+    const double twelveMm = 12 * editor->templateScale();
+    const Case cases[] = {
+        {"zoom, then typing on in the text box", Start::textBox, QStringLiteral("AB"),
+         [](EditorInTabsTest &t) {
+             const double scale = t.editor->getScale();
+             key(Qt::Key_Equal, Qt::ControlModifier);
+             EXPECT_NEAR(t.editor->getScale() / scale, 1.1, 1e-9) << "the zoom changes";
+             typeText(QStringLiteral("CD"));
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(t.node->text(), QStringLiteral("HelloABCD"));
+             EXPECT_EQ(QApplication::focusWidget(), t.textBox()->editor()) << "the keyboard stays in the box";
+         }},
+        {"Ctrl+W with a value typed in the X box", Start::xBox, QStringLiteral("12"), keys({{Qt::Key_W, Qt::ControlModifier}}),
+         [twelveMm](EditorInTabsTest &t) {
+             ASSERT_TRUE(t.closed);
+             EXPECT_DOUBLE_EQ(t.closed->x, twelveMm) << "the value applied before the tab is asked to close";
+             EXPECT_TRUE(t.closed->changed) << "so the tab asks whether to save it";
+         }},
+        {"Ctrl+F4 with a value typed in the X box", Start::xBox, QStringLiteral("12"), keys({{Qt::Key_F4, Qt::ControlModifier}}),
+         [twelveMm](EditorInTabsTest &t) {
+             ASSERT_TRUE(t.closed);
+             EXPECT_DOUBLE_EQ(t.closed->x, twelveMm);
+         }},
+        {"Ctrl+2 with a value typed in the X box", Start::xBox, QStringLiteral("12"), keys({{Qt::Key_2, Qt::ControlModifier}}),
+         [twelveMm](EditorInTabsTest &t) {
+             ASSERT_EQ(t.shown, std::optional<int>(1));
+             EXPECT_DOUBLE_EQ(t.atShow->x, twelveMm);
+         }},
+        {"Ctrl+2 in the in-place field", Start::inPlace, QStringLiteral("Z"), keys({{Qt::Key_2, Qt::ControlModifier}}),
+         [](EditorInTabsTest &t) {
+             ASSERT_EQ(t.shown, std::optional<int>(1));
+             EXPECT_FALSE(t.atShow->editingInPlace) << "the in-place edit ended first";
+             EXPECT_EQ(t.canvas()->inPlaceEditor(), nullptr);
+         }},
+        {"Ctrl+W in the in-place field", Start::inPlace, QStringLiteral("Z"), keys({{Qt::Key_W, Qt::ControlModifier}}),
+         [](EditorInTabsTest &t) {
+             ASSERT_TRUE(t.closed);
+             EXPECT_FALSE(t.closed->editingInPlace);
+             EXPECT_EQ(t.editor->editingTextNode(), nullptr);
+         }},
+        {"Delete after a tool bar button", Start::canvas, QString(),
+         [](EditorInTabsTest &t) {
+             auto *bold = t.view->findChild<LabelButton *>(QStringLiteral("ic_style_bold"));
+             ASSERT_NE(bold, nullptr);
+             QTest::mouseClick(bold->surface(), Qt::LeftButton);
+             QCoreApplication::processEvents();
+             ASSERT_TRUE(t.node->bold());
+             key(Qt::Key_Delete);
+         },
+         [](EditorInTabsTest &t) { EXPECT_EQ(t.editor->getNode(QStringLiteral("t")), nullptr) << "Delete removed the text"; }},
+        {"Ctrl+Z in the text box after a paste", Start::textBox, QString(),
+         [](EditorInTabsTest &) {
+             QApplication::clipboard()->setText(QStringLiteral("XY"));
+             key(Qt::Key_V, Qt::ControlModifier);
+             key(Qt::Key_Z, Qt::ControlModifier);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(t.textBox()->text(), QStringLiteral("Hello")) << "the paste undone, nothing more";
+             EXPECT_EQ(t.node->text(), QStringLiteral("Hello"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        editor = std::make_unique<CorvanaController>(CorvanaSettings{.size = QSizeF(60, 40)});
+        node = std::make_shared<CvTextNode>(LvTextNode::Options{
+            .node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}}, .text = QStringLiteral("Hello")});
+        closed.reset();
+        shown.reset();
+        atShow.reset();
+        SetUp();
+        QWidget *keyboard = nullptr;
+        switch (c.start) {
+        case Start::textBox:
+            ASSERT_TRUE(QTest::qWaitFor([this] { return textBox() && textBox()->isVisible(); }));
+            keyboard = textBox()->editor();
+            keyboard->setFocus(Qt::MouseFocusReason);
+            key(Qt::Key_End, Qt::ControlModifier);
+            break;
+        case Start::xBox:
+            keyboard = xBox();
+            keyboard->setFocus(Qt::MouseFocusReason);
+            xBox()->selectAll();
+            break;
+        case Start::inPlace: {
+            const QPointF at = editor->transform().map(node->box().center());
+            keyboard = startInlineEditing(canvas(), at.toPoint());
+            ASSERT_NE(keyboard, nullptr);
+            break;
+        }
+        case Start::canvas:
+            keyboard = canvas();
+            keyboard->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([keyboard] { return keyboard->hasFocus(); }));
+        typeText(c.typed);
+        c.keys(*this);
+        c.check(*this);
+    }
 }

@@ -304,26 +304,33 @@ void FluentTabView::scrollSelectionIntoView()
         scrollTo(start, true);
 }
 
+bool FluentTabView::isTabKey(const QKeyEvent &event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    const int key = event.key();
+    return key == Qt::Key_F4 || key == Qt::Key_W || (key >= Qt::Key_1 && key <= Qt::Key_9);
+}
+
 void FluentTabView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::ControlModifier)
         return QWidget::keyPressEvent(event);
     const int key = event->key();
-    if (key == Qt::Key_F4 || key == Qt::Key_W) {
-        close(_currentIndex);
-    } else if (key == Qt::Key_N) {
+    if (key == Qt::Key_N) {
         if (_options.onNewPressed)
             _options.onNewPressed();
+    } else if (!isTabKey(*event)) {
+        return QWidget::keyPressEvent(event);
+    } else if (key == Qt::Key_F4 || key == Qt::Key_W) {
+        close(_currentIndex);
     } else if (key >= Qt::Key_1 && key <= Qt::Key_8) {
         const int index = key - Qt::Key_1;
         if (index < _tabs.size() && _options.onChanged)
             _options.onChanged(index);
-    } else if (key == Qt::Key_9) {
-        if (!_tabs.isEmpty() && _options.onChanged)
-            _options.onChanged(int(_tabs.size()) - 1);
-    } else {
-        return QWidget::keyPressEvent(event);
+    } else if (!_tabs.isEmpty() && _options.onChanged) {
+        _options.onChanged(int(_tabs.size()) - 1);
     }
     event->accept();
 }

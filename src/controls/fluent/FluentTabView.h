@@ -19,6 +19,7 @@
 
 class QScrollArea;
 class QStackedWidget;
+class QKeyEvent;
 class TabCell;
 class TabStripButton;
 
@@ -57,6 +58,10 @@ public:
     // The width the cells have now (while an animation runs, its current value).
     double shownTabWidth() const { return _shownWidth; }
     bool overflows() const { return _layout.overflows; }
+
+    // Ctrl+W or Ctrl+F4 (close the current tab) and Ctrl+1 to Ctrl+9 (show a tab): the keys that
+    // act on the tabs, wherever in a tab they are pressed.
+    static bool isTabKey(const QKeyEvent &event);
 
     TabCell *cell(int index) const;
     TabStripButton *scrollBackButton() const { return _back; }

@@ -432,6 +432,14 @@ void CorvanaController::onDoubleTapDownNode(const CanvasNodePtr &node)
     text->startDoubleTapEdit();
 }
 
+void CorvanaController::endTextEditing()
+{
+    const std::shared_ptr<CvTextNode> edited = editingTextNode();
+    _editingTextNode.reset();
+    if (edited)
+        edited->setEditing(false);
+}
+
 bool CorvanaController::hasEditUnderWay() const
 {
     const std::shared_ptr<CvTextNode> edited = editingTextNode();
@@ -474,8 +482,7 @@ bool CorvanaController::onCanvasPointerDownCustom(const CanvasPointerEvent &even
         return false;
     if (checkLocalPosition(event.position) == edited->key())
         return false; // the press goes on into the editor
-    _editingTextNode.reset();
-    edited->setEditing(false);
+    endTextEditing();
     return false;
 }
 

@@ -191,6 +191,8 @@ public:
     std::shared_ptr<CvTextNode> editingTextNode() const;
     // A double tap on a text node starts its inline editing.
     void onDoubleTapDownNode(const CanvasNodePtr &node) override;
+    // Ends the inline editing, as a press elsewhere on the canvas does; nothing when none runs.
+    void endTextEditing();
     // Undo and redo: a text edited in place that the restored state still holds stays edited, its
     // field showing the text as restored.
     using LabelCanvasController::applyChangesStack;

@@ -10,6 +10,7 @@
 #include "bars/TopTabsView.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
+#include "fluent/FluentTabView.h"
 #include "image/LvImage.h"
 #include "panels/RightEditView.h"
 #include "state/CorvanaAction.h"
@@ -69,6 +70,9 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
             _controller, [this](QPainter &painter, const QRectF &rect) { backgroundBuilder(painter, rect); },
             canvasDecoration(), state);
         _labelCanvas->canvas()->setInPlaceEditorFactory(&CvInlineTextField::create);
+        // The focus the view takes (a press on what takes none, a box left for a command) is the
+        // canvas's, so the arrows, Delete and Undo go on acting on the selection.
+        setFocusProxy(_labelCanvas->canvas());
         return _labelCanvas.data();
     };
     _flyoutAnchor = new CustomFlyoutTargetBuilder(std::move(anchor), _body);
@@ -78,8 +82,8 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
     _canvasZoomBar->setFixedSize(zoomBarSize);
 
     // A press in the editor on what takes no focus (a tool bar button, a greyed box, the zoom bar)
-    // leaves the focus here rather than with the window around it, where the document's keys are
-    // nobody's.
+    // leaves the focus here, that is with the canvas, rather than with the window around it, where
+    // the document's keys are nobody's.
     setFocusPolicy(Qt::ClickFocus);
     QCoreApplication::instance()->installEventFilter(this);
     connect(&controller, &InfiniteCanvasController::changed, this, &CorvanaView::followBackgroundImage);
@@ -129,7 +133,13 @@ bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
         QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
         const bool inCanvas = canvas && (receiver == canvas || canvas->isAncestorOf(receiver));
         const bool inView = receiver == this || isAncestorOf(receiver);
-        if (inView && !inCanvas && runDocumentShortcut(*static_cast<QKeyEvent *>(event))) {
+        auto &key = *static_cast<QKeyEvent *>(event);
+        if (inView && FluentTabView::isTabKey(key)) {
+            // The tab strip's keys take the user away from this tab: the value being typed is
+            // applied and an in-place edit ends, as a press elsewhere does, before the key goes on
+            // to the strip.
+            leaveEdits();
+        } else if (inView && !inCanvas && runDocumentShortcut(key)) {
             event->accept();
             return true;
         }
@@ -157,18 +167,33 @@ bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
     // goes on to the window around the editor (whose Ctrl+N opens the new-label dialog).
     if (_controller.editingTextNode())
         return true;
-    takeFocusFromField();
+    const QPointer<QWidget> typing = takeFocusFromField();
+    const QPointer<QWidget> holder = QApplication::focusWidget();
     for (const CanvasKeyHandler &handler : matched)
         handler(*record);
+    // The box goes on taking the keys typed next, unless the command gave the keyboard to a window
+    // of its own.
+    if (typing && holder && QApplication::focusWidget() == holder && typing->isVisible() && typing->isEnabled())
+        typing->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void CorvanaView::takeFocusFromField()
+QWidget *CorvanaView::takeFocusFromField()
 {
     // As a press on a tool bar button does: the box being typed in loses the focus to the view and
     // applies its value then, so the command finds the value the user sees.
-    if (QWidget *focused = QApplication::focusWidget(); focused && focused != this && isAncestorOf(focused))
-        setFocus(Qt::OtherFocusReason);
+    QWidget *focused = QApplication::focusWidget();
+    QWidget *canvas = focusProxy();
+    if (!focused || focused == canvas || !isAncestorOf(focused))
+        return nullptr;
+    setFocus(Qt::OtherFocusReason);
+    return focused;
+}
+
+void CorvanaView::leaveEdits()
+{
+    takeFocusFromField();
+    _controller.endTextEditing();
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

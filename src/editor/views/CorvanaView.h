@@ -63,8 +63,11 @@ private:
     // its value; true when the key is one of them (also while a text is edited in place, when none
     // runs).
     bool runDocumentShortcut(const QKeyEvent &event);
-    // Moves the focus from a field inside the view to the view itself.
-    void takeFocusFromField();
+    // Moves the focus from a field inside the view to the view itself (its canvas); the field that
+    // had it, or null.
+    QWidget *takeFocusFromField();
+    // Applies the value being typed and ends an in-place edit.
+    void leaveEdits();
 
     CorvanaController &_controller;
     QPointer<CorvanaInheritedWidget> _inherited;
