@@ -365,15 +365,15 @@ TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
              key(Qt::Key_Delete);
          },
          [](EditorInTabsTest &t) { EXPECT_EQ(t.editor->getNode(QStringLiteral("t")), nullptr) << "Delete removed the text"; }},
-        {"Ctrl+Z in the text box after a paste", Start::textBox, QString(),
+        {"Ctrl+Z in the text box after typing and a paste", Start::textBox, QStringLiteral("AB"),
          [](EditorInTabsTest &) {
              QApplication::clipboard()->setText(QStringLiteral("XY"));
              key(Qt::Key_V, Qt::ControlModifier);
              key(Qt::Key_Z, Qt::ControlModifier);
          },
          [](EditorInTabsTest &t) {
-             EXPECT_EQ(t.textBox()->text(), QStringLiteral("Hello")) << "the paste undone, nothing more";
-             EXPECT_EQ(t.node->text(), QStringLiteral("Hello"));
+             EXPECT_EQ(t.textBox()->text(), QStringLiteral("HelloAB")) << "the paste undone, nothing more";
+             EXPECT_EQ(t.node->text(), QStringLiteral("HelloAB"));
          }},
     };
     for (const Case &c : cases) {

@@ -8,10 +8,11 @@
 // Ctrl+V ended the program. They also read text offered as "text/markdown" first as Markdown, so
 // "# Price *10*" arrived as "Price 10". Here a paste, a middle-click paste and a drop all insert
 // the offered plain text as it stands, at the cursor over the selection, as one edit, as if typed
-// (the field's filters see it like typing); data without text changes nothing.
+// (the field's filters see it like typing), and one step for Undo; data without text changes nothing.
 
 #include <QMimeData>
 #include <QString>
+#include <QTextCursor>
 
 // The text a paste or a drop inserts: the data's plain text, empty when it offers none.
 QString pastedPlainText(const QMimeData *source);
@@ -33,7 +34,12 @@ protected:
         const QString text = pastedPlainText(source);
         if (text.isEmpty())
             return;
+        // A step of its own: the document would fold an insertion right after the typing into the
+        // typing's step, and Undo would take both.
+        QTextCursor step = this->textCursor();
+        step.beginEditBlock();
         this->insertPlainText(text);
+        step.endEditBlock();
         this->ensureCursorVisible();
     }
 };

@@ -70,9 +70,6 @@ CorvanaView::CorvanaView(CorvanaController &controller, const CorvanaConfig &con
             _controller, [this](QPainter &painter, const QRectF &rect) { backgroundBuilder(painter, rect); },
             canvasDecoration(), state);
         _labelCanvas->canvas()->setInPlaceEditorFactory(&CvInlineTextField::create);
-        // The focus the view takes (a press on what takes none, a box left for a command) is the
-        // canvas's, so the arrows, Delete and Undo go on acting on the selection.
-        setFocusProxy(_labelCanvas->canvas());
         return _labelCanvas.data();
     };
     _flyoutAnchor = new CustomFlyoutTargetBuilder(std::move(anchor), _body);
@@ -183,8 +180,8 @@ QWidget *CorvanaView::takeFocusFromField()
     // As a press on a tool bar button does: the box being typed in loses the focus to the view and
     // applies its value then, so the command finds the value the user sees.
     QWidget *focused = QApplication::focusWidget();
-    QWidget *canvas = focusProxy();
-    if (!focused || focused == canvas || !isAncestorOf(focused))
+    QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
+    if (!focused || focused == this || focused == canvas || !isAncestorOf(focused))
         return nullptr;
     setFocus(Qt::OtherFocusReason);
     return focused;
@@ -194,6 +191,15 @@ void CorvanaView::leaveEdits()
 {
     takeFocusFromField();
     _controller.endTextEditing();
+}
+
+void CorvanaView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The focus the view takes (a press on what takes none, a box left for a command) is the
+    // canvas's, so the arrows, Delete and Undo go on acting on the selection.
+    if (_labelCanvas)
+        _labelCanvas->canvas()->setFocus(event->reason());
 }
 
 void CorvanaView::resizeEvent(QResizeEvent *event)

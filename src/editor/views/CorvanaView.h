@@ -45,6 +45,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Hands the focus on to the canvas.
+    void focusInEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Also sees every key pressed in the application: one of the document's shortcuts typed while
     // the keyboard is in a box of the view runs here (the canvas runs its own).
