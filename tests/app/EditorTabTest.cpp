@@ -126,16 +126,6 @@ int undoDepth(CorvanaController &controller)
     return steps;
 }
 
-// The record of the element `id` in a label document; null when there is none.
-Json recordOf(const Json &document, const Json &id)
-{
-    for (const Json &record : document.at("templates")) {
-        if (record.at("id") == id)
-            return record;
-    }
-    return nullptr;
-}
-
 // A shown widget of the kind anywhere in the application (a pop-up menu), or null.
 template<class View>
 View *visibleWidget()
@@ -593,7 +583,7 @@ TEST_F(EditorTabTest, AnElementOfAnUnknownKindLeavesTheLabelUnchangedAfterUndoAn
     }
 }
 
-TEST_F(EditorTabTest, AnElementWhoseSizeCannotBeUsedOpensAtItsSmallestSizeWithOneToast)
+TEST_F(EditorTabTest, AnElementWhoseStoredSideIsZeroOrBelowFailsItsFileWhichStaysAsItWas)
 {
     const QString repaired = QStringLiteral("Some elements had a size that cannot be used and are shown at their "
                                             "smallest size");
@@ -603,12 +593,11 @@ TEST_F(EditorTabTest, AnElementWhoseSizeCannotBeUsedOpensAtItsSmallestSizeWithOn
     const Json intact = *jsontext::decode(demoDocument(QStringLiteral("price-apple")));
     NewTemplatePage *sound = openFile(QStringLiteral("sound"), intact);
     ASSERT_NE(sound, nullptr);
-    const Json asOpened = *jsontext::decode(sound->logic().controller().exportJson());
     EXPECT_FALSE(toasts.shown.contains(repaired)) << "a sound label is opened without a word";
     ASSERT_TRUE(closeTab());
 
-    // A file can hold no infinite number and no NaN (JSON has no spelling for them): zero and
-    // negative sides are what another program may have written.
+    // A file can hold no infinite number and no NaN (JSON has no spelling for them), and this
+    // program writes no side of zero or below: such a side is out of range like any other number.
     struct Case
     {
         const char *what;
@@ -631,30 +620,12 @@ TEST_F(EditorTabTest, AnElementWhoseSizeCannotBeUsedOpensAtItsSmallestSizeWithOn
                 record[row.key] = {{"width", row.width}, {"height", row.height}};
         }
         toasts.shown.clear();
-        NewTemplatePage *tab = openFile(QString::fromLatin1(row.what), document);
-        ASSERT_NE(tab, nullptr);
-        EXPECT_FALSE(tab->logic().loadFailed());
-        CorvanaController &controller = tab->logic().controller();
-        ASSERT_EQ(controller.nodes().size(), 4) << "every element is there";
-        const CanvasNodePtr mended = controller.getNode(row.element);
-        ASSERT_NE(mended, nullptr);
-        EXPECT_EQ(mended->realSize(), mended->minBundleSize());
-        const Json shown = *jsontext::decode(controller.exportJson());
-        for (const Json &record : shown["templates"]) {
-            if (record["id"] != row.element.toStdString()) {
-                EXPECT_EQ(record, recordOf(asOpened, record["id"])) << "untouched: " << record["id"];
-            } else if (std::string(row.key) == "max_size") {
-                EXPECT_TRUE(record["max_size"].is_null()) << "no cap is kept from a broken one";
-            }
-        }
-        ASSERT_TRUE(waitFor([&] { return toasts.shown.contains(repaired); }))
-            << toasts.shown.join(u'|').toStdString();
-        // The label as drawn is the label as opened: nothing more to say, nothing to save.
-        ASSERT_FALSE(tab->editorView()->labelCanvas()->canvas()->grab().isNull());
-        QCoreApplication::processEvents();
-        EXPECT_EQ(toasts.shown.count(repaired), 1);
-        EXPECT_TRUE(tab->logic().isOld());
-        ASSERT_TRUE(closeTab());
+        EXPECT_EQ(openFile(QString::fromLatin1(row.what), document), nullptr) << "no tab";
+        EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty());
+        EXPECT_FALSE(toasts.shown.contains(repaired));
+        const std::optional<TemplateBean> kept = TemplateFile::read(files.filePath(QString::fromLatin1(row.what) + QStringLiteral(".vqz")));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(jsontext::decode(kept->editJsonString.value_or(QString())), std::optional<Json>(document)) << "the file as it was";
     }
 }
 

@@ -70,6 +70,11 @@ ReadElement readElement(const Json &record)
 
     const bool brokenSize = CvNodeJson::hasNonFiniteSize(record, "size");
     const bool brokenCap = hasSizeCap(code) && CvNodeJson::hasNonFiniteSize(record, "max_size");
+    // Every kind, whichever reader it has, refuses a side of zero or below.
+    if (!brokenSize)
+        CvNodeJson::positiveSize(record);
+    if (hasSizeCap(code) && !brokenCap)
+        CvNodeJson::optionalPositiveSize(record, "max_size");
     if (!brokenSize && !brokenCap)
         return {read(record)};
 
