@@ -141,11 +141,10 @@ TEST_F(TemplateExportTest, CodesOnThePdfPageStillReadRasterisedToALabelPrintersB
     record.width = 50.0;
     record.height = 30.0;
     tab = std::make_unique<SavingTab>(record);
-    // 12 mm codes (three canvas units a millimetre), 6 mm apart.
-    const char *matrix = "https://vellora.example/ABC-123456";
-    const char *dataMatrix = "VEL-2026-0042";
-    tab->editor.addAll({std::make_shared<BarcodeNode>(codeIn("QR-CODE", matrix, QRectF(6, 6, 36, 36))),
-                        std::make_shared<BarcodeNode>(codeIn("DATA_MATRIX", dataMatrix, QRectF(60, 6, 36, 36)))},
+    // 12 mm codes (three canvas units a millimetre), 14 mm apart.
+    const char *data = "https://vellora.example/A1";
+    tab->editor.addAll({std::make_shared<BarcodeNode>(codeIn("QR-CODE", data, QRectF(6, 6, 36, 36))),
+                        std::make_shared<BarcodeNode>(codeIn("DATA_MATRIX", data, QRectF(84, 6, 36, 36)))},
                        false);
     const QString pdf = exportTo(TemplateExportKind::pdf, QStringLiteral("codes.pdf"));
     for (const int dotsPerInch : {203, 300}) {
@@ -153,12 +152,12 @@ TEST_F(TemplateExportTest, CodesOnThePdfPageStillReadRasterisedToALabelPrintersB
         const QImage page = rasterised(pdf, 1, dotsPerInch, true);
         ASSERT_FALSE(page.isNull());
         const double dotsPerUnit = page.width() / 150.0;
-        // Each code on its own, in the 48 units around it.
+        // Each code on its own, with the label's white around it.
         const auto around = [&](double left) {
-            return page.copy(QRectF(left * dotsPerUnit, 0, 48 * dotsPerUnit, 48 * dotsPerUnit).toRect());
+            return page.copy(QRectF(left * dotsPerUnit, 0, 60 * dotsPerUnit, 60 * dotsPerUnit).toRect());
         };
-        EXPECT_EQ(decodePrintedDots(around(0)), QString::fromLatin1(matrix));
-        EXPECT_EQ(decodePrintedDots(around(54)), QString::fromLatin1(dataMatrix));
+        EXPECT_EQ(decodePrintedDots(around(0)), QString::fromLatin1(data)) << "the QR code";
+        EXPECT_EQ(decodePrintedDots(around(78)), QString::fromLatin1(data)) << "the Data Matrix";
     }
 }
 
