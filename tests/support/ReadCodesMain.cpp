@@ -1,6 +1,6 @@
-// Reads every code on a page of black dots (a label rasterised at a printer's resolution, as
-// pdftoppm -mono writes it) and prints each one's kind and text, one a line; exits 1 when none
-// reads. The by-hand check of printed and exported labels; the tests read codes through
+// Reads the code on a page of black dots (a label rasterised at a printer's resolution, as
+// pdftoppm -mono writes it), or on the part of it given, and prints its kind and text; exits 1
+// when none reads. The by-hand check of printed and exported labels; the tests read codes through
 // BarcodeReadBack instead.
 //
 //   read_codes PAGE [LEFT TOP WIDTH HEIGHT]   (the part of the page to read, in dots)
@@ -36,22 +36,19 @@ int main(int argc, char *argv[])
     // no code of modules one pixel wide.
     constexpr int pixelsADot = 4;
     constexpr int quiet = 8 * pixelsADot;
-    const QImage seen = page.convertToFormat(QImage::Format_Grayscale8).scaled(page.size() * pixelsADot);
-    QImage gray(seen.width() + 2 * quiet, seen.height() + 2 * quiet, QImage::Format_Grayscale8);
-    gray.fill(Qt::white);
-    QPainter(&gray).drawImage(quiet, quiet, seen);
+    const QImage seen = page.convertToFormat(QImage::Format_RGB32).scaled(page.size() * pixelsADot);
+    QImage canvas(seen.width() + 2 * quiet, seen.height() + 2 * quiet, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter(&canvas).drawImage(quiet, quiet, seen);
+    const QImage gray = canvas.convertToFormat(QImage::Format_Grayscale8);
 
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 static_cast<int>(gray.bytesPerLine()));
     ZXing::DecodeHints hints;
     hints.setTryHarder(true);
-    const ZXing::Results results = ZXing::ReadBarcodes(view, hints);
-    int read = 0;
-    for (const ZXing::Result &result : results) {
-        if (!result.isValid())
-            continue;
-        std::printf("%s \"%s\"\n", ZXing::ToString(result.format()), result.text().c_str());
-        ++read;
-    }
-    return read > 0 ? 0 : 1;
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return 1;
+    std::printf("%s \"%s\"\n", ZXing::ToString(result.format()), result.text().c_str());
+    return 0;
 }
