@@ -228,6 +228,9 @@ public:
     // on whole dots, and one bit a dot for a printer of black dots (PrintPage::jobImage). Prepared
     // as the label images are; null when the label is empty or too large (admitsPrintPage).
     QImage printPage(const PrintRaster &raster);
+    // From the label's units to the dots of its page for `raster`, as printPage paints it; none
+    // when the label is empty or too large.
+    std::optional<QTransform> printPageTransform(const PrintRaster &raster) const;
     // The codes of the last printPage too dense for their boxes there (PrintPage::tooDense).
     QStringList printPageTooDense() const { return _printPage ? _printPage->tooDense() : QStringList(); }
     // Whether the label's page for `raster` is within the bound of every image made from a label.

@@ -111,6 +111,16 @@ bool InfiniteCanvasController::admitsPrintPage(const PrintRaster &raster) const
     return PrintPage::admits(labelSizeMm(), raster);
 }
 
+std::optional<QTransform> InfiniteCanvasController::printPageTransform(const PrintRaster &raster) const
+{
+    const QSize dots = PrintPage::dotsOf(labelSizeMm(), raster);
+    const QSizeF label = labelSize();
+    if (dots.isEmpty() || label.isEmpty())
+        return std::nullopt;
+    // Each axis on its own: the page's dots, not the label's millimetres, span the label.
+    return QTransform::fromScale(dots.width() / label.width(), dots.height() / label.height());
+}
+
 QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
 {
     // The label's own millimetres: the job's paper is the label's size, whatever scale its
@@ -125,11 +135,10 @@ QImage InfiniteCanvasController::printPage(const PrintRaster &raster)
     else
         _printPage = std::make_unique<PrintPage>(millimetres, raster);
     PrintPage &page = *_printPage;
-    if (!page.isNull()) {
+    if (const std::optional<QTransform> toDots = printPageTransform(raster); toDots && !page.isNull()) {
         QPainter painter(&page);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        // Each axis on its own: the page's dots, not the label's millimetres, span the label.
-        painter.scale(page.width() / label.width(), page.height() / label.height());
+        painter.setTransform(*toDots);
         if (_circular) {
             QPainterPath oval;
             oval.addEllipse(QRectF(QPointF(), label));

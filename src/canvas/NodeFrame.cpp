@@ -37,6 +37,11 @@ QTransform contentToBox(const InfiniteCanvasNode &node)
     return transform;
 }
 
+QTransform contentToCanvas(const InfiniteCanvasNode &node)
+{
+    return contentToBox(node) * boxToCanvas(node);
+}
+
 NodeDesktopDragDecoration decorationFor(const InfiniteCanvasNode &node, const NodeDesktopDragDecoration &canvas)
 {
     const std::optional<NodeDesktopDragDecoration> own = node.buttonDecoration();

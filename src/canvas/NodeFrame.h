@@ -20,6 +20,8 @@ QTransform boxToCanvas(const InfiniteCanvasNode &node);
 // height exchanged for odd turns.
 QTransform contentToBox(const InfiniteCanvasNode &node);
 QSizeF contentSize(const InfiniteCanvasNode &node);
+// Content frame to canvas: both of the above, as the node is painted.
+QTransform contentToCanvas(const InfiniteCanvasNode &node);
 
 NodeDesktopDragDecoration decorationFor(const InfiniteCanvasNode &node, const NodeDesktopDragDecoration &canvas);
 

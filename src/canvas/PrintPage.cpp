@@ -17,16 +17,16 @@ QSizeF exactDotsOf(QSizeF millimetres, const PrintRaster &raster)
                   std::round(millimetres.height() * raster.dotsPerInchY / millimetresPerInch));
 }
 
-// The page's dots; none for a label past the bound, whose size may not even fit in an int.
-QSize dotsOf(QSizeF millimetres, const PrintRaster &raster)
+} // namespace
+
+// None for a label past the bound, whose size may not even fit in an int.
+QSize PrintPage::dotsOf(QSizeF millimetres, const PrintRaster &raster)
 {
     const QSizeF dots = exactDotsOf(millimetres, raster);
     if (!ImageBound::admits(dots))
         return {0, 0};
     return QSize(static_cast<int>(dots.width()), static_cast<int>(dots.height()));
 }
-
-} // namespace
 
 PrintPage::PrintPage(QSizeF millimetres, const PrintRaster &raster)
     : QImage(dotsOf(millimetres, raster).expandedTo(QSize(0, 0)), QImage::Format_RGB32)

@@ -25,6 +25,8 @@ public:
 
     // Whether a label of `millimetres` is within the bound at the raster's resolution.
     static bool admits(QSizeF millimetres, const PrintRaster &raster);
+    // The dots of the page a label of `millimetres` takes on `raster`; none past the bound.
+    static QSize dotsOf(QSizeF millimetres, const PrintRaster &raster);
 
     const PrintRaster &raster() const { return _raster; }
     // Whether the page is the one a label of `millimetres` takes on `raster`.
@@ -40,8 +42,9 @@ public:
     // (BlackDots::ofPage): a code's quiet zone and ground, where a scanner would read dots as bars.
     void keepClearOfPattern(const QRect &dots);
 
-    // A code, by its data, too dense for its box at the page's dots even at one dot a module: it
-    // prints past its box, which the user is told before printing.
+    // A code, by the name the user tells it by (its kind and data), too dense for its box at the
+    // page's dots even at one dot a module: it prints past its box, which the user is told before
+    // printing.
     void noteTooDense(const QString &code);
     const QStringList &tooDense() const { return _tooDense; }
 

@@ -223,7 +223,6 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     showPrintingDialog(count);
     _sending = true;
     _cancelRequested = false;
-    _tooDenseWanted = false;
     _runCount = count;
     _handedOver.clear();
     _stoppedAt.reset();
@@ -246,8 +245,41 @@ void PreviewTemplateSerialContentPageUtil::onSend()
             return;
         }
         _raster = *reading.raster;
+        askBeforeSending(run);
+    });
+}
+
+void PreviewTemplateSerialContentPageUtil::askBeforeSending(int run)
+{
+    const auto send = [this, run] {
         _watch = PrinterUtil::watchJobs();
         sendPage(run, 0);
+    };
+    if (!_tooDenseSource) {
+        send();
+        return;
+    }
+    // Every label of the run is asked about at once, before the first goes: a question after some
+    // labels went would leave the user half a run either way.
+    whenAnswered(_tooDenseSource(_runCount, _raster), *this, [this, run, send](const QStringList &codes) {
+        if (run != _run)
+            return;
+        if (_cancelRequested) {
+            stopRun(text("print_cancelled"));
+            return;
+        }
+        if (codes.isEmpty()) {
+            send();
+            return;
+        }
+        whenAnswered(askToPrintTooDense(codes), *this, [this, run, send](bool anyway) {
+            if (run != _run)
+                return;
+            if (anyway && !_cancelRequested)
+                send();
+            else
+                stopRun(text("print_cancelled"));
+        });
     });
 }
 
@@ -279,21 +311,6 @@ void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, con
     // Every page of a run has the label's size: the first too large ends it before any is sent.
     if (page.tooLarge) {
         stopRun(text("failure_label_too_large"));
-        return;
-    }
-    // A label whose codes print past their boxes is named before it goes, as in the single preview;
-    // once the user prints it anyway, the run's later labels go without the question.
-    if (!page.tooDense.isEmpty() && !_tooDenseWanted) {
-        whenAnswered(askToPrintTooDense(page.tooDense), *this, [this, run, index, page](bool anyway) {
-            if (run != _run)
-                return;
-            if (!anyway) {
-                stopRun(text("print_cancelled"));
-                return;
-            }
-            _tooDenseWanted = true;
-            sendPrintPage(run, index, page);
-        });
         return;
     }
     const QFuture<PrintOutcome> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);

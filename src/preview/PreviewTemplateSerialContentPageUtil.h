@@ -68,6 +68,10 @@ public:
     // Set by the renderer: makes the print job's page of a slot for the printer's raster.
     using PrintPageSource = std::function<QFuture<PrintJobPage>(int index, const PrintRaster &raster)>;
     void setPrintPageSource(PrintPageSource source) { _printPageSource = std::move(source); }
+    // Set by the renderer: finds the codes too dense for their boxes on the printer's raster on any
+    // of the run's first `count` labels.
+    using TooDenseSource = std::function<QFuture<QStringList>(int count, const PrintRaster &raster)>;
+    void setTooDenseSource(TooDenseSource source) { _tooDenseSource = std::move(source); }
 
     // The renderer's side: how many slots from the first are to be made (the count, at least 1,
     // and a few ahead), whether slot `index` (from 0) still needs its images, marking a failed
@@ -96,6 +100,9 @@ public:
 private:
     void waitForPages(std::function<void()> action);
     // The steps of run `run`, each dropped once that run has ended.
+    // Asks about the codes too dense for their boxes on any of the run's labels before the first
+    // goes, and sends the run when there are none or the user prints them anyway.
+    void askBeforeSending(int run);
     void sendPage(int run, int index);
     void sendPrintPage(int run, int index, const PrintJobPage &page);
     // The printing dialog's Cancel: the step in progress gives up, and the run ends when it answers.
@@ -121,18 +128,17 @@ private:
     std::function<void()> _update;
     std::function<void()> _restart;
     PrintPageSource _printPageSource;
+    TooDenseSource _tooDenseSource;
     EventSubscription _cancelSubscription;
 
     // The run being sent, made for the printer's raster: its number (every run, and the end of
-    // one, counts one up), whether Cancel was pressed, whether the user chose to print codes too
-    // dense for their boxes (asked once a run), the labels it is to send, the serial values
+    // one, counts one up), whether Cancel was pressed, the labels it is to send, the serial values
     // of the labels whose jobs answered sent, the label whose job answered otherwise with its
     // answer, the watch of its jobs, and why it stopped early (the text the user reads), or empty.
     PrintRaster _raster;
     int _run = 0;
     bool _sending = false;
     bool _cancelRequested = false;
-    bool _tooDenseWanted = false;
     int _runCount = 0;
     QStringList _handedOver;
     std::optional<std::pair<QString, PrintOutcome>> _stoppedAt;

@@ -31,6 +31,13 @@ public:
         return _preview->printPage(raster);
     }
 
+    QStringList tooDense(int count, const PrintRaster &raster)
+    {
+        if (!showing(0))
+            return {};
+        return _preview->tooDenseCodes(count, raster);
+    }
+
 private:
     // The label read and showing serial index `index`; false when the document does not read.
     bool showing(int index)
@@ -106,4 +113,9 @@ QFuture<PreviewImages> SerialPageRenderer::page(int index)
 QFuture<PrintJobPage> SerialPageRenderer::printPage(int index, const PrintRaster &raster)
 {
     return onWorker<PrintJobPage>([index, raster](Worker &worker) { return worker.printPage(index, raster); });
+}
+
+QFuture<QStringList> SerialPageRenderer::tooDense(int count, const PrintRaster &raster)
+{
+    return onWorker<QStringList>([count, raster](Worker &worker) { return worker.tooDense(count, raster); });
 }

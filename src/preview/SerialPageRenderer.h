@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 class SerialPageRenderer : public QObject
@@ -31,6 +32,9 @@ public:
     // The print job's page of serial index `index` for `raster` (CorvanaPreviewController::
     // printPage); no image when it could not be made.
     QFuture<PrintJobPage> printPage(int index, const PrintRaster &raster);
+    // The codes too dense for their boxes on `raster` on any of the first `count` pages
+    // (CorvanaPreviewController::tooDenseCodes); none when the document does not read.
+    QFuture<QStringList> tooDense(int count, const PrintRaster &raster);
 
 private:
     class Worker;

@@ -5,14 +5,11 @@
 
 QFuture<bool> askToPrintTooDense(const QStringList &codes)
 {
-    QStringList named;
-    for (const QString &code : codes)
-        named.append(QStringLiteral("\"%1\"").arg(code));
     BWMessageAlertOptions options;
     options.negativeText = BWTranslation::text(QStringLiteral("generic_cancel"));
     options.warning = true;
     return BWDialogHelper::showMessageAlertDialog(
-               BWTranslation::text(QStringLiteral("print_code_too_dense")).arg(named.join(QStringLiteral(", "))),
+               BWTranslation::text(QStringLiteral("print_code_too_dense")).arg(codes.join(QStringLiteral(", "))),
                BWTranslation::text(QStringLiteral("generic_print")), BWTranslation::text(QStringLiteral("generic_tip")),
                options)
         .then(QtFuture::Launch::Sync,

@@ -6,5 +6,6 @@
 #include <QFuture>
 #include <QStringList>
 
-// Names the `codes` (their data) and asks whether to print; true to print anyway.
+// Names the `codes` (as BarcodeNode::namedCode names them) and asks whether to print; true to print
+// anyway.
 QFuture<bool> askToPrintTooDense(const QStringList &codes);

@@ -1,11 +1,15 @@
 // The save-as menu: the template as a file elsewhere, as a new cloud template, and the rendered
-// label as PNG, JPG and a one-page PDF, checked by decoding them and by qpdf and pdfinfo.
+// label as PNG, JPG and a one-page PDF, checked by decoding them and by qpdf and pdfinfo, and the
+// PDF's codes read back rasterised as a label printer's driver does.
 #include "TemplateSaveFixture.h"
 
 #include "CacheDBUtil.h"
+#include "BarcodeReadBack.h"
 #include "CacheHelper.h"
+#include "CapturedJobs.h"
 #include "JsonText.h"
 #include "PopupOpenings.h"
+#include "PrintedCode.h"
 #include "SessionToken.h"
 #include "TemplateFile.h"
 #include "TemplateSaveAs.h"
@@ -121,12 +125,40 @@ TEST_F(TemplateExportTest, PdfIsOneValidPageOfTheLabelsSizeHoldingTheWholeImage)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     const std::optional<QSizeF> page = pagePoints(info);
     ASSERT_TRUE(page) << info.toStdString();
-    // Qt's PDF writer keeps a page's size in whole points: to within half a point (0.18 mm).
+    // To within half a point (0.18 mm).
     EXPECT_NEAR(page->width() * 25.4 / 72, 50, 0.18) << "millimetres";
     EXPECT_NEAR(page->height() * 25.4 / 72, 30, 0.18);
     // pdfimages lists the page's image with its pixels: the cover's, none lost.
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\bimage\\s+600\\s+360\\b")))) << images.toStdString();
+}
+
+// A label printer's driver turns the page into black dots at its own resolution: the codes of the
+// exported page still read there, as the label's own pixels do.
+TEST_F(TemplateExportTest, CodesOnThePdfPageStillReadRasterisedToALabelPrintersBlackDots)
+{
+    TemplateBean record = label(QStringLiteral("Shelf/A"));
+    record.width = 50.0;
+    record.height = 30.0;
+    tab = std::make_unique<SavingTab>(record);
+    // 12 mm codes (three canvas units a millimetre), 14 mm apart.
+    const char *data = "https://vellora.example/A1";
+    tab->editor.addAll({std::make_shared<BarcodeNode>(codeIn("QR-CODE", data, QRectF(6, 6, 36, 36))),
+                        std::make_shared<BarcodeNode>(codeIn("DATA_MATRIX", data, QRectF(84, 6, 36, 36)))},
+                       false);
+    const QString pdf = exportTo(TemplateExportKind::pdf, QStringLiteral("codes.pdf"));
+    for (const int dotsPerInch : {203, 300}) {
+        SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi");
+        const QImage page = rasterised(pdf, 1, dotsPerInch, true);
+        ASSERT_FALSE(page.isNull());
+        const double dotsPerUnit = page.width() / 150.0;
+        // Each code on its own, with the label's white around it.
+        const auto around = [&](double left) {
+            return page.copy(QRectF(left * dotsPerUnit, 0, 60 * dotsPerUnit, 60 * dotsPerUnit).toRect());
+        };
+        EXPECT_EQ(decodePrintedDots(around(0)), QString::fromLatin1(data)) << "the QR code";
+        EXPECT_EQ(decodePrintedDots(around(78)), QString::fromLatin1(data)) << "the Data Matrix";
+    }
 }
 
 // Each label lies within 3 points of a paper size (A8 52 x 74, A6 105 x 148, A9 37 x 52 and B7
@@ -143,7 +175,7 @@ TEST_F(TemplateExportTest, APdfPageNextToAPaperSizeIsStillTheLabelsSize)
         const QString info = run(QStringLiteral("pdfinfo"), {exportTo(TemplateExportKind::pdf, QStringLiteral("near.pdf"))});
         const std::optional<QSizeF> page = pagePoints(info);
         ASSERT_TRUE(page) << info.toStdString();
-        // Qt's whole points: within half a point.
+        // Within half a point.
         EXPECT_NEAR(page->width(), mm.width() * 72 / 25.4, 0.5);
         EXPECT_NEAR(page->height(), mm.height() * 72 / 25.4, 0.5);
     }

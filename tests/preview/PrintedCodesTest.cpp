@@ -2,7 +2,8 @@
 // job carries, rasterised at the printer's resolution in black and white as the printer makes it,
 // reads back (zxing-cpp) with modules of one and of two dots, and from labels stored at any scale;
 // codes print at the width of their boxes with the digits of EAN and UPC between their guard bars,
-// and a code too dense for its box is named before it prints, in the serial preview too.
+// also at the label's edge, and a code too dense for its box is named by its kind and data before it
+// prints, in the serial preview before the run's first label.
 #include "PreviewFixture.h"
 
 #include "BarcodeReadBack.h"
@@ -99,7 +100,7 @@ protected:
     }
     static QString tooDenseNamed()
     {
-        return text("print_code_too_dense").arg(u"\"%1\""_s.arg(QString::fromLatin1(tooDenseData)));
+        return text("print_code_too_dense").arg(u"CODE128 \"%1\""_s.arg(QString::fromLatin1(tooDenseData)));
     }
     // The PDF of the last job printedThroughThePreview waited for.
     QString delivered;
@@ -123,12 +124,19 @@ TEST_F(PrintedCodesTest, CodesPrintAtTheWidthOfTheirBoxesWithTheDigitsOfEanAndUp
         {"EAN8", "96385074", QRectF(15, 15, 90, 30), 8},
         {"UPC-E", "01234565", QRectF(15, 15, 90, 30), 8},
         {"QR-CODE", "https://vellora.example/ABC-123456", QRectF(15, 15, 36, 36), 12},
+        // At the label's edge the code keeps its dots and moves onto the label: flush left, flush
+        // right (as Right align puts it), 0.2 mm from the edge, and a 12 mm QR code in a corner.
+        {"CODE128", "ABC-123456", QRectF(0, 15, 90, 30), 12},
+        {"CODE128", "ABC-123456", QRectF(60, 15, 90, 30), 12},
+        {"CODE128", "ABC-123456", QRectF(0.6, 15, 90, 30), 12},
+        {"QR-CODE", "https://vellora.example/A1", QRectF(114, 54, 36, 36), 12},
     };
     for (const int dotsPerInch : {203, 300}) {
         const QString printer = labelQueue(dotsPerInch);
         ASSERT_FALSE(printer.isEmpty());
         for (const BoxCase &row : cases) {
-            SCOPED_TRACE(std::string(row.symbology) + " at " + std::to_string(dotsPerInch) + " dpi");
+            SCOPED_TRACE(std::string(row.symbology) + " at " + std::to_string(row.box.left()) + " at "
+                         + std::to_string(dotsPerInch) + " dpi");
             BarcodeNode::Options code = codeIn(row.symbology, row.data, row.box);
             code.fontHeight = row.fontHeight;
             const TemplateBean record =
@@ -148,6 +156,13 @@ TEST_F(PrintedCodesTest, CodesPrintAtTheWidthOfTheirBoxesWithTheDigitsOfEanAndUp
                                                               : std::accumulate(runs.begin(), runs.end(), 0);
             EXPECT_EQ(width, dots * grid.columns) << "an area of " << area << " dots, " << grid.columns << " modules";
             EXPECT_LE(width, 1.05 * area);
+            // On the label at its box: where the code is wider than its box, it moves no further
+            // than the label's edge asks.
+            const QRectF box(row.box.topLeft() * page.width() / 150, row.box.size() * page.width() / 150);
+            const double past = std::max(0.0, width - area) + 1;
+            const QRect ink = darkInk(page);
+            EXPECT_GE(ink.left(), std::floor(box.left() - past));
+            EXPECT_LE(ink.right() + 1, std::ceil(box.right() + past));
             EXPECT_EQ(decodePrintedDots(page), QString::fromLatin1(row.data));
             if (code.code == NodeCode::Barcode && QByteArray(row.symbology) != "CODE128") {
                 EXPECT_EQ(guardsTouchingDigits(page), QString());
@@ -188,20 +203,27 @@ TEST_F(PrintedCodesTest, ACodeTooDenseForItsBoxIsNamedBeforePrintingAndPrintsWhe
     EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), QString::fromLatin1(data));
 }
 
-TEST_F(PrintedCodesTest, ASerialRunNamesACodeTooDenseOnceAndPrintsItsLabelsWhenTheUserStillWantsThem)
+TEST_F(PrintedCodesTest, ASerialRunNamesEveryCodeTooDenseOnceBeforeItsFirstLabelAndPrintsThemWhenTheUserStillWantsThem)
 {
     const QString printer = labelQueue(203);
     ASSERT_FALSE(printer.isEmpty());
     PrinterUtil::setCurrentPrinter(printer);
-    showPreviewTemplateSerialDialog(tooDenseLabel());
+    // A Code 39 numbered from SN98 in a 10 mm box: SN98 and SN99 fit it at one dot a module, the
+    // third label's SN100 and the fourth's SN101 no longer do.
+    BarcodeNode::Options numbered = codeIn("CODE39", "SN98", QRectF(60, 15, 30, 30));
+    numbered.contentType = NodeContentType::Number;
+    numbered.serial = u"98"_s;
+    numbered.prefix = u"SN"_s;
+    showPreviewTemplateSerialDialog(
+        renderedLabel({std::make_shared<BarcodeNode>(numbered)}, QSizeF(50, 30), QSizeF(120, 80)));
     auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
     const QPointer<PreviewTemplateSerialPage> page =
         frame ? qobject_cast<PreviewTemplateSerialPage *>(frame->content()) : nullptr;
     ASSERT_NE(page, nullptr);
     PreviewTemplateSerialContentPageUtil *util = page->util();
-    util->countController()->setText(u"2"_s);
+    util->countController()->setText(u"4"_s);
     util->onNumChange();
-    ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }));
 
     // The question over the run's progress dialog, or null.
     const auto asked = [] {
@@ -209,25 +231,34 @@ TEST_F(PrintedCodesTest, ASerialRunNamesACodeTooDenseOnceAndPrintsItsLabelsWhenT
         return qobject_cast<PrintingDialog *>(top) == nullptr ? top : nullptr;
     };
 
-    // Cancelled: the run ends before its first label, and Print is offered again.
+    // Asked before any label went; cancelled: the run ends without a label, and Print is offered
+    // again.
     const QStringList before = capturedDocuments(printer);
     tap(page->content()->leftBar()->printButton());
     ASSERT_TRUE(waitFor([&] { return asked() != nullptr; }));
     ASSERT_NE(asked()->content()->findChild<QLabel *>(), nullptr);
-    EXPECT_EQ(asked()->content()->findChild<QLabel *>()->text(), tooDenseNamed());
+    EXPECT_EQ(asked()->content()->findChild<QLabel *>()->text(),
+              text("print_code_too_dense").arg(u"CODE39 \"SN100\", CODE39 \"SN101\""_s));
+    EXPECT_EQ(capturedDocuments(printer), before) << "nothing sent before the answer";
     tap(asked()->actionBar()->negativeButton());
     ASSERT_TRUE(waitFor([&] { return util->ready(); }));
     EXPECT_EQ(capturedDocuments(printer), before);
 
-    // Printed anyway: asked once for the run, both labels go and the preview closes.
+    // Printed anyway: asked once for the run, all four labels go, each reads back, and the preview
+    // closes.
     tap(page->content()->leftBar()->printButton());
     ASSERT_TRUE(waitFor([&] { return asked() != nullptr; }));
     tap(asked()->actionBar()->positiveButton());
     ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
-    ASSERT_TRUE(waitFor([&] { return capturedDocuments(printer).size() == before.size() + 2; }));
-    const std::optional<CapturedJob> job = waitForCapturedJob(printer, before);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), QString::fromLatin1(tooDenseData));
+    ASSERT_TRUE(waitFor([&] { return capturedDocuments(printer).size() == before.size() + 4; }));
+    QStringList read;
+    for (const QString &document : capturedDocuments(printer)) {
+        if (!before.contains(document))
+            read.append(decodePrintedDots(rasterised(QStringLiteral(PRINTING_CAPTURED "/%1/%2").arg(printer, document), 1, 203, true))
+                            .value_or(QString()));
+    }
+    read.sort();
+    EXPECT_EQ(read, QStringList({u"SN100"_s, u"SN101"_s, u"SN98"_s, u"SN99"_s}));
 }
 
 TEST_F(PrintedCodesTest, CodesOfOneAndTwoDotModulesReadBackFromTheLabelPrintersBlackAndWhitePage)

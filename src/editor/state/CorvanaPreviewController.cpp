@@ -2,6 +2,7 @@
 
 #include "JsonText.h"
 #include "LabelJsonError.h"
+#include "NodeFrame.h"
 #include "WhenAnswered.h"
 #include "node/BarcodeNode.h"
 #include "node/LabelCanvasNode.h"
@@ -133,6 +134,28 @@ PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
                                 .arg(raster.dotsPerInchX)
                                 .arg(raster.dotsPerInchY);
     return {{}, {}, true};
+}
+
+QStringList CorvanaPreviewController::tooDenseCodes(int count, const PrintRaster &raster)
+{
+    const std::optional<QTransform> toDots = _label->printPageTransform(raster);
+    if (!toDots)
+        return {};
+    const int shown = _serialIndex;
+    QStringList named;
+    for (int index = 0; index < count; ++index) {
+        setSerialIndex(index);
+        buildNodes();
+        for (const CanvasNodePtr &node : _label->nodes()) {
+            const auto *code = dynamic_cast<const BarcodeNode *>(node.get());
+            if (code == nullptr || !code->tooDenseOnDots(NodeFrame::contentToCanvas(*code) * *toDots))
+                continue;
+            if (const QString name = code->namedCode(); !named.contains(name))
+                named.append(name);
+        }
+    }
+    setSerialIndex(shown);
+    return named;
 }
 
 PreviewImages CorvanaPreviewController::capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale)

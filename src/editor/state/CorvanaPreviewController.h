@@ -44,8 +44,9 @@ struct PrintJobPage
     // The label is past the bound of every image made from a label at the printer's resolution:
     // it cannot be printed there, which the user is told.
     bool tooLarge = false;
-    // The codes, by their data, too dense for their boxes at the printer's dots even at one dot a
-    // module: they print past their boxes, which the user is told before printing.
+    // The codes, by their names (kind and data), too dense for their boxes at the printer's dots
+    // even at one dot a module: they print past their boxes, which the user is told before
+    // printing.
     QStringList tooDense;
 };
 
@@ -94,6 +95,11 @@ public:
     // every print of a label, single or serial, is made by this call. No image when the label has
     // no size to print at or is too large to.
     PrintJobPage printPage(const PrintRaster &raster);
+    // The codes too dense for their boxes on `raster` on any of the labels of serial indexes 0 to
+    // `count` - 1, by their names as PrintJobPage::tooDense has them, each once: found from what
+    // each label's codes hold, without painting its page, so that a run can ask before its first
+    // label goes. The serial index shown stays.
+    QStringList tooDenseCodes(int count, const PrintRaster &raster);
 
     // The radius of the label background's corners, in logical pixels of the box.
     static constexpr double cornerRadius = 10;

@@ -3,6 +3,7 @@
 #include "PrintPage.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -83,12 +84,14 @@ public:
     // A module's length in dots as drawn anywhere else.
     double exactDots() const { return std::abs(_axis.scale) * _module; }
     // The whole dots a module takes: the number that brings the code nearest its area, taken when
-    // the code then stays within its overrun of the area and, placed by `align`, on the `pageDots`;
-    // one dot less otherwise; at least one.
-    int fittingDots(TextPiece::Align align, int pageDots) const
+    // the code then stays within its overrun of the area and fits in the `pageDots` of the page;
+    // one dot less otherwise; at least one. Where the code would leave the page at its aligned
+    // place, placing it moves it back on (place), which is better than shrinking it: a code
+    // flush with the label's edge would otherwise print at half its width.
+    int fittingDots(int pageDots) const
     {
         const int nearest = std::max(1, static_cast<int>(std::lround(exactDots())));
-        return nearest > 1 && !fitsAt(nearest, align, pageDots) ? nearest - 1 : nearest;
+        return nearest > 1 && !fitsAt(nearest, pageDots) ? nearest - 1 : nearest;
     }
     // Whether the code at one dot a module stays within its overrun of the area.
     bool fitsAtOneDot() const { return !hasGrid() || withinOverrun(1); }
@@ -101,8 +104,9 @@ public:
             return;
         _dots = dots;
         _extent = double(_count) * dots;
-        // A code wider than its box even at one dot a module, or a box reaching off the label,
-        // would lose its edge modules: the code stays on the label instead.
+        // A code wider than its box even at one dot a module, or one whose whole dots take it past
+        // the label's edge, would lose its edge modules: it moves just far enough to stay on the
+        // label instead.
         _first = std::clamp(alignedFirst(_extent, align), 0.0, std::max(0.0, pageDots - _extent));
     }
 
@@ -120,12 +124,7 @@ public:
 
 private:
     bool withinOverrun(int dots) const { return _count * dots <= boxOverrun * (_high - _low) + 1e-6; }
-    bool fitsAt(int dots, TextPiece::Align align, int pageDots) const
-    {
-        const double extent = double(_count) * dots;
-        const double first = alignedFirst(extent, align);
-        return withinOverrun(dots) && first >= 0 && first + extent <= pageDots;
-    }
+    bool fitsAt(int dots, int pageDots) const { return withinOverrun(dots) && double(_count) * dots <= pageDots; }
     // The first dot of modules `extent` dots long placed in the area by `align`.
     double alignedFirst(double extent, TextPiece::Align align) const
     {
@@ -168,15 +167,13 @@ struct DotPlacement
     DotAxis y;
 };
 
-// The modules of both axes at the whole dots each takes (DotAxis::fittingDots); a two-dimensional
-// code keeps square modules where the page's dots give it square ones. Null when the code does not
-// lie square to the page.
-std::optional<DotPlacement> placeOnDots(const BarcodePicture &picture, const PrintPage &page, const QPainter &painter,
-                                        const QRectF &target)
+// Where the code's modules over `target`, drawn through `toPage` onto a print page, fall on its dot
+// grid, before they are given their dots. Null when the code does not lie square to the page.
+std::optional<DotPlacement> axesOnDots(const BarcodePicture &picture, const QTransform &toPage, const QRectF &target)
 {
     const QTransform toDevice = QTransform(target.width() / picture.width, 0, 0, target.height() / picture.height, target.left(),
                                            target.top())
-                                * painter.combinedTransform();
+                                * toPage;
     // Only a code square to the page has its modules along the dots; a code at another angle is
     // drawn as anywhere else.
     const bool straight = nearZero(toDevice.m12()) && nearZero(toDevice.m21());
@@ -187,13 +184,31 @@ std::optional<DotPlacement> placeOnDots(const BarcodePicture &picture, const Pri
     const Axis alongX = straight ? Axis{toDevice.m11(), toDevice.dx()} : Axis{toDevice.m12(), toDevice.dy()};
     const Axis alongY = straight ? Axis{toDevice.m22(), toDevice.dy()} : Axis{toDevice.m21(), toDevice.dx()};
     const ModuleGrid &grid = picture.grid;
-    DotPlacement placement{straight, DotAxis(alongX, grid.area.left(), grid.area.right(), grid.columns),
-                           DotAxis(alongY, grid.area.top(), grid.area.bottom(), grid.rows)};
-    DotAxis &x = placement.x;
-    DotAxis &y = placement.y;
-    const QSize pageDots = straight ? page.size() : page.size().transposed();
-    int dotsX = x.hasGrid() ? x.fittingDots(grid.align, pageDots.width()) : 0;
-    int dotsY = y.hasGrid() ? y.fittingDots(TextPiece::Align::Center, pageDots.height()) : 0;
+    return DotPlacement{straight, DotAxis(alongX, grid.area.left(), grid.area.right(), grid.columns),
+                        DotAxis(alongY, grid.area.top(), grid.area.bottom(), grid.rows)};
+}
+
+// Whether the code keeps within its box at one dot a module along both axes.
+bool withinBox(const DotPlacement &placement)
+{
+    return placement.x.fitsAtOneDot() && placement.y.fitsAtOneDot();
+}
+
+// The modules of both axes at the whole dots each takes (DotAxis::fittingDots); a two-dimensional
+// code keeps square modules where the page's dots give it square ones. Null when the code does not
+// lie square to the page.
+std::optional<DotPlacement> placeOnDots(const BarcodePicture &picture, const PrintPage &page, const QPainter &painter,
+                                        const QRectF &target)
+{
+    std::optional<DotPlacement> placement = axesOnDots(picture, painter.combinedTransform(), target);
+    if (!placement)
+        return std::nullopt;
+    DotAxis &x = placement->x;
+    DotAxis &y = placement->y;
+    const ModuleGrid &grid = picture.grid;
+    const QSize pageDots = placement->straight ? page.size() : page.size().transposed();
+    int dotsX = x.hasGrid() ? x.fittingDots(pageDots.width()) : 0;
+    int dotsY = y.hasGrid() ? y.fittingDots(pageDots.height()) : 0;
     if (x.hasGrid() && y.hasGrid() && std::abs(x.exactDots() - y.exactDots()) < 0.01 * x.exactDots())
         dotsX = dotsY = std::min(dotsX, dotsY);
     x.place(dotsX, grid.align, pageDots.width());
@@ -319,9 +334,7 @@ std::optional<BarcodePicture::OnDots> BarcodePicture::onDots(const QPainter &pai
     if (!placement)
         return std::nullopt;
     const DotAxis &x = placement->x;
-    OnDots printed{.pieces = pieces,
-                   .fontHeight = fontHeight * x.narrowing(),
-                   .withinBox = x.fitsAtOneDot() && placement->y.fitsAtOneDot()};
+    OnDots printed{.pieces = pieces, .fontHeight = fontHeight * x.narrowing(), .withinBox = withinBox(*placement)};
     // The text keeps its place on the modules it belongs to (the digits of EAN and UPC between
     // their guard bars), and shrinks with modules that print narrower.
     for (TextPiece &piece : printed.pieces) {
@@ -331,6 +344,14 @@ std::optional<BarcodePicture::OnDots> BarcodePicture::onDots(const QPainter &pai
         piece.rect.setRight(std::max(left, right));
     }
     return printed;
+}
+
+bool BarcodePicture::tooDenseOnDots(const QTransform &toPage, const QRectF &target) const
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const std::optional<DotPlacement> placement = axesOnDots(*this, toPage, target);
+    return placement && !withinBox(*placement);
 }
 
 bool BarcodePicture::printsInBlack(const PrintPage *page) const

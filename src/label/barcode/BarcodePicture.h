@@ -11,6 +11,7 @@
 
 class PrintPage;
 class QPainter;
+class QTransform;
 
 struct PictureBar
 {
@@ -60,8 +61,9 @@ struct BarcodePicture
     // of printer dots on the page's dot grid: a scanner reads bars of equal dots, not bars that
     // alternately gain and lose a dot at their grey edges. That number is the one that brings the
     // modules nearest their area of the box, taken when they then stay within 105 % of the area
-    // and on the page, one less otherwise, at least one; the modules are placed in the area by the
-    // grid's alignment, and a code wider than its box even so is kept on the page. On a page of
+    // and fit on the page, one less otherwise, at least one; the modules are placed in the area by
+    // the grid's alignment, and moved just far enough to stay on the page where they would leave it
+    // there (a box flush with the label's edge, a code wider than its box even so). On a page of
     // black dots the bars are solid black whatever their colour, and the code's quiet zone is kept
     // clear of the pattern of light tones beneath it.
     void paintBars(QPainter &painter, const QRectF &target) const;
@@ -80,6 +82,10 @@ struct BarcodePicture
     // How the code prints over `target` on the print page `painter` draws on; null on any other
     // device, or where the code does not lie square to the page.
     std::optional<OnDots> onDots(const QPainter &painter, const QRectF &target) const;
+    // Whether the code over `target`, drawn through `toPage` (picture's box to the page's dots)
+    // onto a print page, is too dense for its box there even at one dot a module, as onDots finds
+    // it, asked without a page to paint on; false where the code does not lie square to the page.
+    bool tooDenseOnDots(const QTransform &toPage, const QRectF &target) const;
     // Whether the code prints in black instead of its colour on `page`: on a page of black dots a
     // code of any but a white colour does, since a pattern of dots would not scan.
     bool printsInBlack(const PrintPage *page) const;

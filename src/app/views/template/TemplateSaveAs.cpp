@@ -4,7 +4,9 @@
 #include "AppTranslation.h"
 #include "Dialogs.h"
 #include "EventBus.h"
+#include "PdfPageStream.h"
 #include "PickUtil.h"
+#include "PrinterUtil.h"
 #include "ShareUtil.h"
 #include "TemplateFile.h"
 #include "TemplateSave.h"
@@ -16,10 +18,7 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -207,29 +206,23 @@ QByteArray TemplateSaveAs::imageToPdf(const QByteArray &image, const QSizeF &lab
 {
     if (labelMm.isEmpty())
         return {};
-    const QImage picture = QImage::fromData(image);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        // One unit a point; the image keeps all its pixels, however small it is drawn.
-        writer.setResolution(72);
-        // Exactly the label: a size within 3 points of a paper's would otherwise become that paper.
-        writer.setPageSize(QPageSize(labelMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
-        if (!picture.isNull()) {
-            const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Point).size();
-            const QSizeF fitted = QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio);
-            const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
-                                fitted);
-            painter.drawImage(target, picture);
-        }
-        if (!painter.end())
-            return {};
+    QImage picture = QImage::fromData(image);
+    if (picture.isNull()) {
+        // A blank page of the label's size.
+        picture = QImage(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
     }
+    // The page's image compressed without loss, as a print job's: a JPEG blurs the edges of a
+    // code's modules, and a driver that turns the page into black dots then breaks them.
+    QByteArray bytes;
+    pixspool::PdfPageStream pdf([&bytes](const char *data, std::size_t size) {
+        bytes.append(data, static_cast<qsizetype>(size));
+        return true;
+    });
+    constexpr double pointsPerMillimetre = 72 / 25.4;
+    if (!pdf.addPage(PrinterUtil::pixelsOf(picture), labelMm.width() * pointsPerMillimetre,
+                     labelMm.height() * pointsPerMillimetre)
+        || !pdf.finish())
+        return {};
     return bytes;
 }

@@ -32,9 +32,9 @@ public:
     // The cover image as JPEG, stating the cover's resolution: the corners outside a circular label
     // become white.
     static QByteArray imageToJpg(const QByteArray &png);
-    // One page of the label's size, `labelMm` millimetres, holding the image with all its pixels
-    // fitted and centred (no image when it cannot be decoded). Empty when the PDF could not be
-    // written.
+    // One page of the label's size, `labelMm` millimetres, covered by the image with all its pixels,
+    // compressed without loss (a blank page when the image cannot be decoded). Empty when the PDF
+    // could not be written.
     static QByteArray imageToPdf(const QByteArray &image, const QSizeF &labelMm);
 
     static constexpr int jpgQuality = 90;
