@@ -61,8 +61,10 @@ constexpr std::chrono::minutes deadline(5);
 // A single print that meets no answer ends within a few of its waits: far less than this, which is
 // less than libcups's own wait for one answer on a connection of its own.
 constexpr std::chrono::seconds noAnswerEnds(30);
-// A serial run that meets a silent scheduler is told within one wait of it and this much.
-constexpr std::chrono::milliseconds runMeetsSilence = shortenedLimit + std::chrono::seconds(2);
+// A serial run that meets a silent scheduler is told within one wait of it and a little more: libcups
+// waits up to a second of its own for the go-ahead of each request it makes while looking a printer
+// up. A second wait takes longer.
+constexpr std::chrono::milliseconds runMeetsSilence = shortenedLimit + std::chrono::seconds(3);
 // A pause inside each answer: longer than libcups reads an answer in one go unless told otherwise.
 constexpr std::chrono::milliseconds pauseInAnswers(500);
 // Ended jobs in the capture queue's history: more than the scheduler keeps events of (100).
