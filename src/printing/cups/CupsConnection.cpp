@@ -155,6 +155,23 @@ bool CupsConnection::ready() const
     return true;
 }
 
+ipp_t *CupsConnection::request(ipp_t *request, const char *resource) const
+{
+    ipp_t *response = nullptr;
+    if (ready()) {
+        const http_status_t sent = cupsSendRequest(m_http, request, resource, ippLength(request));
+        if (sent == HTTP_STATUS_CONTINUE || sent == HTTP_STATUS_OK)
+            response = cupsGetResponse(m_http, resource);
+    }
+    ippDelete(request);
+    if (response != nullptr)
+        heard();
+    // An answer cut short ends without asking whether to wait on: the deadline tells.
+    else if (m_patience->remaining() <= std::chrono::milliseconds::zero())
+        m_patience->gaveUp();
+    return response;
+}
+
 void CupsConnection::heard() const
 {
     m_patience->own.heard();

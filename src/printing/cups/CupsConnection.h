@@ -90,6 +90,10 @@ public:
     // deadline, whatever pauses the answer holds. False, and nothing is to be asked, once the
     // deadline has passed or the connection was cancelled.
     bool ready() const;
+    // One request (freed here) and the scheduler's answer, or null when none came in time. Unlike
+    // cupsDoRequest, the request is not sent again when an answer is cut short: that would take a
+    // whole wait more.
+    ipp_t *request(ipp_t *request, const char *resource) const;
     // The scheduler answered, or took data of the request.
     void heard() const;
     // The request in flight was handed over whole: the scheduler acts on it whatever the operation

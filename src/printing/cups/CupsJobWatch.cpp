@@ -30,14 +30,7 @@ ipp_t *requestOf(ipp_op_t operation)
 // The answer, or null when the scheduler did not answer in time; the request is the call's to free.
 Response ask(const CupsConnection &connection, ipp_t *request)
 {
-    if (!connection.ready()) {
-        ippDelete(request);
-        return {nullptr, ippDelete};
-    }
-    Response response{cupsDoRequest(connection.http(), request, "/"), ippDelete};
-    if (response)
-        connection.heard();
-    return response;
+    return {connection.request(request, "/"), ippDelete};
 }
 
 bool succeeded(const Response &response)
