@@ -121,10 +121,19 @@ CupsConnection::CupsConnection(const std::string &server, Wait wait, std::shared
         m_cancel->m_listening.push_back(this);
     }
     ready();
+    m_guard = std::thread([this] { guardDeadline(); });
 }
 
 CupsConnection::~CupsConnection()
 {
+    if (m_guard.joinable()) {
+        {
+            const std::lock_guard lock(m_guardMutex);
+            m_closing = true;
+        }
+        m_guardWake.notify_all();
+        m_guard.join();
+    }
     if (m_cancel && m_http != nullptr) {
         const std::lock_guard lock(m_cancel->m_mutex);
         std::erase(m_cancel->m_listening, this);
@@ -197,6 +206,21 @@ void CupsConnection::interrupt()
     // Only the reading side: the wait for an answer ends at once, and nothing written later raises
     // a broken pipe.
     ::shutdown(httpGetFd(m_http), SHUT_RD);
+}
+
+void CupsConnection::guardDeadline()
+{
+    std::unique_lock lock(m_guardMutex);
+    while (!m_closing) {
+        const std::chrono::milliseconds remaining = m_patience->remaining();
+        if (remaining <= std::chrono::milliseconds::zero()) {
+            m_patience->gaveUp();
+            ::shutdown(httpGetFd(m_http), SHUT_RD);
+            return;
+        }
+        // Woken early only to close; a deadline moved by an answer is looked at again.
+        m_guardWake.wait_for(lock, remaining + std::chrono::milliseconds(1));
+    }
 }
 
 int CupsConnection::keepWaiting(http_t *http, void *data)

@@ -7,9 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pixspool {
@@ -125,8 +127,16 @@ private:
     static int keepWaiting(http_t *, void *patience);
     // From the cancelling thread, with the signal's lock held: the wait in progress ends at once.
     void interrupt();
+    // The connection's own thread: once the deadline passes, the wait in progress ends at once.
+    // libcups asks the timeout callback only after some of its waits: after reading part of an
+    // answer it waits a whole timeout again without asking, to flush the rest.
+    void guardDeadline();
 
     http_t *m_http = nullptr;
+    std::mutex m_guardMutex;
+    std::condition_variable m_guardWake;
+    bool m_closing = false;
+    std::thread m_guard;
     std::shared_ptr<CancelSignal> m_cancel;
     unsigned m_cancelsBefore = 0;
     // Handed to libcups's wait: its address stays put.
