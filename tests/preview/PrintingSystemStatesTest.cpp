@@ -425,7 +425,12 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
             [&] { return !window.said().isEmpty() || (quitting && !recordTitles().isEmpty()); },
             [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
         EXPECT_EQ(window.said(), quitting ? QStringList() : QStringList{with.told});
-        EXPECT_EQ(delivered(with.delivered), with.delivered);
+        // The label being handed over when the program quits may still go: it is recorded as one
+        // that may not have printed.
+        if (quitting)
+            EXPECT_GE(delivered(with.delivered), with.delivered);
+        else
+            EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
         EXPECT_FALSE(wakeLock.held);
         EXPECT_TRUE(noSubscriptionLeft());
