@@ -35,6 +35,7 @@
 #include "RecordingWakeLock.h"
 #include "RenderedLabel.h"
 #include "SerialLabel.h"
+#include "TemplateFile.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWTextEditingController.h"
@@ -50,6 +51,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -273,6 +275,11 @@ protected:
                 ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
             }
             bring(with.state);
+            // The quit reaches the preview through the event loop: the held job is let go only once
+            // it has given up on the quit's cancel, or it would race the quit to the scheduler.
+            if (with.state == State::quit) {
+                ASSERT_TRUE(waitFor([&] { return gate->answered() == with.heldJob; }, deadline));
+            }
             gate->release();
         }
         ASSERT_TRUE(waitFor(answered, deadline));
@@ -425,13 +432,18 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
             [&] { return !window.said().isEmpty() || (quitting && !recordTitles().isEmpty()); },
             [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
         EXPECT_EQ(window.said(), quitting ? QStringList() : QStringList{with.told});
-        // The label being handed over when the program quits may still go: it is recorded as one
-        // that may not have printed.
-        if (quitting)
-            EXPECT_GE(delivered(with.delivered), with.delivered);
-        else
-            EXPECT_EQ(delivered(with.delivered), with.delivered);
+        EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
+        // The program does not wait to hear what became of the label being handed over as it
+        // quits: the record names it as one that may not have printed.
+        if (quitting) {
+            const QString file = sqliteCommand(u"SELECT fileName FROM record"_s).trimmed();
+            const std::optional<TemplateBean> stored =
+                TemplateFile::read(CacheDBUtil::templateFileDir(true) + u"/"_s + file);
+            ASSERT_TRUE(stored.has_value());
+            EXPECT_EQ(stored->description,
+                      u"2 of 4 labels sent, 1 to 2\nLabel 3 may not have printed: check the printer before printing it again"_s);
+        }
         EXPECT_FALSE(wakeLock.held);
         EXPECT_TRUE(noSubscriptionLeft());
         if (with.state == State::pausingMidAnswer) {
