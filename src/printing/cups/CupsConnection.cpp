@@ -203,6 +203,15 @@ void CupsConnection::interrupt()
     if (m_patience->throughCancel || m_http == nullptr)
         return;
     m_patience->cancelledWait = true;
+    endWait();
+}
+
+void CupsConnection::endWait()
+{
+    // libcups answers a shut socket by connecting again and sending its next request (a look-up
+    // asks twice), whose wait would take the timeout set while the deadline was far: a second
+    // whole wait. Each of its waits reads the timeout as it begins, so it is shortened first.
+    httpSetTimeout(m_http, givenUpSeconds, keepWaiting, m_patience.get());
     // Only the reading side: the wait for an answer ends at once, and nothing written later raises
     // a broken pipe.
     ::shutdown(httpGetFd(m_http), SHUT_RD);
@@ -215,7 +224,7 @@ void CupsConnection::guardDeadline()
         const std::chrono::milliseconds remaining = m_patience->remaining();
         if (remaining <= std::chrono::milliseconds::zero()) {
             m_patience->gaveUp();
-            ::shutdown(httpGetFd(m_http), SHUT_RD);
+            endWait();
             return;
         }
         // Woken early only to close; a deadline moved by an answer is looked at again.

@@ -131,6 +131,9 @@ private:
     // libcups asks the timeout callback only after some of its waits: after reading part of an
     // answer it waits a whole timeout again without asking, to flush the rest.
     void guardDeadline();
+    // From the cancelling or the guarding thread: the wait in progress ends at once, and so does
+    // each wait libcups begins on the connection after it.
+    void endWait();
 
     http_t *m_http = nullptr;
     std::mutex m_guardMutex;
