@@ -64,9 +64,9 @@ constexpr std::chrono::minutes deadline(5);
 // less than libcups's own wait for one answer on a connection of its own.
 constexpr std::chrono::seconds noAnswerEnds(30);
 // A serial run that meets a silent scheduler is told within one wait of it and a little more: libcups
-// waits up to a second of its own for the go-ahead of each request it makes while looking a printer
-// up. A second wait takes longer.
-constexpr std::chrono::milliseconds runMeetsSilence = shortenedLimit + std::chrono::seconds(3);
+// waits up to a second of its own for the go-ahead of a request it sends again once the wait gave up
+// (a printer's look-up asks twice). A second wait takes longer.
+constexpr std::chrono::milliseconds runMeetsSilence = shortenedLimit + std::chrono::seconds(2);
 // A pause inside each answer: longer than libcups reads an answer in one go unless told otherwise.
 constexpr std::chrono::milliseconds pauseInAnswers(500);
 // Ended jobs in the capture queue's history: more than the scheduler keeps events of (100).
