@@ -1,12 +1,13 @@
 #pragma once
 // What a serial run that stopped early left with the printer: its labels matched, in order, with
 // what the print system tells of the jobs made for them. A label counts when its job is waiting,
-// printing or printed; one whose job the print system cancelled or dropped does not; one it cannot
-// tell of is named as a label that may not have printed.
+// printing or printed; one whose job the print system cancelled or dropped did not print; one it
+// cannot tell of is named as a label that may not have printed.
 
 #include "JobWatch.h"
 #include "PrinterUtil.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,23 @@
 
 struct KeptLabels
 {
-    // The serial values (empty for a label that shows none) of the labels kept, in run order.
-    QStringList kept;
-    // Those of the labels that may not have printed.
-    QStringList uncertain;
+    // Labels of one kind, in run order: the serial values they show (empty for a label that shows
+    // none) and their places in the run (from 0).
+    struct Labels
+    {
+        QStringList values;
+        QList<int> places;
+
+        bool isEmpty() const { return values.isEmpty(); }
+        qsizetype size() const { return values.size(); }
+        // Neighbours in the run as one span, "0003–0006", others apart, "0001, 0003–0006, 0009";
+        // a label that shows no value by its number in the run, "#4".
+        QStringList spans() const;
+    };
+
+    Labels kept;
+    Labels dropped;
+    Labels uncertain;
 
     // `handedOver`: the values of the labels whose jobs answered sent, in order. `stoppedAt`: the
     // label whose job answered otherwise and what it answered, when the run stopped at a job.

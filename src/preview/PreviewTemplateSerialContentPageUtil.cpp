@@ -47,6 +47,7 @@ void PreviewTemplateSerialContentPageUtil::start(const TemplateBean &record)
     _slots = PrintBean::serialPages();
     _cancelSubscription = eventBus().on<PrintCancelEvent>(this, [this](const PrintCancelEvent &) { cancelRun(); });
     eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { updateUI(); });
+    eventBus().on<AppExitEvent>(this, [this](const AppExitEvent &) { quitRun(); });
     loadPrinter();
 }
 
@@ -225,6 +226,7 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     _cancelRequested = false;
     _runCount = count;
     _handedOver.clear();
+    _inFlight.reset();
     _stoppedAt.reset();
     _failure.clear();
     const int run = ++_run;
@@ -314,9 +316,11 @@ void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, con
         return;
     }
     const QFuture<PrintOutcome> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);
+    _inFlight = page.serialValue;
     whenAnswered(job, *this, [this, run, index, value = page.serialValue](PrintOutcome outcome) {
         if (run != _run)
             return;
+        _inFlight.reset();
         if (outcome != PrintOutcome::sent) {
             _stoppedAt = std::pair(value, outcome);
             stopRun(_cancelRequested ? text("print_cancelled") : PrintFailureText::ofJob(outcome));
@@ -379,30 +383,63 @@ void PreviewTemplateSerialContentPageUtil::offerPrintAgain()
     WakeLockUtil::disable();
 }
 
+void PreviewTemplateSerialContentPageUtil::quitRun()
+{
+    if (!_sending)
+        return;
+    // Whatever of the run answers from now on is dropped, and its job in progress gives up. The
+    // jobs that answered sent count, the one being handed over may or may not have printed: the
+    // program does not wait for the print system to tell.
+    ++_run;
+    _sending = false;
+    WakeLockUtil::disable();
+    PrinterUtil::cancelPrinting();
+    PrinterUtil::endWatch(std::exchange(_watch, {}));
+    std::optional<std::pair<QString, PrintOutcome>> inFlight;
+    if (_inFlight)
+        inFlight = std::pair(*_inFlight, PrintOutcome::noAnswer);
+    recordStopped(KeptLabels::of(_handedOver, inFlight, {}, false));
+}
+
 void PreviewTemplateSerialContentPageUtil::tellStopped(const KeptLabels &labels)
 {
     offerPrintAgain();
     // Pages left out of the run (their rendering failed) are a failure to send as well. The user
-    // reads how many labels the printer kept and which may not have printed, and the kept ones are
-    // a print record under their range, so that the next run can start after them.
-    const QString first = labels.kept.isEmpty() ? QString() : labels.kept.first();
-    const QString last = labels.kept.isEmpty() ? QString() : labels.kept.last();
-    const auto kept = int(labels.kept.size());
-    const QString progress = PrintFailureText::progress(kept, _runCount, first, last);
+    // reads how many labels the printer kept, which did not print and which may not have printed,
+    // in a message that stays until it is read.
     const QString reason = _failure.isEmpty() ? text("failure_command_send") : _failure;
-    bool recorded = true;
-    if (kept > 0) {
-        const QString range = first.isEmpty() ? QStringLiteral("%1/%2").arg(kept).arg(_runCount)
-                                              : QStringLiteral("%1–%2").arg(first, last);
-        recorded = storeRecord(QStringLiteral("%1 (%2)").arg(_template.title, range), progress)
-                   == PrintRecordOutcome::stored;
-    }
-    QStringList told{reason, progress};
-    if (!labels.uncertain.isEmpty())
-        told << PrintFailureText::uncertain(labels.uncertain);
-    if (!recorded)
+    QStringList told{reason};
+    told << whatBecameOf(labels);
+    if (!recordStopped(labels))
         told << text("failure_print_record_unsaved");
-    BWDialogHelper::showToast(told.join(QLatin1Char('\n')));
+    BWMessageAlertOptions options;
+    options.hideNegative = true;
+    BWDialogHelper::showMessageAlertDialog(told.join(QLatin1Char('\n')), text("generic_sure"), {}, options);
+}
+
+QStringList PreviewTemplateSerialContentPageUtil::whatBecameOf(const KeptLabels &labels) const
+{
+    QStringList lines{PrintFailureText::progress(_runCount, labels.kept)};
+    if (!labels.dropped.isEmpty())
+        lines << PrintFailureText::dropped(labels.dropped);
+    if (!labels.uncertain.isEmpty())
+        lines << PrintFailureText::uncertain(labels.uncertain);
+    return lines;
+}
+
+bool PreviewTemplateSerialContentPageUtil::recordStopped(const KeptLabels &labels)
+{
+    // The labels kept are a print record under their spans, so that the next run can start after
+    // them; its description names those that did not print and those that may not have printed.
+    if (labels.kept.isEmpty() && labels.uncertain.isEmpty())
+        return true;
+    const QStringList spans = labels.kept.spans();
+    const QString named = labels.kept.isEmpty() || labels.kept.values.contains(QString())
+                              ? QStringLiteral("%1/%2").arg(labels.kept.size()).arg(_runCount)
+                              : spans.join(QStringLiteral(", "));
+    return storeRecord(QStringLiteral("%1 (%2)").arg(_template.title, named),
+                       whatBecameOf(labels).join(QLatin1Char('\n')))
+           == PrintRecordOutcome::stored;
 }
 
 PrintRecordOutcome PreviewTemplateSerialContentPageUtil::storeRecord(const QString &title, const QString &description)

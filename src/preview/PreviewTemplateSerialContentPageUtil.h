@@ -3,9 +3,10 @@
 // slots the renderer fills in order as far as the count needs, the count of labels to print (1 to
 // 200), the page shown and the zoom, and the run that sends the first pages, one print job a page,
 // which the printing dialog's Cancel ends once the step in progress has given up. A run that stops
-// early asks the print system what became of its jobs, says how many labels the printer kept, which
-// serial values they carry and which labels may not have printed, and keeps the kept ones as a print
-// record. A run or a page jump that
+// early asks the print system what became of its jobs, says in a message that stays until it is
+// read how many labels the printer kept, which serial values they carry, which labels did not print
+// and which may not have printed, and keeps that as a print record; so does a run the program quits
+// during, with the labels sent. A run or a page jump that
 // needs pages not made yet waits for them under the image preparation dialog and then goes on by
 // itself.
 
@@ -112,6 +113,12 @@ private:
     void offerPrintAgain();
     // The message of a run that stopped early, and the print record of the labels the printer kept.
     void tellStopped(const KeptLabels &labels);
+    // The program quits during the run: the labels sent are recorded.
+    void quitRun();
+    // The lines that tell how far a stopped run got, for its message and its record.
+    QStringList whatBecameOf(const KeptLabels &labels) const;
+    // The print record of a stopped run; true when there was none to keep or it was stored.
+    bool recordStopped(const KeptLabels &labels);
     // A print record of the labels sent, under `title`.
     PrintRecordOutcome storeRecord(const QString &title, const QString &description = {});
 
@@ -141,6 +148,8 @@ private:
     bool _cancelRequested = false;
     int _runCount = 0;
     QStringList _handedOver;
+    // The value of the label whose job is being handed over.
+    std::optional<QString> _inFlight;
     std::optional<std::pair<QString, PrintOutcome>> _stoppedAt;
     std::shared_ptr<pixspool::JobWatch> _watch;
     QString _failure;

@@ -36,20 +36,34 @@ QString PrintFailureText::ofRaster(PrintOutcome problem)
     return ofJob(problem);
 }
 
-QString PrintFailureText::progress(int sent, int total, const QString &firstValue, const QString &lastValue)
+QString PrintFailureText::progress(int total, const KeptLabels::Labels &kept)
 {
-    if (sent > 0 && !firstValue.isEmpty() && !lastValue.isEmpty())
-        return failureText("print_labels_sent_range").arg(QString::number(sent), QString::number(total), firstValue, lastValue);
-    return failureText("print_labels_sent").arg(QString::number(sent), QString::number(total));
+    const QString sent = QString::number(kept.size());
+    if (kept.isEmpty() || kept.values.contains(QString()))
+        return failureText("print_labels_sent").arg(sent, QString::number(total));
+    const QStringList spans = kept.spans();
+    if (spans.size() == 1)
+        return failureText("print_labels_sent_range").arg(sent, QString::number(total), kept.values.first(),
+                                                          kept.values.last());
+    return failureText("print_labels_sent_spans").arg(sent, QString::number(total), spans.join(QStringLiteral(", ")));
 }
 
-QString PrintFailureText::uncertain(const QStringList &values)
+QString PrintFailureText::dropped(const KeptLabels::Labels &labels)
 {
+    return failureText("print_labels_dropped").arg(labels.spans().join(QStringLiteral(", ")));
+}
+
+QString PrintFailureText::uncertain(const KeptLabels::Labels &labels)
+{
+    const QStringList &values = labels.values;
     if (values.isEmpty() || values.contains(QString()))
         return failureText("print_labels_uncertain").arg(QString::number(values.size()));
     if (values.size() == 1)
         return failureText("print_label_uncertain").arg(values.first());
-    return failureText("print_labels_uncertain_range").arg(values.first(), values.last());
+    const QStringList spans = labels.spans();
+    if (spans.size() == 1)
+        return failureText("print_labels_uncertain_range").arg(values.first(), values.last());
+    return failureText("print_labels_uncertain_spans").arg(spans.join(QStringLiteral(", ")));
 }
 
 QString PrintFailureText::largerThanPaper(double widthMm, double heightMm, const QString &printer,

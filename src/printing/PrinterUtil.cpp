@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -27,6 +28,8 @@ struct State
     QString currentPrinter;
     QString folder;
     std::shared_ptr<pixspool::Pixspool> package;
+    // The watches of the runs going: handed out, not yet asked or ended.
+    std::vector<std::weak_ptr<pixspool::JobWatch>> watches;
     // Counts the list loads: only the latest one's answer is taken.
     int loads = 0;
     bool listAnswered = true;
@@ -64,6 +67,39 @@ void replaceGonePrinter(const QString &gone, const QString &replacement)
                              ? BWTranslation::text(QStringLiteral("print_printer_gone_none")).arg(gone)
                              : BWTranslation::text(QStringLiteral("print_printer_gone")).arg(gone, replacement);
     BWDialogHelper::showToast(told);
+}
+
+// A print the print system answered while the printer list says it did not: the list is asked
+// again, on the interface thread, so that it and the no-answer note follow the answer.
+void heardFromPrintSystem(PrintOutcome outcome)
+{
+    if (outcome == PrintOutcome::noAnswer || outcome == PrintOutcome::cancelled)
+        return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        if (!state().listAnswered)
+            (void)PrinterUtil::loadData();
+    });
+}
+
+// The run of the watch is no longer going.
+void runEnded(const pixspool::JobWatch &ended)
+{
+    std::erase_if(state().watches, [&ended](const std::weak_ptr<pixspool::JobWatch> &watch) {
+        const std::shared_ptr<pixspool::JobWatch> held = watch.lock();
+        return !held || held.get() == &ended;
+    });
+}
+
+void endInWorker(std::shared_ptr<pixspool::JobWatch> watch)
+{
+    // Nobody waits for it: a print system that missed it forgets the watch on its own in time.
+    (void)QtConcurrent::run([watch = std::move(watch)]() {
+        try {
+            watch->end();
+        } catch (const std::exception &error) {
+            qWarning() << "ending the watch of the jobs failed:" << error.what();
+        }
+    });
 }
 
 } // namespace
@@ -154,10 +190,10 @@ QFuture<PrintRasterReading> PrinterUtil::printRaster(double heightMm, double wid
     if (state().currentPrinter.isEmpty())
         return QtFuture::makeReadyFuture(PrintRasterReading{PrintRaster::labelImageRaster()});
     package();
-    return QtConcurrent::run([printer = utf8(state().currentPrinter), folder = utf8(state().folder),
-                              package = state().package, asked = cancels().load(),
-                              width = tenthsOfMillimetres(widthMm).value_or(0),
-                              length = tenthsOfMillimetres(heightMm).value_or(0)]() -> PrintRasterReading {
+    const auto read = [printer = utf8(state().currentPrinter), folder = utf8(state().folder),
+                       package = state().package, asked = cancels().load(),
+                       width = tenthsOfMillimetres(widthMm).value_or(0),
+                       length = tenthsOfMillimetres(heightMm).value_or(0)]() -> PrintRasterReading {
         if (cancels() != asked)
             return {std::nullopt, PrintOutcome::cancelled};
         try {
@@ -179,6 +215,11 @@ QFuture<PrintRasterReading> PrinterUtil::printRaster(double heightMm, double wid
             qWarning() << "reading the printer's resolution failed:" << error.what();
         }
         return {std::nullopt, cancels() != asked ? PrintOutcome::cancelled : PrintOutcome::failed};
+    };
+    return QtConcurrent::run([read]() {
+        PrintRasterReading reading = read();
+        heardFromPrintSystem(reading.raster ? PrintOutcome::sent : reading.problem);
+        return reading;
     });
 }
 
@@ -198,9 +239,11 @@ QFuture<PrintOutcome> PrinterUtil::printImage(int copies, const QImage &page, do
         try {
             job.images.push_back(pixelsOf(page));
             const PrintOutcome outcome = _printImage(*package, job);
+            heardFromPrintSystem(outcome);
             return outcome == PrintOutcome::failed && cancels() != asked ? PrintOutcome::cancelled : outcome;
         } catch (const pixspool::PrintSystemError &error) {
             qWarning() << "print job failed:" << error.what();
+            heardFromPrintSystem(outcomeOf(error.problem()));
             return cancels() != asked ? PrintOutcome::cancelled : outcomeOf(error.problem());
         } catch (const std::exception &error) {
             qWarning() << "print job failed:" << error.what();
@@ -229,21 +272,31 @@ std::shared_ptr<pixspool::JobWatch> PrinterUtil::watchJobs()
 {
     if (state().currentPrinter.isEmpty())
         return nullptr;
-    return package().watchJobs(utf8(state().currentPrinter));
+    std::shared_ptr<pixspool::JobWatch> watch = package().watchJobs(utf8(state().currentPrinter));
+    if (watch)
+        state().watches.push_back(watch);
+    return watch;
+}
+
+bool PrinterUtil::printing()
+{
+    return std::ranges::any_of(state().watches, [](const auto &watch) { return !watch.expired(); });
 }
 
 QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pixspool::JobWatch> watch)
 {
     if (!watch)
         return QtFuture::makeReadyFuture(std::vector<pixspool::JobFate>());
+    runEnded(*watch);
     return QtConcurrent::run([watch = std::move(watch)]() {
         std::vector<pixspool::JobFate> fates;
         try {
             fates = watch->fates();
-            watch->end();
         } catch (const std::exception &error) {
             qWarning() << "asking what became of the jobs failed:" << error.what();
         }
+        // The answer does not wait for the end, which has a wait of its own.
+        endInWorker(watch);
         return fates;
     });
 }
@@ -252,14 +305,8 @@ void PrinterUtil::endWatch(std::shared_ptr<pixspool::JobWatch> watch)
 {
     if (!watch)
         return;
-    // Nobody waits for it: a print system that missed it forgets the watch on its own in time.
-    (void)QtConcurrent::run([watch = std::move(watch)]() {
-        try {
-            watch->end();
-        } catch (const std::exception &error) {
-            qWarning() << "ending the watch of the jobs failed:" << error.what();
-        }
-    });
+    runEnded(*watch);
+    endInWorker(std::move(watch));
 }
 
 QStringList PrinterUtil::orderPrinters(const QStringList &installed, const QStringList &models)

@@ -110,6 +110,8 @@ public:
     static QFuture<std::vector<pixspool::JobFate>> jobFates(std::shared_ptr<pixspool::JobWatch> watch);
     // The watch ends, in a worker, without asking.
     static void endWatch(std::shared_ptr<pixspool::JobWatch> watch);
+    // Whether a run is going: a watch was handed out that was neither asked nor ended since.
+    static bool printing();
 
     // The supported models' printers in the models' order (exact names, first occurrence), then
     // the others in the system's order.

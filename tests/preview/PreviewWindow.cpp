@@ -4,6 +4,9 @@
 #include "design/BWLoadingWidget.h"
 #include "design/BWToastWidget.h"
 #include "design/BWTranslation.h"
+#include "design/dialog/BWAlertDialog.h"
+
+#include <QLabel>
 
 PreviewWindow::PreviewWindow()
     : _window(std::make_unique<QWidget>())
@@ -23,4 +26,12 @@ PreviewWindow::PreviewWindow()
 PreviewWindow::~PreviewWindow()
 {
     BWTranslation::install({});
+}
+
+QStringList PreviewWindow::said() const
+{
+    QStringList told = toasts;
+    if (const auto *message = shown<BWAlertMessageWidget>())
+        told << message->findChild<QLabel *>()->text();
+    return told;
 }

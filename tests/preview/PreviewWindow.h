@@ -1,6 +1,6 @@
 #pragma once
 // A window with the popup layer installed and the application's texts in the control kit, as the
-// previews find them in the main window; the toasts it showed, in order.
+// previews find them in the main window; the toasts it showed, in order, and the message shown.
 
 #include "design/dialog/BWOverlayService.h"
 
@@ -26,6 +26,9 @@ public:
                 return view;
         return nullptr;
     }
+
+    // What the user was told: the toasts, then the message still shown that waits to be read.
+    QStringList said() const;
 
     QStringList toasts;
 

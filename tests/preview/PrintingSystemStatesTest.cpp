@@ -1,13 +1,16 @@
 // A single print and a serial run against a private scheduler of the test's own in each state a
-// print system can be in: answering, frozen (it takes connections but never answers) for longer
-// than a print waits, stopped, its queue refusing jobs, its queue deleted (after the jobs before
-// went out, or while they wait in it), and slow: frozen while the preview asks for its printers,
-// answering again before Print; and a serial run cancelled while the answer of a job the scheduler
-// took is on its way. Each state comes either before Print is pressed, while a job waits to be
+// print system can be in: answering, answering with a pause inside each answer, frozen (it takes
+// connections but never answers) for longer than a print waits, stopped, its queue refusing jobs,
+// its queue deleted (after the jobs before went out, or while they wait in it, or with more ended
+// jobs in its history than the scheduler keeps events of), and slow: frozen while the preview asks
+// for its printers, answering again before Print; a serial run cancelled while the answer of a job
+// the scheduler took is on its way, and one the program quits during. Each state comes either before Print is pressed, while a job waits to be
 // handed over, or as a job is about to be made (its printer looked up). What the user reads, what
 // the queue received (and that it holds no job half-made), the print record and whether Print is
 // offered again; and a label larger than the queue's largest paper, refused before anything is
-// sent. The wait for an answer is shortened, so that no case waits long. The scheduler is
+// sent. A scheduler that falls silent is told within the wait plus a little, however many requests
+// of the run meet the silence, and no run leaves an event subscription behind with the scheduler.
+// The wait for an answer is shortened, so that no case waits long. The scheduler is
 // also the one the system is configured with, as the user's is: libcups turns to that one on its
 // own for some questions, and a print must not wait on it past its limit either.
 #include "AppEvents.h"
@@ -16,6 +19,7 @@
 #include "CupsConnection.h"
 #include "EventBus.h"
 #include "GatedPixspool.h"
+#include "PausingScheduler.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplatePage.h"
@@ -31,12 +35,15 @@
 #include "RecordingWakeLock.h"
 #include "RenderedLabel.h"
 #include "SerialLabel.h"
+#include "TemplateFile.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWTextEditingController.h"
 #include "design/dialog/BWDialogActionBar.h"
+#include "design/dialog/BWDialogHelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -44,6 +51,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -52,9 +60,17 @@ namespace {
 constexpr std::chrono::milliseconds shortenedLimit(1500);
 // Pages made on a loaded machine under the sanitizers can take long; what never comes fails.
 constexpr std::chrono::minutes deadline(5);
-// A print that meets no answer ends within a few of its waits: far less than this, which is less
-// than libcups's own wait for one answer on a connection of its own.
+// A single print that meets no answer ends within a few of its waits: far less than this, which is
+// less than libcups's own wait for one answer on a connection of its own.
 constexpr std::chrono::seconds noAnswerEnds(30);
+// A serial run that meets a silent scheduler is told within one wait of it and a little more: libcups
+// waits up to a second of its own for the go-ahead of a request it sends again once the wait gave up
+// (a printer's look-up asks twice). A second wait takes longer.
+constexpr std::chrono::milliseconds runMeetsSilence = shortenedLimit + std::chrono::seconds(2);
+// A pause inside each answer: longer than libcups reads an answer in one go unless told otherwise.
+constexpr std::chrono::milliseconds pauseInAnswers(500);
+// Ended jobs in the capture queue's history: more than the scheduler keeps events of (100).
+constexpr int longHistory = 150;
 
 enum class State {
     answering,
@@ -68,6 +84,13 @@ enum class State {
     deletedWithJobsWaiting,
     // Cancel is pressed once the scheduler has taken the held job, before its answer is back.
     cancelledWhileAnswering,
+    // Every answer pauses after its header.
+    pausingMidAnswer,
+    // The queue is deleted with a long history of ended jobs, before the end of the job before the
+    // held one was read.
+    deletedAfterLongHistory,
+    // The user quits the program while the held job waits.
+    quit,
 };
 
 // What CUPS_SERVER names for the whole run: a link to the current case's scheduler. libcups reads
@@ -117,8 +140,9 @@ protected:
         PrintingTest::TearDown();
     }
 
-    // A fresh scheduler printing to its capture queue, as the current printer's.
-    void startScheduler()
+    // A fresh scheduler printing to its capture queue, as the current printer's; reached through a
+    // stand-in that pauses its answers in the state that does.
+    void startScheduler(State state = State::answering)
     {
         PrinterUtil::clear();
         scheduler = std::make_unique<PrivateScheduler>();
@@ -128,7 +152,14 @@ protected:
         std::filesystem::remove(link);
         std::filesystem::create_symlink(scheduler->server().toStdString(), link);
         PrinterUtil::init();
-        gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(scheduler->server().toStdString()));
+        pausing.reset();
+        std::string address = scheduler->server().toStdString();
+        if (state == State::pausingMidAnswer) {
+            pausing = std::make_unique<PausingScheduler>(scheduler->server(), pauseInAnswers);
+            ASSERT_TRUE(pausing->ready());
+            address = pausing->address();
+        }
+        gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(address));
         PrinterUtil::setPackage(gate);
         PrinterUtil::setCurrentPrinter(u"capture"_s);
         // The list as the application loads it when it starts, before any preview opens; its event
@@ -156,19 +187,26 @@ protected:
         switch (state) {
         case State::answering:
         case State::slowToList:
+        case State::pausingMidAnswer:
             return;
         case State::frozen:
         case State::frozenAsJobIsMade:
+            silentSince = Clock::now().time_since_epoch().count();
             ASSERT_TRUE(scheduler->freeze());
             return;
         case State::stopped:
+            silentSince = Clock::now().time_since_epoch().count();
             ASSERT_TRUE(scheduler->stop());
+            return;
+        case State::quit:
+            eventBus().fire(AppExitEvent{});
             return;
         case State::rejecting:
             ASSERT_TRUE(scheduler->command(u"cupsreject"_s, {u"capture"_s}));
             return;
         case State::deleted:
         case State::deletedWithJobsWaiting:
+        case State::deletedAfterLongHistory:
             ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-x"_s, u"capture"_s}));
             return;
         case State::cancelledWhileAnswering:
@@ -197,17 +235,22 @@ protected:
 
     // Presses Print with the state coming as the case says; returns once the print has answered.
     // `cancelRun` presses the printing dialog's Cancel, where a case cancels.
-    void printIn(const Case &with, PreviewWindow &window, const std::function<void()> &press,
-                 const std::function<bool()> &answered, const std::function<void()> &cancelRun = {})
+    // A scheduler that falls silent is told `within` the silence.
+    void printIn(const Case &with, PreviewWindow &window, std::chrono::milliseconds within,
+                 const std::function<void()> &press, const std::function<bool()> &answered,
+                 const std::function<void()> &cancelRun = {})
     {
         cancel = cancelRun;
         window.toasts.clear();
-        frozenAt = 0;
+        silentSince = 0;
+        if (with.state == State::deletedAfterLongHistory) {
+            ASSERT_NO_FATAL_FAILURE(endJobsOnHold(longHistory));
+        }
         if (with.heldJob == 0)
             bring(with.state);
         else if (with.state == State::frozenAsJobIsMade)
             gate->atFirstPage(with.heldJob, [this] {
-                frozenAt = Clock::now().time_since_epoch().count();
+                silentSince = Clock::now().time_since_epoch().count();
                 scheduler->freeze();
             });
         else if (with.state == State::cancelledWhileAnswering)
@@ -232,12 +275,17 @@ protected:
                 ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
             }
             bring(with.state);
+            // The quit reaches the preview through the event loop: the held job is let go only once
+            // it has given up on the quit's cancel, or it would race the quit to the scheduler.
+            if (with.state == State::quit) {
+                ASSERT_TRUE(waitFor([&] { return gate->answered() == with.heldJob; }, deadline));
+            }
             gate->release();
         }
         ASSERT_TRUE(waitFor(answered, deadline));
-        if (with.state == State::frozenAsJobIsMade) {
-            ASSERT_NE(frozenAt.load(), 0);
-            EXPECT_LT(Clock::now() - Clock::time_point(Clock::duration(frozenAt.load())), noAnswerEnds);
+        // One wait for the silence, whatever the run was doing when it came.
+        if (silentSince.load() != 0) {
+            EXPECT_LT(Clock::now() - Clock::time_point(Clock::duration(silentSince.load())), within);
         }
         // The queue has kept what it took before the answer, and the scheduler may deliver it now.
         scheduler->thaw();
@@ -254,6 +302,28 @@ protected:
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
 
+    // `count` jobs for the capture queue held and then cancelled: ended jobs in its history.
+    void endJobsOnHold(int count) const
+    {
+        const QString document = QDir(CacheDBUtil::templateFileDir(true)).filePath(u"held.txt"_s);
+        QFile file(document);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("held\n") == 5);
+        file.close();
+        for (int job = 0; job < count; ++job)
+            ASSERT_TRUE(scheduler->command(u"lp"_s, {u"-d"_s, u"capture"_s, u"-H"_s, u"hold"_s, document}));
+        ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"-a"_s, u"capture"_s}));
+        QFile::remove(document);
+    }
+
+    // The subscriptions left with a running scheduler go: at once when the run ended them, else
+    // once their lease has run out. A stopped scheduler keeps none.
+    bool noSubscriptionLeft() const
+    {
+        if (!scheduler->running())
+            return true;
+        return waitFor([&] { return scheduler->subscriptions() == 0; }, deadline);
+    }
+
     using Clock = std::chrono::steady_clock;
     static inline const QString listUnanswered = u"The printing system did not answer; printer capture stays chosen"_s;
 
@@ -262,9 +332,10 @@ protected:
     QObject owner;
     EventSubscription listSubscription;
     int lists = 0;
-    // When the scheduler froze under a job about to be made.
-    std::atomic<Clock::rep> frozenAt{0};
+    // When the scheduler fell silent (frozen or stopped), where a case makes it so.
+    std::atomic<Clock::rep> silentSince{0};
     std::unique_ptr<PrivateScheduler> scheduler;
+    std::unique_ptr<PausingScheduler> pausing;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;
 };
@@ -288,10 +359,11 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"queue deleted", State::deleted, 0, gone, 0, {}},
         {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1,
          u"Shelf"_s},
+        {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 1, u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
-        startScheduler();
+        startScheduler(with.state);
         PreviewWindow window;
         TemplateBean record = renderedShelfLabel();
         record.title = u"Shelf"_s;
@@ -299,7 +371,7 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
         ASSERT_NE(page, nullptr);
         printIn(
-            with, window, [&] { page->leftBar()->printButton()->click(); },
+            with, window, noAnswerEnds, [&] { page->leftBar()->printButton()->click(); },
             [&] { return !window.toasts.isEmpty(); });
         EXPECT_EQ(window.toasts, QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
@@ -325,8 +397,8 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         {"refusing after two labels", State::rejecting, 3, refused + twoSent, 2, u"Serial (1–2)"_s},
         {"queue deleted after two labels", State::deleted, 3, gone + twoSent, 2, u"Serial (1–2)"_s},
         // The scheduler drops the waiting jobs with the queue, although they had been handed over.
-        {"queue deleted while two labels wait", State::deletedWithJobsWaiting, 3, gone + u"\n0 of 4 labels sent"_s, 0,
-         {}},
+        {"queue deleted while two labels wait", State::deletedWithJobsWaiting, 3,
+         gone + u"\n0 of 4 labels sent\nDid not print (cancelled or dropped by the printer): 1–2"_s, 0, {}},
         // The third label reached the scheduler, which prints it: it counts.
         {"cancelled while the third label's answer is on its way", State::cancelledWhileAnswering, 3,
          u"Printing cancelled\n3 of 4 labels sent, 1 to 3"_s, 3, u"Serial (1–3)"_s},
@@ -335,26 +407,53 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         // but the program cannot tell, and names the label.
         {"frozen as the second label's job is made", State::frozenAsJobIsMade, 2,
          noAnswer + u"\n1 of 4 labels sent, 1 to 1\nLabel 2 may not have printed: check the printer before printing it again"_s,
-         1, u"Serial (1–1)"_s},
+         1, u"Serial (1)"_s},
+        {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 4, u"Serial"_s},
+        // The deletion ends the history's jobs once more, and the first label's end is among the
+        // events the scheduler no longer keeps: it printed, but the program cannot tell.
+        {"queue deleted with a long history after one label", State::deletedAfterLongHistory, 2,
+         gone + u"\n0 of 4 labels sent\nLabel 1 may not have printed: check the printer before printing it again"_s, 1,
+         u"Serial (0/4)"_s},
+        // Nothing is said: the window goes. The third label was being handed over.
+        {"quit while the third label waits", State::quit, 3, {}, 2, u"Serial (1–2)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
-        startScheduler();
+        startScheduler(with.state);
         PreviewWindow window;
         open(with, window, [&] { showPreviewTemplateSerialDialog(serialLabel()); });
         const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
         ASSERT_NE(page, nullptr);
         PreviewTemplateSerialContentPageUtil *util = page->util();
         ASSERT_NO_FATAL_FAILURE(runOfFour(util));
+        const bool quitting = with.state == State::quit;
         printIn(
-            with, window, [&] { page->content()->leftBar()->printButton()->click(); },
-            [&] { return !window.toasts.isEmpty(); },
+            with, window, runMeetsSilence, [&] { page->content()->leftBar()->printButton()->click(); },
+            [&] { return !window.said().isEmpty() || (quitting && !recordTitles().isEmpty()); },
             [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
-        EXPECT_EQ(window.toasts, QStringList{with.told});
+        EXPECT_EQ(window.said(), quitting ? QStringList() : QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
+        // The program does not wait to hear what became of the label being handed over as it
+        // quits: the record names it as one that may not have printed.
+        if (quitting) {
+            const QString file = sqliteCommand(u"SELECT fileName FROM record"_s).trimmed();
+            const std::optional<TemplateBean> stored =
+                TemplateFile::read(CacheDBUtil::templateFileDir(true) + u"/"_s + file);
+            ASSERT_TRUE(stored.has_value());
+            EXPECT_EQ(stored->description,
+                      u"2 of 4 labels sent, 1 to 2\nLabel 3 may not have printed: check the printer before printing it again"_s);
+        }
         EXPECT_FALSE(wakeLock.held);
-        if (with.delivered < 4) {
+        EXPECT_TRUE(noSubscriptionLeft());
+        if (with.state == State::pausingMidAnswer) {
+            EXPECT_GT(pausing->pauses(), 0);
+        }
+        if (quitting) {
+            dismissPreviewTemplateSerialDialog();
+        } else if (with.delivered < 4) {
+            // The message stays until it is read.
+            BWDialogHelper::dismiss();
             ASSERT_FALSE(page.isNull()) << "a run that stopped keeps the preview open";
             EXPECT_TRUE(util->ready());
             EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again";
@@ -394,9 +493,10 @@ TEST_F(PrintingSystemStatesTest, ALabelLargerThanTheQueuesLargestPaperIsRefusedB
         PreviewTemplateSerialContentPageUtil *util = page->util();
         ASSERT_NO_FATAL_FAILURE(runOfFour(util));
         page->content()->leftBar()->printButton()->click();
-        ASSERT_TRUE(waitFor([&] { return !window.toasts.isEmpty(); }, deadline));
-        EXPECT_EQ(window.toasts, QStringList{told + u"\n0 of 4 labels sent"_s});
+        ASSERT_TRUE(waitFor([&] { return !window.said().isEmpty(); }, deadline));
+        EXPECT_EQ(window.said(), QStringList{told + u"\n0 of 4 labels sent"_s});
         EXPECT_TRUE(util->ready()) << "Print is offered again";
+        BWDialogHelper::dismiss();
         dismissPreviewTemplateSerialDialog();
         ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
     }

@@ -210,8 +210,8 @@ TEST_F(SerialPreviewTest, ARunOfALabelTooLargeForThePrinterSendsNothingAndSaysSo
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     EXPECT_FALSE(util->shownCover().isEmpty()) << "the label is shown";
     pressPrint();
-    ASSERT_TRUE(waitFor([this] { return !window->toasts.isEmpty() && util->ready(); }, pagesDeadline));
-    EXPECT_EQ(window->toasts, QStringList{u"The label is too large to print or export\n0 of 3 labels sent"_s});
+    ASSERT_TRUE(waitFor([this] { return !window->said().isEmpty() && util->ready(); }, pagesDeadline));
+    EXPECT_EQ(window->said(), QStringList{u"The label is too large to print or export\n0 of 3 labels sent"_s});
     EXPECT_EQ(gate->started(), 0) << "no job";
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
     EXPECT_TRUE(window->layer()->isShowing(PreviewTemplateSerialPage::tag()));
@@ -234,7 +234,7 @@ TEST_F(SerialPreviewTest, CancelWhilePageThreeOfFiveIsSentEndsTheRunAtOnceAndKee
     // the event bus), and says how far it got.
     ASSERT_TRUE(waitFor([this] { return util->ready(); }, pagesDeadline));
     EXPECT_TRUE(page->content()->leftBar()->printButton()->isEnabled()) << "Print is offered again at once";
-    EXPECT_EQ(window->toasts, QStringList{u"Printing cancelled\n2 of 5 labels sent, 1 to 2"_s});
+    EXPECT_EQ(window->said(), QStringList{u"Printing cancelled\n2 of 5 labels sent, 1 to 2"_s});
     EXPECT_FALSE(window->layer()->isShowing(PrintingDialog::tag()));
     EXPECT_FALSE(wakeLock.held);
     // The two labels that went out are kept under their range.

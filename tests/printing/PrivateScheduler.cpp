@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cups/cups.h>
+
 #include <csignal>
+#include <string_view>
 
 namespace {
 
@@ -100,4 +103,36 @@ std::optional<int> PrivateScheduler::pendingJobs(const QString &queue) const
     if (!listed)
         return std::nullopt;
     return int(listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
+std::optional<int> PrivateScheduler::subscriptions() const
+{
+    if (m_pid <= 0 || m_frozen)
+        return std::nullopt;
+    http_t *http = httpConnect2(server().toUtf8().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 30000,
+                                nullptr);
+    if (http == nullptr)
+        return std::nullopt;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_SUBSCRIPTIONS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-subscriptions", 0);
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    std::optional<int> count;
+    if (response != nullptr) {
+        // "Not found" is the answer when there is none.
+        const ipp_status_t status = ippGetStatusCode(response);
+        if (status == IPP_STATUS_ERROR_NOT_FOUND)
+            count = 0;
+        else if (status <= IPP_STATUS_OK_CONFLICTING) {
+            count = 0;
+            for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute != nullptr;
+                 attribute = ippNextAttribute(response))
+                if (ippGetName(attribute) != nullptr && std::string_view(ippGetName(attribute)) == "notify-subscription-id")
+                    ++*count;
+        }
+        ippDelete(response);
+    }
+    httpClose(http);
+    return count;
 }

@@ -35,6 +35,8 @@ public:
     // The jobs of a queue the scheduler has not finished; nothing when it cannot tell (not
     // running, or no such queue).
     std::optional<int> pendingJobs(const QString &queue) const;
+    // The event subscriptions it keeps, of every client; nothing when it cannot tell.
+    std::optional<int> subscriptions() const;
 
 private:
     QTemporaryDir m_folder;

@@ -28,6 +28,8 @@ struct PrintingChangeEvent {};
 struct PrintCancelEvent {};
 struct DealImagesChangeEvent {};
 struct DealImagesCancelEvent {};
+// The user confirmed quitting: the window closes next.
+struct AppExitEvent {};
 
 // The upload queue has uploaded a local template: its record as the upload left it (its row id, its
 // new cloud id, its visibility and its upload state).

@@ -1,5 +1,7 @@
 #include "CupsConnection.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,10 +9,7 @@ namespace pixspool {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A cancel is noticed within this much of a wait.
-constexpr std::chrono::milliseconds cancelCheck{200};
+using Clock = AnswerDeadline::Clock;
 
 std::atomic<std::chrono::milliseconds::rep> &shortenedLimit()
 {
@@ -18,7 +17,49 @@ std::atomic<std::chrono::milliseconds::rep> &shortenedLimit()
     return limit;
 }
 
+double secondsOf(std::chrono::milliseconds wait)
+{
+    return std::chrono::duration<double>(wait).count();
+}
+
+// Once a wait has given up, libcups may try the request again on its own (a printer's attributes
+// are asked once more in an older protocol version): each further wait on the connection then
+// gives up after this, instead of after a whole wait of its own.
+constexpr double givenUpSeconds = 0.01;
+
 } // namespace
+
+AnswerDeadline::AnswerDeadline(std::chrono::milliseconds limit)
+    : m_limit(limit)
+    , m_heard(Clock::now().time_since_epoch().count())
+{}
+
+void AnswerDeadline::heard()
+{
+    m_heard = Clock::now().time_since_epoch().count();
+    m_silent = false;
+}
+
+void AnswerDeadline::resume()
+{
+    if (!m_silent)
+        m_heard = Clock::now().time_since_epoch().count();
+}
+
+std::chrono::milliseconds AnswerDeadline::remaining() const
+{
+    const Clock::time_point heard{Clock::duration(m_heard.load())};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(heard + m_limit - Clock::now());
+    return std::max(left, std::chrono::milliseconds::zero());
+}
+
+void CancelSignal::cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_count;
+    for (CupsConnection *connection : m_listening)
+        connection->interrupt();
+}
 
 std::chrono::milliseconds CupsConnection::currentAnswerLimit()
 {
@@ -31,13 +72,37 @@ void CupsConnection::setAnswerLimit(std::chrono::milliseconds limit)
     shortenedLimit() = limit.count();
 }
 
-CupsConnection::CupsConnection(const std::string &server, Wait wait, std::function<bool()> cancelled)
-    : m_patience(std::make_unique<Patience>())
+std::chrono::milliseconds CupsConnection::limitOf(Wait wait)
 {
     const std::chrono::milliseconds limit = currentAnswerLimit();
-    m_patience->limit = wait == Wait::brief ? std::min(briefWait, limit) : limit;
-    m_patience->cancelled = std::move(cancelled);
-    heard();
+    return wait == Wait::brief ? std::min(briefWait, limit) : limit;
+}
+
+std::chrono::milliseconds CupsConnection::Patience::remaining() const
+{
+    return run ? std::min(own.remaining(), run->remaining()) : own.remaining();
+}
+
+void CupsConnection::Patience::gaveUp()
+{
+    timedOut = true;
+    if (run)
+        run->gaveUp();
+}
+
+CupsConnection::CupsConnection(const std::string &server, Wait wait, std::shared_ptr<CancelSignal> cancel,
+                               std::shared_ptr<AnswerDeadline> run)
+    : m_cancel(std::move(cancel))
+    , m_patience(new Patience{AnswerDeadline(limitOf(wait)), std::move(run)})
+{
+    m_patience->connection = this;
+    if (m_cancel)
+        m_cancelsBefore = m_cancel->count();
+    const std::chrono::milliseconds remaining = m_patience->remaining();
+    if (remaining <= std::chrono::milliseconds::zero()) {
+        m_patience->gaveUp();
+        return;
+    }
     const char *host = server.empty() ? cupsServer() : server.c_str();
     int port = ippPort();
     std::string name = host;
@@ -48,37 +113,141 @@ CupsConnection::CupsConnection(const std::string &server, Wait wait, std::functi
         name.resize(colon);
     }
     m_http = httpConnect2(name.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                          static_cast<int>(m_patience->limit.count()), nullptr);
-    // Without a callback libcups waits a minute for each answer and then tries again, for ever.
-    // The callback is asked after each stretch of silence: often enough to notice a cancel soon.
-    if (m_http != nullptr)
-        httpSetTimeout(m_http, std::chrono::duration<double>(std::min(m_patience->limit, cancelCheck)).count(),
-                       keepWaiting, m_patience.get());
+                          static_cast<int>(remaining.count()), nullptr);
+    if (m_http == nullptr)
+        return;
+    if (m_cancel) {
+        const std::lock_guard lock(m_cancel->m_mutex);
+        m_cancel->m_listening.push_back(this);
+    }
+    ready();
+    m_guard = std::thread([this] { guardDeadline(); });
 }
 
 CupsConnection::~CupsConnection()
 {
+    if (m_guard.joinable()) {
+        {
+            const std::lock_guard lock(m_guardMutex);
+            m_closing = true;
+        }
+        m_guardWake.notify_all();
+        m_guard.join();
+    }
+    if (m_cancel && m_http != nullptr) {
+        const std::lock_guard lock(m_cancel->m_mutex);
+        std::erase(m_cancel->m_listening, this);
+    }
     if (m_http != nullptr)
         httpClose(m_http);
 }
 
-void CupsConnection::heard() const
+bool CupsConnection::ready() const
 {
-    m_patience->since = Clock::now().time_since_epoch().count();
+    if (m_http == nullptr)
+        return false;
+    if (cancelRequested() && !m_patience->throughCancel) {
+        m_patience->cancelledWait = true;
+        httpSetTimeout(m_http, givenUpSeconds, keepWaiting, m_patience.get());
+        return false;
+    }
+    const std::chrono::milliseconds remaining = m_patience->remaining();
+    if (remaining <= std::chrono::milliseconds::zero()) {
+        m_patience->gaveUp();
+        httpSetTimeout(m_http, givenUpSeconds, keepWaiting, m_patience.get());
+        return false;
+    }
+    // libcups reads an answer's body in waits of this length, each of which ends the read when it
+    // passes in silence: shorter than the deadline, a pause inside an answer would lose the answer.
+    // Without a callback libcups waits a minute for each answer and then tries again, for ever.
+    httpSetTimeout(m_http, secondsOf(remaining), keepWaiting, m_patience.get());
+    return true;
 }
 
-int CupsConnection::keepWaiting(http_t *, void *data)
+ipp_t *CupsConnection::request(ipp_t *request, const char *resource) const
+{
+    ipp_t *response = nullptr;
+    if (ready()) {
+        const http_status_t sent = cupsSendRequest(m_http, request, resource, ippLength(request));
+        if (sent == HTTP_STATUS_CONTINUE || sent == HTTP_STATUS_OK)
+            response = cupsGetResponse(m_http, resource);
+    }
+    ippDelete(request);
+    if (response != nullptr)
+        heard();
+    // An answer cut short ends without asking whether to wait on: the deadline tells.
+    else if (m_patience->remaining() <= std::chrono::milliseconds::zero())
+        m_patience->gaveUp();
+    return response;
+}
+
+void CupsConnection::heard() const
+{
+    m_patience->own.heard();
+    if (m_patience->run)
+        m_patience->run->heard();
+}
+
+void CupsConnection::answerAwaited() const
+{
+    if (!m_cancel) {
+        m_patience->throughCancel = true;
+        return;
+    }
+    const std::lock_guard lock(m_cancel->m_mutex);
+    m_patience->throughCancel = true;
+}
+
+void CupsConnection::interrupt()
+{
+    if (m_patience->throughCancel || m_http == nullptr)
+        return;
+    m_patience->cancelledWait = true;
+    endWait();
+}
+
+void CupsConnection::endWait()
+{
+    // libcups answers a shut socket by connecting again and sending its next request (a look-up
+    // asks twice), whose wait would take the timeout set while the deadline was far: a second
+    // whole wait. Each of its waits reads the timeout as it begins, so it is shortened first.
+    httpSetTimeout(m_http, givenUpSeconds, keepWaiting, m_patience.get());
+    // Only the reading side: the wait for an answer ends at once, and nothing written later raises
+    // a broken pipe.
+    ::shutdown(httpGetFd(m_http), SHUT_RD);
+}
+
+void CupsConnection::guardDeadline()
+{
+    std::unique_lock lock(m_guardMutex);
+    while (!m_closing) {
+        const std::chrono::milliseconds remaining = m_patience->remaining();
+        if (remaining <= std::chrono::milliseconds::zero()) {
+            m_patience->gaveUp();
+            endWait();
+            return;
+        }
+        // Woken early only to close; a deadline moved by an answer is looked at again.
+        m_guardWake.wait_for(lock, remaining + std::chrono::milliseconds(1));
+    }
+}
+
+int CupsConnection::keepWaiting(http_t *http, void *data)
 {
     auto *patience = static_cast<Patience *>(data);
-    if (!patience->throughCancel && patience->cancelled && patience->cancelled()) {
+    if (!patience->throughCancel && patience->connection->cancelRequested()) {
         patience->cancelledWait = true;
+        httpSetTimeout(http, givenUpSeconds, keepWaiting, patience);
         return 0;
     }
-    const Clock::time_point since{Clock::duration(patience->since.load())};
-    if (Clock::now() - since >= patience->limit) {
-        patience->timedOut = true;
+    const std::chrono::milliseconds remaining = patience->remaining();
+    if (remaining <= std::chrono::milliseconds::zero()) {
+        patience->gaveUp();
+        httpSetTimeout(http, givenUpSeconds, keepWaiting, patience);
         return 0;
     }
+    // Another connection of the run heard the scheduler meanwhile: the wait goes on to the deadline.
+    httpSetTimeout(http, secondsOf(remaining), keepWaiting, patience);
     return 1;
 }
 
@@ -86,7 +255,7 @@ CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &na
     : m_http(connection.http())
 {
     // An empty name would give the default printer.
-    if (m_http == nullptr || name.empty())
+    if (m_http == nullptr || name.empty() || !connection.ready())
         return;
     // Not asked by name: a printer the scheduler does not tell of (or does not answer about) is
     // then looked for again at the user's configured scheduler, through a connection of libcups's
@@ -97,8 +266,14 @@ CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &na
     if (cups_dest_t *found = cupsGetDest(name.c_str(), nullptr, count, dests))
         cupsCopyDest(found, 0, &m_dest);
     cupsFreeDests(count, dests);
-    if (m_dest != nullptr)
-        m_info = cupsCopyDestInfo(m_http, m_dest);
+    if (m_dest == nullptr)
+        return;
+    connection.heard();
+    if (!connection.ready())
+        return;
+    m_info = cupsCopyDestInfo(m_http, m_dest);
+    if (m_info != nullptr)
+        connection.heard();
 }
 
 CupsPrinter::~CupsPrinter()

@@ -43,46 +43,57 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
                            host.data(), int(host.size()), &port, resource.data(), int(resource.size()))
                < HTTP_URI_STATUS_OK)
         return fail("printer address");
-    // Each request is given the whole wait of its own; a cancel stops the job before its next one.
-    const auto step = [this] {
-        m_connection.heard();
-        return !m_connection.cancelRequested();
-    };
-    if (!step())
+    // The scheduler's silence is measured from its last answer (or the data it last took), not
+    // from each request: a cancel stops the job before its next one.
+    const auto step = [this] { return !m_connection.cancelRequested(); };
+    if (!step() || !m_connection.ready())
         return fail("cancelled before the job");
 
     const Request request(ippNewRequest(IPP_OP_PRINT_JOB));
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    // Among the options: libcups writes the document format of its own otherwise, a second one.
     cups_option_t *list = nullptr;
-    int count = 0;
+    int count = cupsAddOption("document-format", CUPS_FORMAT_PDF, 0, &list);
     for (const auto &[name, value] : options)
         count = cupsAddOption(name.c_str(), value.c_str(), count, &list);
     cupsEncodeOptions2(request.get(), count, list, IPP_TAG_OPERATION);
     cupsEncodeOptions2(request.get(), count, list, IPP_TAG_JOB);
     cupsFreeOptions(count, list);
 
-    if (cupsSendRequest(http, request.get(), resource.data(), CUPS_LENGTH_VARIABLE) != HTTP_STATUS_CONTINUE)
-        return fail("send job");
-    PdfPageStream pdf([http, &step](const char *data, std::size_t size) {
-        return step() && cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE;
+    http_status_t sent = cupsSendRequest(http, request.get(), resource.data(), CUPS_LENGTH_VARIABLE);
+    if (sent != HTTP_STATUS_CONTINUE)
+        return refusedEarly(sent, resource.data(), "send job");
+    m_connection.heard();
+    PdfPageStream pdf([this, http, &step, &sent](const char *data, std::size_t size) {
+        if (!step())
+            return false;
+        sent = cupsWriteRequestData(http, data, size);
+        if (sent != HTTP_STATUS_CONTINUE)
+            return false;
+        m_connection.heard();
+        return true;
     });
     for (; page != nullptr; page = next())
         if (!pdf.addPage(*page, widthPoints, heightPoints))
-            return fail("write page");
+            return refusedEarly(sent, resource.data(), "write page");
     if (!pdf.finish())
-        return fail("end document");
+        return refusedEarly(sent, resource.data(), "end document");
     // Until its last chunk the request can still be dropped whole; from then on the scheduler has
     // the job, and its answer (the job's id) is what a cancel needs to withdraw it.
     if (!step())
         return fail("cancelled before the job was complete");
     m_connection.answerAwaited();
-    const Request response(cupsGetResponse(http, resource.data()));
+    const Request response(m_connection.ready() ? cupsGetResponse(http, resource.data()) : nullptr);
     m_unansweredWhole = response == nullptr;
-    if (response == nullptr || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+    if (response == nullptr)
         return fail("job");
+    m_connection.heard();
+    if (ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) {
+        m_printerGone = ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
+        return fail("job");
+    }
     if (ipp_attribute_t *id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER))
         m_jobId = ippGetInteger(id, 0);
     if (m_connection.cancelRequested())
@@ -90,9 +101,20 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
     return true;
 }
 
+bool CupsJob::refusedEarly(http_status_t status, const char *resource, const char *step)
+{
+    // The scheduler answered before the document was whole: its refusal tells why (a queue deleted
+    // since the printer was looked up among them).
+    if (status == HTTP_STATUS_OK && m_connection.ready()) {
+        const Request response(cupsGetResponse(m_connection.http(), resource));
+        m_printerGone = response != nullptr && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
+    }
+    return fail(step);
+}
+
 bool CupsJob::keptAfterCancel() const
 {
-    if (m_jobId > 0 && cupsCancelJob2(m_connection.http(), m_printer.dest()->name, m_jobId, 0) == IPP_STATUS_OK)
+    if (m_jobId > 0 && m_connection.ready() && cupsCancelJob2(m_connection.http(), m_printer.dest()->name, m_jobId, 0) == IPP_STATUS_OK)
         return false;
     std::clog << "print: job " << m_jobId << " for " << m_printer.dest()->name
               << " was not withdrawn after a cancel: " << cupsLastErrorString() << '\n';

@@ -29,9 +29,13 @@ public:
     int jobId() const { return m_jobId; }
     // Whether the request went out whole and no answer came: the scheduler may hold the job.
     bool unansweredWhole() const { return m_unansweredWhole; }
+    // Whether the scheduler refused the job for a printer it does not know (any more).
+    bool printerGone() const { return m_printerGone; }
 
 private:
     bool fail(const char *step) const;
+    // A request that stopped before it went out whole with the HTTP status of its last step.
+    bool refusedEarly(http_status_t status, const char *resource, const char *step);
     // After a cancel that came while the job was answered: true when the job stays.
     bool keptAfterCancel() const;
 
@@ -39,6 +43,7 @@ private:
     const CupsPrinter &m_printer;
     int m_jobId = 0;
     bool m_unansweredWhole = false;
+    bool m_printerGone = false;
 };
 
 } // namespace pixspool

@@ -13,8 +13,9 @@ namespace {
 
 // The subscription of the whole scheduler, not of one queue: a queue's own goes with the queue.
 constexpr const char *schedulerUri = "ipp://localhost/";
-// Long enough for any run; a watch that is never ended is dropped by the scheduler after it.
-constexpr int leaseSeconds = 3600;
+// A run renews its subscription before its jobs once a third of this has passed: far longer than a
+// job takes, and short enough that one nobody cancelled goes soon.
+constexpr std::chrono::seconds lease{60};
 
 using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
@@ -26,27 +27,16 @@ ipp_t *requestOf(ipp_op_t operation)
     return request;
 }
 
-// The answer, or null when the scheduler did not answer; the request is the call's to free.
+// The answer, or null when the scheduler did not answer in time; the request is the call's to free.
 Response ask(const CupsConnection &connection, ipp_t *request)
 {
-    if (connection.http() == nullptr) {
-        ippDelete(request);
-        return {nullptr, ippDelete};
-    }
-    connection.heard();
-    return {cupsDoRequest(connection.http(), request, "/"), ippDelete};
+    return {connection.request(request, "/"), ippDelete};
 }
 
 bool succeeded(const Response &response)
 {
-    return response && ippGetStatusCode(response.get()) <= IPP_STATUS_OK_CONFLICTING;
-}
-
-JobFate fateOf(int state)
-{
-    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-        return JobFate::dropped;
-    return JobFate::kept;
+    // Any of the successful statuses, "events complete" among them.
+    return response && ippGetStatusCode(response.get()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
 } // namespace
@@ -54,15 +44,25 @@ JobFate fateOf(int state)
 CupsJobWatch::CupsJobWatch(std::string server, std::string printer)
     : m_server(std::move(server))
     , m_printer(std::move(printer))
+    , m_deadline(std::make_shared<AnswerDeadline>(CupsConnection::limitOf(CupsConnection::Wait::job)))
 {}
+
+JobFate CupsJobWatch::fateOf(int state) const
+{
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        return m_missed ? JobFate::unknown : JobFate::dropped;
+    return JobFate::kept;
+}
 
 void CupsJobWatch::beforeJob(const CupsConnection &connection)
 {
     const std::lock_guard lock(m_mutex);
-    if (std::exchange(m_asked, true))
+    if (std::exchange(m_asked, true)) {
         readEnds(connection);
-    else
+        renew(connection);
+    } else {
         subscribe(connection);
+    }
 }
 
 void CupsJobWatch::subscribe(const CupsConnection &connection)
@@ -70,12 +70,25 @@ void CupsJobWatch::subscribe(const CupsConnection &connection)
     ipp_t *request = requestOf(IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS);
     ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
     ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
-    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", leaseSeconds);
+    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", int(lease.count()));
+    m_leased = std::chrono::steady_clock::now();
     const Response response = ask(connection, request);
     if (!succeeded(response))
         return;
     if (ipp_attribute_t *id = ippFindAttribute(response.get(), "notify-subscription-id", IPP_TAG_INTEGER))
         m_subscription = ippGetInteger(id, 0);
+}
+
+void CupsJobWatch::renew(const CupsConnection &connection)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_subscription <= 0 || now - m_leased < lease / 3)
+        return;
+    ipp_t *request = requestOf(IPP_OP_RENEW_SUBSCRIPTION);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", m_subscription);
+    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", int(lease.count()));
+    if (succeeded(ask(connection, request)))
+        m_leased = now;
 }
 
 void CupsJobWatch::jobMade(int id, bool whole)
@@ -92,8 +105,13 @@ void CupsJobWatch::readEnds(const CupsConnection &connection)
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", m_subscription);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", m_nextEvent);
     const Response response = ask(connection, request);
-    if (!succeeded(response))
+    if (!response)
         return;
+    // The subscription is gone (its lease ran out): whatever it kept is lost.
+    if (!succeeded(response)) {
+        m_missed = true;
+        return;
+    }
     // One group of attributes an event, each starting with its sequence number.
     int job = 0;
     int state = 0;
@@ -110,7 +128,11 @@ void CupsJobWatch::readEnds(const CupsConnection &connection)
         const std::string name = ippGetName(attribute);
         if (name == "notify-sequence-number") {
             keep();
-            m_nextEvent = std::max(m_nextEvent, ippGetInteger(attribute, 0) + 1);
+            const int sequence = ippGetInteger(attribute, 0);
+            // The scheduler dropped the events before this one to keep its last ones.
+            if (sequence > m_nextEvent)
+                m_missed = true;
+            m_nextEvent = std::max(m_nextEvent, sequence + 1);
         } else if (name == "notify-job-id") {
             job = ippGetInteger(attribute, 0);
         } else if (name == "job-state") {
@@ -123,10 +145,11 @@ void CupsJobWatch::readEnds(const CupsConnection &connection)
 std::vector<JobFate> CupsJobWatch::fates()
 {
     const std::lock_guard lock(m_mutex);
-    const CupsConnection connection(m_server, CupsConnection::Wait::brief);
+    m_deadline->resume();
+    const CupsConnection connection(m_server, CupsConnection::Wait::brief, {}, m_deadline);
     readEnds(connection);
     std::vector<JobFate> told;
-    // Once the scheduler has not answered, it is not asked again: each question would wait as long.
+    // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
     bool answering = connection.http() != nullptr && !connection.unanswered();
     for (const Job &job : m_jobs) {
         // Handed over whole without an answer: the scheduler may or may not have taken it.
@@ -167,6 +190,8 @@ void CupsJobWatch::end()
         return;
     ipp_t *request = requestOf(IPP_OP_CANCEL_SUBSCRIPTION);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", m_subscription);
+    // A wait of its own, after the run's: nobody waits for it, and a scheduler that was silent
+    // when the run gave up may answer again by now.
     const CupsConnection connection(m_server, CupsConnection::Wait::brief);
     ask(connection, request);
     m_subscription = 0;

@@ -1,19 +1,27 @@
 #pragma once
 // The job watch on CUPS. Before its first job the scheduler is asked to keep, for the watch, the end
 // of every job (a subscription of the whole scheduler, which outlives a queue deleted with its jobs:
-// the scheduler purges them, and then no longer tells whether they had printed). Each job's end is
-// read as the run goes, and once more when it stops; a job that has not ended is asked for its
-// state. Everything goes through the caller's connections or one of the watch's own, each bounded.
+// the scheduler purges them, and then no longer tells whether they had printed). The subscription
+// is leased for a short time and renewed as the run goes, so that one the run could not cancel (the
+// scheduler silent, the program gone) goes soon. Each job's end is read as the run goes, and once
+// more when it stops; a job that has not ended is asked for its state. The scheduler keeps only so
+// many events: once some may have been missed, an end that says a job did not print may be a
+// second end of a printed one (a deleted queue cancels its printed jobs once more), and such a job
+// is one that may not have printed. Every wait of the run (its jobs and the watch's readings) shares
+// the run's deadline.
 
 #include "JobWatch.h"
 
+#include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace pixspool {
 
+class AnswerDeadline;
 class CupsConnection;
 
 class CupsJobWatch : public JobWatch
@@ -22,6 +30,8 @@ public:
     CupsJobWatch(std::string server, std::string printer);
 
     const std::string &printer() const { return m_printer; }
+    // The deadline the run's connections share.
+    const std::shared_ptr<AnswerDeadline> &deadline() const { return m_deadline; }
 
     // Before a job is made, through the job's connection: the first time, the scheduler is asked to
     // keep the ends of jobs for the watch from then on (one that refuses leaves the jobs' states
@@ -45,13 +55,21 @@ private:
     // With the lock held.
     void subscribe(const CupsConnection &connection);
     void readEnds(const CupsConnection &connection);
+    void renew(const CupsConnection &connection);
+    // What the scheduler tells of an end, taking in that events may have been missed.
+    JobFate fateOf(int state) const;
 
     std::mutex m_mutex;
     std::string m_server;
     std::string m_printer;
+    std::shared_ptr<AnswerDeadline> m_deadline;
     bool m_asked = false;
     int m_subscription = 0;
+    std::chrono::steady_clock::time_point m_leased;
     int m_nextEvent = 1;
+    // Events of the subscription were lost before they were read (a gap in their numbers, or the
+    // subscription gone).
+    bool m_missed = false;
     std::vector<Job> m_jobs;
     // The first end told of each job: a queue deleted afterwards cancels a printed job once more.
     std::map<int, JobFate> m_ended;

@@ -91,19 +91,14 @@ PaperTable PixspoolCups::paperTable(const std::string &printer)
     return capabilities(printer).papers;
 }
 
-std::function<bool()> PixspoolCups::cancelledSinceNow() const
-{
-    return [cancels = m_cancels, start = m_cancels->load()] { return cancels->load() != start; };
-}
-
 void PixspoolCups::cancelJobs()
 {
-    ++*m_cancels;
+    m_cancel->cancel();
 }
 
 CupsCapabilities PixspoolCups::capabilitiesForPrint(const std::string &printer) const
 {
-    const CupsConnection connection(m_server, CupsConnection::Wait::job, cancelledSinceNow());
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, m_cancel);
     const CupsPrinter found(connection, printer);
     if (!found.exists())
         throwNotFound(connection, printer);
@@ -190,7 +185,12 @@ void PixspoolCups::preferences(const std::string &printer, const std::string &fo
 bool PixspoolCups::printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                               std::optional<int> paperLength, std::optional<int> paperWidth)
 {
-    const CupsConnection connection(m_server, CupsConnection::Wait::job, cancelledSinceNow());
+    // A run's jobs share its deadline with its watch.
+    const std::shared_ptr<CupsJobWatch> watch = watching(printer);
+    if (watch)
+        watch->deadline()->resume();
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, m_cancel,
+                                    watch ? watch->deadline() : nullptr);
     const CupsPrinter found(connection, printer);
     if (!found.exists()) {
         if (connection.cancelRequested())
@@ -207,7 +207,6 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
     CupsOptionList options = cupsOptionsOf(*mode);
     setOption(options, "media", offered.mediaOption(*mode));
     setOption(options, "copies", std::to_string(copies));
-    const std::shared_ptr<CupsJobWatch> watch = watching(printer);
     if (watch)
         watch->beforeJob(connection);
     CupsJob job(connection, found);
@@ -218,6 +217,8 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
         watch->jobMade(job.jobId(), printed);
     if (printed)
         return true;
+    if (job.printerGone())
+        throw PrintSystemError(PrintProblem::noPrinter, "the print system has no printer " + printer);
     if (connection.unanswered() && !connection.cancelled())
         throw PrintSystemError(PrintProblem::noAnswer, "the print system did not answer the job for " + printer);
     return false;

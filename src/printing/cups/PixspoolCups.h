@@ -4,11 +4,11 @@
 // one PDF document of one page per image through the CUPS job interface.
 
 #include "CupsCapabilities.h"
+#include "CupsConnection.h"
 #include "CupsJobWatch.h"
 #include "Pixspool.h"
 #include "PreferencesDialog.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,8 +49,6 @@ public:
     CupsCapabilities capabilities(const std::string &printer) const;
 
 private:
-    // Asked by a connection of a print while it waits: true once cancelJobs ran after it started.
-    std::function<bool()> cancelledSinceNow() const;
     // What the printer offers, asked as part of a print: as patient as its job, and stopped with
     // it. Throws PrintSystemError when the scheduler does not answer or does not know the printer.
     CupsCapabilities capabilitiesForPrint(const std::string &printer) const;
@@ -62,8 +60,8 @@ private:
     std::optional<DevMode> m_current;
     // A dialog that answers after the package is gone finds this expired.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    // Counts cancelJobs; shared with the prints' connections, which may outlive a replaced package.
-    std::shared_ptr<std::atomic<unsigned>> m_cancels = std::make_shared<std::atomic<unsigned>>(0);
+    // Fired by cancelJobs; shared with the prints' connections, which may outlive a replaced package.
+    std::shared_ptr<CancelSignal> m_cancel = std::make_shared<CancelSignal>();
     // The watch begun last; its run holds it.
     mutable std::mutex m_watchMutex;
     std::weak_ptr<CupsJobWatch> m_watch;

@@ -1,8 +1,11 @@
 #include "MainLogic.h"
 
+#include "AppEvents.h"
 #include "AppTranslation.h"
 #include "CacheHelper.h"
 #include "Dialogs.h"
+#include "EventBus.h"
+#include "PrinterUtil.h"
 #include "SaveQuestion.h"
 #include "TemplateFileError.h"
 #include "TimeUtil.h"
@@ -255,12 +258,17 @@ void MainLogic::confirmExit()
 {
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
-    const QString message = translate("hint_exit") + QLatin1Char(' ') + translate("app_name") + QStringLiteral(" ?");
+    QString message = translate("hint_exit") + QLatin1Char(' ') + translate("app_name") + QStringLiteral(" ?");
+    // Quitting stops the labels still to go: the user hears it before choosing.
+    if (PrinterUtil::printing())
+        message += QLatin1Char('\n') + translate("hint_exit_printing");
     const QFuture<std::optional<BWDialogButtonType>> chosen =
         BWDialogHelper::showMessageAlertDialog(message, translate("generic_exit"), translate("generic_tip"), options);
     whenAnswered(chosen, *this, [this](std::optional<BWDialogButtonType> button) {
         m_exiting = false;
-        if (button == BWDialogButtonType::positive)
-            emit exitConfirmed();
+        if (button != BWDialogButtonType::positive)
+            return;
+        eventBus().fire(AppExitEvent{});
+        emit exitConfirmed();
     });
 }
