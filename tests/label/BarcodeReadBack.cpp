@@ -28,7 +28,7 @@ QImage renderSvgOnWhite(const QString &svg, double scale, int quiet)
     return withQuietZone(image, quiet);
 }
 
-std::optional<QString> decodeBarcode(const QImage &image)
+std::optional<ReadCode> readCode(const QImage &image)
 {
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
@@ -38,11 +38,23 @@ std::optional<QString> decodeBarcode(const QImage &image)
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid())
         return std::nullopt;
-    return QString::fromStdString(result.text());
+    return ReadCode{QString::fromStdString(ZXing::ToString(result.format())), QString::fromStdString(result.text())};
+}
+
+std::optional<QString> decodeBarcode(const QImage &image)
+{
+    const std::optional<ReadCode> code = readCode(image);
+    return code ? std::optional<QString>(code->text) : std::nullopt;
+}
+
+std::optional<ReadCode> readPrintedDots(const QImage &page)
+{
+    constexpr int pixelsADot = 4;
+    return readCode(withQuietZone(page.scaled(page.size() * pixelsADot), 8 * pixelsADot));
 }
 
 std::optional<QString> decodePrintedDots(const QImage &page)
 {
-    constexpr int pixelsADot = 4;
-    return decodeBarcode(withQuietZone(page.scaled(page.size() * pixelsADot), 8 * pixelsADot));
+    const std::optional<ReadCode> code = readPrintedDots(page);
+    return code ? std::optional<QString>(code->text) : std::nullopt;
 }

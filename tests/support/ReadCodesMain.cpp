@@ -1,20 +1,17 @@
 // Reads the code on a page of black dots (a label rasterised at a printer's resolution, as
 // pdftoppm -mono writes it), or on the part of it given, and prints its kind and text; exits 1
 // when none reads. The by-hand check of printed and exported labels; the tests read codes through
-// BarcodeReadBack instead.
+// BarcodeReadBack too.
 //
 //   read_codes PAGE [LEFT TOP WIDTH HEIGHT]   (the part of the page to read, in dots)
 
+#include "BarcodeReadBack.h"
+
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QStringList>
 
 #include <cstdio>
-
-// The decoded text as UTF-8.
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 
 int main(int argc, char *argv[])
 {
@@ -32,23 +29,9 @@ int main(int argc, char *argv[])
     if (arguments.size() == 6)
         page = page.copy(arguments.at(2).toInt(), arguments.at(3).toInt(), arguments.at(4).toInt(),
                          arguments.at(5).toInt());
-    // A scanner's camera sees several pixels to a dot, and white beyond the label: the reader finds
-    // no code of modules one pixel wide.
-    constexpr int pixelsADot = 4;
-    constexpr int quiet = 8 * pixelsADot;
-    const QImage seen = page.convertToFormat(QImage::Format_RGB32).scaled(page.size() * pixelsADot);
-    QImage canvas(seen.width() + 2 * quiet, seen.height() + 2 * quiet, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    QPainter(&canvas).drawImage(quiet, quiet, seen);
-    const QImage gray = canvas.convertToFormat(QImage::Format_Grayscale8);
-
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
+    const std::optional<ReadCode> code = readPrintedDots(page);
+    if (!code)
         return 1;
-    std::printf("%s \"%s\"\n", ZXing::ToString(result.format()), result.text().c_str());
+    std::printf("%s \"%s\"\n", qPrintable(code->kind), code->text.toUtf8().constData());
     return 0;
 }
