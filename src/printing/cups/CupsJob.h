@@ -8,6 +8,8 @@
 #include "PdfPageStream.h"
 #include "Pixspool.h"
 
+#include <cups/http.h>
+
 namespace pixspool {
 
 class CupsConnection;
