@@ -324,7 +324,7 @@ private:
     // `state` became the current state, its records those of the current nodes in order.
     void rememberRecords(const NodesSnapshot &state);
     void touchSelection();
-    // Readies the model for a capture: no marks, the view fitted, every node built.
+    // Readies the model for a capture: the view fitted, every node built.
     void beginCapture();
     void nodeChanged();
     void cacheSelectedOrigin(const QString &key);

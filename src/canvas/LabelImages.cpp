@@ -95,13 +95,9 @@ QImage InfiniteCanvasController::imageClip(const QImage &image, bool circular, s
 void InfiniteCanvasController::beginCapture()
 {
     setScreenshotting(true);
-    _hovered.clear();
-    touchSelection();
-    _selected.clear();
-    _selectedOrigins.clear();
+    // The images are painted from the nodes alone, never with the view's marks: the selection and
+    // the hover stay as the user left them, and with them the panel and the box being typed in.
     zoomReset();
-    // The view repaints without marks even when it could not be fitted (no viewport yet).
-    notifyListeners();
     // A capture needs no view: the nodes are brought up to date here, as a view would before it paints.
     buildNodes();
 }

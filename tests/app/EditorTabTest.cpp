@@ -72,6 +72,8 @@
 #include "image/LvImage.h"
 #include "label/LabelDropdownButton.h"
 #include "label/LabelNumberBox.h"
+#include "panels/EditTextFiled.h"
+#include "panels/TextView.h"
 #include "pickers/LabelColorPicker.h"
 #include "pickers/LabelFontFamilyDropdown.h"
 #include "utils/CvUtils.h"
@@ -1273,6 +1275,79 @@ TEST_F(EditorTabTest, TheDocumentKeysActAfterAClickOnAGreyedBoxOrTheZoomBar)
     EXPECT_NEAR(controller.getScale() / scale, 0.9, 1e-9) << "Ctrl+Shift+minus zooms out";
     keyToFocus(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_NEAR(controller.getScale() / scale, 0.9 * 1.1, 1e-9) << "Ctrl+Shift+plus zooms in";
+}
+
+// Ctrl+S saves and leaves the user where they were: the element stays selected with its panel, the
+// keyboard stays in the box (or on the canvas), and the keys typed next go on from there; the file
+// holds what was typed before the key.
+TEST_F(EditorTabTest, AfterCtrlSTheSelectionAndTheKeyboardStayWhereTheyWere)
+{
+    struct Case
+    {
+        const char *name;
+        // Where the keyboard is: the text box, the X box or the canvas.
+        QWidget *(*keyboard)(NewTemplatePage &);
+        QString before;
+        QString after;
+        std::function<void(const Json &saved, const InfiniteCanvasNode &text, CorvanaController &)> check;
+    };
+    const auto textBox = [](NewTemplatePage &tab) -> QWidget * {
+        auto *panel = tab.editorView()->findChild<TextView *>(QStringLiteral("TextView"));
+        return panel && panel->isVisible() ? panel->contentField()->editor() : nullptr;
+    };
+    const auto xBox = [](NewTemplatePage &tab) -> QWidget * { return boxLine(tab, "TopTabsView", "xBox"); };
+    const auto canvas = [](NewTemplatePage &tab) -> QWidget * { return tab.editorView()->labelCanvas()->canvas(); };
+    const Case cases[] = {
+        {"the text box", textBox, QStringLiteral("ab"), QStringLiteral("cd"),
+         [](const Json &saved, const InfiniteCanvasNode &text, CorvanaController &) {
+             EXPECT_EQ(saved["text"], "ab");
+             EXPECT_EQ(static_cast<const CvTextNode &>(text).text(), QStringLiteral("abcd"));
+         }},
+        {"the X box", xBox, QStringLiteral("2"), QStringLiteral("5\r"),
+         [](const Json &saved, const InfiniteCanvasNode &text, CorvanaController &controller) {
+             EXPECT_NEAR(saved["offset"]["x"].get<double>(), CvUtils::toTemplate(2, controller), 1e-9);
+             EXPECT_NEAR(CvUtils::toUnit(text.offset().x(), controller), 25, 1e-9);
+         }},
+        {"the canvas", canvas, QString(), QString(),
+         [](const Json &saved, const InfiniteCanvasNode &text, CorvanaController &) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+             EXPECT_NEAR(text.offset().x(), saved["offset"]["x"].get<double>() + 3, 1e-9) << "the arrow moves the element";
+         }},
+    };
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TemplateBean record = label(50, 30);
+        record.title = QString::fromLatin1(c.name);
+        QPointer<NewTemplatePage> tab = open(record);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(addText(*tab));
+        CorvanaController &controller = tab->logic().controller();
+        const QString key = controller.nodes().last()->key();
+        QWidget *keyboard = c.keyboard(*tab);
+        ASSERT_TRUE(keyboard && waitFor([keyboard] { return keyboard->isVisible() && keyboard->isEnabled(); }));
+        keyboard->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(waitFor([keyboard] { return keyboard->hasFocus(); }));
+        if (auto *line = qobject_cast<QLineEdit *>(keyboard))
+            line->selectAll();
+        QTest::keyClicks(keyboard, c.before);
+        keyToFocus(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return !tab->state().filePath.isEmpty() && QFileInfo::exists(tab->state().filePath); }));
+        EXPECT_EQ(controller.selected().keys(), QStringList{key}) << "still selected";
+        EXPECT_EQ(QApplication::focusWidget(), keyboard) << "the keyboard where it was";
+        EXPECT_TRUE(keyboard->isVisible()) << "with its panel";
+        for (const QChar typed : c.after)
+            QTest::keyClicks(QApplication::focusWidget(), QString(typed));
+        const std::optional<TemplateBean> written = TemplateFile::read(tab->state().filePath);
+        ASSERT_TRUE(written && written->editJsonString);
+        const std::optional<Json> document = jsontext::decode(*written->editJsonString);
+        ASSERT_TRUE(document && (*document)["templates"].size() == 1);
+        c.check((*document)["templates"][0], *controller.getNode(key), controller);
+        // Changed since the save: closed without saving again.
+        logic().onTabClosed(1);
+        clickNegative();
+        ASSERT_TRUE(waitFor([&] { return tab.isNull(); }));
+    }
 }
 
 // While a text is edited in place its field has every key: a document key reaches neither the

@@ -90,7 +90,7 @@ TEST(LabelImages, SizeIsTwelvePixelsAMillimetreAtAnyZoomEvenWithoutAView)
     }
 }
 
-TEST(LabelImages, EmptySelectionNoMarksFittedViewAndNoTickWindowLeftOpen)
+TEST(LabelImages, NoMarksTheSelectionKeptFittedViewAndNoTickWindowLeftOpen)
 {
     InfiniteCanvasController controller(false, QSizeF(50, 30));
     controller.add(BoxNode::make(QStringLiteral("A"), QRectF(10, 10, 40, 20)));
@@ -98,8 +98,7 @@ TEST(LabelImages, EmptySelectionNoMarksFittedViewAndNoTickWindowLeftOpen)
     controller.select(QStringLiteral("A"));
     controller.setViewportSize(QSizeF(1120, 620));
     const QHash<QString, QByteArray> images = controller.screenshotToImage();
-    EXPECT_FALSE(controller.hasSelection());
-    EXPECT_TRUE(controller.hovered().isEmpty());
+    EXPECT_TRUE(controller.isSelected(QStringLiteral("A"))) << "the user's selection outlives the capture";
     EXPECT_FALSE(controller.screenshotting());
     EXPECT_NEAR(controller.getScale(), 500.0 / 90.0, 1e-9) << "the view is fitted";
     const QImage cover = decode(images.value(QStringLiteral("bg_image")));

@@ -3,8 +3,10 @@
 // in with or without the Shift that types it, and Ctrl+Shift with the main minus zooms out), the keypad's minus and plus are keys of their own,
 // the file keys reach the host, and while a text is edited inline the canvas has no key at all.
 // In the whole editor inside a tab strip, no key loses what is typed: a document key leaves the
-// keyboard where it was, the strip's keys apply the value being typed and end an in-place edit
-// first, a tool bar button leaves the keys with the canvas, and Undo in a box undoes its last edit.
+// keyboard where it was and an unfinished entry as typed, the strip's keys apply the value being
+// typed and end an in-place edit first, a tool bar button leaves the keys with the canvas, Undo in a
+// box undoes its last edit (a paste and the typing after it are steps of their own), and the tool
+// bars show the document's state after an undo and a tab switch.
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
 
@@ -12,6 +14,7 @@
 #include "config/CorvanaConfig.h"
 #include "fluent/FluentNumberBox.h"
 #include "fluent/FluentTabView.h"
+#include "label/LabelDropdownNumberBox.h"
 #include "label/LabelNumberBox.h"
 #include "panels/EditTextFiled.h"
 #include "panels/TextView.h"
@@ -277,6 +280,21 @@ struct EditorInTabsTest : ::testing::Test
         auto *box = view->findChild<LabelNumberBox *>(QStringLiteral("xBox"));
         return box ? box->numberBox()->lineEdit() : nullptr;
     }
+    // The edit tool bar's font size box.
+    QLineEdit *fontSizeBox() const
+    {
+        auto *box = view->findChild<LabelDropdownNumberBox *>(QStringLiteral("EditToolBarFontSize"));
+        return box ? box->numberBox()->lineEdit() : nullptr;
+    }
+    // The editor's tab hidden behind the other and shown again, as a click on each tab does.
+    void showOtherTabAndBack()
+    {
+        tabs->setTabs(tabs->tabs(), 1);
+        QCoreApplication::processEvents();
+        tabs->setTabs(tabs->tabs(), 0);
+        QCoreApplication::processEvents();
+    }
+    LabelButton *button(const char *name) const { return view->findChild<LabelButton *>(QString::fromLatin1(name)); }
     InfiniteCanvas *canvas() const { return view->labelCanvas()->canvas(); }
 
     // As the keyboard delivers them: to whichever widget holds the focus.
@@ -298,7 +316,7 @@ struct EditorInTabsTest : ::testing::Test
 
 TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
 {
-    enum class Start { textBox, xBox, inPlace, canvas };
+    enum class Start { textBox, xBox, fontSizeBox, inPlace, canvas };
     struct Case
     {
         const char *name;
@@ -375,6 +393,82 @@ TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
              EXPECT_EQ(t.textBox()->text(), QStringLiteral("HelloAB")) << "the paste undone, nothing more";
              EXPECT_EQ(t.node->text(), QStringLiteral("HelloAB"));
          }},
+        {"Ctrl+Z in the text box after a paste and typing", Start::textBox, QStringLiteral("AB"),
+         [](EditorInTabsTest &) {
+             QApplication::clipboard()->setText(QStringLiteral("X"));
+             key(Qt::Key_V, Qt::ControlModifier);
+             typeText(QStringLiteral("CD"));
+             key(Qt::Key_Z, Qt::ControlModifier);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(t.textBox()->text(), QStringLiteral("HelloABX")) << "the typing undone, the paste kept";
+             EXPECT_EQ(t.node->text(), QStringLiteral("HelloABX"));
+         }},
+        {"zoom in an emptied X box, then typing", Start::xBox, QString(),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Backspace);
+             const double scale = t.editor->getScale();
+             key(Qt::Key_Equal, Qt::ControlModifier);
+             EXPECT_NEAR(t.editor->getScale() / scale, 1.1, 1e-9) << "the zoom changes";
+             EXPECT_EQ(t.xBox()->text(), QString()) << "the box is left empty";
+             typeText(QStringLiteral("2"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(QApplication::focusWidget(), t.xBox()) << "the keyboard stays in the box";
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), 2 * t.editor->templateScale()) << "at the 2 mm typed";
+         }},
+        {"zoom in the font size box with a size too small, then typing", Start::fontSizeBox, QStringLiteral("1"),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Minus, Qt::ControlModifier);
+             EXPECT_EQ(t.fontSizeBox()->text(), QStringLiteral("1")) << "neither raised to 3 nor applied";
+             EXPECT_EQ(t.fontSizeBox()->cursorPosition(), 1);
+             EXPECT_DOUBLE_EQ(t.node->fontSize(), 20);
+             typeText(QStringLiteral("2"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(QApplication::focusWidget(), t.fontSizeBox());
+             EXPECT_DOUBLE_EQ(t.node->fontSize(), 12);
+         }},
+        {"zoom in the X box with a whole value, then typing", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &) {
+             key(Qt::Key_Equal, Qt::ControlModifier);
+             typeText(QStringLiteral("3"));
+         },
+         [twelveMm](EditorInTabsTest &t) {
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), twelveMm) << "the whole value applied with the key";
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("123")) << "and the typing goes on as typed";
+         }},
+        {"Undo of an italic set with the tool bar button the pointer rests on", Start::canvas, QString(),
+         [](EditorInTabsTest &t) {
+             QWidget *italic = t.button("ic_style_italic")->surface();
+             QTest::mouseMove(italic);
+             QTest::mouseClick(italic, Qt::LeftButton);
+             QCoreApplication::processEvents();
+             ASSERT_TRUE(t.node->italic());
+             key(Qt::Key_Z, Qt::ControlModifier);
+         },
+         [](EditorInTabsTest &t) {
+             const auto shown = std::dynamic_pointer_cast<CvTextNode>(t.editor->getNode(QStringLiteral("t")));
+             ASSERT_TRUE(shown && !shown->italic());
+             LabelButton *italic = t.button("ic_style_italic");
+             ASSERT_TRUE(italic->hovered()) << "the pointer still rests on it";
+             EXPECT_EQ(italic->shownIcon(), italic->options().icon) << "the plain picture, not the selected one";
+             const QImage look = italic->surface()->grab().toImage();
+             EXPECT_EQ(look.pixel(1, 1), QColor(Qt::white).rgb()) << "and no fill that would look on";
+         }},
+        {"Undo after a step recorded while the tab was not shown", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Return);
+             ASSERT_FALSE(t.editor->canUndo()) << "a value applied, recorded when the box is left";
+             t.showOtherTabAndBack();
+         },
+         [](EditorInTabsTest &t) {
+             ASSERT_TRUE(t.editor->canUndo());
+             ASSERT_NE(t.button("tbar_undo"), nullptr);
+             EXPECT_FALSE(t.button("tbar_undo")->options().disabled) << "Undo shows as it works";
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,9 +489,10 @@ TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
             key(Qt::Key_End, Qt::ControlModifier);
             break;
         case Start::xBox:
-            keyboard = xBox();
+        case Start::fontSizeBox:
+            keyboard = c.start == Start::xBox ? xBox() : fontSizeBox();
             keyboard->setFocus(Qt::MouseFocusReason);
-            xBox()->selectAll();
+            static_cast<QLineEdit *>(keyboard)->selectAll();
             break;
         case Start::inPlace: {
             const QPointF at = editor->transform().map(node->box().center());

@@ -8,14 +8,26 @@
 // Ctrl+V ended the program. They also read text offered as "text/markdown" first as Markdown, so
 // "# Price *10*" arrived as "Price 10". Here a paste, a middle-click paste and a drop all insert
 // the offered plain text as it stands, at the cursor over the selection, as one edit, as if typed
-// (the field's filters see it like typing), and one step for Undo; data without text changes nothing.
+// (the field's filters see it like typing), and one step for Undo, apart from the typing before and
+// after it; data without text changes nothing.
 
 #include <QMimeData>
 #include <QString>
 #include <QTextCursor>
+#include <QTextDocument>
 
 // The text a paste or a drop inserts: the data's plain text, empty when it offers none.
 QString pastedPlainText(const QMimeData *source);
+
+// The last entry of a paste's undo step, which does nothing itself: the document folds an insertion
+// right after one made in a step into that step, so without it the typing that follows a paste
+// would be undone with the paste.
+class PasteStepEnd : public QAbstractUndoItem
+{
+public:
+    void undo() override {}
+    void redo() override {}
+};
 
 template <class TextEdit>
 class PlainTextPaste : public TextEdit
@@ -35,10 +47,11 @@ protected:
         if (text.isEmpty())
             return;
         // A step of its own: the document would fold an insertion right after the typing into the
-        // typing's step, and Undo would take both.
+        // typing's step, and Undo would take both; its end keeps the typing after it out of it too.
         QTextCursor step = this->textCursor();
         step.beginEditBlock();
         this->insertPlainText(text);
+        this->document()->appendUndoItem(new PasteStepEnd);
         step.endEditBlock();
         this->ensureCursorVisible();
     }

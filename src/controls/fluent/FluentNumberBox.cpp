@@ -158,8 +158,17 @@ void FluentNumberBox::bindFocusNode(BWFocusNode *node)
     }
 }
 
+void FluentNumberBox::holdEntry(bool held)
+{
+    _entryHeld = held;
+    if (!held)
+        focusChanged(_ownFocusNode->hasFocus());
+}
+
 void FluentNumberBox::focusChanged(bool focused)
 {
+    if (_entryHeld)
+        return;
     if (focused && !_watchingApplication) {
         qApp->installEventFilter(this);
         _watchingApplication = true;

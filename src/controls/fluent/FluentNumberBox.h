@@ -75,6 +75,12 @@ public:
     // The host rebuilt the box: a new value, bounds, style or focus node.
     void setOptions(FluentNumberBoxOptions options);
 
+    // While held, the focus moving away and back is not the user leaving the box: a command typed
+    // in it may show and close a view of its own (the loading view of a save), and the entry stays
+    // as typed. Let go, the box catches up with where the focus is then, and commits only when it
+    // has really lost it.
+    void holdEntry(bool held);
+
     QColor currentFill() const;
 
 protected:
@@ -110,4 +116,5 @@ private:
     QPointer<NumberBoxCompactOverlay> _compact;
     bool _hovered = false;
     bool _watchingApplication = false;
+    bool _entryHeld = false;
 };

@@ -48,6 +48,36 @@ void FluentNumberBoxState::updateValue(bool notify)
         _callbacks.onChanged(candidate);
 }
 
+NumberValue FluentNumberBoxState::completeValue() const
+{
+    const auto parsed = parseNumberText(_text);
+    if (!parsed)
+        return std::nullopt;
+    const double value = parsed->value;
+    if ((_settings.max && value > *_settings.max) || (_settings.min && value < *_settings.min)
+        || convertNumber(_settings.kind, value) != value)
+        return std::nullopt;
+    return value;
+}
+
+void FluentNumberBoxState::commitCompleteText()
+{
+    const NumberValue value = completeValue();
+    if (!value)
+        return;
+    if (value != previousValidValue()) {
+        _previous = value;
+        if (_callbacks.onChanged)
+            _callbacks.onChanged(value);
+    }
+    if (!_callbacks.onFocusLost)
+        return;
+    if (const NumberValue replacement = _callbacks.onFocusLost(value); replacement && format(*replacement) != format(*value)) {
+        putValue(*replacement);
+        updateValue();
+    }
+}
+
 void FluentNumberBoxState::step(double delta)
 {
     if (requestFocus)
@@ -103,12 +133,15 @@ void FluentNumberBoxState::hostUpdate(const FluentNumberBoxSettings &settings)
 {
     const FluentNumberBoxSettings old = _settings;
     _settings = settings;
-    if (old.value != settings.value) {
+    // The host showing back the value typed into the box keeps the text as the user typed it.
+    const NumberValue typed = _focused ? completeValue() : std::nullopt;
+    const bool echoesTyped = typed && settings.value && format(*typed) == format(*settings.value);
+    if (old.value != settings.value && !echoesTyped) {
         if (settings.value)
             putValue(*settings.value);
         else
             replaceText({});
-    } else {
+    } else if (old.value == settings.value) {
         const NumberValue previous = previousValidValue();
         if (settings.value && previous && !_focused && *settings.value != *previous) {
             putValue(*settings.value);

@@ -62,6 +62,11 @@ public:
 
     // Commits the text: parse, clamp, convert, rewrite, and report a changed value.
     void updateValue(bool notify = true);
+    // Commits the text as leaving the box does (the value, then the focus-loss callback) when it
+    // holds a number the box takes as it stands (within the bounds, of the box's kind), and leaves
+    // the text as typed unless the host answers another value: for a command that needs the value
+    // while the user goes on typing. Any other text, an unfinished entry, changes nothing.
+    void commitCompleteText();
 
     void setFocused(bool focused);
     // A press into the text commits what the host never received.
@@ -75,6 +80,8 @@ public:
     QString format(double value) const { return formatNumber(_settings.kind, _settings.precision, value); }
 
 private:
+    // The value the text holds when the box would take it unchanged, else nothing.
+    NumberValue completeValue() const;
     void step(double delta);
     void replaceText(const QString &text);
     void putValue(double value) { replaceText(format(value)); }

@@ -137,8 +137,11 @@ void EditToolBar::addIconButton(const QString &name, const QString &tooltipKey, 
     LabelButtonOptions options = iconButtonPictures(name, static_cast<bool>(selected));
     options.onPressed = std::move(press);
     options.iconSize = QSize(iconSize, iconSize);
-    // No fill in any state: the pictures alone show the state.
+    // No fill in any state, under the pointer and pressed too: the pictures alone show the state,
+    // so a toggle the pointer rests on does not look on once an undo turned it off.
     options.disabledFillColor = Qt::transparent;
+    options.hoverColor = Qt::transparent;
+    options.highlightColor = Qt::transparent;
     options.margin = margin;
     options.tooltipKey = tooltipKey;
     options.disabled = true;

@@ -202,11 +202,9 @@ void TopTabsView::bBuild()
     CorvanaController &editor = controller();
     if (!_followsHistory) {
         // A step is often recorded after the change it holds was notified: Undo and Redo follow
-        // the history itself.
-        _followsHistory = connect(&editor, &InfiniteCanvasController::historyChanged, this, [this] {
-            if (isVisible())
-                build();
-        });
+        // the history itself, also when it moved while the tab was not shown.
+        _followsHistory = connect(&editor, &InfiniteCanvasController::historyChanged, this,
+                                  [this] { buildWhenShown(); });
     }
     setDisabled(_undo, !editor.canUndo());
     setDisabled(_redo, !editor.canRedo());

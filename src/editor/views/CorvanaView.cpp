@@ -10,6 +10,7 @@
 #include "bars/TopTabsView.h"
 #include "config/CorvanaConfig.h"
 #include "custom/CustomFlyoutTargetBuilder.h"
+#include "fluent/FluentNumberBox.h"
 #include "fluent/FluentTabView.h"
 #include "image/LvImage.h"
 #include "panels/RightEditView.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -164,32 +166,31 @@ bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
     // goes on to the window around the editor (whose Ctrl+N opens the new-label dialog).
     if (_controller.editingTextNode())
         return true;
-    const QPointer<QWidget> typing = takeFocusFromField();
-    const QPointer<QWidget> holder = QApplication::focusWidget();
+    // The keyboard stays in the box being typed in, so an entry the user has not finished is left
+    // as it stands and the keys typed next go on with it. A number the box would take as it stands
+    // is committed first, as leaving the box would, so that a save or a print holds what the user
+    // sees; the fields of text write every keystroke already.
+    QWidget *focused = QApplication::focusWidget();
+    const QPointer<FluentNumberBox> box = focused && isAncestorOf(focused) ? FluentNumberBox::of(focused) : nullptr;
+    if (box) {
+        box->state().commitCompleteText();
+        box->holdEntry(true);
+    }
     for (const CanvasKeyHandler &handler : matched)
         handler(*record);
-    // The box goes on taking the keys typed next, unless the command gave the keyboard to a window
-    // of its own.
-    if (typing && holder && QApplication::focusWidget() == holder && typing->isVisible() && typing->isEnabled())
-        typing->setFocus(Qt::OtherFocusReason);
+    if (box)
+        box->holdEntry(false);
     return true;
-}
-
-QWidget *CorvanaView::takeFocusFromField()
-{
-    // As a press on a tool bar button does: the box being typed in loses the focus to the view and
-    // applies its value then, so the command finds the value the user sees.
-    QWidget *focused = QApplication::focusWidget();
-    QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
-    if (!focused || focused == this || focused == canvas || !isAncestorOf(focused))
-        return nullptr;
-    setFocus(Qt::OtherFocusReason);
-    return focused;
 }
 
 void CorvanaView::leaveEdits()
 {
-    takeFocusFromField();
+    // As a press on a tool bar button does: the box being typed in loses the focus to the view and
+    // applies its value then, so the tab is left with the value the user sees.
+    QWidget *focused = QApplication::focusWidget();
+    QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
+    if (focused && focused != this && focused != canvas && isAncestorOf(focused))
+        setFocus(Qt::OtherFocusReason);
     _controller.endTextEditing();
 }
 

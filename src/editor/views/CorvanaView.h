@@ -61,14 +61,12 @@ private:
     void layoutBody();
     // Moves the focus out of the view, so that a field still being typed in applies its value.
     void applyFocusedField();
-    // Runs the document's shortcuts that accept the key, once the field being typed in has applied
-    // its value; true when the key is one of them (also while a text is edited in place, when none
+    // Runs the document's shortcuts that accept the key, with the keyboard left in the box being
+    // typed in; true when the key is one of them (also while a text is edited in place, when none
     // runs).
     bool runDocumentShortcut(const QKeyEvent &event);
-    // Moves the focus from a field inside the view to the view itself (its canvas); the field that
-    // had it, or null.
-    QWidget *takeFocusFromField();
-    // Applies the value being typed and ends an in-place edit.
+    // Moves the focus from a field inside the view to the view itself (its canvas), so the value
+    // being typed applies, and ends an in-place edit.
     void leaveEdits();
 
     CorvanaController &_controller;
