@@ -414,7 +414,8 @@ void PreviewTemplateSerialContentPageUtil::tellStopped(const KeptLabels &labels)
         told << text("failure_print_record_unsaved");
     BWMessageAlertOptions options;
     options.hideNegative = true;
-    BWDialogHelper::showMessageAlertDialog(told.join(QLatin1Char('\n')), text("generic_sure"), {}, options);
+    BWDialogHelper::showMessageAlertDialog(labels.keptWhole(told.join(QLatin1Char('\n'))), text("generic_sure"), {},
+                                           options);
 }
 
 QStringList PreviewTemplateSerialContentPageUtil::whatBecameOf(const KeptLabels &labels) const
