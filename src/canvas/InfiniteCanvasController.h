@@ -231,8 +231,6 @@ public:
     // From the label's units to the dots of its page for `raster`, as printPage paints it; none
     // when the label is empty or too large.
     std::optional<QTransform> printPageTransform(const PrintRaster &raster) const;
-    // The codes of the last printPage too dense for their boxes there (PrintPage::tooDense).
-    QStringList printPageTooDense() const { return _printPage ? _printPage->tooDense() : QStringList(); }
     // Whether the label's page for `raster` is within the bound of every image made from a label.
     bool admitsPrintPage(const PrintRaster &raster) const;
     // The image clipped to its inscribed circle when `circular`, over `colour` when given.

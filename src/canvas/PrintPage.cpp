@@ -50,7 +50,6 @@ void PrintPage::clear()
 {
     fill(Qt::white);
     _clearOfPattern.clear();
-    _tooDense.clear();
 }
 
 PrintPage *PrintPage::of(const QPainter &painter)
@@ -63,12 +62,6 @@ void PrintPage::keepClearOfPattern(const QRect &dots)
     const QRect onPage = dots.intersected(rect());
     if (!onPage.isEmpty())
         _clearOfPattern.push_back(onPage);
-}
-
-void PrintPage::noteTooDense(const QString &code)
-{
-    if (!_tooDense.contains(code))
-        _tooDense.append(code);
 }
 
 QImage PrintPage::jobImage() const

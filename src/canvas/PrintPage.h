@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSizeF>
-#include <QStringList>
 
 #include <vector>
 
@@ -42,12 +41,6 @@ public:
     // (BlackDots::ofPage): a code's quiet zone and ground, where a scanner would read dots as bars.
     void keepClearOfPattern(const QRect &dots);
 
-    // A code, by the name the user tells it by (its kind and data), too dense for its box at the
-    // page's dots even at one dot a module: it prints past its box, which the user is told before
-    // printing.
-    void noteTooDense(const QString &code);
-    const QStringList &tooDense() const { return _tooDense; }
-
     // What the job sends: for a printer of black dots, one bit a dot (colour index 1 black, 0
     // white), dark parts solid and light tones as a pattern of dots (BlackDots::ofPage);
     // otherwise the page itself.
@@ -63,5 +56,4 @@ public:
 private:
     PrintRaster _raster;
     std::vector<QRect> _clearOfPattern;
-    QStringList _tooDense;
 };

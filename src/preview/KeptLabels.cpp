@@ -1,10 +1,29 @@
 #include "KeptLabels.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace {
 
 QString nameOf(const QString &value, int place)
 {
     return value.isEmpty() ? QStringLiteral("#%1").arg(place + 1) : value;
+}
+
+// `text` with a word joiner at each place a line could break inside it.
+QString unbroken(const QString &text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString whole;
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() > 0 && breaks.position() < text.size()) {
+        whole += QStringView(text).mid(from, breaks.position() - from);
+        whole += QChar(0x2060);
+        from = breaks.position();
+    }
+    whole += QStringView(text).mid(from);
+    return whole;
 }
 
 } // namespace
@@ -50,4 +69,19 @@ KeptLabels KeptLabels::of(const QStringList &handedOver, const std::optional<std
             count(stoppedAt->first, int(job), pixspool::JobFate::unknown);
     }
     return labels;
+}
+
+QString KeptLabels::keptWhole(const QString &message) const
+{
+    QStringList wholes;
+    for (const Labels *labels : {&kept, &dropped, &uncertain})
+        wholes << labels->spans() << labels->values;
+    // The longest first: a span holds its values, which then no longer match inside it.
+    std::sort(wholes.begin(), wholes.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QString shown = message;
+    for (const QString &whole : std::as_const(wholes)) {
+        if (!whole.isEmpty())
+            shown.replace(whole, unbroken(whole));
+    }
+    return shown;
 }

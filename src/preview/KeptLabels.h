@@ -42,4 +42,9 @@ struct KeptLabels
     // answer may or may not have printed).
     static KeptLabels of(const QStringList &handedOver, const std::optional<std::pair<QString, PrintOutcome>> &stoppedAt,
                          const std::vector<pixspool::JobFate> &fates, bool watched);
+
+    // `message` as a window shows it: each span and serial value of these labels kept whole on its
+    // line (word joiners where a line could break inside one), so that a line breaks between
+    // spans, never inside one ("SN-1004–" at a line's end, "SN-1164" on the next).
+    QString keptWhole(const QString &message) const;
 };

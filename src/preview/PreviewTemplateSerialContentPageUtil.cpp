@@ -9,7 +9,7 @@
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
-#include "TooDenseCodes.h"
+#include "UnfitCodesQuestion.h"
 #include "WakeLock.h"
 #include "WhenAnswered.h"
 #include "design/BWTextEditingController.h"
@@ -257,13 +257,13 @@ void PreviewTemplateSerialContentPageUtil::askBeforeSending(int run)
         _watch = PrinterUtil::watchJobs();
         sendPage(run, 0);
     };
-    if (!_tooDenseSource) {
+    if (!_unfitCodesSource) {
         send();
         return;
     }
     // Every label of the run is asked about at once, before the first goes: a question after some
     // labels went would leave the user half a run either way.
-    whenAnswered(_tooDenseSource(_runCount, _raster), *this, [this, run, send](const QStringList &codes) {
+    whenAnswered(_unfitCodesSource(_runCount, _raster), *this, [this, run, send](const QList<UnfitCode> &codes) {
         if (run != _run)
             return;
         if (_cancelRequested) {
@@ -274,7 +274,7 @@ void PreviewTemplateSerialContentPageUtil::askBeforeSending(int run)
             send();
             return;
         }
-        whenAnswered(askToPrintTooDense(codes), *this, [this, run, send](bool anyway) {
+        whenAnswered(askToPrintUnfitCodes(codes), *this, [this, run, send](bool anyway) {
             if (run != _run)
                 return;
             if (anyway && !_cancelRequested)
@@ -414,7 +414,8 @@ void PreviewTemplateSerialContentPageUtil::tellStopped(const KeptLabels &labels)
         told << text("failure_print_record_unsaved");
     BWMessageAlertOptions options;
     options.hideNegative = true;
-    BWDialogHelper::showMessageAlertDialog(told.join(QLatin1Char('\n')), text("generic_sure"), {}, options);
+    BWDialogHelper::showMessageAlertDialog(labels.keptWhole(told.join(QLatin1Char('\n'))), text("generic_sure"), {},
+                                           options);
 }
 
 QStringList PreviewTemplateSerialContentPageUtil::whatBecameOf(const KeptLabels &labels) const

@@ -69,10 +69,10 @@ public:
     // Set by the renderer: makes the print job's page of a slot for the printer's raster.
     using PrintPageSource = std::function<QFuture<PrintJobPage>(int index, const PrintRaster &raster)>;
     void setPrintPageSource(PrintPageSource source) { _printPageSource = std::move(source); }
-    // Set by the renderer: finds the codes too dense for their boxes on the printer's raster on any
-    // of the run's first `count` labels.
-    using TooDenseSource = std::function<QFuture<QStringList>(int count, const PrintRaster &raster)>;
-    void setTooDenseSource(TooDenseSource source) { _tooDenseSource = std::move(source); }
+    // Set by the renderer: finds the codes that do not print as their boxes show on the printer's
+    // raster on any of the run's first `count` labels.
+    using UnfitCodesSource = std::function<QFuture<QList<UnfitCode>>(int count, const PrintRaster &raster)>;
+    void setUnfitCodesSource(UnfitCodesSource source) { _unfitCodesSource = std::move(source); }
 
     // The renderer's side: how many slots from the first are to be made (the count, at least 1,
     // and a few ahead), whether slot `index` (from 0) still needs its images, marking a failed
@@ -101,8 +101,8 @@ public:
 private:
     void waitForPages(std::function<void()> action);
     // The steps of run `run`, each dropped once that run has ended.
-    // Asks about the codes too dense for their boxes on any of the run's labels before the first
-    // goes, and sends the run when there are none or the user prints them anyway.
+    // Asks about the codes that do not print as their boxes show on any of the run's labels before
+    // the first goes, and sends the run when there are none or the user prints them anyway.
     void askBeforeSending(int run);
     void sendPage(int run, int index);
     void sendPrintPage(int run, int index, const PrintJobPage &page);
@@ -135,7 +135,7 @@ private:
     std::function<void()> _update;
     std::function<void()> _restart;
     PrintPageSource _printPageSource;
-    TooDenseSource _tooDenseSource;
+    UnfitCodesSource _unfitCodesSource;
     EventSubscription _cancelSubscription;
 
     // The run being sent, made for the printer's raster: its number (every run, and the end of

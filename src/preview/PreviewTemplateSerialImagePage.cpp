@@ -18,7 +18,7 @@ PreviewTemplateSerialImagePage::PreviewTemplateSerialImagePage(PreviewTemplateSe
 {
     _util.setRestartHook([this] { loadData(_util.renderedIndex()); });
     _util.setPrintPageSource([this](int index, const PrintRaster &raster) { return printPage(index, raster); });
-    _util.setTooDenseSource([this](int count, const PrintRaster &raster) { return _pages.tooDense(count, raster); });
+    _util.setUnfitCodesSource([this](int count, const PrintRaster &raster) { return _pages.unfitCodes(count, raster); });
     _cancelSubscription = eventBus().on<DealImagesCancelEvent>(this, [this](const DealImagesCancelEvent &) {
         _util.dropWaitingAction();
     });
@@ -29,7 +29,7 @@ PreviewTemplateSerialImagePage::~PreviewTemplateSerialImagePage()
 {
     _util.setRestartHook({});
     _util.setPrintPageSource({});
-    _util.setTooDenseSource({});
+    _util.setUnfitCodesSource({});
 }
 
 void PreviewTemplateSerialImagePage::loadData(int start)

@@ -9,7 +9,7 @@
 #include "PrintFailureText.h"
 #include "PrintRecord.h"
 #include "PrinterUtil.h"
-#include "TooDenseCodes.h"
+#include "UnfitCodesQuestion.h"
 #include "WhenAnswered.h"
 #include "state/CorvanaPreviewController.h"
 #include "design/BWTranslation.h"
@@ -151,11 +151,11 @@ void PreviewTemplateUtil::onSend()
             refused(BWTranslation::text(QStringLiteral("failure_label_too_large")));
             return;
         }
-        if (page.tooDense.isEmpty()) {
+        if (page.unfitCodes.isEmpty()) {
             print(copies, page.image);
             return;
         }
-        whenAnswered(askToPrintTooDense(page.tooDense), *this, [this, copies, image = page.image](bool anyway) {
+        whenAnswered(askToPrintUnfitCodes(page.unfitCodes), *this, [this, copies, image = page.image](bool anyway) {
             if (anyway)
                 print(copies, image);
             else

@@ -31,11 +31,11 @@ public:
         return _preview->printPage(raster);
     }
 
-    QStringList tooDense(int count, const PrintRaster &raster)
+    QList<UnfitCode> unfitCodes(int count, const PrintRaster &raster)
     {
         if (!showing(0))
             return {};
-        return _preview->tooDenseCodes(count, raster);
+        return _preview->unfitCodes(count, raster);
     }
 
 private:
@@ -115,7 +115,7 @@ QFuture<PrintJobPage> SerialPageRenderer::printPage(int index, const PrintRaster
     return onWorker<PrintJobPage>([index, raster](Worker &worker) { return worker.printPage(index, raster); });
 }
 
-QFuture<QStringList> SerialPageRenderer::tooDense(int count, const PrintRaster &raster)
+QFuture<QList<UnfitCode>> SerialPageRenderer::unfitCodes(int count, const PrintRaster &raster)
 {
-    return onWorker<QStringList>([count, raster](Worker &worker) { return worker.tooDense(count, raster); });
+    return onWorker<QList<UnfitCode>>([count, raster](Worker &worker) { return worker.unfitCodes(count, raster); });
 }

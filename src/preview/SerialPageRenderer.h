@@ -9,10 +9,10 @@
 #include "state/CorvanaPreviewController.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
 #include <QThread>
 
 class SerialPageRenderer : public QObject
@@ -32,9 +32,9 @@ public:
     // The print job's page of serial index `index` for `raster` (CorvanaPreviewController::
     // printPage); no image when it could not be made.
     QFuture<PrintJobPage> printPage(int index, const PrintRaster &raster);
-    // The codes too dense for their boxes on `raster` on any of the first `count` pages
-    // (CorvanaPreviewController::tooDenseCodes); none when the document does not read.
-    QFuture<QStringList> tooDense(int count, const PrintRaster &raster);
+    // The codes that do not print as their boxes show on `raster` on any of the first `count` pages
+    // (CorvanaPreviewController::unfitCodes); none when the document does not read.
+    QFuture<QList<UnfitCode>> unfitCodes(int count, const PrintRaster &raster);
 
 private:
     class Worker;

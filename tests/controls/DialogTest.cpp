@@ -20,7 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -128,6 +131,64 @@ TEST_F(DialogTest, AlertButtonsFollowWarningAndHideFlags)
     EXPECT_EQ(alert->width(), BWAlertDialog::boxWidth);
     BWDialogHelper::dismiss();
     EXPECT_EQ(awaited(future), std::nullopt);
+}
+
+TEST_F(DialogTest, AMessageTooLongForTheDialogScrollsWhileItsQuestionStaysInView)
+{
+    const auto heightOf = [](const QLabel *label) { return label->heightForWidth(label->width()); };
+    QStringList names;
+    for (int n = 1; n <= 200; ++n)
+        names << QStringLiteral("• CODE39 \"SN%1\"").arg(n);
+    const struct
+    {
+        const char *name;
+        QString message;
+        bool scrolls;
+    } cases[] = {
+        {"a short message", QStringLiteral("One code is too dense:\n• CODE39 \"SN1\""), false},
+        {"200 lines", QStringLiteral("These codes are too dense:\n") + names.join(QLatin1Char('\n')), true},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        BWMessageAlertOptions options;
+        options.question = QStringLiteral("Print anyway?");
+        auto future = BWDialogHelper::showMessageAlertDialog(row.message, QStringLiteral("Print"), {}, options);
+        auto *alert = top<BWAlertDialog>();
+        ASSERT_NE(alert, nullptr);
+        auto *body = qobject_cast<BWAlertMessageWidget *>(alert->content());
+        ASSERT_NE(body, nullptr);
+        EXPECT_LE(alert->height(), BWAlertDialog::maxHeight);
+
+        // The question whole, inside the dialog and under the message.
+        QLabel *question = body->questionLabel();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(), QStringLiteral("Print anyway?"));
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_GE(question->height(), heightOf(question));
+        const QRect asking(question->mapTo(alert, QPoint(0, 0)), question->size());
+        EXPECT_TRUE(alert->rect().contains(asking));
+        QScrollArea *area = body->messageArea();
+        EXPECT_LE(area->mapTo(alert, QPoint(0, area->height())).y(), asking.top());
+
+        // The message from its first line; all of it shown, or the rest a turn of the wheel away.
+        QLabel *message = body->messageLabel();
+        EXPECT_EQ(message->text(), row.message);
+        EXPECT_EQ(message->mapTo(area->viewport(), QPoint(0, 0)).y(), 0);
+        QScrollBar *bar = area->verticalScrollBar();
+        EXPECT_EQ(bar->maximum() > 0, row.scrolls);
+        if (!row.scrolls) {
+            EXPECT_GE(area->viewport()->height(), heightOf(message)) << "a short message shows whole";
+        } else {
+            const QPoint at = area->viewport()->rect().center();
+            QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area->viewport(), &wheel);
+            EXPECT_GT(bar->value(), 0) << "the wheel scrolls the message";
+            EXPECT_TRUE(question->isVisible());
+        }
+        BWDialogHelper::dismiss();
+        EXPECT_EQ(awaited(future), std::nullopt);
+    }
 }
 
 TEST_F(DialogTest, InputAlertWithEmptyTextShowsAToastAndStaysOpen)

@@ -31,7 +31,8 @@ PreviewWindow::~PreviewWindow()
 QStringList PreviewWindow::said() const
 {
     QStringList told = toasts;
+    // As the user reads it: without the word joiners that keep spans whole on their lines.
     if (const auto *message = shown<BWAlertMessageWidget>())
-        told << message->findChild<QLabel *>()->text();
+        told << message->messageLabel()->text().remove(QChar(0x2060));
     return told;
 }

@@ -2,8 +2,9 @@
 // job carries, rasterised at the printer's resolution in black and white as the printer makes it,
 // reads back (zxing-cpp) with modules of one and of two dots, and from labels stored at any scale;
 // codes print at the width of their boxes with the digits of EAN and UPC between their guard bars,
-// also at the label's edge, and a code too dense for its box is named by its kind and data before it
-// prints, in the serial preview before the run's first label.
+// also at the label's edge, and a code that does not print as its box shows (too dense for its box,
+// longer than the label) is named by its kind and data before it prints, in the serial preview once
+// before the run's first label, under a question that stays in view.
 #include "PreviewFixture.h"
 
 #include "BarcodeReadBack.h"
@@ -30,6 +31,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cmath>
@@ -100,7 +102,33 @@ protected:
     }
     static QString tooDenseNamed()
     {
-        return text("print_code_too_dense").arg(u"CODE128 \"%1\""_s.arg(QString::fromLatin1(tooDenseData)));
+        return text("print_code_too_dense") + u"\n• CODE128 \"%1\""_s.arg(QString::fromLatin1(tooDenseData));
+    }
+    // The message of the question on top, or empty.
+    static QString asked(BWAlertDialog *question)
+    {
+        const auto *body = question ? qobject_cast<BWAlertMessageWidget *>(question->content()) : nullptr;
+        return body ? body->messageLabel()->text() : QString();
+    }
+    // Whether the question's asking sentence is in view in the dialog, under the first line of its
+    // message, and the dialog within its height.
+    static void expectTheQuestionInView(BWAlertDialog *question)
+    {
+        const auto *body = qobject_cast<BWAlertMessageWidget *>(question->content());
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(body->questionLabel(), nullptr);
+        EXPECT_EQ(body->questionLabel()->text(), text("print_anyway"));
+        EXPECT_TRUE(body->questionLabel()->isVisible());
+        EXPECT_LE(question->height(), BWAlertDialog::maxHeight);
+        const QRect asking(body->questionLabel()->mapTo(question, QPoint(0, 0)), body->questionLabel()->size());
+        EXPECT_TRUE(question->rect().contains(asking)) << "the asking sentence inside the dialog";
+        EXPECT_GE(body->questionLabel()->height(), body->questionLabel()->heightForWidth(body->questionLabel()->width()))
+            << "the asking sentence whole";
+        const QRect message(body->messageArea()->mapTo(question, QPoint(0, 0)), body->messageArea()->size());
+        EXPECT_LE(message.bottom(), asking.top()) << "the message above it, not over it";
+        // The message starts at its first line, which shows whole.
+        EXPECT_EQ(body->messageLabel()->mapTo(body->messageArea()->viewport(), QPoint(0, 0)).y(), 0);
+        EXPECT_GE(body->messageArea()->viewport()->height(), body->messageLabel()->fontMetrics().lineSpacing());
     }
     // The PDF of the last job printedThroughThePreview waited for.
     QString delivered;
@@ -184,10 +212,9 @@ TEST_F(PrintedCodesTest, ACodeTooDenseForItsBoxIsNamedBeforePrintingAndPrintsWhe
     PreviewTemplatePage *page = pressPrint(record, printer);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([] { return question() != nullptr; }));
-    BWAlertDialog *asked = question();
-    ASSERT_NE(asked->content()->findChild<QLabel *>(), nullptr);
-    EXPECT_EQ(asked->content()->findChild<QLabel *>()->text(), named);
-    tap(asked->actionBar()->negativeButton());
+    EXPECT_EQ(asked(question()), named);
+    ASSERT_NO_FATAL_FAILURE(expectTheQuestionInView(question()));
+    tap(question()->actionBar()->negativeButton());
     ASSERT_TRUE(waitFor([] { return question() == nullptr; }));
     EXPECT_TRUE(BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()));
     EXPECT_EQ(capturedDocuments(printer), before);
@@ -203,62 +230,103 @@ TEST_F(PrintedCodesTest, ACodeTooDenseForItsBoxIsNamedBeforePrintingAndPrintsWhe
     EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), QString::fromLatin1(data));
 }
 
-TEST_F(PrintedCodesTest, ASerialRunNamesEveryCodeTooDenseOnceBeforeItsFirstLabelAndPrintsThemWhenTheUserStillWantsThem)
+// A serial code of `symbology`: `prefix` and a number from `start` in `box` on a label of `labelMm`.
+struct SerialCodeCase
+{
+    const char *name;
+    const char *symbology;
+    const char *prefix;
+    const char *start;
+    QRectF box;
+    QSizeF labelMm;
+    int count;
+    // The question's message.
+    QString named;
+    // The labels read back when the user prints anyway; none: the question is only cancelled.
+    QStringList printed;
+};
+
+TEST_F(PrintedCodesTest, ASerialRunNamesEachCodeThatDoesNotPrintAsItsBoxShowsOnceBeforeItsFirstLabel)
 {
     const QString printer = labelQueue(203);
     ASSERT_FALSE(printer.isEmpty());
     PrinterUtil::setCurrentPrinter(printer);
-    // A Code 39 numbered from SN98 in a 10 mm box: SN98 and SN99 fit it at one dot a module, the
-    // third label's SN100 and the fourth's SN101 no longer do.
-    BarcodeNode::Options numbered = codeIn("CODE39", "SN98", QRectF(60, 15, 30, 30));
-    numbered.contentType = NodeContentType::Number;
-    numbered.serial = u"98"_s;
-    numbered.prefix = u"SN"_s;
-    showPreviewTemplateSerialDialog(
-        renderedLabel({std::make_shared<BarcodeNode>(numbered)}, QSizeF(50, 30), QSizeF(120, 80)));
-    auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
-    const QPointer<PreviewTemplateSerialPage> page =
-        frame ? qobject_cast<PreviewTemplateSerialPage *>(frame->content()) : nullptr;
-    ASSERT_NE(page, nullptr);
-    PreviewTemplateSerialContentPageUtil *util = page->util();
-    util->countController()->setText(u"4"_s);
-    util->onNumChange();
-    ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }));
-
-    // The question over the run's progress dialog, or null.
-    const auto asked = [] {
-        BWAlertDialog *top = question();
-        return qobject_cast<PrintingDialog *>(top) == nullptr ? top : nullptr;
+    const auto onLabels = [](const char *first, const char *last, int labels) {
+        return text("print_code_on_labels")
+            .arg(QString::fromLatin1(first), QString::fromLatin1(last), QString::number(labels));
     };
+    const SerialCodeCase cases[] = {
+        // A Code 39 numbered from SN98 in a 10 mm box: SN98 and SN99 fit it at one dot a module, the
+        // third label's SN100 and the fourth's SN101 no longer do.
+        {"four labels of a code too dense from the third", "CODE39", "SN", "98", QRectF(60, 15, 30, 30), QSizeF(50, 30), 4,
+         text("print_code_too_dense") + u"\n• CODE39 "_s + onLabels("\"SN100\"", "\"SN101\"", 2),
+         {u"SN100"_s, u"SN101"_s, u"SN98"_s, u"SN99"_s}},
+        // Each label's data is its own: still one code, named once, and the question in view.
+        {"200 labels of a code too dense from the third", "CODE39", "SN", "98", QRectF(60, 15, 30, 30), QSizeF(50, 30),
+         200, text("print_code_too_dense") + u"\n• CODE39 "_s + onLabels("\"SN100\"", "\"SN297\"", 198), {}},
+        // A 30 mm box on a 25 mm label: at the two dots a module its box gives (30.8 mm) the code is
+        // longer than the label, and it would print at one dot a module, half its box.
+        {"a code longer than the label", "CODE128", "ABC-", "123456", QRectF(0, 6, 90, 30), QSizeF(25, 15), 2,
+         text("print_code_longer_than_label") + u"\n• CODE128 "_s + onLabels("\"ABC-123456\"", "\"ABC-123457\"", 2),
+         {u"ABC-123456"_s, u"ABC-123457"_s}},
+    };
+    for (const SerialCodeCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        BarcodeNode::Options numbered = codeIn(row.symbology, row.start, row.box);
+        numbered.contentType = NodeContentType::Number;
+        numbered.serial = QString::fromLatin1(row.start);
+        numbered.prefix = QString::fromLatin1(row.prefix);
+        showPreviewTemplateSerialDialog(
+            renderedLabel({std::make_shared<BarcodeNode>(numbered)}, row.labelMm, QSizeF(120, 80)));
+        auto *frame = qobject_cast<BWDialogFrame *>(BWOverlayService::instance()->topView());
+        const QPointer<PreviewTemplateSerialPage> page =
+            frame ? qobject_cast<PreviewTemplateSerialPage *>(frame->content()) : nullptr;
+        ASSERT_NE(page, nullptr);
+        PreviewTemplateSerialContentPageUtil *util = page->util();
+        util->countController()->setText(QString::number(row.count));
+        util->onNumChange();
+        ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= row.count - 1; }, std::chrono::seconds(120)));
 
-    // Asked before any label went; cancelled: the run ends without a label, and Print is offered
-    // again.
-    const QStringList before = capturedDocuments(printer);
-    tap(page->content()->leftBar()->printButton());
-    ASSERT_TRUE(waitFor([&] { return asked() != nullptr; }));
-    ASSERT_NE(asked()->content()->findChild<QLabel *>(), nullptr);
-    EXPECT_EQ(asked()->content()->findChild<QLabel *>()->text(),
-              text("print_code_too_dense").arg(u"CODE39 \"SN100\", CODE39 \"SN101\""_s));
-    EXPECT_EQ(capturedDocuments(printer), before) << "nothing sent before the answer";
-    tap(asked()->actionBar()->negativeButton());
-    ASSERT_TRUE(waitFor([&] { return util->ready(); }));
-    EXPECT_EQ(capturedDocuments(printer), before);
+        // The question over the run's progress dialog, or null.
+        const auto shown = [] {
+            BWAlertDialog *top = question();
+            return qobject_cast<PrintingDialog *>(top) == nullptr ? top : nullptr;
+        };
 
-    // Printed anyway: asked once for the run, all four labels go, each reads back, and the preview
-    // closes.
-    tap(page->content()->leftBar()->printButton());
-    ASSERT_TRUE(waitFor([&] { return asked() != nullptr; }));
-    tap(asked()->actionBar()->positiveButton());
-    ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
-    ASSERT_TRUE(waitFor([&] { return capturedDocuments(printer).size() == before.size() + 4; }));
-    QStringList read;
-    for (const QString &document : capturedDocuments(printer)) {
-        if (!before.contains(document))
-            read.append(decodePrintedDots(rasterised(QStringLiteral(PRINTING_CAPTURED "/%1/%2").arg(printer, document), 1, 203, true))
-                            .value_or(QString()));
+        // Asked before any label went, each code named once, the asking sentence in view;
+        // cancelled: the run ends without a label, and Print is offered again.
+        const QStringList before = capturedDocuments(printer);
+        tap(page->content()->leftBar()->printButton());
+        ASSERT_TRUE(waitFor([&] { return shown() != nullptr; }, std::chrono::seconds(60)));
+        EXPECT_EQ(asked(shown()), row.named);
+        ASSERT_NO_FATAL_FAILURE(expectTheQuestionInView(shown()));
+        EXPECT_EQ(capturedDocuments(printer), before) << "nothing sent before the answer";
+        tap(shown()->actionBar()->negativeButton());
+        ASSERT_TRUE(waitFor([&] { return util->ready(); }));
+        EXPECT_EQ(capturedDocuments(printer), before);
+        if (row.printed.isEmpty()) {
+            dismissPreviewTemplateSerialDialog();
+            ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+            continue;
+        }
+
+        // Printed anyway: asked once for the run, every label goes, each reads back, and the
+        // preview closes.
+        tap(page->content()->leftBar()->printButton());
+        ASSERT_TRUE(waitFor([&] { return shown() != nullptr; }));
+        tap(shown()->actionBar()->positiveButton());
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+        ASSERT_TRUE(waitFor([&] { return capturedDocuments(printer).size() == before.size() + row.printed.size(); }));
+        QStringList read;
+        for (const QString &document : capturedDocuments(printer)) {
+            if (!before.contains(document))
+                read.append(
+                    decodePrintedDots(rasterised(QStringLiteral(PRINTING_CAPTURED "/%1/%2").arg(printer, document), 1, 203, true))
+                        .value_or(QString()));
+        }
+        read.sort();
+        EXPECT_EQ(read, row.printed);
     }
-    read.sort();
-    EXPECT_EQ(read, QStringList({u"SN100"_s, u"SN101"_s, u"SN98"_s, u"SN99"_s}));
 }
 
 TEST_F(PrintedCodesTest, CodesOfOneAndTwoDotModulesReadBackFromTheLabelPrintersBlackAndWhitePage)

@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QScrollArea>
 
-QWidget *verticalScroll(QWidget *content)
+QScrollArea *verticalScroll(QWidget *content)
 {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

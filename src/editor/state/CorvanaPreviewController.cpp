@@ -3,6 +3,7 @@
 #include "JsonText.h"
 #include "LabelJsonError.h"
 #include "NodeFrame.h"
+#include "PrintPage.h"
 #include "WhenAnswered.h"
 #include "node/BarcodeNode.h"
 #include "node/LabelCanvasNode.h"
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -24,6 +26,17 @@ LabelTemplateStorage readDocument(const QString &json)
     if (!document)
         throw LabelJsonError("the label document is " + reason.toStdString());
     return LabelTemplateStorage::fromJson(*document);
+}
+
+// Codes alike in kind, data and labels are told once: the user tells codes apart by those.
+QList<UnfitCode> withoutRepeats(const QList<UnfitCode> &codes)
+{
+    QList<UnfitCode> once;
+    for (const UnfitCode &code : codes) {
+        if (!once.contains(code))
+            once.append(code);
+    }
+    return once;
 }
 
 } // namespace
@@ -121,8 +134,12 @@ PreviewImages CorvanaPreviewController::screenshotToImage(InfiniteCanvasControll
 PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
 {
     QImage page = _label->printPage(raster);
-    if (!page.isNull())
-        return {page, serialValue().value_or(QString()), false, _label->printPageTooDense()};
+    if (!page.isNull()) {
+        QList<UnfitCode> unfit;
+        for (const auto &[node, code] : unfitOnShown(raster))
+            unfit.append(code);
+        return {page, serialValue().value_or(QString()), false, withoutRepeats(unfit)};
+    }
     if (_label->admitsPrintPage(raster)) {
         qWarning().noquote() << QStringLiteral("截图报错：the label has no size to print at");
         return {};
@@ -136,26 +153,46 @@ PrintJobPage CorvanaPreviewController::printPage(const PrintRaster &raster)
     return {{}, {}, true};
 }
 
-QStringList CorvanaPreviewController::tooDenseCodes(int count, const PrintRaster &raster)
+QList<UnfitCode> CorvanaPreviewController::unfitCodes(int count, const PrintRaster &raster)
+{
+    const int shown = _serialIndex;
+    QList<UnfitCode> found;
+    // Where each code, unfit in its way, stands in the list: a serial code is named once over
+    // the labels, from the first data it shows unfit to the last.
+    std::map<std::pair<const BarcodeNode *, CodeFit>, qsizetype> named;
+    for (int index = 0; index < count; ++index) {
+        setSerialIndex(index);
+        buildNodes();
+        for (const auto &[node, code] : unfitOnShown(raster)) {
+            const auto [at, added] = named.try_emplace(std::pair(node, code.fit), found.size());
+            if (added) {
+                found.append(code);
+            } else {
+                found[at->second].last = code.last;
+                ++found[at->second].labels;
+            }
+        }
+    }
+    setSerialIndex(shown);
+    return withoutRepeats(found);
+}
+
+std::vector<std::pair<const BarcodeNode *, UnfitCode>> CorvanaPreviewController::unfitOnShown(const PrintRaster &raster) const
 {
     const std::optional<QTransform> toDots = _label->printPageTransform(raster);
     if (!toDots)
         return {};
-    const int shown = _serialIndex;
-    QStringList named;
-    for (int index = 0; index < count; ++index) {
-        setSerialIndex(index);
-        buildNodes();
-        for (const CanvasNodePtr &node : _label->nodes()) {
-            const auto *code = dynamic_cast<const BarcodeNode *>(node.get());
-            if (code == nullptr || !code->tooDenseOnDots(NodeFrame::contentToCanvas(*code) * *toDots))
-                continue;
-            if (const QString name = code->namedCode(); !named.contains(name))
-                named.append(name);
-        }
+    const QSize pageDots = PrintPage::dotsOf(_label->labelSizeMm(), raster);
+    std::vector<std::pair<const BarcodeNode *, UnfitCode>> unfit;
+    for (const CanvasNodePtr &node : _label->nodes()) {
+        const auto *code = dynamic_cast<const BarcodeNode *>(node.get());
+        if (code == nullptr)
+            continue;
+        const CodeFit fit = code->fitOnDots(NodeFrame::contentToCanvas(*code) * *toDots, pageDots);
+        if (fit != CodeFit::inItsBox)
+            unfit.emplace_back(code, UnfitCode{fit, code->barcodeType().name, code->dataText(), code->dataText()});
     }
-    setSerialIndex(shown);
-    return named;
+    return unfit;
 }
 
 PreviewImages CorvanaPreviewController::capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale)

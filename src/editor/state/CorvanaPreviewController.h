@@ -6,10 +6,12 @@
 // (CorvanaPreview) gives it its box and repaints on its changes.
 
 #include "InfiniteCanvasController.h"
+#include "barcode/BarcodePicture.h"
 #include "entity/LabelTemplateStorage.h"
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -17,7 +19,10 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class BarcodeNode;
 class LabelCanvasController;
 
 // One capture of the preview: every image asked for, or none and why. The print image is never
@@ -33,6 +38,21 @@ struct PreviewImages
     bool ok() const { return error.isEmpty(); }
 };
 
+// A code of the label that does not print as its box shows on the printer's dots, named once for
+// the labels it does so on: by the name its kind is listed under in the editor, and its data on the
+// first and on the last of those labels.
+struct UnfitCode
+{
+    CodeFit fit = CodeFit::tooDense;
+    QString kind;
+    QString first;
+    QString last;
+    // How many labels of the run it does so on.
+    int labels = 1;
+
+    bool operator==(const UnfitCode &) const = default;
+};
+
 // The page of one print job, or none and why.
 struct PrintJobPage
 {
@@ -44,10 +64,9 @@ struct PrintJobPage
     // The label is past the bound of every image made from a label at the printer's resolution:
     // it cannot be printed there, which the user is told.
     bool tooLarge = false;
-    // The codes, by their names (kind and data), too dense for their boxes at the printer's dots
-    // even at one dot a module: they print past their boxes, which the user is told before
-    // printing.
-    QStringList tooDense;
+    // The codes that do not print as their boxes show at the printer's dots (too dense for their
+    // boxes, or longer than the label), which the user is told before printing.
+    QList<UnfitCode> unfitCodes;
 };
 
 class CorvanaPreviewController : public QObject
@@ -95,11 +114,11 @@ public:
     // every print of a label, single or serial, is made by this call. No image when the label has
     // no size to print at or is too large to.
     PrintJobPage printPage(const PrintRaster &raster);
-    // The codes too dense for their boxes on `raster` on any of the labels of serial indexes 0 to
-    // `count` - 1, by their names as PrintJobPage::tooDense has them, each once: found from what
-    // each label's codes hold, without painting its page, so that a run can ask before its first
-    // label goes. The serial index shown stays.
-    QStringList tooDenseCodes(int count, const PrintRaster &raster);
+    // The codes that do not print as their boxes show on `raster` on any of the labels of serial
+    // indexes 0 to `count` - 1, each once for all the labels it does so on: found from what each
+    // label's codes hold, without painting its page, so that a run can ask before its first label
+    // goes. The serial index shown stays.
+    QList<UnfitCode> unfitCodes(int count, const PrintRaster &raster);
 
     // The radius of the label background's corners, in logical pixels of the box.
     static constexpr double cornerRadius = 10;
@@ -108,6 +127,9 @@ signals:
     void changed();
 
 private:
+    // The codes of the label shown that do not print as their boxes show on `raster`, each on this
+    // one label.
+    std::vector<std::pair<const BarcodeNode *, UnfitCode>> unfitOnShown(const PrintRaster &raster) const;
     // The images asked for at `scale` times the print resolution.
     PreviewImages capture(InfiniteCanvasController::LabelImages wanted, std::optional<double> scale);
     void paintBackground(QPainter &painter, const QRectF &rect) const;

@@ -83,18 +83,23 @@ public:
     bool hasGrid() const { return _count > 0; }
     // A module's length in dots as drawn anywhere else.
     double exactDots() const { return std::abs(_axis.scale) * _module; }
-    // The whole dots a module takes: the number that brings the code nearest its area, taken when
-    // the code then stays within its overrun of the area and fits in the `pageDots` of the page;
-    // one dot less otherwise; at least one. Where the code would leave the page at its aligned
-    // place, placing it moves it back on (place), which is better than shrinking it: a code
-    // flush with the label's edge would otherwise print at half its width.
-    int fittingDots(int pageDots) const
+    // The whole dots a module takes in its box: the number that brings the code nearest its area,
+    // taken when the code then stays within its overrun of the area; one dot less otherwise; at
+    // least one.
+    int boxDots() const
     {
         const int nearest = std::max(1, static_cast<int>(std::lround(exactDots())));
-        return nearest > 1 && !fitsAt(nearest, pageDots) ? nearest - 1 : nearest;
+        return nearest > 1 && !withinOverrun(nearest) ? nearest - 1 : nearest;
     }
+    // The dots its box gives a module, fewer where the code would then be longer than the
+    // `pageDots` of the page, at least one. Where the code would only leave the page at its aligned
+    // place, placing it moves it back on (place), which is better than shrinking it: a code flush
+    // with the label's edge would otherwise print at half its width.
+    int fittingDots(int pageDots) const { return std::clamp(pageDots / _count, 1, boxDots()); }
     // Whether the code at one dot a module stays within its overrun of the area.
     bool fitsAtOneDot() const { return !hasGrid() || withinOverrun(1); }
+    // Whether the code at `dots` a module is longer than the `pageDots` of the page.
+    bool longerThan(int dots, int pageDots) const { return hasGrid() && double(_count) * dots > pageDots; }
 
     // Lays the modules out at `dots` each, placed in the area as `align` says (along the picture's
     // own direction) and kept within the `pageDots` of the page along this axis.
@@ -124,7 +129,6 @@ public:
 
 private:
     bool withinOverrun(int dots) const { return _count * dots <= boxOverrun * (_high - _low) + 1e-6; }
-    bool fitsAt(int dots, int pageDots) const { return withinOverrun(dots) && double(_count) * dots <= pageDots; }
     // The first dot of modules `extent` dots long placed in the area by `align`.
     double alignedFirst(double extent, TextPiece::Align align) const
     {
@@ -194,25 +198,39 @@ bool withinBox(const DotPlacement &placement)
     return placement.x.fitsAtOneDot() && placement.y.fitsAtOneDot();
 }
 
-// The modules of both axes at the whole dots each takes (DotAxis::fittingDots); a two-dimensional
-// code keeps square modules where the page's dots give it square ones. Null when the code does not
-// lie square to the page.
+// The page's dots along the picture's axes.
+QSize pageDotsAlong(const DotPlacement &placement, QSize pageDots)
+{
+    return placement.straight ? pageDots : pageDots.transposed();
+}
+
+// The whole dots a module takes along each picture axis, 0 along one without a module grid: the
+// dots its box gives (DotAxis::boxDots), or with `pageDots` those that also keep the code on the
+// page (DotAxis::fittingDots). A two-dimensional code keeps square modules where the page's dots
+// give it square ones.
+QSize moduleDots(const DotPlacement &placement, const std::optional<QSize> &pageDots)
+{
+    const DotAxis &x = placement.x;
+    const DotAxis &y = placement.y;
+    int dotsX = !x.hasGrid() ? 0 : pageDots ? x.fittingDots(pageDots->width()) : x.boxDots();
+    int dotsY = !y.hasGrid() ? 0 : pageDots ? y.fittingDots(pageDots->height()) : y.boxDots();
+    if (x.hasGrid() && y.hasGrid() && std::abs(x.exactDots() - y.exactDots()) < 0.01 * x.exactDots())
+        dotsX = dotsY = std::min(dotsX, dotsY);
+    return {dotsX, dotsY};
+}
+
+// The modules of both axes at the whole dots each takes on the page (moduleDots). Null when the
+// code does not lie square to the page.
 std::optional<DotPlacement> placeOnDots(const BarcodePicture &picture, const PrintPage &page, const QPainter &painter,
                                         const QRectF &target)
 {
     std::optional<DotPlacement> placement = axesOnDots(picture, painter.combinedTransform(), target);
     if (!placement)
         return std::nullopt;
-    DotAxis &x = placement->x;
-    DotAxis &y = placement->y;
-    const ModuleGrid &grid = picture.grid;
-    const QSize pageDots = placement->straight ? page.size() : page.size().transposed();
-    int dotsX = x.hasGrid() ? x.fittingDots(pageDots.width()) : 0;
-    int dotsY = y.hasGrid() ? y.fittingDots(pageDots.height()) : 0;
-    if (x.hasGrid() && y.hasGrid() && std::abs(x.exactDots() - y.exactDots()) < 0.01 * x.exactDots())
-        dotsX = dotsY = std::min(dotsX, dotsY);
-    x.place(dotsX, grid.align, pageDots.width());
-    y.place(dotsY, TextPiece::Align::Center, pageDots.height());
+    const QSize pageDots = pageDotsAlong(*placement, page.size());
+    const QSize dots = moduleDots(*placement, pageDots);
+    placement->x.place(dots.width(), picture.grid.align, pageDots.width());
+    placement->y.place(dots.height(), TextPiece::Align::Center, pageDots.height());
     return placement;
 }
 
@@ -334,7 +352,7 @@ std::optional<BarcodePicture::OnDots> BarcodePicture::onDots(const QPainter &pai
     if (!placement)
         return std::nullopt;
     const DotAxis &x = placement->x;
-    OnDots printed{.pieces = pieces, .fontHeight = fontHeight * x.narrowing(), .withinBox = withinBox(*placement)};
+    OnDots printed{.pieces = pieces, .fontHeight = fontHeight * x.narrowing()};
     // The text keeps its place on the modules it belongs to (the digits of EAN and UPC between
     // their guard bars), and shrinks with modules that print narrower.
     for (TextPiece &piece : printed.pieces) {
@@ -346,12 +364,20 @@ std::optional<BarcodePicture::OnDots> BarcodePicture::onDots(const QPainter &pai
     return printed;
 }
 
-bool BarcodePicture::tooDenseOnDots(const QTransform &toPage, const QRectF &target) const
+CodeFit BarcodePicture::fitOnDots(const QTransform &toPage, const QRectF &target, QSize pageDots) const
 {
     if (width <= 0 || height <= 0)
-        return false;
+        return CodeFit::inItsBox;
     const std::optional<DotPlacement> placement = axesOnDots(*this, toPage, target);
-    return placement && !withinBox(*placement);
+    if (!placement)
+        return CodeFit::inItsBox;
+    if (!withinBox(*placement))
+        return CodeFit::tooDense;
+    const QSize along = pageDotsAlong(*placement, pageDots);
+    const QSize dots = moduleDots(*placement, std::nullopt);
+    return placement->x.longerThan(dots.width(), along.width()) || placement->y.longerThan(dots.height(), along.height())
+               ? CodeFit::longerThanLabel
+               : CodeFit::inItsBox;
 }
 
 bool BarcodePicture::printsInBlack(const PrintPage *page) const

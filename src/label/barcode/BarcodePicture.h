@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -41,6 +42,17 @@ struct ModuleGrid
     TextPiece::Align align = TextPiece::Align::Center;
 };
 
+// How a code prints on a print page's dots against its box.
+enum class CodeFit {
+    // At the dots its box gives a module: near its box's width.
+    inItsBox,
+    // Too dense for its box: even at one dot a module it prints past its box.
+    tooDense,
+    // At the dots its box gives a module the code is longer than the label, so it prints narrower
+    // than its box, at fewer dots a module.
+    longerThanLabel,
+};
+
 struct BarcodePicture
 {
     double width = 0;
@@ -60,12 +72,12 @@ struct BarcodePicture
     // print page, where the code lies square to the page, every module takes the same whole number
     // of printer dots on the page's dot grid: a scanner reads bars of equal dots, not bars that
     // alternately gain and lose a dot at their grey edges. That number is the one that brings the
-    // modules nearest their area of the box, taken when they then stay within 105 % of the area
-    // and fit on the page, one less otherwise, at least one; the modules are placed in the area by
-    // the grid's alignment, and moved just far enough to stay on the page where they would leave it
-    // there (a box flush with the label's edge, a code wider than its box even so). On a page of
-    // black dots the bars are solid black whatever their colour, and the code's quiet zone is kept
-    // clear of the pattern of light tones beneath it.
+    // modules nearest their area of the box, taken when they then stay within 105 % of the area,
+    // one less otherwise, and fewer where the code would then be longer than the page, at least
+    // one; the modules are placed in the area by the grid's alignment, and moved just far enough to
+    // stay on the page where they would leave it there (a box flush with the label's edge, a code
+    // wider than its box even so). On a page of black dots the bars are solid black whatever their
+    // colour, and the code's quiet zone is kept clear of the pattern of light tones beneath it.
     void paintBars(QPainter &painter, const QRectF &target) const;
 
     // The code as paintBars prints it on a print page's dot grid.
@@ -75,17 +87,14 @@ struct BarcodePicture
         std::vector<TextPiece> pieces;
         // The text's height, smaller by as much as the modules print narrower.
         double fontHeight = 0;
-        // False when the code is too dense for its box even at one dot a module: it then prints
-        // past its box.
-        bool withinBox = true;
     };
     // How the code prints over `target` on the print page `painter` draws on; null on any other
     // device, or where the code does not lie square to the page.
     std::optional<OnDots> onDots(const QPainter &painter, const QRectF &target) const;
-    // Whether the code over `target`, drawn through `toPage` (picture's box to the page's dots)
-    // onto a print page, is too dense for its box there even at one dot a module, as onDots finds
-    // it, asked without a page to paint on; false where the code does not lie square to the page.
-    bool tooDenseOnDots(const QTransform &toPage, const QRectF &target) const;
+    // How the code over `target`, drawn through `toPage` (picture's box to the page's dots) onto a
+    // print page of `pageDots`, prints there against its box, as paintBars places it, asked without
+    // a page to paint on; in its box where the code does not lie square to the page.
+    CodeFit fitOnDots(const QTransform &toPage, const QRectF &target, QSize pageDots) const;
     // Whether the code prints in black instead of its colour on `page`: on a page of black dots a
     // code of any but a white colour does, since a pattern of dots would not scan.
     bool printsInBlack(const PrintPage *page) const;

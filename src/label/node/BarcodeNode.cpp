@@ -131,11 +131,6 @@ QString BarcodeNode::dataText() const
     return _content;
 }
 
-QString BarcodeNode::namedCode() const
-{
-    return QStringLiteral("%1 \"%2\"").arg(_barcodeType.name, dataText());
-}
-
 Json BarcodeNode::toJson() const
 {
     Json json = basicJson();
@@ -343,9 +338,10 @@ const ImageNode &BarcodeNode::pictureFor(QPainter &painter, const std::optional<
     return *_printPicture;
 }
 
-bool BarcodeNode::tooDenseOnDots(const QTransform &toPage) const
+CodeFit BarcodeNode::fitOnDots(const QTransform &toPage, QSize pageDots) const
 {
-    return picture() && _drawing.tooDenseOnDots(toPage, QRectF(QPointF(0, 0), _picture->realSize()));
+    return picture() ? _drawing.fitOnDots(toPage, QRectF(QPointF(0, 0), _picture->realSize()), pageDots)
+                     : CodeFit::inItsBox;
 }
 
 void BarcodeNode::paint(QPainter &painter) const
@@ -353,8 +349,6 @@ void BarcodeNode::paint(QPainter &painter) const
     if (picture()) {
         const QRectF target(QPointF(0, 0), _picture->realSize());
         const std::optional<BarcodePicture::OnDots> onDots = _drawing.onDots(painter, target);
-        if (onDots && !onDots->withinBox)
-            PrintPage::of(painter)->noteTooDense(namedCode());
         pictureFor(painter, onDots).paint(painter);
         _drawing.paintBars(painter, target);
         return;

@@ -126,13 +126,10 @@ public:
 
     // The data to encode.
     QString dataText() const;
-    // The code as the user tells it from the label's others: the name its kind is listed under in
-    // the editor, and its data in quotes (PDF417 "A1").
-    QString namedCode() const;
-    // Whether the code, its content frame drawn through `toPage` onto a print page, is too dense
-    // for its box there even at one dot a module (BarcodePicture::tooDenseOnDots). Encodes the
-    // picture when it is stale; false when the data cannot be encoded.
-    bool tooDenseOnDots(const QTransform &toPage) const;
+    // How the code, its content frame drawn through `toPage` onto a print page of `pageDots`,
+    // prints there against its box (BarcodePicture::fitOnDots). Encodes the picture when it is
+    // stale; in its box when the data cannot be encoded.
+    CodeFit fitOnDots(const QTransform &toPage, QSize pageDots) const;
     // The time content as text; nothing without a moment or when the pattern fails.
     std::optional<QString> dateTimeFormat() const;
     QString dateFormatCompose() const;

@@ -1,12 +1,16 @@
 #include "BWAlertDialog.h"
 
 #include "BWDialogTitleBar.h"
+#include "design/BWPageContent.h"
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
 #include "design/BWTranslation.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 BWAlertDialog::BWAlertDialog(QWidget *content, BWDialogActions actions, BWAlertDialogTitle title, QWidget *parent)
     : QWidget(parent)
@@ -25,23 +29,68 @@ BWAlertDialog::BWAlertDialog(QWidget *content, BWDialogActions actions, BWAlertD
         column->addWidget(_titleBar);
     }
     auto *contentBox = new QVBoxLayout;
-    contentBox->setContentsMargins(25, 25, 25, 25);
+    contentBox->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
     contentBox->addWidget(content);
     column->addLayout(contentBox);
 
     _actionBar = new BWDialogActionBar(std::move(actions), this);
     auto *actionBox = new QVBoxLayout;
-    actionBox->setContentsMargins(0, 0, 25, 25);
+    actionBox->setContentsMargins(0, 0, contentMargin, contentMargin);
     actionBox->addWidget(_actionBar);
     column->addLayout(actionBox);
 }
 
-BWAlertMessageWidget::BWAlertMessageWidget(const QString &message, QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+constexpr int questionGap = 12;
+// Lines of a message that scrolls, always shown.
+constexpr int leastMessageLines = 3;
+
+QLabel *alertLabel(const QString &text, QWidget *parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *label = plainLabel(message, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::bodyText)}, this);
+    QLabel *label = plainLabel(text, BWTextStyle{14, QFont::Normal, BWPalette::color(BWPalette::bodyText)}, parent);
     label->setWordWrap(true);
-    layout->addWidget(label);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+BWAlertMessageWidget::BWAlertMessageWidget(const QString &message, const QString &question, QWidget *parent)
+    : QWidget(parent)
+    , _message(alertLabel(message, nullptr))
+    , _area(verticalScroll(_message))
+{
+    _area->setParent(this);
+    _area->viewport()->setAutoFillBackground(false);
+    _message->setAutoFillBackground(false);
+    if (!question.isEmpty())
+        _question = alertLabel(question, this);
+}
+
+int BWAlertMessageWidget::questionHeight(int width) const
+{
+    return _question ? questionGap + _question->heightForWidth(width) : 0;
+}
+
+QSize BWAlertMessageWidget::sizeHint() const
+{
+    const int width = BWAlertDialog::contentWidth;
+    return {width, _message->heightForWidth(width) + questionHeight(width)};
+}
+
+QSize BWAlertMessageWidget::minimumSizeHint() const
+{
+    const int width = BWAlertDialog::contentWidth;
+    const int lines = leastMessageLines * _message->fontMetrics().lineSpacing();
+    return {width, std::min(_message->heightForWidth(width), lines) + questionHeight(width)};
+}
+
+void BWAlertMessageWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int question = questionHeight(width());
+    _area->setGeometry(0, 0, width(), height() - question);
+    if (_question)
+        _question->setGeometry(0, height() - question + questionGap, width(), question - questionGap);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The kit's dialog box: an optional title bar, the caller's content and the action bar, 430 wide.
-// Screens put their own content into it and show it with BWDialogHelper::showCenterDialog.
+// The kit's dialog box: an optional title bar, the caller's content and the action bar, 430 wide
+// and at most 430 high. Screens put their own content into it and show it with
+// BWDialogHelper::showCenterDialog.
 
 #include "BWDialogActionBar.h"
 
@@ -9,6 +10,8 @@
 #include <optional>
 
 class BWDialogTitleBar;
+class QLabel;
+class QScrollArea;
 
 struct BWAlertDialogTitle
 {
@@ -24,6 +27,8 @@ class BWAlertDialog : public QWidget
 public:
     static constexpr int boxWidth = 430;
     static constexpr int maxHeight = 430;
+    static constexpr int contentMargin = 25;
+    static constexpr int contentWidth = boxWidth - 2 * contentMargin;
 
     // The action bar gets `actions` unchanged.
     BWAlertDialog(QWidget *content, BWDialogActions actions, BWAlertDialogTitle title = {}, QWidget *parent = nullptr);
@@ -39,11 +44,35 @@ private:
     BWDialogActionBar *_actionBar;
 };
 
-// The body of a message alert.
+// The body of a message alert: the message, and under it the question the alert asks, when it asks
+// one. A message taller than the room the dialog gives it scrolls (by the wheel or its bar), while
+// the question stays in view below it.
 class BWAlertMessageWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BWAlertMessageWidget(const QString &message, QWidget *parent = nullptr);
+    explicit BWAlertMessageWidget(const QString &message, const QString &question = {}, QWidget *parent = nullptr);
+
+    QLabel *messageLabel() const { return _message; }
+    // The area the message scrolls in.
+    QScrollArea *messageArea() const { return _area; }
+    // Null without a question.
+    QLabel *questionLabel() const { return _question; }
+
+    // The whole message and the question at the dialog's content width; the dialog bounds it.
+    QSize sizeHint() const override;
+    // The question and a few lines of the message.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The question's height with the gap above it at `width`; 0 without a question.
+    int questionHeight(int width) const;
+
+    QLabel *_message;
+    QScrollArea *_area;
+    QLabel *_question = nullptr;
 };

@@ -24,6 +24,8 @@ struct BWMessageAlertOptions
     bool hideNegative = false;
     QString negativeText = QStringLiteral("取消");
     bool warning = false;
+    // Asked under the message, in view however long the message is (BWAlertMessageWidget).
+    QString question;
 };
 
 struct BWInputAlertOptions
