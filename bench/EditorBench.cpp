@@ -160,6 +160,17 @@ void BM_ExportEveryKind(benchmark::State &state)
 }
 BENCHMARK(BM_ExportEveryKind)->Unit(benchmark::kMillisecond);
 
+// Shows `view` 1200 x 700 and waits until it is on screen; one that never shows fails the run.
+void show(CorvanaView &view, benchmark::State &state)
+{
+    view.resize(1200, 700);
+    view.show();
+    for (int turn = 0; turn < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!view.windowHandle() || !view.windowHandle()->isExposed())
+        state.SkipWithError("the editor view was not shown");
+}
+
 // Zooms in and out by turns about the pointer, as Ctrl + and Ctrl - do, in a shown editor with
 // every node of a 100-node label selected; the paint that follows each step is left out.
 void BM_ZoomStepEditorView(benchmark::State &state)
@@ -168,12 +179,7 @@ void BM_ZoomStepEditorView(benchmark::State &state)
     const CorvanaConfig config{host, host};
     const auto editor = openedEditor(state, 10);
     CorvanaView view(*editor, config);
-    view.resize(1200, 700);
-    view.show();
-    for (int turn = 0; turn < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++turn)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!view.windowHandle() || !view.windowHandle()->isExposed())
-        state.SkipWithError("the editor view was not shown");
+    show(view, state);
     editor->selectAll();
     QCoreApplication::processEvents();
     int steps = 0;
@@ -207,12 +213,7 @@ void BM_SelectAMegabyteText(benchmark::State &state)
                        .text = text})},
                    false);
     CorvanaView view(*editor, config);
-    view.resize(1200, 700);
-    view.show();
-    for (int turn = 0; turn < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++turn)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!view.windowHandle() || !view.windowHandle()->isExposed())
-        state.SkipWithError("the editor view was not shown");
+    show(view, state);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         editor->select(key);

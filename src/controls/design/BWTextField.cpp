@@ -88,6 +88,8 @@ QWidget *BWTextField::editor() const
 void BWTextField::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (_unwritten)
+        writeEditor(_kept);
     if (_options.autofocus)
         editor()->setFocus(Qt::OtherFocusReason);
 }
@@ -123,7 +125,12 @@ void BWTextField::writeEditor(const BWEditValue &value)
         _line->setSelection(value.selectionStart, value.selectionEnd - value.selectionStart);
         if (value.selectionStart == value.selectionEnd)
             _line->setCursorPosition(value.selectionEnd);
+    } else if (!_plain->isVisible()) {
+        // Until it shows, the field passes through the widths its layouts give it, and a long text
+        // was broken into lines again at each: it takes the text when it shows.
+        _unwritten = true;
     } else {
+        _unwritten = false;
         if (_plain->toPlainText() != value.text)
             LongRunWrap::setPlainText(*_plain, value.text);
         QTextCursor cursor = _plain->textCursor();

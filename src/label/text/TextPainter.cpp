@@ -25,6 +25,15 @@ TextPainter::TextPainter(QString text, TextStyle style, TextAlignment align)
 void TextPainter::layout(double minWidth, double maxWidth)
 {
     const double wrapWidth = std::isfinite(maxWidth) ? maxWidth : std::numeric_limits<double>::max() / 4;
+    // The lines depend on the wrap width alone: a node lays its text out at every paint, and a long
+    // text took longer to break into lines again than to paint.
+    if (_wrapWidth != wrapWidth)
+        breakLines(wrapWidth);
+    _width = std::clamp(_longestLine, minWidth, std::max(minWidth, maxWidth));
+}
+
+void TextPainter::breakLines(double wrapWidth)
+{
     const double lineHeight = _style.lineHeight();
     const double baseline = _style.baselineInLine();
     _layout->beginLayout();
@@ -37,7 +46,7 @@ void TextPainter::layout(double minWidth, double maxWidth)
         ++_lineCount;
     }
     _layout->endLayout();
-    _width = std::clamp(_longestLine, minWidth, std::max(minWidth, maxWidth));
+    _wrapWidth = wrapWidth;
 }
 
 double TextPainter::lineWidth(int line) const
