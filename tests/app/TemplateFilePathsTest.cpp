@@ -2,7 +2,8 @@
 // the file again by another spelling (by a real later start for a relative path), shows the tab
 // that holds it, a save keeps the one row of the file, and deleting that row leaves none behind. A
 // template file that cannot be read, handed over by a later start, says so naming the file, and
-// opens nothing: a damaged file, one holding a number the program cannot hold, a named pipe.
+// opens nothing: a damaged file, one holding a number the program cannot hold or a code's content
+// no code holds, a named pipe.
 #include "AppShellFixture.h"
 
 #include "AppTranslation.h"
