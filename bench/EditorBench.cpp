@@ -6,13 +6,15 @@
 // (the canvas's paint that follows is not counted). Opening is also measured with the texts' font
 // file on disk, as a downloaded font is, and followed by the first capture of the label, where
 // every node is painted (a code is encoded when it is first painted); and its first step alone,
-// reading the text into a tree.
+// reading the text into a tree. Last, selecting and leaving one text of a megabyte, which should
+// answer within a second.
 
 #include "EveryKindDocument.h"
 #include "FakeCorvanaHost.h"
 #include "config/CorvanaConfig.h"
 #include "state/CorvanaController.h"
 #include "views/CorvanaView.h"
+#include "views/nodes/CvTextNode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -158,6 +160,17 @@ void BM_ExportEveryKind(benchmark::State &state)
 }
 BENCHMARK(BM_ExportEveryKind)->Unit(benchmark::kMillisecond);
 
+// Shows `view` 1200 x 700 and waits until it is on screen; one that never shows fails the run.
+void show(CorvanaView &view, benchmark::State &state)
+{
+    view.resize(1200, 700);
+    view.show();
+    for (int turn = 0; turn < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!view.windowHandle() || !view.windowHandle()->isExposed())
+        state.SkipWithError("the editor view was not shown");
+}
+
 // Zooms in and out by turns about the pointer, as Ctrl + and Ctrl - do, in a shown editor with
 // every node of a 100-node label selected; the paint that follows each step is left out.
 void BM_ZoomStepEditorView(benchmark::State &state)
@@ -166,12 +179,7 @@ void BM_ZoomStepEditorView(benchmark::State &state)
     const CorvanaConfig config{host, host};
     const auto editor = openedEditor(state, 10);
     CorvanaView view(*editor, config);
-    view.resize(1200, 700);
-    view.show();
-    for (int turn = 0; turn < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++turn)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!view.windowHandle() || !view.windowHandle()->isExposed())
-        state.SkipWithError("the editor view was not shown");
+    show(view, state);
     editor->selectAll();
     QCoreApplication::processEvents();
     int steps = 0;
@@ -187,5 +195,33 @@ void BM_ZoomStepEditorView(benchmark::State &state)
     state.counters["nodes"] = static_cast<double>(editor->selectionLength());
 }
 BENCHMARK(BM_ZoomStepEditorView)->Unit(benchmark::kMillisecond);
+
+// Selecting a text whose content is a megabyte and leaving it again, in a shown editor: the text
+// panel takes the text into its field, and the canvas paints the label each time. Argument 1: the
+// text is one word, without a space.
+void BM_SelectAMegabyteText(benchmark::State &state)
+{
+    FakeCorvanaHost host;
+    const CorvanaConfig config{host, host};
+    const auto editor = makeEditor();
+    QString text(1 << 20, u'A');
+    for (qsizetype i = 7; state.range(0) == 0 && i < text.size(); i += 8)
+        text[i] = u' ';
+    const QString key = QStringLiteral("long");
+    editor->addAll({std::make_shared<CvTextNode>(LvTextNode::Options{
+                       .node = {.canvas = {.key = key, .size = QSizeF(100, 20), .offset = QPointF(10, 10)}},
+                       .text = text})},
+                   false);
+    CorvanaView view(*editor, config);
+    show(view, state);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        editor->select(key);
+        QCoreApplication::processEvents();
+        editor->deselectAll();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SelectAMegabyteText)->ArgName("one_word")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

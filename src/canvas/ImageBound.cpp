@@ -10,6 +10,11 @@ bool holdsStoredReal(double value)
     return !std::isfinite(value) || std::abs(value) <= maxStoredReal;
 }
 
+double withinStoredReal(double value)
+{
+    return std::clamp(value, -maxStoredReal, maxStoredReal);
+}
+
 bool admits(QSizeF pixels, double limit)
 {
     const double width = std::ceil(pixels.width());

@@ -30,6 +30,9 @@ inline constexpr double maxStoredReal = std::numeric_limits<int>::max() / 12.0;
 // cannot be used takes its kind's smallest size).
 bool holdsStoredReal(double value);
 
+// `value` brought within maxStoredReal: the nearest bound past it. Not a number stays as it is.
+double withinStoredReal(double value);
+
 // Whether an image of `pixels` (each side rounded up) may be made, within `limit` pixels (the
 // bound unless told); an infinite or not-a-number size may not.
 bool admits(QSizeF pixels, double limit = maxPixels);

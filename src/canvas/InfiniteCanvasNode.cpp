@@ -20,23 +20,21 @@ QString clipBehaviorName(ClipBehavior clip)
     return QStringLiteral("none");
 }
 
-InfiniteCanvasNode::InfiniteCanvasNode(const Options &options)
-    : _key(options.key)
-    , _size(options.size)
-    , _label(options.label)
-    , _quarterTurns(options.quarterTurns)
-    , _allowResize(options.allowResize)
-    , _allowMove(options.allowMove)
-    , _clipBehavior(options.clipBehavior)
-    , _lock(options.lock)
-    , _angle(options.angle)
-    , _offset(options.offset)
+namespace {
+
+// Every place and size a node takes, however it is made (read, pasted, laid out, dragged), stays
+// where the saved label can be read back: the readers refuse a number past ImageBound::maxStoredReal.
+QPointF storable(QPointF offset)
 {
+    return {ImageBound::withinStoredReal(offset.x()), ImageBound::withinStoredReal(offset.y())};
 }
 
-InfiniteCanvasNode::~InfiniteCanvasNode() = default;
-
-namespace {
+std::optional<QSizeF> storable(std::optional<QSizeF> size)
+{
+    if (!size)
+        return size;
+    return QSizeF(ImageBound::withinStoredReal(size->width()), ImageBound::withinStoredReal(size->height()));
+}
 
 // Qt's own comparisons of points and sizes are fuzzy: a move by a hair is a move all the same.
 bool same(QPointF a, QPointF b)
@@ -53,8 +51,25 @@ bool same(const std::optional<QSizeF> &a, const std::optional<QSizeF> &b)
 
 } // namespace
 
+InfiniteCanvasNode::InfiniteCanvasNode(const Options &options)
+    : _key(options.key)
+    , _size(storable(options.size))
+    , _label(options.label)
+    , _quarterTurns(options.quarterTurns)
+    , _allowResize(options.allowResize)
+    , _allowMove(options.allowMove)
+    , _clipBehavior(options.clipBehavior)
+    , _lock(options.lock)
+    , _angle(options.angle)
+    , _offset(storable(options.offset))
+{
+}
+
+InfiniteCanvasNode::~InfiniteCanvasNode() = default;
+
 void InfiniteCanvasNode::setSize(std::optional<QSizeF> size)
 {
+    size = storable(size);
     if (same(_size, size))
         return;
     _size = size;
@@ -63,9 +78,7 @@ void InfiniteCanvasNode::setSize(std::optional<QSizeF> size)
 
 void InfiniteCanvasNode::setOffset(QPointF offset)
 {
-    // A position farther out could not be read back from the saved label.
-    constexpr double farthest = ImageBound::maxStoredReal;
-    offset = QPointF(std::clamp(offset.x(), -farthest, farthest), std::clamp(offset.y(), -farthest, farthest));
+    offset = storable(offset);
     if (_lock || same(_offset, offset))
         return;
     _offset = offset;

@@ -73,8 +73,9 @@ public:
     double angle() const { return _angle; }
 
     QPointF offset() const { return _offset; }
-    // A locked node keeps its offset. Each coordinate stays within ImageBound::maxStoredReal either
-    // way, as every size within maxBundleSize, so that what is saved can be read back.
+    // A locked node keeps its offset. Each coordinate of a place and each side of a size, given here,
+    // to setSize or to the constructor, stays within ImageBound::maxStoredReal, so that what is
+    // saved can be read back.
     void setOffset(QPointF offset);
 
     // The natural size of the node kind, used while no explicit size is set.

@@ -144,6 +144,20 @@ std::optional<int> LabelJsonUtil::readVersion(const Json &map)
     return version;
 }
 
+std::optional<QDateTime> LabelJsonUtil::readMoment(const Json &map, const char *key)
+{
+    const Json *value = field(map, key);
+    if (!value)
+        return std::nullopt;
+    const bool inRange = jsontext::isInteger(*value)
+                         && (value->is_number_unsigned()
+                                 ? value->get<std::uint64_t>() <= std::uint64_t(maxEpochMs)
+                                 : value->get<std::int64_t>() >= -maxEpochMs && value->get<std::int64_t>() <= maxEpochMs);
+    if (!inRange)
+        throw LabelJsonError(std::string("\"") + key + "\": " + jsontext::encode(*value) + " milliseconds is no moment");
+    return QDateTime::fromMSecsSinceEpoch(value->get<std::int64_t>());
+}
+
 Json LabelJsonUtil::sizeToJson(QSizeF size)
 {
     return jsontext::pairOf("width", size.width(), "height", size.height());

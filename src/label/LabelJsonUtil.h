@@ -9,6 +9,7 @@
 #include "LabelEnums.h"
 #include "LabelJsonError.h"
 
+#include <QDateTime>
 #include <QPointF>
 #include <QRgb>
 #include <QSizeF>
@@ -39,6 +40,13 @@ public:
     static double readAngle(const Json &map);
     // "version" parsed as a decimal integer ("003" is 3); nothing when it is not one.
     static std::optional<int> readVersion(const Json &map);
+
+    // More milliseconds from 1970 than this is no moment: the calendar's range, 10^8 days either way.
+    static constexpr std::int64_t maxEpochMs = 8'640'000'000'000'000;
+    // The moment stored under `key` as whole milliseconds from 1970, in local time; nothing when
+    // absent or null. This program writes nothing else: any other value, or one past maxEpochMs,
+    // throws LabelJsonError.
+    static std::optional<QDateTime> readMoment(const Json &map, const char *key = "date_time");
 
     // The value stored under the exact name; nothing for no name or an unknown one.
     template <typename E>

@@ -2,7 +2,8 @@
 // the file again by another spelling (by a real later start for a relative path), shows the tab
 // that holds it, a save keeps the one row of the file, and deleting that row leaves none behind. A
 // template file that cannot be read, handed over by a later start, says so naming the file, and
-// opens nothing: a damaged file, one holding a number the program cannot hold, a named pipe.
+// opens nothing: a damaged file, one holding a number the program cannot hold or a code's content
+// no code holds, a named pipe.
 #include "AppShellFixture.h"
 
 #include "AppTranslation.h"
@@ -207,13 +208,21 @@ TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
                        {"font_size", 10.0}, {"italic", false}, {"bold", false}, {"reverse", false},
                        {"date_format", "yyyy/MM/dd"}, {"date_time", 1746015514000}};
     ASSERT_NO_THROW(CvNodeHelpers::fromJson(date));
-    const auto withDate = [&withDocument, &date](const char *key, const Json &value) {
+    // And a QR code whose content is a moment.
+    const Json code = {{"code", "qrcode"}, {"id", "code"}, {"allow_resize", true}, {"allow_move", true},
+                       {"offset", {{"x", 3.0}, {"y", 30.0}}}, {"size", {{"width", 60.0}, {"height", 60.0}}},
+                       {"ratio_box", true}, {"lv_type", {{"type", "QrCode"}, {"name", "QR-CODE"}}},
+                       {"content", "A"}, {"content_type", "time"}, {"date_time", 1746015514000}};
+    ASSERT_NO_THROW(CvNodeHelpers::fromJson(code));
+    const auto withElement = [&withDocument](const Json &whole, const char *key, const Json &value) {
         return withDocument([&](Json &document) {
-            Json element = date;
+            Json element = whole;
             element[key] = value;
             document["templates"].push_back(element);
         });
     };
+    const auto withDate = [&](const char *key, const Json &value) { return withElement(date, key, value); };
+    const auto withCode = [&](const char *key, const Json &value) { return withElement(code, key, value); };
     enum class Kind { file, pipe, none };
     const struct
     {
@@ -240,6 +249,8 @@ TEST_F(TemplateFilePathsTest, AFileALaterStartCannotOpenIsNamedAndNothingOpens)
         {"a moment past 64 bits", withDate("date_time", Json::parse("18446744073709551621")), "dialog_template_unreadable_tip"},
         {"a moment of 1e20 ms", withDate("date_time", 1e20), "dialog_template_unreadable_tip"},
         {"a moment not whole", withDate("date_time", 1746015514000.5), "dialog_template_unreadable_tip"},
+        {"a code's moment of 9e18", withCode("date_time", 9'000'000'000'000'000'000), "dialog_template_unreadable_tip"},
+        {"a code's content of 1 MB", withCode("content", std::string(1 << 20, 'A')), "dialog_template_unreadable_tip"},
         {"a font size below zero", withDate("font_size", -10.0), "dialog_template_unreadable_tip"},
         {"an element width below zero", withDate("size", {{"width", -60.0}, {"height", 20.0}}),
          "dialog_template_unreadable_tip"},

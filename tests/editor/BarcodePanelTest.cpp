@@ -3,7 +3,8 @@
 // content back), the zoom mode written without an undo entry, the font size box that draws only
 // sizes within its bounds while they are typed, the text position's entries, two codes shown by
 // the front one and both written, a symbology taken whatever the content, no panel for a barcode
-// with a QR code, and a code changed in the panel read back from the captured label image.
+// with a QR code, a content box that holds no more than the largest code, and a code changed in
+// the panel read back from the captured label image.
 #include "BarcodeReadBack.h"
 #include "PanelViewFixture.h"
 
@@ -17,6 +18,8 @@
 #include "views/nodes/CvBarcodeNode.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -248,6 +251,30 @@ TEST_F(BarcodePanelTest, ACodeChangedInThePanelReadsBackFromTheCapturedLabel)
     const double scale = InfiniteCanvasController::imagePixelRatio;
     const QImage barcode = print.copy(QRectF(QPointF(10, 10) * scale, QSizeF(150, 60) * scale).toRect());
     EXPECT_EQ(decodeBarcode(withQuietZone(barcode)), QStringLiteral("ABC-123"));
+}
+
+// The content box holds no more than the largest code does, so that the label saved with it opens
+// again: a longer paste is cut there, and a key pressed in a full box types nothing.
+TEST_F(BarcodePanelTest, TheContentBoxTakesNoMoreThanTheLargestCodeHoldsAndTheLabelOpensAgain)
+{
+    select("qr");
+    EditTextFiled *content = contentField();
+    ASSERT_NE(content, nullptr);
+    QTest::mouseClick(content->editor(), Qt::LeftButton);
+    QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString(maxCodeCharacters + 10, u'7'));
+    QTest::keyClick(content->editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(code("qr")->content(), QString(maxCodeCharacters, u'7'));
+    QTest::keyClick(content->editor(), Qt::Key_8);
+    EXPECT_EQ(code("qr")->content(), QString(maxCodeCharacters, u'7'));
+    leave();
+
+    CorvanaController reopened(CorvanaSettings{.size = QSizeF(60, 40)});
+    const std::optional<QString> failure = reopened.importJson({}, {}, editor->exportJson());
+    ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
+    const auto read = std::dynamic_pointer_cast<CvBarcodeNode>(reopened.getNode(QStringLiteral("qr")));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->content(), code("qr")->content());
 }
 
 TEST_F(BarcodePanelTest, TwoBarcodesShowTheFrontOneAndTakeEveryChange)

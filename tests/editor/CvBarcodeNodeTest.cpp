@@ -4,6 +4,7 @@
 // captured label.
 #include "BarcodeReadBack.h"
 #include "LabelJsonError.h"
+#include "LabelJsonUtil.h"
 #include "LabelLocalizationsDelegate.h"
 #include "LabelTestSupport.h"
 #include "views/nodes/CvBarcodeNode.h"
@@ -104,6 +105,10 @@ std::vector<BarcodeReadCase> readCases()
         {"content", absent, [](const CvBarcodeNode &n) { EXPECT_EQ(n.content(), u""_s); }},
         {"content", null, [](const CvBarcodeNode &n) { EXPECT_EQ(n.content(), u""_s); }},
         {"content", 42, fails},
+        // As many characters as the largest code holds, and no more.
+        {"content", std::string(maxCodeCharacters, '7'),
+         [](const CvBarcodeNode &n) { EXPECT_EQ(n.content().size(), maxCodeCharacters); }},
+        {"content", std::string(maxCodeCharacters + 1, '7'), fails},
         {"font_height", absent, [](const CvBarcodeNode &n) { EXPECT_EQ(n.fontHeight(), 15.0); }},
         {"font_height", null, [](const CvBarcodeNode &n) { EXPECT_EQ(n.fontHeight(), 15.0); }},
         {"font_height", 9, fails},
@@ -173,6 +178,11 @@ std::vector<BarcodeReadCase> readCases()
         {"date_time", null, [](const CvBarcodeNode &n) { EXPECT_FALSE(n.dateTime()); }},
         {"date_time", 1700000000000.0, fails},
         {"date_time", "2023-11-14", fails},
+        // The date element's range of moments, and no further.
+        {"date_time", LabelJsonUtil::maxEpochMs,
+         [](const CvBarcodeNode &n) { EXPECT_EQ(n.dateTime()->toMSecsSinceEpoch(), LabelJsonUtil::maxEpochMs); }},
+        {"date_time", -LabelJsonUtil::maxEpochMs - 1, fails},
+        {"date_time", 9'000'000'000'000'000'000, fails},
         {"version", absent, [](const CvBarcodeNode &n) { EXPECT_EQ(n.contentType(), NodeContentType::Number); }},
         {"version", "new", [](const CvBarcodeNode &n) { EXPECT_EQ(n.contentType(), NodeContentType::Number); }},
         {"version", 3, fails},

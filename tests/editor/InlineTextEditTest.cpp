@@ -152,6 +152,25 @@ TEST_F(InlineTextEditTest, TheFieldLaysTheTextOutAsWideAsTheNodeWithItsLetterSpa
     }
 }
 
+// As the panel's field: a word of twenty thousand letters is broken anywhere, which takes time in
+// step with its length, where breaking it at word boundaries takes time with the square of it.
+TEST_F(InlineTextEditTest, AWordOfTwentyThousandLettersIsWrappedAnywhereInTheField)
+{
+    node->setText(QString(20'000, u'A'));
+    editor->buildNodes();
+    // The word runs far past the label: pressed near its start.
+    const QPointF start(node->box().left() + 5, node->box().center().y());
+    auto *field = qobject_cast<QTextEdit *>(startInlineEditing(canvas(), editor->transform().map(start).toPoint()));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->toPlainText(), node->text());
+    EXPECT_EQ(field->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClick(field, Qt::Key_Space);
+    QTest::keyClicks(field, QStringLiteral("two words"));
+    EXPECT_EQ(node->text(), QStringLiteral(" two words")) << "the selected word was typed over";
+    EXPECT_EQ(field->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    clickOutside();
+}
+
 TEST(CvTextNodeEditingTest, OnlyALiveTextNodeGetsAFieldAndADisposedOneCannotStartEditing)
 {
     auto node = std::make_shared<CvTextNode>(LvTextNode::Options{.text = QStringLiteral("x")});

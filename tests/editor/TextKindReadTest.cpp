@@ -1,5 +1,6 @@
 // Reading the editor's text, serial-number and date-time nodes: which keys a stored node must hold,
 // the defaults of the others, and that any value of the wrong kind fails the read.
+#include "LabelJsonUtil.h"
 #include "NodeReadTable.h"
 #include "views/nodes/CvDateTimeNode.h"
 #include "views/nodes/CvSerialNode.h"
@@ -139,7 +140,7 @@ TEST(TextKindReadTest, DateTimeNodeKeysRequiredDefaultedAndRefused)
 
     // The calendar's first and last moments are still shown as dates.
     complete["date_type"] = "regular";
-    for (const qint64 edge : {-CvDateTimeNode::maxEpochMs, CvDateTimeNode::maxEpochMs}) {
+    for (const qint64 edge : {-LabelJsonUtil::maxEpochMs, LabelJsonUtil::maxEpochMs}) {
         complete["date_time"] = edge;
         const QString shown = read(complete)->timeText();
         EXPECT_TRUE(shown.contains(u'/') && shown.contains(u':')) << shown.toStdString();

@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -192,6 +193,37 @@ TEST_F(TextPanelTest, TypingWithTheCaretMidTextEditsLiveKeepsTheCaretAndLeavingC
     QCoreApplication::processEvents();
     EXPECT_EQ(front->text(), QStringLiteral("HeXYllo"));
     EXPECT_EQ(undoSteps(), 1);
+}
+
+// A word longer than a line of the field is broken anywhere in the field: Qt breaks a run without
+// a space at word boundaries in time that grows with the square of its length (a megabyte took
+// minutes). Ordinary words still wrap at their boundaries; a run pasted in wraps anywhere at once.
+TEST_F(TextPanelTest, AWordOfTwentyThousandLettersIsWrappedAnywhereAndOrdinaryWordsAtTheirBoundaries)
+{
+    const QString run(20'000, u'A');
+    front->setText(run);
+    TextView *panel = select({QStringLiteral("front")});
+    ASSERT_NE(panel, nullptr);
+    auto *plain = qobject_cast<QPlainTextEdit *>(panel->contentField()->editor());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->toPlainText(), run);
+    EXPECT_EQ(plain->wordWrapMode(), QTextOption::WrapAnywhere);
+
+    panel = select({QStringLiteral("back")});
+    ASSERT_NE(panel, nullptr);
+    plain = qobject_cast<QPlainTextEdit *>(panel->contentField()->editor());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("Back"));
+    EXPECT_EQ(plain->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    plain->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([plain] { return plain->hasFocus(); }));
+    plain->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(run);
+    QTest::keyClick(plain, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->text(), QStringLiteral("Back") + run);
+    EXPECT_EQ(plain->wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 // Nothing a user does changes the selection while the field holds the focus (a press elsewhere

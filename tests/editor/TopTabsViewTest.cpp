@@ -616,7 +616,7 @@ TEST_F(TopTabsViewTest, At1200WideEveryControlOfTheBarShowsWithoutScrolling)
 }
 
 // What a box sets, a save writes and the label's reader takes back: a place or a size typed past
-// what a saved label can hold stops at that bound, in any unit.
+// what a saved label can hold stops at that bound, in any unit, and so does a copy pasted there.
 TEST_F(TopTabsViewTest, APlaceOrSizeTypedPastWhatASavedLabelHoldsStopsWhereTheLabelStillOpens)
 {
     constexpr double farthest = ImageBound::maxStoredReal;
@@ -643,8 +643,26 @@ TEST_F(TopTabsViewTest, APlaceOrSizeTypedPastWhatASavedLabelHoldsStopsWhereTheLa
         EXPECT_EQ(read->offset(), text->offset());
         EXPECT_EQ(read->realSize().width(), text->realSize().width());
     }
-    // A drag, an arrow or a paste places a node through the same door, either way (the boxes take
-    // no minus sign).
+    // A copy pasted onto the node lands a step beyond it, past the bound: it stops there too, and
+    // the label with it saves and opens again.
+    QWidget *canvas = view->labelCanvas()->canvas();
+    canvas->setFocus();
+    ASSERT_TRUE(waitFor([canvas] { return canvas->hasFocus(); }));
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor->nodes().size(), 4) << "the paste added one node";
+    const CanvasNodePtr pasted = editor->nodes().last();
+    EXPECT_EQ(pasted->offset(), QPointF(farthest, farthest));
+    CorvanaController reopened(CorvanaSettings{.copyNodes = clipboard, .size = QSizeF(60, 40)});
+    const std::optional<QString> failure = reopened.importJson([] {}, [](const auto &) {}, editor->exportJson());
+    ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
+    const CanvasNodePtr read = reopened.getNode(pasted->key());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->offset(), pasted->offset());
+
+    // A drag or an arrow places a node through the same door, either way (the boxes take no minus
+    // sign).
     box->update({.offset = QPointF(-1e300, 1e300)});
     EXPECT_EQ(box->offset(), QPointF(-farthest, farthest));
 }

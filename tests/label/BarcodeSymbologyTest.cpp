@@ -133,6 +133,18 @@ TEST(BarcodeRejectionTest, EncodersRefuseWhatTheSymbologyDoesNotAllow)
     }
 }
 
+// All a label may hold as a code's content is what the largest code holds: the digits of the
+// largest QR code fit, and one character more fits no symbology.
+TEST(BarcodeRejectionTest, NoSymbologyHoldsMoreThanTheLargestQrCode)
+{
+    EXPECT_NO_THROW(svgOf(BarcodeSymbology::QrCode, request(QString(maxCodeCharacters, u'7'), 200, 200)));
+    const QString oneMore(maxCodeCharacters + 1, u'7');
+    for (int i = 0; i < StoredEnum<BarcodeSymbology>::count; ++i) {
+        const auto symbology = static_cast<BarcodeSymbology>(i);
+        EXPECT_THROW(svgOf(symbology, request(oneMore)), BarcodeError) << storedName(symbology).toStdString();
+    }
+}
+
 TEST(BarcodeGeometryTest, Ean13BarsLeaveRoomForTextBelow)
 {
     const BarcodePicture picture =

@@ -27,6 +27,12 @@ QString sizeText(QSizeF size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+QString momentText(const Json &map)
+{
+    const std::optional<QDateTime> moment = LabelJsonUtil::readMoment(map);
+    return moment ? QString::number(moment->toMSecsSinceEpoch()) : QStringLiteral("nothing");
+}
+
 template <typename E>
 QString nameOr(const std::optional<E> &value)
 {
@@ -95,6 +101,13 @@ const ReaderCase readerCases[] = {
     {"version 3a is nothing", R"({"version":"3a"})",
      [](const Json &m) { auto v = LabelJsonUtil::readVersion(m); return v ? QString::number(*v) : QStringLiteral("nothing"); },
      "nothing"},
+    {"moment absent", R"({"date_time":null})", momentText, "nothing"},
+    {"moment at the calendar's start", R"({"date_time":-8640000000000000})", momentText, "-8640000000000000"},
+    {"moment at the calendar's end", R"({"date_time":8640000000000000})", momentText, "8640000000000000"},
+    {"moment past the calendar is an error", R"({"date_time":8640000000000001})", momentText, nullptr},
+    {"moment of 9e18 milliseconds is an error", R"({"date_time":9000000000000000000})", momentText, nullptr},
+    {"moment past 64 bits is an error", R"({"date_time":18446744073709551615})", momentText, nullptr},
+    {"moment as a double is an error", R"({"date_time":1700000000000.0})", momentText, nullptr},
 };
 
 } // namespace

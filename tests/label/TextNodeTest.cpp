@@ -245,6 +245,45 @@ TEST(TextNodeLayout, ChangeTestIgnoresHeightEverywhere)
     EXPECT_FALSE(node->isEqualJson(&stored));
 }
 
+// A painter that clips, as the canvas and the label images do (to the label), gets the lines that
+// show through its clip and no others: the picture is the one an unclipped painter makes, also
+// where the clip cuts through a line, left-aligned and justified alike.
+TEST(TextNodeLayout, APainterThatClipsGetsTheSameLinesWhereItShows)
+{
+    QString text;
+    for (int line = 0; line < 120; ++line)
+        text += QStringLiteral("line %1 of words\n").arg(line);
+    for (const TextAlignment align : {TextAlignment::Left, TextAlignment::Justify}) {
+        SCOPED_TRACE(align == TextAlignment::Left ? "left" : "justified");
+        TextNode::Options options = textOptions(text);
+        options.textAlign = align;
+        LvTextNode node(options);
+        node.init();
+        const double lineHeight = node.textPainter()->preferredLineHeight();
+        ASSERT_GT(node.realSize().height(), 100 * lineHeight);
+        // Ten lines from the middle of line 50.
+        const QRectF window(0, 50.5 * lineHeight, node.realSize().width(), 10 * lineHeight);
+        const auto painted = [&](bool clipped) {
+            QImage image(window.size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(-window.topLeft());
+            if (clipped)
+                painter.setClipRect(window);
+            node.paint(painter);
+            return image;
+        };
+        const QImage whole = painted(false);
+        EXPECT_EQ(painted(true), whole);
+        bool inked = false;
+        for (int y = 0; y < whole.height() && !inked; ++y) {
+            for (int x = 0; x < whole.width() && !inked; ++x)
+                inked = qGray(whole.pixel(x, y)) < 128;
+        }
+        EXPECT_TRUE(inked) << "the window shows text";
+    }
+}
+
 TEST(TextNodeFont, MonospacedIsClearlyWiderThanProportional)
 {
     TextNode::Options mono = textOptions(QStringLiteral("iiii"), QSizeF(1, 1));

@@ -3,6 +3,7 @@
 #include "BWFocusNode.h"
 #include "BWPalette.h"
 #include "BWTextEditingController.h"
+#include "LongRunWrap.h"
 #include "PlainTextPaste.h"
 
 #include <QEvent>
@@ -51,6 +52,7 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
         _plain->setPlaceholderText(_options.hint);
         const int lineHeight = QFontMetrics(_options.style.font()).lineSpacing();
         _plain->setFixedHeight(lineHeight * _options.maxLines + 2);
+        LongRunWrap::keep(*_plain);
         connect(_plain, &QPlainTextEdit::textChanged, this, [this] {
             if (!_writing)
                 handleEdit(_plain->toPlainText(), _plain->textCursor().position());
@@ -86,6 +88,8 @@ QWidget *BWTextField::editor() const
 void BWTextField::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (_unwritten)
+        writeEditor(_kept);
     if (_options.autofocus)
         editor()->setFocus(Qt::OtherFocusReason);
 }
@@ -121,9 +125,14 @@ void BWTextField::writeEditor(const BWEditValue &value)
         _line->setSelection(value.selectionStart, value.selectionEnd - value.selectionStart);
         if (value.selectionStart == value.selectionEnd)
             _line->setCursorPosition(value.selectionEnd);
+    } else if (!_plain->isVisible()) {
+        // Until it shows, the field passes through the widths its layouts give it, and a long text
+        // was broken into lines again at each: it takes the text when it shows.
+        _unwritten = true;
     } else {
+        _unwritten = false;
         if (_plain->toPlainText() != value.text)
-            _plain->setPlainText(value.text);
+            LongRunWrap::setPlainText(*_plain, value.text);
         QTextCursor cursor = _plain->textCursor();
         cursor.setPosition(value.selectionStart);
         cursor.setPosition(value.selectionEnd, QTextCursor::KeepAnchor);

@@ -1,7 +1,8 @@
 #pragma once
 // The borderless text input used inside the application's own frames. Its text lives in a
 // BWTextEditingController and its focus in a BWFocusNode, both owned by the caller; every edit
-// passes the field's input filters.
+// passes the field's input filters. A field of several lines puts the text into its editor once it
+// shows.
 
 #include "BWInputFormatter.h"
 #include "BWTextStyle.h"
@@ -63,4 +64,6 @@ private:
     QPlainTextEdit *_plain = nullptr;
     BWEditValue _kept;
     bool _writing = false;
+    // The several-line editor, hidden, does not hold the text yet.
+    bool _unwritten = false;
 };

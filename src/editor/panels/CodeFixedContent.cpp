@@ -3,6 +3,8 @@
 #include "panels/CodeView.h"
 #include "panels/EditTextFiled.h"
 
+#include "barcode/BarcodeSymbology.h"
+
 #include <QVBoxLayout>
 
 CodeFixedContent::CodeFixedContent(CodeView &view, QWidget *parent)
@@ -11,6 +13,8 @@ CodeFixedContent::CodeFixedContent(CodeView &view, QWidget *parent)
     setObjectName(QStringLiteral("CodeFixedContent"));
     _field = new EditTextFiled({},
                                EditTextFiledOptions{.height = 102,
+                                                    .filters = {std::make_shared<BWLengthLimitFormatter>(
+                                                        maxCodeCharacters)},
                                                     .onChanged =
                                                         [this](const QString &text) {
                                                             this->view().writeLive(

@@ -20,6 +20,11 @@ inline constexpr std::array barcodeSymbology{
 
 template <> struct StoredEnum<BarcodeSymbology> : NamedEnum<BarcodeSymbology, storednames::barcodeSymbology> {};
 
+// The most characters a code of any symbology holds: the digits of the largest QR code at the
+// lowest error correction. Every other symbology holds fewer, and a character other than a digit
+// takes more room.
+inline constexpr int maxCodeCharacters = 7089;
+
 // Data a symbology cannot encode; the text says why.
 class BarcodeError : public std::runtime_error
 {

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <string>
+
 BarcodeNode::BarcodeNode(const Options &options)
     : LabelCanvasNode(options.code == NodeCode::Qrcode ? NodeCode::Qrcode : NodeCode::Barcode, options.node)
     , _code(options.code == NodeCode::Qrcode ? NodeCode::Qrcode : NodeCode::Barcode)
@@ -52,6 +54,12 @@ BarcodeNode::Options BarcodeNode::readOptions(const Json &record)
     options.node = LabelNodeRecord::readOptions(record);
     options.code = LabelJsonUtil::readEnumKey<NodeCode>(record, "code").value_or(NodeCode::Barcode);
     options.content = LabelJsonUtil::readString(record, "content").value_or(QString());
+    // No code holds it, and the content box would take minutes to lay out a megabyte of it:
+    // refused as any other value the label cannot hold.
+    if (options.content.size() > maxCodeCharacters) {
+        throw LabelJsonError("\"content\": " + std::to_string(options.content.size())
+                             + " characters, more than any code holds");
+    }
     options.fontHeight = LabelJsonUtil::readDouble(record, "font_height").value_or(options.fontHeight);
     if (const Json *font = LabelJsonUtil::readObject(record, "lv_font_family"))
         options.fontFamily = LvFontFamily::fromJson(*font);
@@ -82,8 +90,7 @@ BarcodeNode::Options BarcodeNode::readOptions(const Json &record)
     options.suffix = LabelJsonUtil::readString(record, "suffix");
     options.serialIndex = LabelJsonUtil::readInteger(record, "serial_index").value_or(0);
     options.serial = LabelJsonUtil::readString(record, "serial").value_or(options.serial);
-    if (const auto millis = LabelJsonUtil::readInteger(record, "date_time"))
-        options.dateTime = QDateTime::fromMSecsSinceEpoch(*millis);
+    options.dateTime = LabelJsonUtil::readMoment(record);
     options.contentType =
         LabelJsonUtil::readEnumKey<NodeContentType>(record, "content_type").value_or(NodeContentType::String);
     return options;

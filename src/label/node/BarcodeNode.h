@@ -58,7 +58,8 @@ public:
     explicit BarcodeNode(const Options &options);
     ~BarcodeNode() override;
 
-    // Throws LabelJsonError on a wrongly typed value.
+    // Throws LabelJsonError on a wrongly typed value, and on a content of more than
+    // maxCodeCharacters.
     static Options readOptions(const Json &record);
     static std::shared_ptr<BarcodeNode> fromJson(const Json &record);
 

@@ -38,8 +38,7 @@ std::shared_ptr<LvDateTimeNode> LvDateTimeNode::fromJson(const Json &record)
     options.timeFormat = LabelJsonUtil::readString(record, "time_format");
     options.dateType = LabelJsonUtil::readEnumKey<DateType>(record, "date_type").value_or(DateType::Regular);
     options.offsetTime = readOffsets(record);
-    if (const std::optional<std::int64_t> ms = LabelJsonUtil::readInteger(record, "date_time"))
-        options.time = QDateTime::fromMSecsSinceEpoch(*ms);
+    options.time = LabelJsonUtil::readMoment(record);
     auto node = std::make_shared<LvDateTimeNode>(options);
     LabelNodeRecord::readValue(record, *node);
     return node;

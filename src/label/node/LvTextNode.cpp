@@ -170,8 +170,12 @@ void LvTextNode::paint(QPainter &painter) const
 void LvTextNode::paintJustified(QPainter &painter, double width) const
 {
     const TextStyle style = textStyle();
-    _lastTextWrap = std::make_unique<TextWrap>(text(), style);
-    _lastTextWrap->layout(width);
+    // The build's pieces serve every paint at its width, as the build's lines do: measuring every
+    // character again took a long text longer than painting it.
+    if (!_lastTextWrap || _lastTextWrap->laidOutAt() != width) {
+        _lastTextWrap = std::make_unique<TextWrap>(text(), style);
+        _lastTextWrap->layout(width);
+    }
     const QList<RunMetrics> &runs = *_lastTextWrap->renderObject().runMetrics();
     const auto runEnd = [&](const RunMetrics &run) {
         return run.childCount == 1 ? std::max(run.mainAxisExtent, style.fontSize) : width;

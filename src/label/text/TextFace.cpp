@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -78,6 +79,14 @@ QFont TextFace::toolkitFont(const Request &request)
     font.setWeight(request.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(request.italic);
     return font;
+}
+
+std::optional<QRectF> TextFace::shownArea(const QPainter &painter) const
+{
+    if (!painter.hasClipping())
+        return std::nullopt;
+    const double reach = QFontMetricsF(_font).height();
+    return painter.clipBoundingRect().adjusted(-reach, -reach, reach, reach);
 }
 
 void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, const QColor &color) const

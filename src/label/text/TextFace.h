@@ -11,7 +11,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
+
+#include <optional>
 
 class QPainter;
 class QTextLine;
@@ -45,6 +48,11 @@ public:
     // Draws `line`, laid out in font(), in `color` with the layout's origin at `origin`, as
     // QTextLine::draw does.
     void draw(QPainter &painter, const QTextLine &line, QPointF origin, const QColor &color) const;
+
+    // Where drawn text can show through the painter's clip, widened by the font's height, within
+    // which a glyph may reach past its line; none without a clip. The canvas and the label images
+    // clip to the label: a long text draws only its lines there, not every line at every paint.
+    std::optional<QRectF> shownArea(const QPainter &painter) const;
 
 private:
     QFont _font;

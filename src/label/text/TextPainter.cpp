@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,15 @@ TextPainter::TextPainter(QString text, TextStyle style, TextAlignment align)
 void TextPainter::layout(double minWidth, double maxWidth)
 {
     const double wrapWidth = std::isfinite(maxWidth) ? maxWidth : std::numeric_limits<double>::max() / 4;
+    // The lines depend on the wrap width alone: a node lays its text out at every paint, and a long
+    // text took longer to break into lines again than to paint.
+    if (_wrapWidth != wrapWidth)
+        breakLines(wrapWidth);
+    _width = std::clamp(_longestLine, minWidth, std::max(minWidth, maxWidth));
+}
+
+void TextPainter::breakLines(double wrapWidth)
+{
     const double lineHeight = _style.lineHeight();
     const double baseline = _style.baselineInLine();
     _layout->beginLayout();
@@ -36,7 +46,7 @@ void TextPainter::layout(double minWidth, double maxWidth)
         ++_lineCount;
     }
     _layout->endLayout();
-    _width = std::clamp(_longestLine, minWidth, std::max(minWidth, maxWidth));
+    _wrapWidth = wrapWidth;
 }
 
 double TextPainter::lineWidth(int line) const
@@ -64,10 +74,17 @@ void TextPainter::paint(QPainter &painter, QPointF origin) const
     const double baseline = _style.baselineInLine();
     const double thickness = _style.decorationThickness();
     const QFontMetricsF metrics(_face.font());
+    int first = 0;
+    int last = _lineCount - 1;
+    if (const std::optional<QRectF> shown = _face.shownArea(painter); shown && lineHeight > 0) {
+        const auto lineAt = [&](double y) { return std::clamp((y - origin.y()) / lineHeight, -1.0, double(_lineCount)); };
+        first = std::max(first, int(std::floor(lineAt(shown->top()))));
+        last = std::min(last, int(std::ceil(lineAt(shown->bottom()))));
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    for (int i = 0; i < _lineCount; ++i) {
+    for (int i = first; i <= last; ++i) {
         const QTextLine line = _layout->lineAt(i);
         const QPointF start = origin + QPointF(lineLeft(i), 0);
         const double top = start.y() + i * lineHeight;

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -36,6 +37,7 @@ public:
     void paint(QPainter &painter, QPointF origin) const;
 
 private:
+    void breakLines(double wrapWidth);
     double lineLeft(int line) const;
 
     QString _text;
@@ -43,6 +45,8 @@ private:
     TextFace _face;
     TextAlignment _align;
     std::unique_ptr<QTextLayout> _layout;
+    // The width the lines were last broken at; none before the first layout.
+    std::optional<double> _wrapWidth;
     int _lineCount = 0;
     double _width = 0;
     double _longestLine = 0;

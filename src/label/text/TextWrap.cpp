@@ -144,10 +144,11 @@ TextWrap::TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirect
 void TextWrap::paint(QPainter &painter) const
 {
     const double baseline = _style.baselineInLine();
+    const std::optional<QRectF> shown = _face.shownArea(painter);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const TextRenderWrap::Child &child : _render.children()) {
-        if (child.text.isEmpty())
+        if (child.text.isEmpty() || (shown && !shown->intersects(QRectF(child.offset, child.size))))
             continue;
         QTextLayout layout(child.text, _face.font());
         layout.beginLayout();

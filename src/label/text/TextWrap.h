@@ -80,7 +80,13 @@ public:
     TextRenderWrap &renderObject() { return _render; }
     const TextRenderWrap &renderObject() const { return _render; }
 
-    void layout(double width) { _render.performLayout(width); }
+    void layout(double width)
+    {
+        _render.performLayout(width);
+        _laidOutAt = width;
+    }
+    // The width of the last layout; none before the first.
+    std::optional<double> laidOutAt() const { return _laidOutAt; }
     // Paints the pieces where the last layout put them, the wrap's top-left at (0, 0).
     void paint(QPainter &painter) const;
 
@@ -88,4 +94,5 @@ private:
     TextStyle _style;
     TextFace _face;
     TextRenderWrap _render;
+    std::optional<double> _laidOutAt;
 };

@@ -5,6 +5,8 @@
 #include "views/nodes/CvTextEditingController.h"
 #include "views/nodes/CvTextNode.h"
 
+#include "design/LongRunWrap.h"
+
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -51,6 +53,7 @@ CvInlineTextField::CvInlineTextField(const std::shared_ptr<CvTextNode> &node, QW
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    LongRunWrap::keep(*this);
     setCursorWidth(2);
     setViewportMargins(0, 0, 0, 0);
     document()->setDocumentMargin(0);

@@ -41,15 +41,6 @@ ContentSource sourcelessContent(const Json &record)
     return {NodeContentType::String, std::nullopt};
 }
 
-ContentSource storedContent(const Json &record)
-{
-    ContentSource source;
-    if (const std::optional<std::int64_t> millis = LabelJsonUtil::readInteger(record, "date_time"))
-        source.moment = QDateTime::fromMSecsSinceEpoch(*millis);
-    source.type = LabelJsonUtil::readEnumKey<NodeContentType>(record, "content_type").value_or(NodeContentType::String);
-    return source;
-}
-
 // A sourceless record as the engine's reader gets it: keys of a later format are not read back.
 Json withoutStoredSource(Json record)
 {
@@ -94,7 +85,6 @@ BarcodeNode::Options editorOptions(const Json &record)
     LabelJsonUtil::requireObject(record, "barcode");
     const std::optional<int> version = LabelJsonUtil::readVersion(record);
     const bool sourceless = version && *version <= lastSourcelessVersion;
-    const ContentSource source = sourceless ? sourcelessContent(record) : storedContent(record);
     if (!LabelJsonUtil::readObject(record, "lv_type"))
         missing("lv_type", "Map");
     const std::optional<bool> ratioBox = LabelJsonUtil::readBool(record, "ratio_box");
@@ -109,8 +99,12 @@ BarcodeNode::Options editorOptions(const Json &record)
     options.offsetTime = readOffsetTime(record);
     options.backgroundColor = LabelJsonUtil::readColor(record, "background_color", 0xFFFFFFFF);
     options.ratioBox = *ratioBox;
-    options.contentType = source.type;
-    options.dateTime = source.moment;
+    // A record of a later format names its content source, which the engine's reader took.
+    if (sourceless) {
+        const ContentSource source = sourcelessContent(record);
+        options.contentType = source.type;
+        options.dateTime = source.moment;
+    }
     return options;
 }
 

@@ -11,16 +11,13 @@ class CvDateTimeNode : public LvDateTimeNode, public CvGeneralDateTime
     Q_OBJECT
 
 public:
-    // More milliseconds from 1970 than this is no moment.
-    static constexpr qint64 maxEpochMs = 8'640'000'000'000'000;
-
     explicit CvDateTimeNode(const Options &options);
 
     // "allow_resize", "allow_move", "italic", "bold" and "reverse" must be stored; a stored element
     // without "font_size" gets 10, without "date_format" or "time_format" no date or time part.
     // Without "date_time" (or with null) the node shows the moment of reading; one that is not a
-    // whole number within maxEpochMs fails. The stored "text" is not read: the node formats its own. Throws
-    // LabelJsonError at the first missing or wrongly typed value.
+    // whole number within LabelJsonUtil::maxEpochMs fails. The stored "text" is not read: the node
+    // formats its own. Throws LabelJsonError at the first missing or wrongly typed value.
     static std::shared_ptr<CvDateTimeNode> fromJson(const Json &record);
 
     // Every setting, the moment and the offsets included, but the reference key and the value; the
