@@ -106,8 +106,9 @@ bool CupsJob::refusedEarly(http_status_t status, const char *resource, const cha
     // The scheduler answered before the document was whole (and may have closed the connection
     // since, which failed the write): its refusal tells why (a queue deleted since the printer was
     // looked up among them).
-    const bool answered = status == HTTP_STATUS_OK || status == HTTP_STATUS_ERROR;
-    const Request response(answered && m_connection.ready() ? cupsGetResponse(m_connection.http(), resource) : nullptr);
+    const bool answerMayWait = status == HTTP_STATUS_OK || status == HTTP_STATUS_ERROR;
+    const Request response(answerMayWait && m_connection.ready() ? cupsGetResponse(m_connection.http(), resource)
+                                                                 : nullptr);
     if (response != nullptr)
         m_printerGone = ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
     // Else the connection failed without an answer, and libcups could not make it again.

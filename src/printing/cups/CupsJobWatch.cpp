@@ -231,11 +231,12 @@ std::vector<JobFate> CupsJobWatch::fates()
     m_deadline->resume();
     const CupsConnection connection(m_server, CupsConnection::Wait::brief, {}, m_deadline);
     readEnds(connection);
-    // Every end since the first job was told: a job with none told has not ended.
-    const bool endsTold = m_subscription > 0 && !m_missed;
     std::vector<JobFate> told;
     // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
     bool answering = connection.http() != nullptr && !connection.unanswered();
+    // Every end since the first job was told, up to now: a job taken whole with none told has not
+    // ended.
+    const bool endsTold = answering && m_subscription > 0 && !m_missed;
     for (const Job &job : m_jobs) {
         // Handed over whole without an answer: the scheduler may or may not have taken it.
         if (job.id <= 0) {
@@ -246,7 +247,7 @@ std::vector<JobFate> CupsJobWatch::fates()
             told.push_back(ended->second);
             continue;
         }
-        if (endsTold) {
+        if (endsTold && job.whole) {
             told.push_back(JobFate::kept);
             continue;
         }
