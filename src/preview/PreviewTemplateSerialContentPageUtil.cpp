@@ -16,6 +16,7 @@
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ PreviewTemplateSerialContentPageUtil::PreviewTemplateSerialContentPageUtil(QObje
 
 PreviewTemplateSerialContentPageUtil::~PreviewTemplateSerialContentPageUtil()
 {
+    // Closed before the print system told of the run's jobs: the run's record is kept all the same.
+    quitRun();
     WakeLockUtil::disable();
 }
 
@@ -351,29 +354,56 @@ void PreviewTemplateSerialContentPageUtil::stopRun(const QString &reason)
 void PreviewTemplateSerialContentPageUtil::endRun()
 {
     // Whatever of this run answers from now on is dropped.
-    ++_run;
+    const int ended = ++_run;
     _sending = false;
+    _recordDue = true;
     dismissPrintingDialog();
-    std::shared_ptr<pixspool::JobWatch> watch = std::exchange(_watch, {});
-    if (_failure.isEmpty() && _handedOver.size() == _runCount) {
-        PrinterUtil::endWatch(std::move(watch));
-        offerPrintAgain();
+    // The run counts the labels the printer kept, as the print system tells of the run's jobs now:
+    // not those it dropped (a queue deleted under waiting jobs, a job cancelled at the printer), but
+    // those it took although the run had stopped waiting for them. Print stays off, and the run goes
+    // on, until its record is kept.
+    const bool watched = _watch != nullptr;
+    whenAnswered(PrinterUtil::jobFates(_watch), *this,
+                 [this, ended, watched](const std::vector<pixspool::JobFate> &fates) {
+                     if (ended == _run)
+                         tellEnd(KeptLabels::of(_handedOver, _stoppedAt, fates, watched));
+                 });
+}
+
+bool PreviewTemplateSerialContentPageUtil::sentWhole(const KeptLabels &labels) const
+{
+    return _failure.isEmpty() && _handedOver.size() == _runCount && labels.dropped.isEmpty()
+           && labels.uncertain.isEmpty();
+}
+
+void PreviewTemplateSerialContentPageUtil::tellEnd(const KeptLabels &labels)
+{
+    offerPrintAgain();
+    if (sentWhole(labels)) {
         // The labels are printed whatever becomes of the record: the preview closes either way, so
         // that it never invites a second print of the same labels, and a record that could not be
         // kept is told instead of the plain success.
-        const bool recorded = storeRecord(_template.title) == PrintRecordOutcome::stored;
+        const bool recorded = keepRecord(labels);
         BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
         dismissPreviewTemplateSerialDialog();
         return;
     }
-    // A run that stopped early counts the labels the printer kept, as the print system tells of the
-    // run's jobs now: not those it dropped (a queue deleted under waiting jobs), but those it took
-    // although the run had stopped waiting for them. Print stays off until it has told.
-    const bool watched = watch != nullptr;
-    whenAnswered(PrinterUtil::jobFates(std::move(watch)), *this,
-                 [this, watched](const std::vector<pixspool::JobFate> &fates) {
-                     tellStopped(KeptLabels::of(_handedOver, _stoppedAt, fates, watched));
-                 });
+    // Pages left out of the run (their rendering failed) are a failure to send as well; a run whose
+    // every label went names only what the printer did not print. The user reads how many labels
+    // the printer kept, which did not print and which may not have printed, in a message that stays
+    // until it is read.
+    QStringList told;
+    if (!_failure.isEmpty())
+        told << _failure;
+    else if (_handedOver.size() < _runCount)
+        told << text("failure_command_send");
+    told << whatBecameOf(labels);
+    if (!keepRecord(labels))
+        told << text("failure_print_record_unsaved");
+    BWMessageAlertOptions options;
+    options.hideNegative = true;
+    BWDialogHelper::showMessageAlertDialog(labels.keptWhole(told.join(QLatin1Char('\n'))), text("generic_sure"), {},
+                                           options);
 }
 
 void PreviewTemplateSerialContentPageUtil::offerPrintAgain()
@@ -385,37 +415,21 @@ void PreviewTemplateSerialContentPageUtil::offerPrintAgain()
 
 void PreviewTemplateSerialContentPageUtil::quitRun()
 {
-    if (!_sending)
+    if (!_sending && !_recordDue)
         return;
     // Whatever of the run answers from now on is dropped, and its job in progress gives up. The
-    // jobs that answered sent count, the one being handed over may or may not have printed: the
-    // program does not wait for the print system to tell.
+    // jobs that answered sent count, the one being handed over, or one that did not answer, may or
+    // may not have printed: the program does not wait for the print system to tell.
+    std::optional<std::pair<QString, PrintOutcome>> stoppedAt = _stoppedAt;
+    if (_sending) {
+        PrinterUtil::cancelPrinting();
+        if (_inFlight)
+            stoppedAt = std::pair(*_inFlight, PrintOutcome::noAnswer);
+    }
     ++_run;
     _sending = false;
     WakeLockUtil::disable();
-    PrinterUtil::cancelPrinting();
-    PrinterUtil::endWatch(std::exchange(_watch, {}));
-    std::optional<std::pair<QString, PrintOutcome>> inFlight;
-    if (_inFlight)
-        inFlight = std::pair(*_inFlight, PrintOutcome::noAnswer);
-    recordStopped(KeptLabels::of(_handedOver, inFlight, {}, false));
-}
-
-void PreviewTemplateSerialContentPageUtil::tellStopped(const KeptLabels &labels)
-{
-    offerPrintAgain();
-    // Pages left out of the run (their rendering failed) are a failure to send as well. The user
-    // reads how many labels the printer kept, which did not print and which may not have printed,
-    // in a message that stays until it is read.
-    const QString reason = _failure.isEmpty() ? text("failure_command_send") : _failure;
-    QStringList told{reason};
-    told << whatBecameOf(labels);
-    if (!recordStopped(labels))
-        told << text("failure_print_record_unsaved");
-    BWMessageAlertOptions options;
-    options.hideNegative = true;
-    BWDialogHelper::showMessageAlertDialog(labels.keptWhole(told.join(QLatin1Char('\n'))), text("generic_sure"), {},
-                                           options);
+    keepRecord(KeptLabels::of(_handedOver, stoppedAt, {}, false));
 }
 
 QStringList PreviewTemplateSerialContentPageUtil::whatBecameOf(const KeptLabels &labels) const
@@ -428,8 +442,13 @@ QStringList PreviewTemplateSerialContentPageUtil::whatBecameOf(const KeptLabels 
     return lines;
 }
 
-bool PreviewTemplateSerialContentPageUtil::recordStopped(const KeptLabels &labels)
+bool PreviewTemplateSerialContentPageUtil::keepRecord(const KeptLabels &labels)
 {
+    _recordDue = false;
+    // The run is over once its record is kept, or once there is none to keep.
+    const auto over = qScopeGuard([this] { PrinterUtil::endWatch(std::exchange(_watch, {})); });
+    if (sentWhole(labels))
+        return storeRecord(_template.title) == PrintRecordOutcome::stored;
     // The labels kept are a print record under their spans, so that the next run can start after
     // them; its description names those that did not print and those that may not have printed.
     if (labels.kept.isEmpty() && labels.uncertain.isEmpty())

@@ -2,11 +2,12 @@
 // The serial print preview's controller, shared by its renderer and its visible page: the 200 page
 // slots the renderer fills in order as far as the count needs, the count of labels to print (1 to
 // 200), the page shown and the zoom, and the run that sends the first pages, one print job a page,
-// which the printing dialog's Cancel ends once the step in progress has given up. A run that stops
-// early asks the print system what became of its jobs, says in a message that stays until it is
-// read how many labels the printer kept, which serial values they carry, which labels did not print
-// and which may not have printed, and keeps that as a print record; so does a run the program quits
-// during, with the labels sent. A run or a page jump that
+// which the printing dialog's Cancel ends once the step in progress has given up. When a run ends,
+// it asks the print system what became of its jobs; unless every label went and the printer kept
+// them all, it says in a message that stays until it is read how many labels the printer kept,
+// which serial values they carry, which labels did not print and which may not have printed. Either
+// way it keeps that as a print record, and only then is the run over; a run the program quits
+// during (or the preview goes during) is kept with what it knows by then. A run or a page jump that
 // needs pages not made yet waits for them under the image preparation dialog and then goes on by
 // itself.
 
@@ -42,7 +43,7 @@ public:
     static constexpr int pagesAhead = 5;
 
     explicit PreviewTemplateSerialContentPageUtil(QObject *parent = nullptr);
-    // Releases the wake lock a cancelled run left on.
+    // Releases the wake lock a cancelled run left on, and keeps the record of a run not over yet.
     ~PreviewTemplateSerialContentPageUtil() override;
 
     // The page's start: takes the record, makes the slots, hears PrintCancelEvent, loads the
@@ -111,14 +112,21 @@ private:
     void stopRun(const QString &reason);
     void endRun();
     void offerPrintAgain();
-    // The message of a run that stopped early, and the print record of the labels the printer kept.
-    void tellStopped(const KeptLabels &labels);
-    // The program quits during the run: the labels sent are recorded.
+    // Whether every label of the run went and the printer kept them all.
+    bool sentWhole(const KeptLabels &labels) const;
+    // What the run tells once the print system told of its jobs: the success, or the message of a
+    // run whose labels did not all print; and its print record.
+    void tellEnd(const KeptLabels &labels);
+    // The program quits before the run is over: its record is kept with the labels sent, without
+    // waiting for the print system to tell of them.
     void quitRun();
-    // The lines that tell how far a stopped run got, for its message and its record.
+    // The lines that tell how far a run got when not all its labels printed, for its message and
+    // its record.
     QStringList whatBecameOf(const KeptLabels &labels) const;
-    // The print record of a stopped run; true when there was none to keep or it was stored.
-    bool recordStopped(const KeptLabels &labels);
+    // The print record of the run: under the template's title when every label printed, else
+    // under the spans of the labels kept; none when no label may have printed. True when there was
+    // none to keep or it was stored. The run is over then.
+    bool keepRecord(const KeptLabels &labels);
     // A print record of the labels sent, under `title`.
     PrintRecordOutcome storeRecord(const QString &title, const QString &description = {});
 
@@ -139,12 +147,14 @@ private:
     EventSubscription _cancelSubscription;
 
     // The run being sent, made for the printer's raster: its number (every run, and the end of
-    // one, counts one up), whether Cancel was pressed, the labels it is to send, the serial values
-    // of the labels whose jobs answered sent, the label whose job answered otherwise with its
-    // answer, the watch of its jobs, and why it stopped early (the text the user reads), or empty.
+    // one, counts one up), whether its labels are being sent, whether it has ended without its
+    // record kept yet, whether Cancel was pressed, the labels it is to send, the serial values of
+    // the labels whose jobs answered sent, the label whose job answered otherwise with its answer,
+    // the watch of its jobs, and why it stopped early (the text the user reads), or empty.
     PrintRaster _raster;
     int _run = 0;
     bool _sending = false;
+    bool _recordDue = false;
     bool _cancelRequested = false;
     int _runCount = 0;
     QStringList _handedOver;

@@ -287,7 +287,6 @@ QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pi
 {
     if (!watch)
         return QtFuture::makeReadyFuture(std::vector<pixspool::JobFate>());
-    runEnded(*watch);
     return QtConcurrent::run([watch = std::move(watch)]() {
         std::vector<pixspool::JobFate> fates;
         try {
@@ -295,8 +294,6 @@ QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pi
         } catch (const std::exception &error) {
             qWarning() << "asking what became of the jobs failed:" << error.what();
         }
-        // The answer does not wait for the end, which has a wait of its own.
-        endInWorker(watch);
         return fates;
     });
 }

@@ -105,12 +105,12 @@ public:
     // Follows the jobs of the current printer's prints from now on (pixspool::Pixspool::watchJobs);
     // none without a current printer or from a package that cannot follow its jobs.
     static std::shared_ptr<pixspool::JobWatch> watchJobs();
-    // What became of the watched jobs, asked in a worker once the run's last job has answered; the
-    // watch then ends. No fates when the watch could not be asked.
+    // What became of the watched jobs, asked in a worker once the run's last job has answered. No
+    // fates when the watch could not be asked. The run goes on until its watch ends.
     static QFuture<std::vector<pixspool::JobFate>> jobFates(std::shared_ptr<pixspool::JobWatch> watch);
-    // The watch ends, in a worker, without asking.
+    // The run of the watch is over (its record kept): the watch ends, in a worker.
     static void endWatch(std::shared_ptr<pixspool::JobWatch> watch);
-    // Whether a run is going: a watch was handed out that was neither asked nor ended since.
+    // Whether a run is going: a watch was handed out that has not ended since.
     static bool printing();
 
     // The supported models' printers in the models' order (exact names, first occurrence), then

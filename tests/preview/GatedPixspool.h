@@ -5,7 +5,8 @@
 // also hold the answer of a job the print system has taken, until the test lets it go: a cancel
 // then changes nothing, as for an answer on its way back from a slow scheduler. And it can run an
 // action of the test's when a job takes its first page: once the printer was looked up, as the job
-// is about to be made.
+// is about to be made. And it can hold the reading of what became of a run's jobs, which the
+// watches it hands out ask it for, until the test lets it go.
 
 #include "Pixspool.h"
 
@@ -17,6 +18,39 @@
 
 class GatedPixspool : public pixspool::Pixspool
 {
+    // Shared with the watches handed out, which may outlive the package.
+    struct FatesHold
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        int asked = 0;
+    };
+
+    class GatedWatch : public pixspool::JobWatch
+    {
+    public:
+        GatedWatch(std::shared_ptr<pixspool::JobWatch> real, std::shared_ptr<FatesHold> hold)
+            : _real(std::move(real))
+            , _hold(std::move(hold))
+        {}
+        std::vector<pixspool::JobFate> fates() override
+        {
+            {
+                std::unique_lock lock(_hold->mutex);
+                ++_hold->asked;
+                _hold->changed.notify_all();
+                _hold->changed.wait(lock, [this] { return !_hold->held; });
+            }
+            return _real->fates();
+        }
+        void end() override { _real->end(); }
+
+    private:
+        std::shared_ptr<pixspool::JobWatch> _real;
+        std::shared_ptr<FatesHold> _hold;
+    };
+
 public:
     explicit GatedPixspool(std::shared_ptr<pixspool::Pixspool> real) : _real(std::move(real)) {}
 
@@ -43,7 +77,8 @@ public:
     pixspool::PaperTable paperTable(const std::string &printer) override { return _real->paperTable(printer); }
     std::shared_ptr<pixspool::JobWatch> watchJobs(const std::string &printer) override
     {
-        return _real->watchJobs(printer);
+        std::shared_ptr<pixspool::JobWatch> real = _real->watchJobs(printer);
+        return real ? std::make_shared<GatedWatch>(std::move(real), _fates) : nullptr;
     }
     bool printPages(const std::string &printer, const PageSource &next, const std::string &folder, int copies,
                     std::optional<int> paperLength, std::optional<int> paperWidth) override
@@ -105,6 +140,24 @@ public:
         _actionJob = job;
         _action = std::move(action);
     }
+    // The next readings of what became of the jobs wait until releaseFates.
+    void holdFates()
+    {
+        std::lock_guard lock(_fates->mutex);
+        _fates->held = true;
+    }
+    void releaseFates()
+    {
+        std::lock_guard lock(_fates->mutex);
+        _fates->held = false;
+        _fates->changed.notify_all();
+    }
+    // The readings asked for so far, whether or not they are held.
+    int fatesAsked()
+    {
+        std::lock_guard lock(_fates->mutex);
+        return _fates->asked;
+    }
     void release()
     {
         std::lock_guard lock(_mutex);
@@ -142,4 +195,5 @@ private:
     int _answered = 0;
     int _actionJob = 0;
     std::function<void()> _action;
+    std::shared_ptr<FatesHold> _fates = std::make_shared<FatesHold>();
 };

@@ -2,24 +2,28 @@
 // print system can be in: answering, answering with a pause inside each answer, frozen (it takes
 // connections but never answers) for longer than a print waits, stopped, its queue refusing jobs,
 // its queue deleted (after the jobs before went out, or while they wait in it, or with more ended
-// jobs in its history than the scheduler keeps events of), and slow: frozen while the preview asks
-// for its printers, answering again before Print; a serial run cancelled while the answer of a job
-// the scheduler took is on its way, and one the program quits during. Each state comes either before Print is pressed, while a job waits to be
-// handed over, or as a job is about to be made (its printer looked up). What the user reads, what
-// the queue received (and that it holds no job half-made), the print record and whether Print is
-// offered again; and a label larger than the queue's largest paper, refused before anything is
-// sent. A scheduler that falls silent is told within the wait plus a little, however many requests
-// of the run meet the silence, and no run leaves an event subscription behind with the scheduler.
-// The wait for an answer is shortened, so that no case waits long. The scheduler is
-// also the one the system is configured with, as the user's is: libcups turns to that one on its
-// own for some questions, and a print must not wait on it past its limit either.
+// jobs in its history than the scheduler keeps events of), killed (as a job's printer is looked up,
+// or as the job is made), and slow: frozen while the preview asks for its printers, answering again
+// before Print, or answering so slowly that each label takes longer than the lease of the run's
+// event subscription; a serial run cancelled while the answer of a job the scheduler took is on its
+// way, a run that finishes while a job it sent is cancelled at the printer, and runs the program
+// quits during, while a label waits or while the run asks what became of its jobs. Each state comes
+// either before Print is pressed, while a job waits to be handed over, or as a job is about to be
+// made (its printer looked up). What the user reads, what the queue received (and that it holds no
+// job half-made), the print record and whether Print is offered again; and a label larger than the
+// queue's largest paper, refused before anything is sent. A scheduler that falls silent is told
+// within the wait plus a little, however many requests of the run meet the silence, and no run
+// leaves an event subscription behind with the scheduler. The wait for an answer is shortened, so
+// that no case waits long. The scheduler is also the one the system is configured with, as the
+// user's is: libcups turns to that one on its own for some questions, and a print must not wait on
+// it past its limit either.
 #include "AppEvents.h"
 #include "CacheDBUtil.h"
 #include "CacheUtil.h"
 #include "CupsConnection.h"
+#include "CupsJobWatch.h"
 #include "EventBus.h"
 #include "GatedPixspool.h"
-#include "PausingScheduler.h"
 #include "PixspoolCups.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplatePage.h"
@@ -35,6 +39,7 @@
 #include "RecordingWakeLock.h"
 #include "RenderedLabel.h"
 #include "SerialLabel.h"
+#include "StandInScheduler.h"
 #include "TemplateFile.h"
 #include "WaitFor.h"
 #include "design/BWButton.h"
@@ -71,6 +76,12 @@ constexpr std::chrono::milliseconds runMeetsSilence = shortenedLimit + std::chro
 constexpr std::chrono::milliseconds pauseInAnswers(500);
 // Ended jobs in the capture queue's history: more than the scheduler keeps events of (100).
 constexpr int longHistory = 150;
+// A subscription's lease, and a pause in each answer of a slow scheduler: each label takes several
+// answers, longer than the lease together, and no answer takes as long as a print waits for one
+// (nor the few answers of a printer's look-up).
+constexpr std::chrono::seconds shortenedLease(3);
+constexpr std::chrono::milliseconds slowAnswers(1000);
+constexpr std::chrono::milliseconds slowSchedulersLimit(4000);
 
 enum class State {
     answering,
@@ -91,7 +102,38 @@ enum class State {
     deletedAfterLongHistory,
     // The user quits the program while the held job waits.
     quit,
+    // The queue stops printing before Print; the first job is cancelled at the printer while the
+    // held job waits, and the run goes on to its end.
+    cancelledAtPrinter,
+    // The same, with every answer of the scheduler slow: each label takes longer than the lease of
+    // the run's subscription.
+    cancelledAtPrinterOnASlowScheduler,
+    // The scheduler is killed as the held job's printer is looked up: the look-up was asked, and
+    // the scheduler is gone.
+    killedAsPrinterIsLookedUp,
+    // The scheduler is killed as the held job is made, its printer looked up.
+    killedAsJobIsMade,
+    // The queue refuses the held job; the user quits the program while the run asks what became
+    // of the jobs before it.
+    quitWhileAsking,
 };
+
+// The queue holds the run's jobs unprinted: they wait in it until the case is over.
+bool jobsWaitInQueue(State state)
+{
+    return state == State::deletedWithJobsWaiting || state == State::cancelledAtPrinter
+           || state == State::cancelledAtPrinterOnASlowScheduler;
+}
+
+bool quitting(State state)
+{
+    return state == State::quit || state == State::quitWhileAsking;
+}
+
+bool killed(State state)
+{
+    return state == State::killedAsPrinterIsLookedUp || state == State::killedAsJobIsMade;
+}
 
 // What CUPS_SERVER names for the whole run: a link to the current case's scheduler. libcups reads
 // the configured scheduler once in each thread and keeps it.
@@ -109,6 +151,7 @@ struct Case
     // The job (from 1) that waits for the state to come (frozenAsJobIsMade: that takes its first
     // page with it; cancelledWhileAnswering: whose answer waits); 0: the state comes before Print.
     int heldJob;
+    // What the user reads; where the program quits (and nothing is said), the record's description.
     QString told;
     int delivered;
     // The title of the print record; empty: none.
@@ -137,11 +180,12 @@ protected:
         else
             qputenv("CUPS_SERVER", configuredBefore);
         pixspool::CupsConnection::setAnswerLimit({});
+        pixspool::CupsJobWatch::setLease({});
         PrintingTest::TearDown();
     }
 
     // A fresh scheduler printing to its capture queue, as the current printer's; reached through a
-    // stand-in that pauses its answers in the state that does.
+    // stand-in in the states that pause its answers or kill it.
     void startScheduler(State state = State::answering)
     {
         PrinterUtil::clear();
@@ -152,12 +196,18 @@ protected:
         std::filesystem::remove(link);
         std::filesystem::create_symlink(scheduler->server().toStdString(), link);
         PrinterUtil::init();
-        pausing.reset();
+        standIn.reset();
         std::string address = scheduler->server().toStdString();
-        if (state == State::pausingMidAnswer) {
-            pausing = std::make_unique<PausingScheduler>(scheduler->server(), pauseInAnswers);
-            ASSERT_TRUE(pausing->ready());
-            address = pausing->address();
+        const bool slow = state == State::cancelledAtPrinterOnASlowScheduler;
+        pixspool::CupsConnection::setAnswerLimit(slow ? slowSchedulersLimit : shortenedLimit);
+        pixspool::CupsJobWatch::setLease(slow ? shortenedLease : std::chrono::seconds::zero());
+        if (state == State::pausingMidAnswer || slow || killed(state)) {
+            const auto pause = state == State::pausingMidAnswer ? pauseInAnswers
+                               : slow                           ? slowAnswers
+                                                                : std::chrono::milliseconds::zero();
+            standIn = std::make_unique<StandInScheduler>(scheduler->server(), pause);
+            ASSERT_TRUE(standIn->ready());
+            address = standIn->address();
         }
         gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(address));
         PrinterUtil::setPackage(gate);
@@ -182,7 +232,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return util->renderedIndex() >= 3; }, deadline));
     }
 
-    void bring(State state)
+    void bring(State state, int heldJob = 0)
     {
         switch (state) {
         case State::answering:
@@ -212,6 +262,22 @@ protected:
         case State::cancelledWhileAnswering:
             ASSERT_TRUE(cancel);
             cancel();
+            return;
+        case State::cancelledAtPrinter:
+        case State::cancelledAtPrinterOnASlowScheduler:
+            // The first job of a fresh scheduler.
+            ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-1"_s}));
+            return;
+        case State::killedAsPrinterIsLookedUp:
+            standIn->goDownAtNextRequest();
+            return;
+        case State::killedAsJobIsMade:
+            // The held job's next request, once its printer was looked up, is the job itself.
+            gate->atFirstPage(heldJob, [this] { standIn->goDownAtNextRequest(); });
+            return;
+        case State::quitWhileAsking:
+            ASSERT_TRUE(scheduler->command(u"cupsreject"_s, {u"capture"_s}));
+            gate->holdFates();
             return;
         }
     }
@@ -257,13 +323,13 @@ protected:
             gate->holdAnswer(with.heldJob);
         else
             gate->hold(with.heldJob);
-        if (with.state == State::deletedWithJobsWaiting) {
+        if (jobsWaitInQueue(with.state)) {
             ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
         }
         press();
         if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
-            if (with.state == State::deletedWithJobsWaiting) {
+            if (jobsWaitInQueue(with.state)) {
                 const int waiting = with.heldJob - 1;
                 ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == waiting; }, deadline));
             } else if (with.state == State::cancelledWhileAnswering) {
@@ -274,13 +340,21 @@ protected:
                 // state comes once the jobs before are out.
                 ASSERT_EQ(delivered(with.heldJob - 1), with.heldJob - 1);
             }
-            bring(with.state);
+            bring(with.state, with.heldJob);
             // The quit reaches the preview through the event loop: the held job is let go only once
             // it has given up on the quit's cancel, or it would race the quit to the scheduler.
             if (with.state == State::quit) {
                 ASSERT_TRUE(waitFor([&] { return gate->answered() == with.heldJob; }, deadline));
             }
             gate->release();
+            // Once the stand-in went down with the request, the scheduler behind it is killed too.
+            if (killed(with.state)) {
+                ASSERT_TRUE(waitFor([&] { return standIn->down(); }, deadline));
+                ASSERT_TRUE(scheduler->kill());
+            }
+            if (with.state == State::quitWhileAsking) {
+                ASSERT_NO_FATAL_FAILURE(quitWhileTheRunAsks());
+            }
         }
         ASSERT_TRUE(waitFor(answered, deadline));
         // One wait for the silence, whatever the run was doing when it came.
@@ -298,6 +372,19 @@ protected:
         waitFor([&] { return scheduler->captured(u"capture"_s).size() >= expected; }, deadline);
         waitFor([&] { return scheduler->pendingJobs(u"capture"_s).value_or(0) == 0; }, deadline);
         return int(scheduler->captured(u"capture"_s).size());
+    }
+
+    // The run has stopped and asks what became of its jobs: it is still going, as the exit question
+    // tells, and the quit keeps its record without waiting for the answer, which changes nothing.
+    void quitWhileTheRunAsks()
+    {
+        const bool asking = waitFor([&] { return gate->fatesAsked() == 1; }, deadline);
+        EXPECT_TRUE(PrinterUtil::printing()) << "the run is not over until its record is kept";
+        eventBus().fire(AppExitEvent{});
+        const bool recorded = waitFor([&] { return !recordTitles().isEmpty(); }, deadline);
+        gate->releaseFates();
+        ASSERT_TRUE(asking);
+        ASSERT_TRUE(recorded);
     }
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
@@ -335,7 +422,7 @@ protected:
     // When the scheduler fell silent (frozen or stopped), where a case makes it so.
     std::atomic<Clock::rep> silentSince{0};
     std::unique_ptr<PrivateScheduler> scheduler;
-    std::unique_ptr<PausingScheduler> pausing;
+    std::unique_ptr<StandInScheduler> standIn;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;
 };
@@ -389,6 +476,7 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
 TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndKeepsThem)
 {
     const QString twoSent = u"\n2 of 4 labels sent, 1 to 2"_s;
+    const QString cancelledFirst = u"3 of 4 labels sent, 2 to 4\nDid not print (cancelled or dropped by the printer): 1"_s;
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 4, u"Serial"_s},
         {"frozen before Print", State::frozen, 0, noAnswer + u"\n0 of 4 labels sent"_s, 0, {}},
@@ -415,7 +503,23 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
          gone + u"\n0 of 4 labels sent\nLabel 1 may not have printed: check the printer before printing it again"_s, 1,
          u"Serial (0/4)"_s},
         // Nothing is said: the window goes. The third label was being handed over.
-        {"quit while the third label waits", State::quit, 3, {}, 2, u"Serial (1–2)"_s},
+        {"quit while the third label waits", State::quit, 3,
+         u"2 of 4 labels sent, 1 to 2\nLabel 3 may not have printed: check the printer before printing it again"_s, 2,
+         u"Serial (1–2)"_s},
+        // Every label went, but the printer did not print the first.
+        {"the first label cancelled at the printer during a run that finishes", State::cancelledAtPrinter, 3,
+         cancelledFirst, 3, u"Serial (2–4)"_s},
+        // The subscription lives through the run, and tells of the cancel.
+        {"the same on a scheduler whose labels take longer than the lease of its subscription",
+         State::cancelledAtPrinterOnASlowScheduler, 3, cancelledFirst, 3, u"Serial (2–4)"_s},
+        // The scheduler that cannot be reached says nothing of the printer.
+        {"killed as the third label's printer is looked up", State::killedAsPrinterIsLookedUp, 3, noAnswer + twoSent,
+         2, u"Serial (1–2)"_s},
+        {"killed as the third label's job is made", State::killedAsJobIsMade, 3, noAnswer + twoSent, 2,
+         u"Serial (1–2)"_s},
+        // The third label was refused: it did not go.
+        {"quit while the run asks what became of its jobs", State::quitWhileAsking, 3, twoSent.mid(1), 2,
+         u"Serial (1–2)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -426,30 +530,33 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         ASSERT_NE(page, nullptr);
         PreviewTemplateSerialContentPageUtil *util = page->util();
         ASSERT_NO_FATAL_FAILURE(runOfFour(util));
-        const bool quitting = with.state == State::quit;
+        const bool quits = quitting(with.state);
         printIn(
             with, window, runMeetsSilence, [&] { page->content()->leftBar()->printButton()->click(); },
-            [&] { return !window.said().isEmpty() || (quitting && !recordTitles().isEmpty()); },
+            [&] { return !window.said().isEmpty() || (quits && !recordTitles().isEmpty()); },
             [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
-        EXPECT_EQ(window.said(), quitting ? QStringList() : QStringList{with.told});
+        EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
+        // The jobs the queue held go out now.
+        if (jobsWaitInQueue(with.state) && with.state != State::deletedWithJobsWaiting) {
+            ASSERT_TRUE(scheduler->command(u"cupsenable"_s, {u"capture"_s}));
+        }
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
-        // The program does not wait to hear what became of the label being handed over as it
-        // quits: the record names it as one that may not have printed.
-        if (quitting) {
+        // The program does not wait to hear what became of the labels as it quits: the record names
+        // the one being handed over as one that may not have printed.
+        if (quits) {
             const QString file = sqliteCommand(u"SELECT fileName FROM record"_s).trimmed();
             const std::optional<TemplateBean> stored =
                 TemplateFile::read(CacheDBUtil::templateFileDir(true) + u"/"_s + file);
             ASSERT_TRUE(stored.has_value());
-            EXPECT_EQ(stored->description,
-                      u"2 of 4 labels sent, 1 to 2\nLabel 3 may not have printed: check the printer before printing it again"_s);
+            EXPECT_EQ(stored->description, with.told);
         }
         EXPECT_FALSE(wakeLock.held);
         EXPECT_TRUE(noSubscriptionLeft());
-        if (with.state == State::pausingMidAnswer) {
-            EXPECT_GT(pausing->pauses(), 0);
+        if (with.state == State::pausingMidAnswer || with.state == State::cancelledAtPrinterOnASlowScheduler) {
+            EXPECT_GT(standIn->pauses(), 0);
         }
-        if (quitting) {
+        if (quits) {
             dismissPreviewTemplateSerialDialog();
         } else if (with.delivered < 4) {
             // The message stays until it is read.

@@ -73,6 +73,15 @@ bool PrivateScheduler::stop()
     return stopped;
 }
 
+bool PrivateScheduler::kill()
+{
+    if (m_pid <= 0 || ::kill(static_cast<pid_t>(m_pid), SIGKILL) != 0)
+        return false;
+    m_pid = 0;
+    m_frozen = false;
+    return true;
+}
+
 namespace {
 
 // The program's standard output with CUPS_SERVER naming the scheduler; nothing when it failed.

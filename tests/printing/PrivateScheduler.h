@@ -30,6 +30,8 @@ public:
     bool thaw();
     // The scheduler is gone.
     bool stop();
+    // The scheduler is gone at once, as one that crashed: it ends nothing it had begun.
+    bool kill();
     // A command of the CUPS tools (lpadmin, cupsreject...) on this scheduler; false when it failed.
     bool command(const QString &program, const QStringList &arguments) const;
     // The jobs of a queue the scheduler has not finished; nothing when it cannot tell (not

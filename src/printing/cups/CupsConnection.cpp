@@ -266,14 +266,26 @@ CupsPrinter::CupsPrinter(const CupsConnection &connection, const std::string &na
     if (cups_dest_t *found = cupsGetDest(name.c_str(), nullptr, count, dests))
         cupsCopyDest(found, 0, &m_dest);
     cupsFreeDests(count, dests);
-    if (m_dest == nullptr)
+    if (m_dest == nullptr) {
+        m_gone = destsListed(connection, count);
         return;
+    }
     connection.heard();
     if (!connection.ready())
         return;
     m_info = cupsCopyDestInfo(m_http, m_dest);
     if (m_info != nullptr)
         connection.heard();
+    else
+        m_gone = !connection.unanswered() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
+bool destsListed(const CupsConnection &connection, int count)
+{
+    if (count > 0)
+        return true;
+    const ipp_status_t status = cupsLastError();
+    return !connection.unanswered() && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND);
 }
 
 CupsPrinter::~CupsPrinter()

@@ -103,9 +103,13 @@ public:
     void answerAwaited() const;
     // True once the operation was cancelled, whether or not a wait noticed it.
     bool cancelRequested() const { return m_cancel && m_cancel->count() != m_cancelsBefore; }
-    // Why the last wait gave up: no answer within the wait (also: no connection at all), or the
-    // operation was cancelled.
-    bool unanswered() const { return m_http == nullptr || m_patience->timedOut; }
+    // Why the last request failed: no answer within the wait, or none at all: no connection, or the
+    // scheduler went with the request on its way and could not be reached again (a crash); else
+    // the operation was cancelled. A scheduler that answered with a refusal is neither.
+    bool unanswered() const
+    {
+        return m_http == nullptr || m_patience->timedOut || httpGetStatus(m_http) == HTTP_STATUS_ERROR;
+    }
     bool cancelled() const { return m_patience->cancelledWait; }
 
 private:
@@ -155,8 +159,11 @@ public:
     CupsPrinter(const CupsPrinter &) = delete;
     CupsPrinter &operator=(const CupsPrinter &) = delete;
 
-    // False when the scheduler does not know the printer.
+    // False when the scheduler does not know the printer, did not answer or refused to tell.
     bool exists() const { return m_dest != nullptr && m_info != nullptr; }
+    // The scheduler answered that it has no such printer: its list came without it, or it said so
+    // of the printer itself.
+    bool gone() const { return m_gone; }
     http_t *http() const { return m_http; }
     cups_dest_t *dest() const { return m_dest; }
     cups_dinfo_t *info() const { return m_info; }
@@ -165,6 +172,12 @@ private:
     http_t *m_http;
     cups_dest_t *m_dest = nullptr;
     cups_dinfo_t *m_info = nullptr;
+    bool m_gone = false;
 };
+
+// Whether cupsGetDests2 through the connection, which found `count` printers, had the scheduler's
+// list: a scheduler without printers answers "not found"; any other failure (a wait that gave up,
+// a scheduler that could not be reached) is no list.
+bool destsListed(const CupsConnection &connection, int count);
 
 } // namespace pixspool

@@ -103,12 +103,17 @@ bool CupsJob::print(const CupsOptionList &options, const Pixspool::PageSource &n
 
 bool CupsJob::refusedEarly(http_status_t status, const char *resource, const char *step)
 {
-    // The scheduler answered before the document was whole: its refusal tells why (a queue deleted
-    // since the printer was looked up among them).
-    if (status == HTTP_STATUS_OK && m_connection.ready()) {
-        const Request response(cupsGetResponse(m_connection.http(), resource));
-        m_printerGone = response != nullptr && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
-    }
+    // The scheduler answered before the document was whole (and may have closed the connection
+    // since, which failed the write): its refusal tells why (a queue deleted since the printer was
+    // looked up among them).
+    const bool answerMayWait = status == HTTP_STATUS_OK || status == HTTP_STATUS_ERROR;
+    const Request response(answerMayWait && m_connection.ready() ? cupsGetResponse(m_connection.http(), resource)
+                                                                 : nullptr);
+    if (response != nullptr)
+        m_printerGone = ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
+    // Else the connection failed without an answer, and libcups could not make it again.
+    else
+        m_unreached = status == HTTP_STATUS_ERROR || status == HTTP_STATUS_SERVICE_UNAVAILABLE;
     return fail(step);
 }
 

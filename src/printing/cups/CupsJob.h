@@ -33,6 +33,9 @@ public:
     bool unansweredWhole() const { return m_unansweredWhole; }
     // Whether the scheduler refused the job for a printer it does not know (any more).
     bool printerGone() const { return m_printerGone; }
+    // Whether the request stopped before it went out whole without an answer, the scheduler gone
+    // (it could not be reached again, or dropped the connection).
+    bool unreached() const { return m_unreached; }
 
 private:
     bool fail(const char *step) const;
@@ -46,6 +49,7 @@ private:
     int m_jobId = 0;
     bool m_unansweredWhole = false;
     bool m_printerGone = false;
+    bool m_unreached = false;
 };
 
 } // namespace pixspool

@@ -3,6 +3,7 @@
 #include "CupsConnection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,9 +14,12 @@ namespace {
 
 // The subscription of the whole scheduler, not of one queue: a queue's own goes with the queue.
 constexpr const char *schedulerUri = "ipp://localhost/";
-// A run renews its subscription before its jobs once a third of this has passed: far longer than a
-// job takes, and short enough that one nobody cancelled goes soon.
-constexpr std::chrono::seconds lease{60};
+
+std::atomic<std::chrono::seconds::rep> &shortenedLease()
+{
+    static std::atomic<std::chrono::seconds::rep> lease{0};
+    return lease;
+}
 
 using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
@@ -39,13 +43,43 @@ bool succeeded(const Response &response)
     return response && ippGetStatusCode(response.get()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
+// The scheduler answered that it does not know the subscription (any more).
+bool unknown(const Response &response)
+{
+    return response && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
+ipp_t *subscriptionRequest(ipp_op_t operation, int subscription)
+{
+    ipp_t *request = requestOf(operation);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", subscription);
+    return request;
+}
+
 } // namespace
 
 CupsJobWatch::CupsJobWatch(std::string server, std::string printer)
     : m_server(std::move(server))
     , m_printer(std::move(printer))
     , m_deadline(std::make_shared<AnswerDeadline>(CupsConnection::limitOf(CupsConnection::Wait::job)))
+    , m_stopRenewal(std::make_shared<CancelSignal>())
 {}
+
+CupsJobWatch::~CupsJobWatch()
+{
+    stopRenewing();
+}
+
+std::chrono::seconds CupsJobWatch::currentLease()
+{
+    const auto shortened = shortenedLease().load();
+    return shortened > 0 ? std::chrono::seconds(shortened) : lease;
+}
+
+void CupsJobWatch::setLease(std::chrono::seconds lease)
+{
+    shortenedLease() = lease.count();
+}
 
 JobFate CupsJobWatch::fateOf(int state) const
 {
@@ -57,12 +91,10 @@ JobFate CupsJobWatch::fateOf(int state) const
 void CupsJobWatch::beforeJob(const CupsConnection &connection)
 {
     const std::lock_guard lock(m_mutex);
-    if (std::exchange(m_asked, true)) {
-        readEnds(connection);
-        renew(connection);
-    } else {
+    if (!std::exchange(m_asked, true))
         subscribe(connection);
-    }
+    else if (!readEnds(connection))
+        subscribeAgain(connection);
 }
 
 void CupsJobWatch::subscribe(const CupsConnection &connection)
@@ -70,25 +102,74 @@ void CupsJobWatch::subscribe(const CupsConnection &connection)
     ipp_t *request = requestOf(IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS);
     ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
     ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
-    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", int(lease.count()));
+    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
+                  int(currentLease().count()));
     m_leased = std::chrono::steady_clock::now();
     const Response response = ask(connection, request);
     if (!succeeded(response))
         return;
     if (ipp_attribute_t *id = ippFindAttribute(response.get(), "notify-subscription-id", IPP_TAG_INTEGER))
         m_subscription = ippGetInteger(id, 0);
+    if (m_subscription > 0 && !m_renewer.joinable())
+        m_renewer = std::thread([this] { keepLeased(); });
 }
 
-void CupsJobWatch::renew(const CupsConnection &connection)
+void CupsJobWatch::subscribeAgain(const CupsConnection &connection)
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (m_subscription <= 0 || now - m_leased < lease / 3)
-        return;
-    ipp_t *request = requestOf(IPP_OP_RENEW_SUBSCRIPTION);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", m_subscription);
-    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", int(lease.count()));
-    if (succeeded(ask(connection, request)))
-        m_leased = now;
+    m_missed = true;
+    m_subscription = 0;
+    m_nextEvent = 1;
+    subscribe(connection);
+}
+
+void CupsJobWatch::keepLeased()
+{
+    std::unique_lock lock(m_mutex);
+    auto due = m_leased + currentLease() / 3;
+    while (!m_wake.wait_until(lock, due, [this] { return m_ending; })) {
+        // A renewal that gets no answer is tried again after the same time: the lease has room
+        // for two. Without a subscription (one made again was refused) there is none to renew.
+        due = std::chrono::steady_clock::now() + currentLease() / 3;
+        const int renewing = m_subscription;
+        if (renewing <= 0)
+            continue;
+        // The scheduler is asked without the lock: the run's jobs and readings go on meanwhile.
+        lock.unlock();
+        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_stopRenewal, m_deadline);
+        lock.lock();
+        // An end that came while the connection was being made may have missed it.
+        if (m_ending)
+            return;
+        lock.unlock();
+        ipp_t *request = subscriptionRequest(IPP_OP_RENEW_SUBSCRIPTION, renewing);
+        ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
+                      int(currentLease().count()));
+        const auto asked = std::chrono::steady_clock::now();
+        const Response response = ask(connection, request);
+        lock.lock();
+        // Made again meanwhile by a reading that found it gone.
+        if (m_ending || m_subscription != renewing)
+            continue;
+        if (succeeded(response)) {
+            m_leased = asked;
+            due = asked + currentLease() / 3;
+        } else if (unknown(response)) {
+            subscribeAgain(connection);
+            due = m_leased + currentLease() / 3;
+        }
+    }
+}
+
+void CupsJobWatch::stopRenewing()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_wake.notify_all();
+    m_stopRenewal->cancel();
+    if (m_renewer.joinable())
+        m_renewer.join();
 }
 
 void CupsJobWatch::jobMade(int id, bool whole)
@@ -97,20 +178,21 @@ void CupsJobWatch::jobMade(int id, bool whole)
     m_jobs.push_back({id, whole});
 }
 
-void CupsJobWatch::readEnds(const CupsConnection &connection)
+bool CupsJobWatch::readEnds(const CupsConnection &connection)
 {
     if (m_subscription <= 0)
-        return;
+        return true;
     ipp_t *request = requestOf(IPP_OP_GET_NOTIFICATIONS);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", m_subscription);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", m_nextEvent);
     const Response response = ask(connection, request);
     if (!response)
-        return;
-    // The subscription is gone (its lease ran out): whatever it kept is lost.
+        return true;
+    // The subscription is gone (its lease ran out), or the scheduler refused: whatever it kept is
+    // lost.
     if (!succeeded(response)) {
         m_missed = true;
-        return;
+        return !unknown(response);
     }
     // One group of attributes an event, each starting with its sequence number.
     int job = 0;
@@ -140,6 +222,7 @@ void CupsJobWatch::readEnds(const CupsConnection &connection)
         }
     }
     keep();
+    return true;
 }
 
 std::vector<JobFate> CupsJobWatch::fates()
@@ -151,6 +234,9 @@ std::vector<JobFate> CupsJobWatch::fates()
     std::vector<JobFate> told;
     // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
     bool answering = connection.http() != nullptr && !connection.unanswered();
+    // Every end since the first job was told, up to now: a job taken whole with none told has not
+    // ended.
+    const bool endsTold = answering && m_subscription > 0 && !m_missed;
     for (const Job &job : m_jobs) {
         // Handed over whole without an answer: the scheduler may or may not have taken it.
         if (job.id <= 0) {
@@ -159,6 +245,10 @@ std::vector<JobFate> CupsJobWatch::fates()
         }
         if (const auto ended = m_ended.find(job.id); ended != m_ended.end()) {
             told.push_back(ended->second);
+            continue;
+        }
+        if (endsTold && job.whole) {
+            told.push_back(JobFate::kept);
             continue;
         }
         Response response{nullptr, ippDelete};
@@ -185,15 +275,14 @@ std::vector<JobFate> CupsJobWatch::fates()
 
 void CupsJobWatch::end()
 {
+    stopRenewing();
     const std::lock_guard lock(m_mutex);
     if (m_subscription <= 0)
         return;
-    ipp_t *request = requestOf(IPP_OP_CANCEL_SUBSCRIPTION);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", m_subscription);
     // A wait of its own, after the run's: nobody waits for it, and a scheduler that was silent
     // when the run gave up may answer again by now.
     const CupsConnection connection(m_server, CupsConnection::Wait::brief);
-    ask(connection, request);
+    ask(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, m_subscription));
     m_subscription = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "PrintSystemError.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace pixspool {
 
@@ -20,11 +21,7 @@ std::optional<Pixspool::PrinterList> listOf(const CupsConnection &connection)
         return std::nullopt;
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests2(connection.http(), &dests);
-    // A scheduler without printers answers "not found"; any other failure to list (a wait that
-    // gave up among them) is no answer.
-    const ipp_status_t status = cupsLastError();
-    if (count == 0
-        && (connection.unanswered() || (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND))) {
+    if (!destsListed(connection, count)) {
         cupsFreeDests(count, dests);
         return std::nullopt;
     }
@@ -50,12 +47,15 @@ std::optional<DevMode> preferencesOf(const std::string &printer, const std::stri
     return capabilities.defaults();
 }
 
-// Why the printer was not found through the connection: the scheduler said so, or did not answer.
-[[noreturn]] void throwNotFound(const CupsConnection &connection, const std::string &printer)
+// Why the printer was not found through the connection: the scheduler said it has none such, did
+// not answer or could not be reached, or refused to tell (no PrintSystemError: it answered).
+[[noreturn]] void throwNotFound(const CupsConnection &connection, const CupsPrinter &looked, const std::string &printer)
 {
+    if (looked.gone())
+        throw PrintSystemError(PrintProblem::noPrinter, "the print system has no printer " + printer);
     if (connection.unanswered())
         throw PrintSystemError(PrintProblem::noAnswer, "the print system did not answer about " + printer);
-    throw PrintSystemError(PrintProblem::noPrinter, "the print system has no printer " + printer);
+    throw std::runtime_error("the print system refused to tell of " + printer + ": " + cupsLastErrorString());
 }
 
 } // namespace
@@ -101,7 +101,7 @@ CupsCapabilities PixspoolCups::capabilitiesForPrint(const std::string &printer) 
     const CupsConnection connection(m_server, CupsConnection::Wait::job, m_cancel);
     const CupsPrinter found(connection, printer);
     if (!found.exists())
-        throwNotFound(connection, printer);
+        throwNotFound(connection, found, printer);
     return CupsCapabilities::of(found);
 }
 
@@ -195,7 +195,7 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
     if (!found.exists()) {
         if (connection.cancelRequested())
             return false;
-        throwNotFound(connection, printer);
+        throwNotFound(connection, found, printer);
     }
     const CupsCapabilities offered = CupsCapabilities::of(found);
     std::optional<DevMode> mode = preferencesOf(printer, folder, offered, true);
@@ -219,7 +219,7 @@ bool PixspoolCups::printPages(const std::string &printer, const PageSource &next
         return true;
     if (job.printerGone())
         throw PrintSystemError(PrintProblem::noPrinter, "the print system has no printer " + printer);
-    if (connection.unanswered() && !connection.cancelled())
+    if ((connection.unanswered() || job.unreached()) && !connection.cancelled())
         throw PrintSystemError(PrintProblem::noAnswer, "the print system did not answer the job for " + printer);
     return false;
 }

@@ -34,7 +34,8 @@ public:
     // The scheduler is asked in the dialog's worker; `closed` runs on the interface thread.
     void preferences(const std::string &printer, const std::string &folder, std::function<void()> closed) override;
     // The preferences' resolution, else the scheduler's default for the printer. Throws
-    // PrintSystemError when the scheduler does not answer in time or does not know the printer.
+    // PrintSystemError when the scheduler does not answer in time (or cannot be reached) or
+    // answers that it does not know the printer; another refusal to tell of it throws too.
     std::optional<PrintResolution> printResolution(const std::string &printer, const std::string &folder) override;
     // The top of the printer's custom range, or of its named media where they go further. Throws
     // as printResolution does.
@@ -50,7 +51,7 @@ public:
 
 private:
     // What the printer offers, asked as part of a print: as patient as its job, and stopped with
-    // it. Throws PrintSystemError when the scheduler does not answer or does not know the printer.
+    // it. Throws as printResolution does.
     CupsCapabilities capabilitiesForPrint(const std::string &printer) const;
     // The watch of the printer's jobs, if one is on.
     std::shared_ptr<CupsJobWatch> watching(const std::string &printer) const;

@@ -1,8 +1,8 @@
 #pragma once
 // The jobs a printing package makes for one printer from the moment a print run begins, followed
-// so that a run that stops early can tell which of its labels the print system kept: what it holds
-// or has printed counts, what it cancelled or dropped does not, and what it cannot tell is named as
-// such.
+// so that the run can tell which of its labels the print system kept, whether it stopped early or
+// sent every label: what it holds or has printed counts, what it cancelled or dropped does not, and
+// what it cannot tell is named as such.
 
 #include <vector>
 

@@ -9,7 +9,8 @@
 namespace pixspool {
 
 enum class PrintProblem {
-    // No answer within the wait, or no connection at all.
+    // No answer within the wait, or none at all: no connection, or one the print system dropped
+    // without answering (it went away).
     noAnswer,
     // The print system answered that it has no such printer.
     noPrinter,

@@ -1,4 +1,4 @@
-#include "PausingScheduler.h"
+#include "StandInScheduler.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -54,7 +54,7 @@ std::mutex &threadsMutex()
 
 } // namespace
 
-PausingScheduler::PausingScheduler(const QString &socketPath, std::chrono::milliseconds pause)
+StandInScheduler::StandInScheduler(const QString &socketPath, std::chrono::milliseconds pause)
     : m_socketPath(socketPath.toStdString())
     , m_pause(pause)
 {
@@ -68,7 +68,7 @@ PausingScheduler::PausingScheduler(const QString &socketPath, std::chrono::milli
     m_acceptor = std::thread([this] { accept(); });
 }
 
-PausingScheduler::~PausingScheduler()
+StandInScheduler::~StandInScheduler()
 {
     m_stopping = true;
     if (m_acceptor.joinable())
@@ -80,14 +80,14 @@ PausingScheduler::~PausingScheduler()
         ::close(m_listener);
 }
 
-std::string PausingScheduler::address() const
+std::string StandInScheduler::address() const
 {
     return m_folder.filePath(QStringLiteral("cups.sock")).toStdString();
 }
 
-void PausingScheduler::accept()
+void StandInScheduler::accept()
 {
-    while (!m_stopping) {
+    while (!m_stopping && !m_down) {
         pollfd waiting{m_listener, POLLIN, 0};
         if (::poll(&waiting, 1, lookAgainMs) != 1)
             continue;
@@ -99,18 +99,22 @@ void PausingScheduler::accept()
     }
 }
 
-void PausingScheduler::pass(int client)
+void StandInScheduler::pass(int client)
 {
     const int server = connectTo(m_socketPath);
     // Requests and answers take turns: the next answer's header comes after the next request.
     bool headerDue = true;
     std::string header;
     char buffer[16384];
-    while (server >= 0 && !m_stopping) {
+    while (server >= 0 && !m_stopping && !m_down) {
         pollfd both[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
         if (::poll(both, 2, lookAgainMs) <= 0)
             continue;
         if (both[0].revents != 0) {
+            if (m_downAtRequest) {
+                goDown();
+                break;
+            }
             const ssize_t read = ::recv(client, buffer, sizeof buffer, 0);
             if (read <= 0 || !sendAll(server, buffer, std::size_t(read)))
                 break;
@@ -138,8 +142,10 @@ void PausingScheduler::pass(int client)
             if (interim)
                 continue;
             headerDue = false;
-            ++m_pauses;
-            std::this_thread::sleep_for(m_pause);
+            if (m_pause > std::chrono::milliseconds::zero()) {
+                ++m_pauses;
+                std::this_thread::sleep_for(m_pause);
+            }
             passed = passed && sendAll(client, header.data(), header.size());
             header.clear();
         }
@@ -149,4 +155,11 @@ void PausingScheduler::pass(int client)
     if (server >= 0)
         ::close(server);
     ::close(client);
+}
+
+void StandInScheduler::goDown()
+{
+    // A listening socket shut down refuses every connection from then on, as one nobody listens on.
+    if (!m_down.exchange(true))
+        ::shutdown(m_listener, SHUT_RDWR);
 }
