@@ -118,11 +118,15 @@ enum class State {
     quitWhileAsking,
 };
 
+bool cancelledAtPrinter(State state)
+{
+    return state == State::cancelledAtPrinter || state == State::cancelledAtPrinterOnASlowScheduler;
+}
+
 // The queue holds the run's jobs unprinted: they wait in it until the case is over.
 bool jobsWaitInQueue(State state)
 {
-    return state == State::deletedWithJobsWaiting || state == State::cancelledAtPrinter
-           || state == State::cancelledAtPrinterOnASlowScheduler;
+    return state == State::deletedWithJobsWaiting || cancelledAtPrinter(state);
 }
 
 bool quitting(State state)
@@ -537,14 +541,15 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
             [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
         EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
         // The jobs the queue held go out now.
-        if (jobsWaitInQueue(with.state) && with.state != State::deletedWithJobsWaiting) {
+        if (cancelledAtPrinter(with.state)) {
             ASSERT_TRUE(scheduler->command(u"cupsenable"_s, {u"capture"_s}));
         }
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
-        // The program does not wait to hear what became of the labels as it quits: the record names
-        // the one being handed over as one that may not have printed.
-        if (quits) {
+        // The record names the label the printer did not print, as the message does. The program
+        // does not wait to hear what became of the labels as it quits: the record names the one
+        // being handed over as one that may not have printed.
+        if (quits || cancelledAtPrinter(with.state)) {
             const QString file = sqliteCommand(u"SELECT fileName FROM record"_s).trimmed();
             const std::optional<TemplateBean> stored =
                 TemplateFile::read(CacheDBUtil::templateFileDir(true) + u"/"_s + file);
