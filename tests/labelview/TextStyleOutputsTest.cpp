@@ -3,7 +3,8 @@
 // of a 203 dpi printer of black dots and of a 300 dpi colour printer, and in the label image the
 // exports are made from, bold text holds clearly more ink than the same text regular, and a letter
 // spacing of 8 widens the text clearly; zoomed in and out over many scales, a bold italic text's
-// made glyphs stay within the bound of those a thread keeps.
+// made glyphs stay within the bound of those a thread keeps; bold and italic text of any stored size
+// draws in every output, the smallest zoom too, wherever the same text regular does.
 #include "LabelCanvas.h"
 #include "LabelTestSupport.h"
 #include "font/FontRegistry.h"
@@ -14,7 +15,10 @@
 #include <QTest>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <span>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's count of the bytes its allocator holds for the program.
@@ -117,6 +121,12 @@ TextNode::Options bold(TextNode::Options options)
     return options;
 }
 
+TextNode::Options italic(TextNode::Options options)
+{
+    options.italic = true;
+    return options;
+}
+
 TextNode::Options spaced(TextNode::Options options)
 {
     options.textStyleLetterSpacing = 8;
@@ -142,12 +152,12 @@ struct ShownText
 };
 
 // Draws the text on a label of its own, in every output.
-QList<QImage> drawn(const TextNode::Options &options)
+QList<QImage> drawn(const TextNode::Options &options, std::span<const Output> in = outputs)
 {
     ShownText shown(options);
     EXPECT_TRUE(shown.exposed);
     QList<QImage> images;
-    for (const Output &output : outputs)
+    for (const Output &output : in)
         images.append(output.draw(*shown.controller, *shown.view));
     return images;
 }
@@ -176,6 +186,43 @@ TEST(TextStyleOutputsTest, BoldAndLetterSpacingShowInEveryOutput)
     }
 }
 
+TEST(TextStyleOutputsTest, BoldAndItalicTextOfAnyStoredSizeDrawsInEveryOutputAsRegularTextDoes)
+{
+    const auto shipped = std::make_shared<LvFontFamily>(LvFontFamily::Fields{.fontFamily = FontRegistry::defaultFamily()});
+    std::vector<Output> everywhere(std::begin(outputs), std::end(outputs));
+    everywhere.push_back({"the canvas at the smallest zoom", [](auto &controller, auto &view) {
+                              return canvasAtZoom(controller, view, LabelCanvasController::minScale);
+                          }});
+    const std::pair<const char *, std::function<TextNode::Options(TextNode::Options)>> styles[] = {
+        {"bold", bold},
+        {"italic", italic},
+        {"bold italic", [](TextNode::Options options) { return bold(italic(std::move(options))); }},
+    };
+    const QList<QImage> ordinary = drawn(text(QStringLiteral("Hi"), 10, shipped), everywhere);
+    int shown = 0;
+    // Under half a pixel and past the largest size the font engine makes, the font has no outlines.
+    for (const double size : {0.0, 1e-9, 0.01, 0.1, 0.5, 1000.0, 100000.0, 1e9}) {
+        // Placed so that the stem of a large H covers the label.
+        TextNode::Options regular = text(QStringLiteral("Hi"), size, shipped);
+        regular.node.canvas.offset = QPointF(-0.12 * size, -0.72 * size);
+        const QList<QImage> plain = drawn(regular, everywhere);
+        for (const auto &[style, styled] : styles) {
+            const QList<QImage> images = drawn(styled(regular), everywhere);
+            for (qsizetype i = 0; i < images.size(); ++i) {
+                SCOPED_TRACE(std::string(style) + " at " + std::to_string(size) + " in " + everywhere[i].name);
+                EXPECT_EQ(plain[i].size(), ordinary[i].size());
+                EXPECT_EQ(images[i].size(), ordinary[i].size());
+                if (darkDots(plain[i]) > 0) {
+                    ++shown;
+                    EXPECT_GT(darkDots(images[i]), 0) << "the regular text shows";
+                }
+            }
+        }
+    }
+    // The H of 1000 in every output but the smallest zoom's few pixels, in every style.
+    EXPECT_GE(shown, 3 * std::ssize(outputs));
+}
+
 // The bytes the process's heap holds for it (under the address sanitizer, whose allocator the
 // C library's account does not see, the sanitizer's own count, without its quarantine).
 std::size_t heapInUse()
@@ -191,9 +238,7 @@ std::size_t heapInUse()
 TEST(TextStyleOutputsTest, ZoomingABoldItalicTextOverManyScalesKeepsItsMadeGlyphsWithinTheirBound)
 {
     const auto shipped = std::make_shared<LvFontFamily>(LvFontFamily::Fields{.fontFamily = FontRegistry::defaultFamily()});
-    TextNode::Options options = bold(text(QStringLiteral("Apples 2.49 / kg"), 14, shipped));
-    options.italic = true;
-    ShownText shown(options);
+    ShownText shown(bold(italic(text(QStringLiteral("Apples 2.49 / kg"), 14, shipped))));
     ASSERT_TRUE(shown.exposed);
     ASSERT_GT(darkDots(canvasAtZoom(*shown.controller, *shown.view, 1)), 0) << "the text shows";
     const std::size_t before = heapInUse();

@@ -71,6 +71,12 @@ qint64 keptSize(const Key &key, const MadeGlyphs::Picture &picture)
 
 } // namespace
 
+bool MadeGlyphs::hasOutlines(const QRawFont &font)
+{
+    // The box font's size is unset.
+    return font.isValid() && font.pixelSize() > 0;
+}
+
 MadeGlyphs::Picture MadeGlyphs::picture(const QRawFont &font, quint32 glyph, double shear, double widening,
                                         const QTransform &device, QPointF origin, QRgb color, const QRect &visible)
 {

@@ -92,7 +92,11 @@ std::optional<QRectF> TextFace::shownArea(const QPainter &painter) const
 void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, const QColor &color) const
 {
     painter.save();
-    if (!_madeBold && !_madeItalic) {
+    const QList<QGlyphRun> runs = _madeBold || _madeItalic ? line.glyphRuns() : QList<QGlyphRun>();
+    // At a size without outlines the text is drawn as the toolkit draws it, regular text's way.
+    if (runs.isEmpty() || !std::all_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+            return MadeGlyphs::hasOutlines(run.rawFont());
+        })) {
         painter.setPen(color);
         line.draw(&painter, origin);
         painter.restore();
@@ -109,7 +113,7 @@ void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, co
     const QRgb opaque = color.rgb();
     painter.resetTransform();
     painter.setOpacity(painter.opacity() * color.alphaF());
-    for (const QGlyphRun &run : line.glyphRuns()) {
+    for (const QGlyphRun &run : runs) {
         const QRawFont font = run.rawFont();
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
