@@ -261,6 +261,8 @@ TEST_F(BarcodePanelTest, TheContentBoxTakesWholeCharactersUpToTheLargestCodeAndT
 {
     const QString sevens(maxCodeCharacters, u'7');
     const QString eights(maxCodeCharacters, u'8');
+    const QString oneShort = sevens.left(maxCodeCharacters - 1);
+    const QString twoShort = sevens.left(maxCodeCharacters - 2);
     const struct
     {
         const char *name;
@@ -270,10 +272,8 @@ TEST_F(BarcodePanelTest, TheContentBoxTakesWholeCharactersUpToTheLargestCodeAndT
         QString kept;
     } cases[] = {
         {"a longer paste, then a key", {}, sevens + QStringLiteral("7777"), QStringLiteral("8"), sevens},
-        {"an emoji across the bound", {}, sevens.left(maxCodeCharacters - 1) + QStringLiteral("\U0001F600"), {},
-         sevens.left(maxCodeCharacters - 1)},
-        {"a letter with marks across the bound", {}, sevens.left(maxCodeCharacters - 2) + QStringLiteral("e\u0301\u0323"),
-         {}, sevens.left(maxCodeCharacters - 2)},
+        {"an emoji across the bound", {}, oneShort + QStringLiteral("\U0001F600"), {}, oneShort},
+        {"a letter with marks across the bound", {}, twoShort + QStringLiteral("e\u0301\u0323"), {}, twoShort},
         {"a longer paste over a full box's selection", sevens, eights + QStringLiteral("8888"), {}, eights},
     };
     select("qr");
