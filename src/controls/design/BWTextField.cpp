@@ -80,11 +80,11 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
 void BWTextField::setInputFormatters(const BWInputFormatters &formatters)
 {
     _options.inputFormatters = formatters;
-    // Last, so that the bound counts what the other filters keep.
-    _filters = formatters;
+    _filters.clear();
     if (const std::optional<int> bound = _options.maxLines <= 1 ? _options.maxLength.value_or(oneLineMaxLength)
                                                                 : _options.maxLength)
         _filters << std::make_shared<BWLengthLimitFormatter>(*bound);
+    _filters << formatters;
 }
 
 QWidget *BWTextField::editor() const

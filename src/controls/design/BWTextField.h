@@ -45,8 +45,7 @@ public:
     // The bound of a one-line field that names none: Qt's line edit's default.
     static constexpr int oneLineMaxLength = 32767;
 
-    // Replaces the filters the following edits pass (the length limit stays, after them); the text
-    // stays.
+    // Replaces the filters the following edits pass (the length limit stays); the text stays.
     void setInputFormatters(const BWInputFormatters &formatters);
     QLineEdit *lineEdit() const { return _line; }
 

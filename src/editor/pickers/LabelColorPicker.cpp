@@ -140,8 +140,8 @@ LabelNumberBoxOptions LabelColorPicker::channelOptions(Channel channel, int widt
     options.insets = QMargins(2, 6, 2, 6);
     options.fillColor = QColor::fromRgba(fieldFill);
     options.showArrows = false;
-    options.inputFormatters = BWInputFormatters{std::make_shared<BWDigitsOnlyFormatter>(),
-                                                std::make_shared<BWLengthLimitFormatter>(3)};
+    options.inputFormatters = BWInputFormatters{std::make_shared<BWLengthLimitFormatter>(3),
+                                                std::make_shared<BWDigitsOnlyFormatter>()};
     static const QString captions[] = {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"),
                                        QStringLiteral("A%")};
     options.caption = captions[channel];

@@ -144,6 +144,7 @@ TemplateCustomNumberInput::TemplateCustomNumberInput(TemplateCustomInputOptions 
     } else {
         fieldOptions.inputFormatters = {std::make_shared<BWDigitsOnlyFormatter>()};
     }
+    fieldOptions.inputFormatters << std::make_shared<BWLengthLimitFormatter>(_options.maxLength);
     _textField = new BWTextField(_options.field, _focus, fieldOptions);
     row->addWidget(_textField, 1);
     if (_options.showUnit)
