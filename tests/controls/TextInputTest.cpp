@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -76,6 +78,51 @@ TEST(TextFieldTest, MaxLengthAndSubmit)
     EXPECT_EQ(holder.text(), QStringLiteral("abcde"));
     QTest::keyClick(field.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(submitted, QStringLiteral("abcde"));
+}
+
+// A bound keeps whole characters of a paste, at the caret or over a selection (the text around the
+// selection stays), in a field with a bound of its own and in one that names none.
+TEST(TextFieldTest, ABoundKeepsWholeCharactersOfAPasteAtTheCaretOrOverASelection)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    const int unnamed = BWTextField::oneLineMaxLength;
+    const QString nearlyFull(unnamed - 1, u'a');
+    const struct
+    {
+        const char *name;
+        std::optional<int> maxLength;
+        QString text;
+        int selectionStart;
+        int selectionEnd;
+        QString pasted;
+        QString kept;
+        int caret;
+    } cases[] = {
+        {"an emoji across the bound", 5, QStringLiteral("abc"), 3, 3, QStringLiteral("d") + emoji,
+         QStringLiteral("abcd"), 4},
+        {"a letter with its mark across the bound", 5, QStringLiteral("abc"), 3, 3, QStringLiteral("de\u0301"),
+         QStringLiteral("abcd"), 4},
+        {"a full field all selected", 5, QStringLiteral("abcde"), 0, 5, QStringLiteral("vwxyz12"),
+         QStringLiteral("vwxyz"), 5},
+        {"a full field's middle selected", 5, QStringLiteral("abcde"), 1, 4, QStringLiteral("VWXYZ"),
+         QStringLiteral("aVWXe"), 4},
+        {"no bound named, an emoji across the line edit's", std::nullopt, nearlyFull, unnamed - 1, unnamed - 1, emoji,
+         nearlyFull, unnamed - 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BWTextEditingController holder(c.text);
+        BWFocusNode focus;
+        BWTextField field(&holder, &focus, {.maxLength = c.maxLength});
+        field.show();
+        field.lineEdit()->setFocus(Qt::MouseFocusReason);
+        field.lineEdit()->setSelection(c.selectionStart, c.selectionEnd - c.selectionStart);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(field.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(holder.text(), c.kept);
+        EXPECT_EQ(field.lineEdit()->text(), c.kept);
+        EXPECT_EQ(field.lineEdit()->cursorPosition(), c.caret);
+    }
 }
 
 TEST(TextFieldTest, MultiLineFieldFiltersToo)

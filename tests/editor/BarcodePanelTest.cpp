@@ -3,8 +3,8 @@
 // content back), the zoom mode written without an undo entry, the font size box that draws only
 // sizes within its bounds while they are typed, the text position's entries, two codes shown by
 // the front one and both written, a symbology taken whatever the content, no panel for a barcode
-// with a QR code, a content box that holds no more than the largest code, and a code changed in
-// the panel read back from the captured label image.
+// with a QR code, a content box that holds no more than the largest code (in whole characters), and
+// a code changed in the panel read back from the captured label image.
 #include "BarcodeReadBack.h"
 #include "PanelViewFixture.h"
 
@@ -254,27 +254,55 @@ TEST_F(BarcodePanelTest, ACodeChangedInThePanelReadsBackFromTheCapturedLabel)
 }
 
 // The content box holds no more than the largest code does, so that the label saved with it opens
-// again: a longer paste is cut there, and a key pressed in a full box types nothing.
-TEST_F(BarcodePanelTest, TheContentBoxTakesNoMoreThanTheLargestCodeHoldsAndTheLabelOpensAgain)
+// again: a longer paste keeps what fits of it in whole characters (an emoji's surrogate pair, a
+// letter and its marks), pasted into the emptied box or over a full box's selection alike, and a key
+// pressed in a full box types nothing. The label written and read back holds the same.
+TEST_F(BarcodePanelTest, TheContentBoxTakesWholeCharactersUpToTheLargestCodeAndTheLabelOpensAgain)
 {
+    const QString sevens(maxCodeCharacters, u'7');
+    const QString eights(maxCodeCharacters, u'8');
+    const QString oneShort = sevens.left(maxCodeCharacters - 1);
+    const QString twoShort = sevens.left(maxCodeCharacters - 2);
+    const struct
+    {
+        const char *name;
+        QString full; // pasted into the emptied box and all selected again, before `pasted`
+        QString pasted;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"a longer paste, then a key", {}, sevens + QStringLiteral("7777"), QStringLiteral("8"), sevens},
+        {"an emoji across the bound", {}, oneShort + QStringLiteral("\U0001F600"), {}, oneShort},
+        {"a letter with marks across the bound", {}, twoShort + QStringLiteral("e\u0301\u0323"), {}, twoShort},
+        {"a longer paste over a full box's selection", sevens, eights + QStringLiteral("8888"), {}, eights},
+    };
     select("qr");
     EditTextFiled *content = contentField();
     ASSERT_NE(content, nullptr);
-    QTest::mouseClick(content->editor(), Qt::LeftButton);
-    QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(QString(maxCodeCharacters + 10, u'7'));
-    QTest::keyClick(content->editor(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(code("qr")->content(), QString(maxCodeCharacters, u'7'));
-    QTest::keyClick(content->editor(), Qt::Key_8);
-    EXPECT_EQ(code("qr")->content(), QString(maxCodeCharacters, u'7'));
-    leave();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(content->editor(), Qt::LeftButton);
+        QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(content->editor(), Qt::Key_Backspace);
+        if (!c.full.isEmpty()) {
+            QGuiApplication::clipboard()->setText(c.full);
+            QTest::keyClick(content->editor(), Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(code("qr")->content(), c.full);
+            QTest::keyClick(content->editor(), Qt::Key_A, Qt::ControlModifier);
+        }
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(content->editor(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(content->editor(), c.typed);
+        leave();
+        EXPECT_EQ(code("qr")->content(), c.kept);
 
-    CorvanaController reopened(CorvanaSettings{.size = QSizeF(60, 40)});
-    const std::optional<QString> failure = reopened.importJson({}, {}, editor->exportJson());
-    ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
-    const auto read = std::dynamic_pointer_cast<CvBarcodeNode>(reopened.getNode(QStringLiteral("qr")));
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->content(), code("qr")->content());
+        CorvanaController reopened(CorvanaSettings{.size = QSizeF(60, 40)});
+        const std::optional<QString> failure = reopened.importJson({}, {}, editor->exportJson());
+        ASSERT_EQ(failure, std::nullopt) << failure->toStdString();
+        const auto read = std::dynamic_pointer_cast<CvBarcodeNode>(reopened.getNode(QStringLiteral("qr")));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->content(), c.kept);
+    }
 }
 
 TEST_F(BarcodePanelTest, TwoBarcodesShowTheFrontOneAndTakeEveryChange)

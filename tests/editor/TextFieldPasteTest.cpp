@@ -283,7 +283,8 @@ TEST_F(TextFieldPasteTest, ADropTakesOnlyPlainTextAndInsertsItWhereDropped)
 }
 
 // What the user pastes passes the field's filters as typing does: the kit's multi-line field with
-// a length limit and an upper-case filter keeps the pasted text within both.
+// a length limit and an upper-case filter keeps the pasted text within both, and the limit cuts the
+// paste, not the text after it.
 TEST(TextFieldPasteRules, APasteIntoAFilteredFieldIsKeptAsTypingWouldBe)
 {
     const struct
@@ -292,7 +293,8 @@ TEST(TextFieldPasteRules, APasteIntoAFilteredFieldIsKeptAsTypingWouldBe)
         QString kept;
     } cases[] = {
         {QStringLiteral("a\nb"), QStringLiteral("HA\nBO")},
-        {markdown, QStringLiteral("H# PRICE")},
+        // Cut to what fits between the text before the selection and the text after it.
+        {markdown, QStringLiteral("H# PRICO")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.clipboard.toStdString());

@@ -30,7 +30,10 @@ using BWInputFormatters = QList<std::shared_ptr<const BWInputFormatter>>;
 BWEditValue applyInputFormatters(const BWInputFormatters &formatters, const BWEditValue &oldValue,
                                  const BWEditValue &newValue);
 
-// Keeps at most `maxLength` characters: a longer edit is cut, and refused when the old text was full.
+// Keeps the text within `maxLength` UTF-16 units. An edit that would pass it keeps the text around
+// what it replaced and as much of what it inserted as fits, cut before the first character that does
+// not fit whole (a surrogate pair or a letter with its combining marks stays together or goes), so a
+// paste over a selection is cut as a paste at the caret is; the caret follows what was kept.
 class BWLengthLimitFormatter : public BWInputFormatter
 {
 public:

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <limits>
+
 BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focusNode, BWTextFieldOptions options,
                          QWidget *parent)
     : QWidget(parent)
@@ -31,6 +33,9 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
     QWidget *edit = nullptr;
     if (_options.maxLines <= 1) {
         _line = new QLineEdit(this);
+        // The line edit's own bound cuts a paste wherever it falls, a character in half included:
+        // the field's filters hold the bound instead.
+        _line->setMaxLength(std::numeric_limits<int>::max());
         _line->setFrame(false);
         _line->setTextMargins(0, 0, 0, 0);
         _line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -58,6 +63,7 @@ BWTextField::BWTextField(BWTextEditingController *controller, BWFocusNode *focus
                 handleEdit(_plain->toPlainText(), _plain->textCursor().position());
         });
         connect(_plain, &QPlainTextEdit::cursorPositionChanged, this, &BWTextField::rememberSelection);
+        connect(_plain, &QPlainTextEdit::selectionChanged, this, &BWTextField::rememberSelection);
         edit = _plain;
     }
     edit->setPalette(palette);
@@ -75,8 +81,9 @@ void BWTextField::setInputFormatters(const BWInputFormatters &formatters)
 {
     _options.inputFormatters = formatters;
     _filters.clear();
-    if (_options.maxLength)
-        _filters << std::make_shared<BWLengthLimitFormatter>(*_options.maxLength);
+    if (const std::optional<int> bound = _options.maxLines <= 1 ? _options.maxLength.value_or(oneLineMaxLength)
+                                                                : _options.maxLength)
+        _filters << std::make_shared<BWLengthLimitFormatter>(*bound);
     _filters << formatters;
 }
 

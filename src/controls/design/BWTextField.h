@@ -21,6 +21,8 @@ class QPlainTextEdit;
 struct BWTextFieldOptions
 {
     int maxLines = 1;
+    // In UTF-16 units, whole characters kept; a one-line field without one keeps the bound its
+    // line edit would have had.
     std::optional<int> maxLength;
     QString hint;
     BWTextStyle style;
@@ -40,6 +42,9 @@ public:
 
     // The editor inside: a line edit for one line, a plain text edit for more.
     QWidget *editor() const;
+    // The bound of a one-line field that names none: Qt's line edit's default.
+    static constexpr int oneLineMaxLength = 32767;
+
     // Replaces the filters the following edits pass (the length limit stays); the text stays.
     void setInputFormatters(const BWInputFormatters &formatters);
     QLineEdit *lineEdit() const { return _line; }
