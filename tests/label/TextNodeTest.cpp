@@ -390,3 +390,59 @@ TEST(TextNodeJustify, TheLastRunWithSeveralCharactersTouchesTheRightEdge)
     EXPECT_LE(first, 2);
     EXPECT_GE(last, 112);
 }
+
+// A justified text spreads the characters as they are read: a letter and the combining marks typed
+// after it are one piece, drawn together, so each mark lands on its letter as in the precomposed
+// letter, also through a painter that clips to the label; a soft hyphen inside a line draws
+// nothing, as a zero-width space does.
+TEST(TextNodeJustify, EachLetterIsDrawnWithItsCombiningMarksOnIt)
+{
+    struct Case
+    {
+        const char *name;
+        QString written;
+        // Drawn the same: the precomposed letters, or what draws as nothing.
+        QString alike;
+    };
+    const QString decomposed = QStringLiteral(
+        u"Cafe\u0301 re\u0301sume\u0301 nai\u0308ve Tie\u0302\u0301ng Vie\u0302\u0323t");
+    const Case cases[] = {
+        {"combining marks", decomposed, decomposed.normalized(QString::NormalizationForm_C)},
+        {"a soft hyphen", QStringLiteral(u"Etiket\u00ADten"), QStringLiteral(u"Etiket\u200Bten")},
+    };
+    // Wider than either text: every gap is spread.
+    const QSizeF box(640, 10);
+    const auto painted = [&](const QString &text, bool clipped) {
+        TextNode::Options options = textOptions(text, box);
+        options.textAlign = TextAlignment::Justify;
+        LvTextNode node(options);
+        node.init();
+        QImage image(node.realSize().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(QRectF(QPointF(0, 0), node.realSize()));
+        node.paint(painter);
+        return image;
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.written, row.alike);
+        const QImage alike = painted(row.alike, false);
+        EXPECT_EQ(painted(row.written, false), alike);
+        EXPECT_EQ(painted(row.written, true), alike);
+    }
+
+    // Thai vowel and tone marks and Devanagari vowel signs stay with their letters too.
+    TextNode::Options options =
+        textOptions(QStringLiteral(u"\u0E17\u0E35\u0E48\u0E19\u0E35\u0E48 \u0915\u093F\u0924\u093E\u092C"), box);
+    options.textAlign = TextAlignment::Justify;
+    LvTextNode node(options);
+    node.init();
+    QStringList pieces;
+    for (const TextRenderWrap::Child &child : node.lastTextWrap()->renderObject().children())
+        pieces.append(child.text);
+    EXPECT_EQ(pieces, QStringList({QStringLiteral(u"\u0E17\u0E35\u0E48"), QStringLiteral(u"\u0E19\u0E35\u0E48"),
+                                   QStringLiteral(u" "), QStringLiteral(u"\u0915\u093F"),
+                                   QStringLiteral(u"\u0924\u093E"), QStringLiteral(u"\u092C")}));
+}

@@ -4,7 +4,8 @@
 // codes print at the width of their boxes with the digits of EAN and UPC between their guard bars,
 // also at the label's edge, and a code that does not print as its box shows (too dense for its box,
 // longer than the label) is named by its kind and data before it prints, in the serial preview once
-// before the run's first label, under a question that stays in view.
+// before the run's first label, under a question that stays in view; a code whose box lies within
+// its label is not.
 #include "PreviewFixture.h"
 
 #include "BarcodeReadBack.h"
@@ -15,9 +16,10 @@
 #include "PreviewTemplateSerialContentPage.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
 #include "PreviewTemplateSerialPage.h"
+#include "PrintPage.h"
+#include "PrintedCode.h"
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
-#include "PrintedCode.h"
 #include "RenderedLabel.h"
 #include "Tap.h"
 #include "TwoCodesDocument.h"
@@ -240,7 +242,8 @@ struct SerialCodeCase
     QRectF box;
     QSizeF labelMm;
     int count;
-    // The question's message.
+    // The question's message; none: nothing is asked, and the code prints at the whole dots its
+    // box gives a module, one less where they would take it past the label's edge.
     QString named;
     // The labels read back when the user prints anyway; none: the question is only cancelled.
     QStringList printed;
@@ -269,6 +272,21 @@ TEST_F(PrintedCodesTest, ASerialRunNamesEachCodeThatDoesNotPrintAsItsBoxShowsOnc
         {"a code longer than the label", "CODE128", "ABC-", "123456", QRectF(0, 6, 90, 30), QSizeF(25, 15), 2,
          text("print_code_longer_than_label") + u"\n• CODE128 "_s + onLabels("\"ABC-123456\"", "\"ABC-123457\"", 2),
          {u"ABC-123456"_s, u"ABC-123457"_s}},
+        // A QR code of 21 modules in a 20 mm box on a 15.5 mm label: seven dots a module in its box,
+        // five on the label.
+        {"a QR code in a box past the label", "QR-CODE", "VELLORA-", "0001", QRectF(0, 0, 60, 60), QSizeF(15.5, 15.5),
+         2,
+         text("print_code_longer_than_label") + u"\n• QR-CODE "_s + onLabels("\"VELLORA-0001\"", "\"VELLORA-0002\"", 2),
+         {}},
+        // Boxes that are their labels, where a module's share of the box rounds up to dots that
+        // would take the code past the label's edge: the code takes the dot less that keeps it
+        // within its box, and nothing is asked.
+        {"a QR code whose box is its 15.5 mm label", "QR-CODE", "VELLORA-", "0001", QRectF(0, 0, 46.5, 46.5),
+         QSizeF(15.5, 15.5), 2, {}, {u"VELLORA-0001"_s, u"VELLORA-0002"_s}},
+        {"a QR code whose box is its 22.5 mm label", "QR-CODE", "VELLORA-", "0001", QRectF(0, 0, 67.5, 67.5),
+         QSizeF(22.5, 22.5), 2, {}, {u"VELLORA-0001"_s, u"VELLORA-0002"_s}},
+        {"a code across its 45 mm label", "CODE128", "ABC-", "123456", QRectF(0, 6, 135, 30), QSizeF(45, 15), 2, {},
+         {u"ABC-123456"_s, u"ABC-123457"_s}},
     };
     for (const SerialCodeCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -293,36 +311,58 @@ TEST_F(PrintedCodesTest, ASerialRunNamesEachCodeThatDoesNotPrintAsItsBoxShowsOnc
             return qobject_cast<PrintingDialog *>(top) == nullptr ? top : nullptr;
         };
 
-        // Asked before any label went, each code named once, the asking sentence in view;
-        // cancelled: the run ends without a label, and Print is offered again.
         const QStringList before = capturedDocuments(printer);
         tap(page->content()->leftBar()->printButton());
-        ASSERT_TRUE(waitFor([&] { return shown() != nullptr; }, std::chrono::seconds(60)));
-        EXPECT_EQ(asked(shown()), row.named);
-        ASSERT_NO_FATAL_FAILURE(expectTheQuestionInView(shown()));
-        EXPECT_EQ(capturedDocuments(printer), before) << "nothing sent before the answer";
-        tap(shown()->actionBar()->negativeButton());
-        ASSERT_TRUE(waitFor([&] { return util->ready(); }));
-        EXPECT_EQ(capturedDocuments(printer), before);
-        if (row.printed.isEmpty()) {
-            dismissPreviewTemplateSerialDialog();
-            ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
-            continue;
-        }
+        if (row.named.isEmpty()) {
+            // Nothing to ask: the run prints at once.
+            ASSERT_TRUE(waitFor([&] { return page.isNull() || shown() != nullptr; }, std::chrono::seconds(60)));
+            ASSERT_TRUE(page.isNull()) << "asked: " << asked(shown()).toStdString();
+        } else {
+            // Asked before any label went, each code named once, the asking sentence in view;
+            // cancelled: the run ends without a label, and Print is offered again.
+            ASSERT_TRUE(waitFor([&] { return shown() != nullptr; }, std::chrono::seconds(60)));
+            EXPECT_EQ(asked(shown()), row.named);
+            ASSERT_NO_FATAL_FAILURE(expectTheQuestionInView(shown()));
+            EXPECT_EQ(capturedDocuments(printer), before) << "nothing sent before the answer";
+            tap(shown()->actionBar()->negativeButton());
+            ASSERT_TRUE(waitFor([&] { return util->ready(); }));
+            EXPECT_EQ(capturedDocuments(printer), before);
+            if (row.printed.isEmpty()) {
+                dismissPreviewTemplateSerialDialog();
+                ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+                continue;
+            }
 
-        // Printed anyway: asked once for the run, every label goes, each reads back, and the
-        // preview closes.
-        tap(page->content()->leftBar()->printButton());
-        ASSERT_TRUE(waitFor([&] { return shown() != nullptr; }));
-        tap(shown()->actionBar()->positiveButton());
-        ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+            // Printed anyway: asked once for the run, every label goes, each reads back, and the
+            // preview closes.
+            tap(page->content()->leftBar()->printButton());
+            ASSERT_TRUE(waitFor([&] { return shown() != nullptr; }));
+            tap(shown()->actionBar()->positiveButton());
+            ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+        }
         ASSERT_TRUE(waitFor([&] { return capturedDocuments(printer).size() == before.size() + row.printed.size(); }));
+
+        // Unasked, the modules print at the whole dots nearest their share of the box's area, one
+        // less where that would take the code past 105 % of the area or past the label's edge.
+        const ModuleGrid grid = gridOf(codeIn(row.symbology, (std::string(row.prefix) + row.start).c_str(), row.box));
+        const int labelDots = PrintPage::dotsOf(row.labelMm, PrintRaster{203, 203, true}).width();
+        const double area = grid.area.width() * labelDots / (3 * row.labelMm.width());
+        const long nearest = std::max(1L, std::lround(area / grid.columns));
+        const long past = nearest * grid.columns;
+        const long dots = nearest > 1 && (past > 1.05 * area || past > labelDots) ? nearest - 1 : nearest;
         QStringList read;
         for (const QString &document : capturedDocuments(printer)) {
-            if (!before.contains(document))
-                read.append(
-                    decodePrintedDots(rasterised(QStringLiteral(PRINTING_CAPTURED "/%1/%2").arg(printer, document), 1, 203, true))
-                        .value_or(QString()));
+            if (before.contains(document))
+                continue;
+            const QString pdf = QStringLiteral(PRINTING_CAPTURED "/%1/%2").arg(printer, document);
+            const QImage printed = rasterised(pdf, 1, 203, true);
+            read.append(decodePrintedDots(printed).value_or(QString()));
+            if (row.named.isEmpty()) {
+                const std::vector<int> runs = runsAcross(printed);
+                const int width = numbered.code == NodeCode::Qrcode ? darkInk(printed).width()
+                                                                    : std::accumulate(runs.begin(), runs.end(), 0);
+                EXPECT_EQ(width, dots * grid.columns) << "an area of " << area << " dots, " << grid.columns << " modules";
+            }
         }
         read.sort();
         EXPECT_EQ(read, row.printed);

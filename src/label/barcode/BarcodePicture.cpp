@@ -100,6 +100,11 @@ public:
     bool fitsAtOneDot() const { return !hasGrid() || withinOverrun(1); }
     // Whether the code at `dots` a module is longer than the `pageDots` of the page.
     bool longerThan(int dots, int pageDots) const { return hasGrid() && double(_count) * dots > pageDots; }
+    // Whether the area, its edges on the nearest dots, reaches past the `pageDots` of the page.
+    bool reachesPast(int pageDots) const
+    {
+        return hasGrid() && (std::lround(_low) < 0 || std::lround(_high) > pageDots);
+    }
 
     // Lays the modules out at `dots` each, placed in the area as `align` says (along the picture's
     // own direction) and kept within the `pageDots` of the page along this axis.
@@ -373,9 +378,16 @@ CodeFit BarcodePicture::fitOnDots(const QTransform &toPage, const QRectF &target
         return CodeFit::inItsBox;
     if (!withinBox(*placement))
         return CodeFit::tooDense;
+    // A box within the label is no longer than the label: where its module, rounded to whole
+    // dots, would take the code past the label's edge, the code takes the dot less that keeps it
+    // within its box, as it would on any longer label. Only a box reaching past the label can hold
+    // a code that the label makes narrower.
+    const DotAxis &x = placement->x;
+    const DotAxis &y = placement->y;
     const QSize along = pageDotsAlong(*placement, pageDots);
     const QSize dots = moduleDots(*placement, std::nullopt);
-    return placement->x.longerThan(dots.width(), along.width()) || placement->y.longerThan(dots.height(), along.height())
+    return (x.reachesPast(along.width()) && x.longerThan(dots.width(), along.width()))
+                   || (y.reachesPast(along.height()) && y.longerThan(dots.height(), along.height()))
                ? CodeFit::longerThanLabel
                : CodeFit::inItsBox;
 }

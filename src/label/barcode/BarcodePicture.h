@@ -48,8 +48,10 @@ enum class CodeFit {
     inItsBox,
     // Too dense for its box: even at one dot a module it prints past its box.
     tooDense,
-    // At the dots its box gives a module the code is longer than the label, so it prints narrower
-    // than its box, at fewer dots a module.
+    // In a box reaching past the label, at the dots its box gives a module the code is longer than
+    // the label, so it prints narrower than its box, at fewer dots a module. A code whose box lies
+    // within the label is never so: where its module rounds up past the label's edge, it takes the
+    // dot less that keeps it within its box.
     longerThanLabel,
 };
 

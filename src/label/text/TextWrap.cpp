@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -110,26 +111,46 @@ std::optional<int> TextRenderWrap::hitTest(QPointF point) const
 
 namespace {
 
+// The characters of `text` as it is read: a letter with the combining marks that follow it (and
+// a surrogate pair) is one piece, drawn together so that each mark lands on its letter; a line
+// break ends its run.
 QList<TextRenderWrap::Child> pieces(const QString &text, const QFont &font, double height)
 {
     const QFontMetricsF metrics(font);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     QList<TextRenderWrap::Child> children;
     bool afterBreak = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype lineEnd = -1;
+    for (qsizetype i = 0; i < text.size();) {
         if (text[i] == QLatin1Char('\n')) {
             // An empty line, or a break at the very end, still takes one line.
             if (afterBreak || i + 1 == text.size())
                 children.append({QString(), QSizeF(0, height), true});
             afterBreak = true;
+            ++i;
             continue;
         }
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString piece = text.mid(i, length);
-        i += length - 1;
+        if (lineEnd < i) {
+            lineEnd = text.indexOf(QLatin1Char('\n'), i);
+            lineEnd = lineEnd < 0 ? text.size() : lineEnd;
+        }
+        characters.setPosition(i);
+        // A break is a piece of its own, even after a character it would join ("\r\n").
+        const qsizetype end = std::min(characters.toNextBoundary(), lineEnd);
+        const QString piece = text.mid(i, end - i);
         children.append({piece, QSizeF(metrics.horizontalAdvance(piece), height), afterBreak});
         afterBreak = false;
+        i = end;
     }
     return children;
+}
+
+// Whether the piece at `box` can show in `shown`. A piece without width (a lone mark, a soft
+// hyphen) counts by its place, as an empty rectangle never intersects.
+bool shows(const QRectF &shown, const QRectF &box)
+{
+    return box.left() <= shown.right() && box.right() >= shown.left() && box.top() <= shown.bottom()
+           && box.bottom() >= shown.top();
 }
 
 } // namespace
@@ -148,7 +169,10 @@ void TextWrap::paint(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const TextRenderWrap::Child &child : _render.children()) {
-        if (child.text.isEmpty() || (shown && !shown->intersects(QRectF(child.offset, child.size))))
+        // A piece laid out alone ends its line, where a soft hyphen would show: the text breaks
+        // between any characters here, never at a soft hyphen, so it shows nowhere.
+        if (child.text.isEmpty() || child.text == QChar::SoftHyphen
+            || (shown && !shows(*shown, QRectF(child.offset, child.size))))
             continue;
         QTextLayout layout(child.text, _face.font());
         layout.beginLayout();

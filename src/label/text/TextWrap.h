@@ -1,8 +1,9 @@
 #pragma once
-// The justified text view: the text cut into one piece per character, the pieces placed in runs
-// (lines) across a width, every run with two or more pieces spread over the whole width, the last
-// run included, a one-piece run kept at the start. Unlike QTextOption's justification it spreads
-// between every character, not only at spaces, and does not skip the last line.
+// The justified text view: the text cut into one piece per character as it is read (a letter with
+// its combining marks), the pieces placed in runs (lines) across a width, every run with two or
+// more pieces spread over the whole width, the last run included, a one-piece run kept at the
+// start. Unlike QTextOption's justification it spreads between every character, not only at
+// spaces, and does not skip the last line.
 
 #include "TextStyle.h"
 
@@ -73,8 +74,9 @@ private:
 class TextWrap
 {
 public:
-    // One piece per character of `text` in `style` (no decoration, no background); a surrogate
-    // pair stays one piece and a line break ends its run.
+    // One piece per character of `text` as it is read, in `style` (no decoration, no background):
+    // a letter and the combining marks after it, or a surrogate pair, stay one piece, and a line
+    // break ends its run.
     TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirection direction = Qt::LeftToRight);
 
     TextRenderWrap &renderObject() { return _render; }
