@@ -720,6 +720,31 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
     EXPECT_EQ(MainLogic::getAllTemplates().size(), 1) << "dismissed: the tab stays";
 
+    // Ctrl+W while a value is typed in a box, the question closed with its X: the tab is as it was,
+    // the element selected with its panel and the keyboard in the box, whose value the question
+    // was about.
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    ASSERT_TRUE(addText(*tab));
+    CorvanaController &controller = tab->logic().controller();
+    const QString key = controller.nodes().last()->key();
+    controller.setSelection({key});
+    QLineEdit *x = boxLine(*tab, "TopTabsView", "xBox");
+    ASSERT_TRUE(x && waitFor([x] { return x->isVisible() && x->isEnabled(); }));
+    QTest::mouseClick(x, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([x] { return x->hasFocus(); }));
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("4"));
+    keyToFocus(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4, 1e-9) << "applied before the question";
+    expectQuestionAndKeepTheTab();
+    EXPECT_EQ(controller.selected().keys(), QStringList{key}) << "still selected";
+    EXPECT_TRUE(x->isVisible()) << "with its panel";
+    EXPECT_EQ(QApplication::focusWidget(), x) << "the keyboard back in the box";
+    keyToFocus(Qt::Key_End, Qt::NoModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    keyToFocus(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4.05, 1e-9) << "the keys typed next go on";
+
     logic().onTabClosed(1);
     clickNegative();
     EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
@@ -1913,6 +1938,9 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
                 ASSERT_TRUE(addText(*tab));
                 clickTabClose();
                 expectQuestionAndKeepTheTab();
+                // The cancelled close kept the new text selected; the label's own settings show
+                // without a selection.
+                tab->logic().controller().setSelection({});
             }
             ASSERT_TRUE(waitFor([&] {
                 auto *settings = tab->editorView()->findChild<QWidget *>(QStringLiteral("LabelSettingsView"));
