@@ -735,7 +735,8 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     x->selectAll();
     QTest::keyClicks(x, QStringLiteral("4"));
     keyToFocus(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4, 1e-9) << "applied before the question";
+    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4, 1e-9)
+        << "applied before the question";
     expectQuestionAndKeepTheTab();
     EXPECT_EQ(controller.selected().keys(), QStringList{key}) << "still selected";
     EXPECT_TRUE(x->isVisible()) << "with its panel";
@@ -743,7 +744,8 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     keyToFocus(Qt::Key_End, Qt::NoModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     keyToFocus(Qt::Key_Return, Qt::NoModifier);
-    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4.05, 1e-9) << "the keys typed next go on";
+    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4.05, 1e-9)
+        << "the keys typed next go on";
 
     logic().onTabClosed(1);
     clickNegative();
