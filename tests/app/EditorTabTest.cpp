@@ -1302,6 +1302,21 @@ TEST_F(EditorTabTest, TheDocumentKeysActAfterAClickOnAGreyedBoxOrTheZoomBar)
     EXPECT_NEAR(controller.getScale() / scale, 0.9, 1e-9) << "Ctrl+Shift+minus zooms out";
     keyToFocus(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_NEAR(controller.getScale() / scale, 0.9 * 1.1, 1e-9) << "Ctrl+Shift+plus zooms in";
+
+    // A tab shown by a click on it, after a click on another, takes the keys at once, also one
+    // whose editor never had them (opened while the keyboard was elsewhere, as in the new-label
+    // dialog).
+    QApplication::focusWidget()->clearFocus();
+    NewTemplatePage *other = open(label(50, 30));
+    ASSERT_NE(other, nullptr);
+    FluentTabView *tabs = window->mainPage()->tabView();
+    for (const int index : {1, 2}) {
+        QTest::mouseClick(tabs->cell(index), Qt::LeftButton, {}, QPoint(20, 20));
+        ASSERT_TRUE(waitFor([tabs, index] { return tabs->currentIndex() == index; }));
+    }
+    const double otherScale = other->logic().controller().getScale();
+    keyToFocus(Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(other->logic().controller().getScale() / otherScale, 0.9, 1e-9) << "the shown tab's zoom";
 }
 
 // Ctrl+S saves and leaves the user where they were: the element stays selected with its panel, the
