@@ -720,6 +720,33 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
     EXPECT_EQ(MainLogic::getAllTemplates().size(), 1) << "dismissed: the tab stays";
 
+    // Ctrl+W while a value is typed in a box, the question closed with its X: the tab is as it was,
+    // the element selected with its panel and the keyboard in the box, whose value the question
+    // was about.
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    ASSERT_TRUE(addText(*tab));
+    CorvanaController &controller = tab->logic().controller();
+    const QString key = controller.nodes().last()->key();
+    controller.setSelection({key});
+    QLineEdit *x = boxLine(*tab, "TopTabsView", "xBox");
+    ASSERT_TRUE(x && waitFor([x] { return x->isVisible() && x->isEnabled(); }));
+    QTest::mouseClick(x, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([x] { return x->hasFocus(); }));
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("4"));
+    keyToFocus(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4, 1e-9)
+        << "applied before the question";
+    expectQuestionAndKeepTheTab();
+    EXPECT_EQ(controller.selected().keys(), QStringList{key}) << "still selected";
+    EXPECT_TRUE(x->isVisible()) << "with its panel";
+    EXPECT_EQ(QApplication::focusWidget(), x) << "the keyboard back in the box";
+    keyToFocus(Qt::Key_End, Qt::NoModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    keyToFocus(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_NEAR(CvUtils::toUnit(controller.getNode(key)->offset().x(), controller), 4.05, 1e-9)
+        << "the keys typed next go on";
+
     logic().onTabClosed(1);
     clickNegative();
     EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
@@ -1275,6 +1302,21 @@ TEST_F(EditorTabTest, TheDocumentKeysActAfterAClickOnAGreyedBoxOrTheZoomBar)
     EXPECT_NEAR(controller.getScale() / scale, 0.9, 1e-9) << "Ctrl+Shift+minus zooms out";
     keyToFocus(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_NEAR(controller.getScale() / scale, 0.9 * 1.1, 1e-9) << "Ctrl+Shift+plus zooms in";
+
+    // A tab shown by a click on it, after a click on another, takes the keys at once, also one
+    // whose editor never had them (opened while the keyboard was elsewhere, as in the new-label
+    // dialog).
+    QApplication::focusWidget()->clearFocus();
+    NewTemplatePage *other = open(label(50, 30));
+    ASSERT_NE(other, nullptr);
+    FluentTabView *tabs = window->mainPage()->tabView();
+    for (const int index : {1, 2}) {
+        QTest::mouseClick(tabs->cell(index), Qt::LeftButton, {}, QPoint(20, 20));
+        ASSERT_TRUE(waitFor([tabs, index] { return tabs->currentIndex() == index; }));
+    }
+    const double otherScale = other->logic().controller().getScale();
+    keyToFocus(Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(other->logic().controller().getScale() / otherScale, 0.9, 1e-9) << "the shown tab's zoom";
 }
 
 // Ctrl+S saves and leaves the user where they were: the element stays selected with its panel, the
@@ -1913,6 +1955,9 @@ TEST_F(EditorTabTest, EveryLabelSettingCountsUntilTheTabIsSavedAndTheFileHoldsIt
                 ASSERT_TRUE(addText(*tab));
                 clickTabClose();
                 expectQuestionAndKeepTheTab();
+                // The cancelled close kept the new text selected; the label's own settings show
+                // without a selection.
+                tab->logic().controller().setSelection({});
             }
             ASSERT_TRUE(waitFor([&] {
                 auto *settings = tab->editorView()->findChild<QWidget *>(QStringLiteral("LabelSettingsView"));

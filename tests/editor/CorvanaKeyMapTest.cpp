@@ -3,17 +3,20 @@
 // in with or without the Shift that types it, and Ctrl+Shift with the main minus zooms out), the keypad's minus and plus are keys of their own,
 // the file keys reach the host, and while a text is edited inline the canvas has no key at all.
 // In the whole editor inside a tab strip, no key loses what is typed: a document key leaves the
-// keyboard where it was and an unfinished entry as typed, the strip's keys apply the value being
-// typed and end an in-place edit first, a tool bar button leaves the keys with the canvas, Undo in a
-// box undoes its last edit (a paste and the typing after it are steps of their own), and the tool
-// bars show the document's state after an undo and a tab switch.
+// keyboard where it was and an unfinished entry as typed (also when the popup or window it opens
+// closes), the strip's keys apply the value being typed and end an in-place edit first, a tool bar
+// button leaves the keys with the canvas, a tab clicked takes the keys, Undo in a box undoes its
+// last edit (a paste and the typing after it are steps of their own), and the tool bars show the
+// document's state after an undo, a tab switch and a copy in another tab.
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
 
 #include "components/LabelButton.h"
 #include "config/CorvanaConfig.h"
+#include "design/dialog/BWDialogHelper.h"
 #include "fluent/FluentNumberBox.h"
 #include "fluent/FluentTabView.h"
+#include "fluent/TabCell.h"
 #include "label/LabelDropdownNumberBox.h"
 #include "label/LabelNumberBox.h"
 #include "panels/EditTextFiled.h"
@@ -222,6 +225,8 @@ struct EditorInTabsTest : ::testing::Test
     std::shared_ptr<CvTextNode> node = std::make_shared<CvTextNode>(
         LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("t"), .offset = QPointF(30, 30)}},
                             .text = QStringLiteral("Hello")});
+    // The label of the second tab, when a case puts one there.
+    std::unique_ptr<CorvanaController> other;
     std::unique_ptr<FluentTabView> tabs;
     QPointer<CorvanaView> view;
 
@@ -249,15 +254,18 @@ struct EditorInTabsTest : ::testing::Test
         editor->addAll({node}, false);
         editor->initNodesStack();
         shownFirst = editor->exportJson();
+        // The strip is told of a tab clicked or keyed; the host shows it.
         tabs = std::make_unique<FluentTabView>(FluentTabViewOptions{.onChanged = [this](int index) {
             shown = index;
             atShow = now();
+            tabs->setTabs(tabs->tabs(), index);
         }});
         view = new CorvanaView(*editor, config);
         tabs->setTabs({FluentTab{.text = QStringLiteral("Label"), .onClosed = [this] { closed = now(); }, .body = view.data()},
                        FluentTab{.text = QStringLiteral("Other"), .body = new QWidget}},
                       0);
         tabs->resize(1200, 740);
+        BWOverlayService::install(tabs.get(), {});
         tabs->show();
         QApplication::setActiveWindow(tabs.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(tabs.get()));
@@ -268,6 +276,7 @@ struct EditorInTabsTest : ::testing::Test
     void TearDown() override
     {
         tabs.reset();
+        other.reset();
         editor.reset();
     }
 
@@ -293,6 +302,31 @@ struct EditorInTabsTest : ::testing::Test
         tabs->setTabs(tabs->tabs(), 1);
         QCoreApplication::processEvents();
         tabs->setTabs(tabs->tabs(), 0);
+        QCoreApplication::processEvents();
+    }
+    // A click on the tab at `index` of the strip.
+    void clickTab(int index)
+    {
+        QTest::mouseClick(tabs->cell(index), Qt::LeftButton, {}, QPoint(20, 20));
+        QCoreApplication::processEvents();
+    }
+    // What the host opens for a key, as the print preview does: a popup over the window that takes
+    // the keyboard, with a field of its own that the user clicks into.
+    static void openPopupAndClickItsField()
+    {
+        auto *page = new QWidget;
+        auto *field = new QLineEdit(page);
+        page->setFixedSize(300, 200);
+        BWDialogHelper::showCenterDialog<QVariant>(page, false, QStringLiteral("window"));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(field->hasFocus());
+    }
+    // Its close button.
+    static void closePopup()
+    {
+        BWOverlayService::instance()->dismiss(QStringLiteral("window"));
         QCoreApplication::processEvents();
     }
     LabelButton *button(const char *name) const { return view->findChild<LabelButton *>(QString::fromLatin1(name)); }
@@ -469,6 +503,92 @@ TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
              ASSERT_TRUE(t.editor->canUndo());
              ASSERT_NE(t.button("tbar_undo"), nullptr);
              EXPECT_FALSE(t.button("tbar_undo")->options().disabled) << "Undo shows as it works";
+         }},
+        {"Ctrl+P in the font size box with a size too small, the preview closed, then typing", Start::fontSizeBox,
+         QStringLiteral("1"),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_P, Qt::ControlModifier);
+             ASSERT_FALSE(t.host.requests().isEmpty());
+             EXPECT_EQ(t.host.requests().last().operation, QStringLiteral("onPressedPrint"));
+             openPopupAndClickItsField();
+             EXPECT_EQ(t.fontSizeBox()->text(), QStringLiteral("1")) << "neither raised to 3 nor applied";
+             EXPECT_DOUBLE_EQ(t.node->fontSize(), 20);
+             closePopup();
+             EXPECT_EQ(QApplication::focusWidget(), t.fontSizeBox()) << "the keyboard back in the box";
+             EXPECT_EQ(t.fontSizeBox()->text(), QStringLiteral("1"));
+             EXPECT_EQ(t.fontSizeBox()->cursorPosition(), 1);
+             typeText(QStringLiteral("6"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) { EXPECT_DOUBLE_EQ(t.node->fontSize(), 16); }},
+        {"Ctrl+O in an emptied X box, the window it opens closed, then typing", Start::xBox, QString(),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Backspace);
+             key(Qt::Key_O, Qt::ControlModifier);
+             ASSERT_FALSE(t.host.requests().isEmpty());
+             EXPECT_EQ(t.host.requests().last().operation, QStringLiteral("onPressedOpenLabel"));
+             // A window of its own this time: it takes the keyboard by becoming the active one.
+             QWidget window;
+             window.resize(300, 200);
+             window.show();
+             QApplication::setActiveWindow(&window);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+             EXPECT_EQ(t.xBox()->text(), QString()) << "left empty, not rewritten";
+             window.close();
+             QApplication::setActiveWindow(t.tabs.get());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(t.tabs.get()));
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return QApplication::focusWidget() == t.xBox(); }))
+                 << "the keyboard back in the box";
+             EXPECT_EQ(t.xBox()->text(), QString());
+             typeText(QStringLiteral("3"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("3.0"));
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), 3 * t.editor->templateScale()) << "at the 3 mm typed";
+         }},
+        {"Ctrl+S and Ctrl+Z after a move and a click on each tab", Start::canvas, QString(),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Right);
+             ASSERT_DOUBLE_EQ(t.node->offset().x(), 33);
+             t.clickTab(1);
+             ASSERT_EQ(t.tabs->currentIndex(), 1);
+             t.clickTab(0);
+             ASSERT_EQ(t.tabs->currentIndex(), 0);
+             key(Qt::Key_S, Qt::ControlModifier);
+             key(Qt::Key_Z, Qt::ControlModifier);
+         },
+         [](EditorInTabsTest &t) {
+             ASSERT_FALSE(t.host.requests().isEmpty());
+             EXPECT_EQ(t.host.requests().last().operation, QStringLiteral("onPressedSave")) << "the shown tab saves";
+             EXPECT_DOUBLE_EQ(t.editor->getNode(QStringLiteral("t"))->offset().x(), 30) << "and undoes";
+         }},
+        {"Paste in another tab after a copy", Start::canvas, QString(),
+         [](EditorInTabsTest &t) {
+             // A second label sharing the clipboard, its bars built while nothing was copied.
+             t.other = std::make_unique<CorvanaController>(
+                 CorvanaSettings{.copyNodes = t.editor->clipboard(), .size = QSizeF(60, 40)});
+             QList<FluentTab> list = t.tabs->tabs();
+             list[1].body = new CorvanaView(*t.other, t.config);
+             t.tabs->setTabs(list, 0);
+             t.clickTab(1);
+             QPointer<CorvanaView> second = qobject_cast<CorvanaView *>(t.tabs->tabs().at(1).body.data());
+             ASSERT_TRUE(second && second->isVisible());
+             auto *paste = second->findChild<LabelButton *>(QStringLiteral("tbar_paste"));
+             ASSERT_TRUE(paste && paste->options().disabled) << "nothing copied yet";
+             t.clickTab(0);
+             key(Qt::Key_C, Qt::ControlModifier);
+             ASSERT_TRUE(t.editor->hasCopy());
+             t.clickTab(1);
+         },
+         [](EditorInTabsTest &t) {
+             auto *second = qobject_cast<CorvanaView *>(t.tabs->tabs().at(1).body.data());
+             ASSERT_TRUE(second && second->isVisible());
+             auto *paste = second->findChild<LabelButton *>(QStringLiteral("tbar_paste"));
+             ASSERT_NE(paste, nullptr);
+             EXPECT_FALSE(paste->options().disabled) << "Paste shows as Ctrl+V works";
+             key(Qt::Key_V, Qt::ControlModifier);
+             EXPECT_EQ(t.other->nodes().size(), 1) << "and Ctrl+V pastes there";
          }},
     };
     for (const Case &c : cases) {

@@ -158,16 +158,9 @@ void FluentNumberBox::bindFocusNode(BWFocusNode *node)
     }
 }
 
-void FluentNumberBox::holdEntry(bool held)
-{
-    _entryHeld = held;
-    if (!held)
-        focusChanged(_ownFocusNode->hasFocus());
-}
-
 void FluentNumberBox::focusChanged(bool focused)
 {
-    if (_entryHeld)
+    if (_keyboardAway)
         return;
     if (focused && !_watchingApplication) {
         qApp->installEventFilter(this);
@@ -313,10 +306,48 @@ bool FluentNumberBox::isInsideBox(QWidget *widget) const
     return false;
 }
 
+namespace {
+
+// The part of its window a widget lies in: the window's child that holds it. A popup over the
+// window (a dialog, a menu, a loading view) is a part of its own.
+const QWidget *windowPart(const QWidget *widget)
+{
+    while (widget->parentWidget() && !widget->parentWidget()->isWindow())
+        widget = widget->parentWidget();
+    return widget;
+}
+
+} // namespace
+
+void FluentNumberBox::keyboardAway(QFocusEvent *event)
+{
+    // A popup or another window taking the keyboard is no leave of the user's: what a key typed in
+    // the box opens (a preview, a dialog, the loading view of a save) gives it back on closing, and
+    // the user goes on typing where they were. Seen before the field reports the loss.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        _keyboardAway = _state.focused();
+}
+
+void FluentNumberBox::leaveForGood()
+{
+    _keyboardAway = false;
+    focusChanged(_ownFocusNode->hasFocus());
+}
+
 bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lineEdit()) {
         switch (event->type()) {
+        case QEvent::FocusOut:
+            keyboardAway(static_cast<QFocusEvent *>(event));
+            break;
+        case QEvent::FocusIn:
+            _keyboardAway = false;
+            break;
+        case QEvent::Hide:
+            if (_keyboardAway)
+                leaveForGood();
+            break;
         case QEvent::KeyPress:
             if (handleKey(static_cast<QKeyEvent *>(event)))
                 return true;
@@ -338,6 +369,14 @@ bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (_keyboardAway) {
+        // Presses are the popup's or the other window's; the keyboard going on inside the box's own
+        // part of the window is the user leaving the box.
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()
+            && windowPart(static_cast<QWidget *>(watched)) == windowPart(this))
+            leaveForGood();
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && _state.focused()

@@ -20,6 +20,7 @@ class BWFocusNode;
 class BWTextEditingController;
 class BWTextField;
 class NumberBoxCompactOverlay;
+class QFocusEvent;
 class QLineEdit;
 
 enum class SpinButtonPlacementMode { inline_, compact, none };
@@ -75,12 +76,6 @@ public:
     // The host rebuilt the box: a new value, bounds, style or focus node.
     void setOptions(FluentNumberBoxOptions options);
 
-    // While held, the focus moving away and back is not the user leaving the box: a command typed
-    // in it may show and close a view of its own (the loading view of a save), and the entry stays
-    // as typed. Let go, the box catches up with where the focus is then, and commits only when it
-    // has really lost it.
-    void holdEntry(bool held);
-
     QColor currentFill() const;
 
 protected:
@@ -102,6 +97,11 @@ private:
     QWidget *buildSuffix();
     bool handleKey(QKeyEvent *event);
     bool isInsideBox(QWidget *widget) const;
+    // The keyboard taken by a popup or another window comes back: until then the entry stays as
+    // typed. It leaves for good when it goes on to the part of the window the box is in, or when
+    // the box hides.
+    void keyboardAway(QFocusEvent *event);
+    void leaveForGood();
     void updateCompactOverlay();
 
     FluentNumberBoxOptions _options;
@@ -116,5 +116,6 @@ private:
     QPointer<NumberBoxCompactOverlay> _compact;
     bool _hovered = false;
     bool _watchingApplication = false;
-    bool _entryHeld = false;
+    // A popup or another window has the keyboard the box had, and gives it back when it closes.
+    bool _keyboardAway = false;
 };

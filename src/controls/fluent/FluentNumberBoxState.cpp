@@ -98,8 +98,12 @@ void FluentNumberBoxState::setFocused(bool focused)
     if (focused == _focused)
         return;
     _focused = focused;
-    if (focused)
-        return;
+    if (!focused)
+        commitEntry();
+}
+
+void FluentNumberBoxState::commitEntry()
+{
     updateValue();
     if (!_callbacks.onFocusLost)
         return;

@@ -67,6 +67,8 @@ public:
     // the text as typed unless the host answers another value: for a command that needs the value
     // while the user goes on typing. Any other text, an unfinished entry, changes nothing.
     void commitCompleteText();
+    // Commits the text as leaving the box does: the value, then the focus-loss callback's answer.
+    void commitEntry();
 
     void setFocused(bool focused);
     // A press into the text commits what the host never received.

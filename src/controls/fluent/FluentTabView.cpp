@@ -5,7 +5,7 @@
 
 #include "design/RetireWidget.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -154,6 +154,8 @@ void FluentTabView::setTabs(QList<FluentTab> tabs, int currentIndex)
                     const int index = indexOf();
                     if (index >= 0 && _options.onChanged)
                         _options.onChanged(index);
+                    // A click on the tab shown already shows it as much as one on another tab.
+                    giveKeyboardToShownPage();
                 },
                 [this, indexOf] { close(indexOf()); }, _cellHost);
             cell->show();
@@ -166,7 +168,10 @@ void FluentTabView::setTabs(QList<FluentTab> tabs, int currentIndex)
     for (TabCell *stale : std::as_const(_cells))
         retireWidget(stale);
     _cells = kept;
+    const QWidget *shownBefore = _pages->currentWidget();
     syncBodies();
+    if (_pages->currentWidget() != shownBefore)
+        giveKeyboardToShownPage();
     relayout(true);
     if (oldIndex != _currentIndex)
         scrollSelectionIntoView();
@@ -194,6 +199,26 @@ void FluentTabView::syncBodies()
     _pages->setVisible(any);
     if (any && _currentIndex >= 0 && _currentIndex < _tabs.size() && _tabs.at(_currentIndex).body)
         _pages->setCurrentWidget(_tabs.at(_currentIndex).body);
+}
+
+void FluentTabView::giveKeyboardToShownPage()
+{
+    // A page shown takes the keys, so the document on screen is the one they act on, whether a
+    // click on its tab or a key showed it. The keyboard is left alone where it is elsewhere: in the
+    // page already, or in a popup or another window.
+    QWidget *page = _pages->isVisible() ? _pages->currentWidget() : nullptr;
+    if (!page)
+        return;
+    const QWidget *focused = QApplication::focusWidget();
+    const bool onStrip = focused && (focused == this || isAncestorOf(focused)) && !_pages->isAncestorOf(focused);
+    if (focused && !onStrip)
+        return;
+    // Back where it was in the page when the page was left, as Qt does when a key switches pages.
+    QWidget *last = page->focusWidget();
+    if (last && last->isVisible() && last->isEnabled() && page->isAncestorOf(last))
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 void FluentTabView::close(int index)

@@ -85,6 +85,8 @@ private:
     void scrollSelectionIntoView();
     void updateScrollButtons();
     void syncBodies();
+    // The shown page takes the keyboard from the strip, or when no widget has it.
+    void giveKeyboardToShownPage();
 
     FluentTabViewOptions _options;
     QList<FluentTab> _tabs;

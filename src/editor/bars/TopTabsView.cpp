@@ -98,6 +98,15 @@ void TopTabsView::paintEvent(QPaintEvent *event)
     DividerBorder().paint(painter, rect());
 }
 
+void TopTabsView::showEvent(QShowEvent *event)
+{
+    LabelComponent::showEvent(event);
+    // Every open label shares one clipboard, which a copy in another tab changes while this one is
+    // hidden and hears nothing of: Paste follows it as the bar shows again.
+    if (buildCount() > 0)
+        setDisabled(_paste, !controller().hasCopy());
+}
+
 LabelButton *TopTabsView::command(const QString &name, const QString &captionKey, const QString &tipKey,
                                   std::function<void()> action)
 {

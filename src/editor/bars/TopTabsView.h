@@ -36,6 +36,7 @@ protected:
     bool rebuildsOnChange() const override { return true; }
     void bBuild() override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Box

@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -134,9 +133,8 @@ bool CorvanaView::eventFilter(QObject *watched, QEvent *event)
         const bool inView = receiver == this || isAncestorOf(receiver);
         auto &key = *static_cast<QKeyEvent *>(event);
         if (inView && FluentTabView::isTabKey(key)) {
-            // The tab strip's keys take the user away from this tab: the value being typed is
-            // applied and an in-place edit ends, as a press elsewhere does, before the key goes on
-            // to the strip.
+            // The tab strip's keys may take the user away from this tab: the value being typed is
+            // applied and an in-place edit ends before the key goes on to the strip.
             leaveEdits();
         } else if (inView && !inCanvas && runDocumentShortcut(key)) {
             event->accept();
@@ -167,30 +165,30 @@ bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
     if (_controller.editingTextNode())
         return true;
     // The keyboard stays in the box being typed in, so an entry the user has not finished is left
-    // as it stands and the keys typed next go on with it. A number the box would take as it stands
-    // is committed first, as leaving the box would, so that a save or a print holds what the user
-    // sees; the fields of text write every keystroke already.
-    QWidget *focused = QApplication::focusWidget();
-    const QPointer<FluentNumberBox> box = focused && isAncestorOf(focused) ? FluentNumberBox::of(focused) : nullptr;
-    if (box) {
+    // as it stands and the keys typed next go on with it (a window the key opens gives the keyboard
+    // back to the box as it closes). A number the box would take as it stands is committed first,
+    // as leaving the box would, so that a save or a print holds what the user sees; the fields of
+    // text write every keystroke already.
+    if (FluentNumberBox *box = focusedNumberBox())
         box->state().commitCompleteText();
-        box->holdEntry(true);
-    }
     for (const CanvasKeyHandler &handler : matched)
         handler(*record);
-    if (box)
-        box->holdEntry(false);
     return true;
+}
+
+FluentNumberBox *CorvanaView::focusedNumberBox() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused && isAncestorOf(focused) ? FluentNumberBox::of(focused) : nullptr;
 }
 
 void CorvanaView::leaveEdits()
 {
-    // As a press on a tool bar button does: the box being typed in loses the focus to the view and
-    // applies its value then, so the tab is left with the value the user sees.
-    QWidget *focused = QApplication::focusWidget();
-    QWidget *canvas = _labelCanvas ? _labelCanvas->canvas() : nullptr;
-    if (focused && focused != this && focused != canvas && isAncestorOf(focused))
-        setFocus(Qt::OtherFocusReason);
+    // The value being typed applies as leaving its box would, so the tab is left (or asked to close)
+    // with the value the user sees; the keyboard stays in the box, where a close the user cancels
+    // gives it back.
+    if (FluentNumberBox *box = focusedNumberBox())
+        box->state().commitEntry();
     _controller.endTextEditing();
 }
 

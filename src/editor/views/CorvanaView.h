@@ -16,6 +16,7 @@
 
 class CorvanaConfig;
 class CorvanaController;
+class FluentNumberBox;
 class LvImage;
 class QPainter;
 
@@ -65,8 +66,10 @@ private:
     // typed in; true when the key is one of them (also while a text is edited in place, when none
     // runs).
     bool runDocumentShortcut(const QKeyEvent &event);
-    // Moves the focus from a field inside the view to the view itself (its canvas), so the value
-    // being typed applies, and ends an in-place edit.
+    // The number box of the view that has the keyboard, or null.
+    FluentNumberBox *focusedNumberBox() const;
+    // Applies the value being typed in a number box of the view, as leaving it would, and ends an
+    // in-place edit.
     void leaveEdits();
 
     CorvanaController &_controller;

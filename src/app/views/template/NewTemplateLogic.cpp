@@ -303,7 +303,8 @@ void NewTemplateLogic::titleChanged()
 
 void NewTemplateLogic::templateClosed(std::function<void(bool)> done)
 {
-    _state.controller->deselectAll();
+    // The selection stays: the images a save takes carry no selection marks, and a close the user
+    // cancels leaves the tab as it was, its panel and keyboard with it.
     if (isOld()) {
         done(true);
         return;

@@ -17,6 +17,8 @@ NewTemplatePage::NewTemplatePage(TemplateBean record, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_view);
+    // The keyboard the tab is given, when it shows, is its editor's.
+    setFocusProxy(_view);
 }
 
 NewTemplatePage::~NewTemplatePage()
