@@ -6,8 +6,10 @@
 // or as the job is made), and slow: frozen while the preview asks for its printers, answering again
 // before Print, or answering so slowly that each label takes longer than the lease of the run's
 // event subscription; a serial run cancelled while the answer of a job the scheduler took is on its
-// way, a run that finishes while a job it sent is cancelled at the printer, and runs the program
-// quits during, while a label waits or while the run asks what became of its jobs. Each state comes
+// way, a run that finishes while a job it sent is cancelled at the printer (its last job too, with
+// the scheduler slower to tell than the printer list may take), a single print whose job the
+// printer aborts, and runs the program quits during, while a label waits or while the run asks what
+// became of its jobs. Each state comes
 // either before Print is pressed, while a job waits to be handed over, or as a job is about to be
 // made (its printer looked up). What the user reads, what the queue received (and that it holds no
 // job half-made), the print record and whether Print is offered again; and a label larger than the
@@ -44,6 +46,7 @@
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWTextEditingController.h"
+#include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -82,6 +85,10 @@ constexpr int longHistory = 150;
 constexpr std::chrono::seconds shortenedLease(3);
 constexpr std::chrono::milliseconds slowAnswers(1000);
 constexpr std::chrono::milliseconds slowSchedulersLimit(4000);
+// Answers slower than the few seconds a printer list waits for, well inside a run's limit.
+constexpr std::chrono::milliseconds slowerThanAList =
+    pixspool::CupsConnection::briefWait + std::chrono::milliseconds(500);
+constexpr std::chrono::milliseconds slowEndsLimit = 3 * slowerThanAList;
 
 enum class State {
     answering,
@@ -116,11 +123,23 @@ enum class State {
     // The queue refuses the held job; the user quits the program while the run asks what became
     // of the jobs before it.
     quitWhileAsking,
+    // The queue stops printing before Print; the last job is cancelled at the printer once the run
+    // asks what became of its jobs, and from then on every answer is slower than a list's wait.
+    lastCancelledAsTheRunAsksSlowly,
+    // The queue's backend fails every job, and the queue aborts it.
+    abortedByThePrinter,
 };
 
 bool cancelledAtPrinter(State state)
 {
-    return state == State::cancelledAtPrinter || state == State::cancelledAtPrinterOnASlowScheduler;
+    return state == State::cancelledAtPrinter || state == State::cancelledAtPrinterOnASlowScheduler
+           || state == State::lastCancelledAsTheRunAsksSlowly;
+}
+
+// What became of the jobs is asked once the printer has done its part.
+bool endedAsTheRunAsks(State state)
+{
+    return state == State::lastCancelledAsTheRunAsksSlowly || state == State::abortedByThePrinter;
 }
 
 // The queue holds the run's jobs unprinted: they wait in it until the case is over.
@@ -203,9 +222,10 @@ protected:
         standIn.reset();
         std::string address = scheduler->server().toStdString();
         const bool slow = state == State::cancelledAtPrinterOnASlowScheduler;
-        pixspool::CupsConnection::setAnswerLimit(slow ? slowSchedulersLimit : shortenedLimit);
+        const bool slowEnd = state == State::lastCancelledAsTheRunAsksSlowly;
+        pixspool::CupsConnection::setAnswerLimit(slow ? slowSchedulersLimit : slowEnd ? slowEndsLimit : shortenedLimit);
         pixspool::CupsJobWatch::setLease(slow ? shortenedLease : std::chrono::seconds::zero());
-        if (state == State::pausingMidAnswer || slow || killed(state)) {
+        if (state == State::pausingMidAnswer || slow || slowEnd || killed(state)) {
             const auto pause = state == State::pausingMidAnswer ? pauseInAnswers
                                : slow                           ? slowAnswers
                                                                 : std::chrono::milliseconds::zero();
@@ -283,7 +303,31 @@ protected:
             ASSERT_TRUE(scheduler->command(u"cupsreject"_s, {u"capture"_s}));
             gate->holdFates();
             return;
+        case State::lastCancelledAsTheRunAsksSlowly:
+            gate->holdFates();
+            return;
+        case State::abortedByThePrinter:
+            // The backend refuses an address without a folder.
+            ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
+                                                          u"printer-error-policy=abort-job"_s}));
+            gate->holdFates();
+            return;
         }
+    }
+
+    // The run has sent its `jobs` and asks what became of them, held until the printer has done
+    // its part: it aborted them, or the last waiting one is cancelled and the scheduler turns slow.
+    void endAsTheRunAsks(const Case &with, int jobs)
+    {
+        ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
+        if (with.state == State::abortedByThePrinter) {
+            ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == 0; }, deadline));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == jobs; }, deadline));
+            ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-%1"_s.arg(jobs)}));
+            standIn->setPause(slowerThanAList);
+        }
+        gate->releaseFates();
     }
 
     // Shows the preview and returns once its own load of the printers is in: a slow scheduler has
@@ -308,7 +352,7 @@ protected:
     // A scheduler that falls silent is told `within` the silence.
     void printIn(const Case &with, PreviewWindow &window, std::chrono::milliseconds within,
                  const std::function<void()> &press, const std::function<bool()> &answered,
-                 const std::function<void()> &cancelRun = {})
+                 const std::function<void()> &cancelRun = {}, int jobs = 1)
     {
         cancel = cancelRun;
         window.toasts.clear();
@@ -331,6 +375,9 @@ protected:
             ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
         }
         press();
+        if (endedAsTheRunAsks(with.state)) {
+            ASSERT_NO_FATAL_FAILURE(endAsTheRunAsks(with, jobs));
+        }
         if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
             if (jobsWaitInQueue(with.state)) {
@@ -451,6 +498,9 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1,
          u"Shelf"_s},
         {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 1, u"Shelf"_s},
+        // The job went, and the printer did not print it: as a serial run tells such a label.
+        {"the job aborted by the printer", State::abortedByThePrinter, 0,
+         u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s, 0, {}},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -463,11 +513,15 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         ASSERT_NE(page, nullptr);
         printIn(
             with, window, noAnswerEnds, [&] { page->leftBar()->printButton()->click(); },
-            [&] { return !window.toasts.isEmpty(); });
-        EXPECT_EQ(window.toasts, QStringList{with.told});
+            [&] { return !window.said().isEmpty(); });
+        EXPECT_EQ(window.said(), QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
+        EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline)) << "the print's watch ends";
         if (with.record.isEmpty()) {
+            // The message stays until it is read.
+            if (window.shown<BWAlertMessageWidget>())
+                BWDialogHelper::dismiss();
             ASSERT_FALSE(page.isNull()) << "a failed print keeps the preview open";
             EXPECT_TRUE(page->util()->enabled());
             EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is offered again";
@@ -524,6 +578,11 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         // The third label was refused: it did not go.
         {"quit while the run asks what became of its jobs", State::quitWhileAsking, 3, twoSent.mid(1), 2,
          u"Serial (1–2)"_s},
+        // The run waits for the scheduler's word on its last job as long as for any answer.
+        {"the last label cancelled at the printer, told slower than a printer list waits",
+         State::lastCancelledAsTheRunAsksSlowly, 0,
+         u"3 of 4 labels sent, 1 to 3\nDid not print (cancelled or dropped by the printer): 4"_s, 3,
+         u"Serial (1–3)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -538,7 +597,7 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         printIn(
             with, window, runMeetsSilence, [&] { page->content()->leftBar()->printButton()->click(); },
             [&] { return !window.said().isEmpty() || (quits && !recordTitles().isEmpty()); },
-            [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
+            [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); }, 4);
         EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
         // The jobs the queue held go out now.
         if (cancelledAtPrinter(with.state)) {
@@ -558,7 +617,8 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         }
         EXPECT_FALSE(wakeLock.held);
         EXPECT_TRUE(noSubscriptionLeft());
-        if (with.state == State::pausingMidAnswer || with.state == State::cancelledAtPrinterOnASlowScheduler) {
+        if (with.state == State::pausingMidAnswer || with.state == State::cancelledAtPrinterOnASlowScheduler
+            || with.state == State::lastCancelledAsTheRunAsksSlowly) {
             EXPECT_GT(standIn->pauses(), 0);
         }
         if (quits) {

@@ -229,7 +229,9 @@ std::vector<JobFate> CupsJobWatch::fates()
 {
     const std::lock_guard lock(m_mutex);
     m_deadline->resume();
-    const CupsConnection connection(m_server, CupsConnection::Wait::brief, {}, m_deadline);
+    // Waits as long as any answer of the run may: a job's end that a slow scheduler tells late is
+    // still its end, and a job whose end went untold would count as kept.
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, {}, m_deadline);
     readEnds(connection);
     std::vector<JobFate> told;
     // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
