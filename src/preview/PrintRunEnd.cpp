@@ -21,8 +21,7 @@ QString text(const char *key)
 PrintRunEnd::PrintRunEnd(Preview preview, QObject *parent)
     : QObject(parent)
     , _preview(std::move(preview))
-{
-}
+{}
 
 PrintRunEnd::~PrintRunEnd()
 {
@@ -88,8 +87,7 @@ void PrintRunEnd::endUnsent()
 
 bool PrintRunEnd::sentWhole(const KeptLabels &labels) const
 {
-    return _failure.isEmpty() && _handedOver.size() == _count && labels.dropped.isEmpty()
-           && labels.uncertain.isEmpty();
+    return _failure.isEmpty() && _handedOver.size() == _count && labels.dropped.isEmpty() && labels.uncertain.isEmpty();
 }
 
 void PrintRunEnd::tell(const KeptLabels &labels)

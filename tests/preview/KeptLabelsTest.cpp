@@ -40,8 +40,8 @@ QList<Line> linesOf(const QString &shown, const QFont &font, int width)
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            lines.append({offset + PreviewWindow::asRead(paragraph.left(line.textStart())).size(),
-                          line.naturalTextWidth()});
+            lines.append(
+                {offset + PreviewWindow::asRead(paragraph.left(line.textStart())).size(), line.naturalTextWidth()});
         }
         layout.endLayout();
         offset += PreviewWindow::asRead(paragraph).size() + 1;
@@ -76,8 +76,7 @@ void expectLaidOut(const QLabel &label, const QString &message, const QStringLis
                     inside << line.start - at;
             }
             const bool fits = widthOnALine(message, span, at, label.font()) <= width;
-            const bool halvesFit = dash > 0
-                                   && QFontMetricsF(label.font()).horizontalAdvance(span.left(dash + 1)) <= width
+            const bool halvesFit = dash > 0 && QFontMetricsF(label.font()).horizontalAdvance(span.left(dash + 1)) <= width
                                    && widthOnALine(message, span.mid(dash + 1), at + dash + 1, label.font()) <= width;
             if (fits) {
                 EXPECT_TRUE(inside.isEmpty()) << "at " << width << " px a line begins inside " << span.toStdString();
@@ -140,7 +139,8 @@ TEST(KeptLabelsTest, TheMessageOfARunShowsEveryCharacterAndKeepsEachSpanWholeWhe
         QLabel *label = body->messageLabel();
         const auto *dialog = window.shown<BWAlertDialog>();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitFor([&] { return label->width() > 0 && label->width() == body->messageArea()->viewport()->width(); }));
+        ASSERT_TRUE(
+            waitFor([&] { return label->width() > 0 && label->width() == body->messageArea()->viewport()->width(); }));
         // As the dialog shows it: the label lies inside the dialog, at the dialog's content width.
         const QRect inDialog(label->mapTo(dialog, QPoint(0, 0)), label->size());
         EXPECT_TRUE(dialog->rect().contains(QRect(inDialog.topLeft(), QSize(inDialog.width(), 1))));

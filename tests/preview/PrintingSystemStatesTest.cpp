@@ -86,8 +86,8 @@ constexpr std::chrono::seconds shortenedLease(3);
 constexpr std::chrono::milliseconds slowAnswers(1000);
 constexpr std::chrono::milliseconds slowSchedulersLimit(4000);
 // Answers slower than the few seconds a printer list waits for, well inside a run's limit.
-constexpr std::chrono::milliseconds slowerThanAList =
-    pixspool::CupsConnection::briefWait + std::chrono::milliseconds(500);
+constexpr std::chrono::milliseconds slowerThanAList = pixspool::CupsConnection::briefWait
+                                                      + std::chrono::milliseconds(500);
 constexpr std::chrono::milliseconds slowEndsLimit = 3 * slowerThanAList;
 
 enum class State {

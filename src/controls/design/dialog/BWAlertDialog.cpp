@@ -1,11 +1,11 @@
 #include "BWAlertDialog.h"
 
 #include "BWDialogTitleBar.h"
-#include "design/KeptWholeText.h"
 #include "design/BWPageContent.h"
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
 #include "design/BWTranslation.h"
+#include "design/KeptWholeText.h"
 
 #include <QEvent>
 #include <QLabel>
