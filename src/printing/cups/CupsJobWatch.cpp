@@ -62,7 +62,7 @@ CupsJobWatch::CupsJobWatch(std::string server, std::string printer)
     : m_server(std::move(server))
     , m_printer(std::move(printer))
     , m_deadline(std::make_shared<AnswerDeadline>(CupsConnection::limitOf(CupsConnection::Wait::job)))
-    , m_stopRenewal(std::make_shared<CancelSignal>())
+    , m_giveUp(std::make_shared<CancelSignal>())
 {}
 
 CupsJobWatch::~CupsJobWatch()
@@ -135,7 +135,7 @@ void CupsJobWatch::keepLeased()
             continue;
         // The scheduler is asked without the lock: the run's jobs and readings go on meanwhile.
         lock.unlock();
-        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_stopRenewal, m_deadline);
+        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp, m_deadline);
         lock.lock();
         // An end that came while the connection was being made may have missed it.
         if (m_ending)
@@ -162,12 +162,15 @@ void CupsJobWatch::keepLeased()
 
 void CupsJobWatch::stopRenewing()
 {
+    // A reading of the jobs' ends holds the lock while it waits, as long as the run's limit: a
+    // watch that ends meanwhile (the program quits) does not wait for it.
+    m_giveUp->cancel();
     {
         const std::lock_guard lock(m_mutex);
         m_ending = true;
     }
     m_wake.notify_all();
-    m_stopRenewal->cancel();
+    m_giveUp->cancel();
     if (m_renewer.joinable())
         m_renewer.join();
 }
@@ -231,7 +234,7 @@ std::vector<JobFate> CupsJobWatch::fates()
     m_deadline->resume();
     // Waits as long as any answer of the run may: a job's end that a slow scheduler tells late is
     // still its end, and a job whose end went untold would count as kept.
-    const CupsConnection connection(m_server, CupsConnection::Wait::job, {}, m_deadline);
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp, m_deadline);
     readEnds(connection);
     std::vector<JobFate> told;
     // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.

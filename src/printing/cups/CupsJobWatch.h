@@ -88,10 +88,11 @@ private:
     bool m_asked = false;
     int m_subscription = 0;
     std::chrono::steady_clock::time_point m_leased;
-    // Wakes the renewing thread to stop; a renewal on its way gives up through the signal.
+    // Wakes the renewing thread to stop; a renewal or a reading of the jobs' ends on its way gives
+    // up through the signal.
     std::condition_variable m_wake;
     bool m_ending = false;
-    std::shared_ptr<CancelSignal> m_stopRenewal;
+    std::shared_ptr<CancelSignal> m_giveUp;
     std::thread m_renewer;
     int m_nextEvent = 1;
     // Events of the subscription were lost before they were read (a gap in their numbers, or the
