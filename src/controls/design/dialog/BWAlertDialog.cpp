@@ -74,7 +74,8 @@ BWAlertMessageWidget::BWAlertMessageWidget(const QString &message, const QString
         _question = alertLabel(question, this);
     if (!_keptWhole.isEmpty()) {
         // The dialog's size is asked at its content width; a scroll bar takes from that width. The
-        // label is never narrower than its widest piece: it follows the room it is given.
+        // message is laid out for the room the scroll area gives it, not for the label's own width,
+        // which is never less than the widest piece it was laid out with.
         layMessage(BWAlertDialog::contentWidth);
         _message->installEventFilter(this);
         _area->viewport()->installEventFilter(this);
