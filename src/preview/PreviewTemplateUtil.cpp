@@ -24,7 +24,7 @@ PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     , _end(new PrintRunEnd({[this] { offerPrintAgain(); }, [] { dismissPreviewTemplateDialog(); }}, this))
 {
     eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { update(); });
-    eventBus().on<AppExitEvent>(this, [this](const AppExitEvent &) { _end->quit(); });
+    eventBus().on<AppExitEvent>(this, [this](const AppExitEvent &) { _end->leave(); });
 }
 
 void PreviewTemplateUtil::update()
@@ -174,12 +174,12 @@ void PreviewTemplateUtil::print(int copies, const QImage &page)
     const QFuture<PrintOutcome> job = PrinterUtil::printImage(copies, page, _template.height, _template.width);
     _end->handingOver({});
     whenAnswered(job, *this, [this](PrintOutcome outcome) {
-        // The program quit meanwhile: the run was kept as it stood.
+        // The program quit meanwhile, which left the job to the print system.
         if (!_end->going())
             return;
         _end->answered(outcome);
         if (outcome != PrintOutcome::sent) {
-            _end->endUnsent();
+            _end->leave();
             refused(PrintFailureText::ofJob(outcome));
             return;
         }

@@ -25,7 +25,7 @@ PrintRunEnd::PrintRunEnd(Preview preview, QObject *parent)
 
 PrintRunEnd::~PrintRunEnd()
 {
-    quit();
+    leave();
 }
 
 void PrintRunEnd::begin(const TemplateBean &record, int count)
@@ -75,14 +75,6 @@ void PrintRunEnd::end(const QString &failure)
                      if (ended == _ends)
                          tell(KeptLabels::of(_handedOver, _stoppedAt, fates, watched));
                  });
-}
-
-void PrintRunEnd::endUnsent()
-{
-    ++_ends;
-    _going = false;
-    _recordDue = false;
-    PrinterUtil::endWatch(std::exchange(_watch, {}));
 }
 
 bool PrintRunEnd::sentWhole(const KeptLabels &labels) const
@@ -135,6 +127,17 @@ bool PrintRunEnd::quit()
     _going = false;
     keepRecord(KeptLabels::of(_handedOver, stoppedAt, {}, false));
     return true;
+}
+
+void PrintRunEnd::leave()
+{
+    if (_recordDue) {
+        quit();
+        return;
+    }
+    ++_ends;
+    _going = false;
+    PrinterUtil::endWatch(std::exchange(_watch, {}));
 }
 
 QStringList PrintRunEnd::whatBecameOf(const KeptLabels &labels) const

@@ -6,8 +6,10 @@
 // the print system what became of its jobs; unless every label went and the printer kept them all,
 // it says in a message that stays until it is read how many labels the printer kept, which serial
 // values they carry, which labels did not print and which may not have printed. Either way it keeps
-// that as a print record, and only then is the run over; a run the program quits during (or whose
-// preview goes meanwhile) is kept with what it knows by then.
+// that as a print record, and only then is the run over. A run the program quits during (or whose
+// preview goes meanwhile) is kept with what it knows by then: a serial run quits (its job in
+// progress gives up), a single print lets its job go on unrecorded, as it always has, unless its
+// job was already handed over.
 
 #include "JobWatch.h"
 #include "PrinterUtil.h"
@@ -38,7 +40,7 @@ public:
     };
 
     explicit PrintRunEnd(Preview preview, QObject *parent = nullptr);
-    // Keeps the record of a run not over yet.
+    // Leaves a run not over yet.
     ~PrintRunEnd() override;
 
     // A run of `count` labels begins. `record` is its print record as kept when every label
@@ -54,12 +56,14 @@ public:
     // The run ends, stopped early for `failure` when not empty: once the print system told of its
     // jobs, the preview is told to offer Print again, and the user reads what became of the run.
     void end(const QString &failure = {});
-    // The run ends at a job that did not answer sent, which the preview tells: nothing is kept.
-    void endUnsent();
     // The program quits before the run is over: its job in progress gives up, and its record is
     // kept with the labels sent, without waiting for the print system to tell of them. False when
     // there was no run to end.
     bool quit();
+    // The run is left without a record of its own: its job did not go (the preview tells why), or
+    // the preview goes (or the program quits) and lets the job in progress go on unwatched. A run
+    // that has ended already is kept as quit keeps it.
+    void leave();
 
 private:
     // Whether every label of the run went and the printer kept them all.
