@@ -8,8 +8,8 @@
 // values they carry, which labels did not print and which may not have printed. Either way it keeps
 // that as a print record, and only then is the run over. A run the program quits during (or whose
 // preview goes meanwhile) is kept with what it knows by then: a serial run quits (its job in
-// progress gives up), a single print lets its job go on unrecorded, as it always has, unless its
-// job was already handed over.
+// progress gives up); a single print whose job is still on its way lets it go on unrecorded, as it
+// always has, and one whose job went is kept.
 
 #include "JobWatch.h"
 #include "PrinterUtil.h"
