@@ -8,12 +8,13 @@
 // event subscription; a serial run cancelled while the answer of a job the scheduler took is on its
 // way, a run that finishes while a job it sent is cancelled at the printer (its last job too, with
 // the scheduler slower to tell than the printer list may take), a single print whose job the
-// printer aborts, and runs the program quits during, while a label waits or while the run asks what
-// became of its jobs. Each state comes
-// either before Print is pressed, while a job waits to be handed over, or as a job is about to be
-// made (its printer looked up). What the user reads, what the queue received (and that it holds no
-// job half-made), the print record and whether Print is offered again; and a label larger than the
-// queue's largest paper, refused before anything is sent. A scheduler that falls silent is told
+// printer aborts (at once, or while it is printing the job as the print asks what became of it) or
+// prints while the print asks, and runs the program quits during, while a label waits or while the
+// run asks what became of its jobs. Each state comes either before Print is pressed, while a job
+// waits to be handed over, or as a job is about to be made (its printer looked up). What the user
+// reads, what the queue received (and that it holds no job half-made), the print record and
+// whether Print is offered again; and a label larger than the queue's largest paper, refused before
+// anything is sent. A scheduler that falls silent is told
 // within the wait plus a little, however many requests of the run meet the silence, and no run
 // leaves an event subscription behind with the scheduler. The wait for an answer is shortened, so
 // that no case waits long. The scheduler is also the one the system is configured with, as the
@@ -55,8 +56,13 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -128,6 +134,10 @@ enum class State {
     lastCancelledAsTheRunAsksSlowly,
     // The queue's backend fails every job, and the queue aborts it.
     abortedByThePrinter,
+    // The printer is still printing the job as the run asks what became of it, and then aborts it,
+    // or prints it.
+    abortedAsTheRunAsks,
+    printedAsTheRunAsks,
 };
 
 bool cancelledAtPrinter(State state)
@@ -136,10 +146,16 @@ bool cancelledAtPrinter(State state)
            || state == State::lastCancelledAsTheRunAsksSlowly;
 }
 
-// What became of the jobs is asked once the printer has done its part.
+// The printer holds the job printing until the run asks what became of it.
+bool printingAsTheRunAsks(State state)
+{
+    return state == State::abortedAsTheRunAsks || state == State::printedAsTheRunAsks;
+}
+
+// The printer does its part once the run asks what became of its jobs.
 bool endedAsTheRunAsks(State state)
 {
-    return state == State::lastCancelledAsTheRunAsksSlowly || state == State::abortedByThePrinter;
+    return state == State::lastCancelledAsTheRunAsksSlowly || printingAsTheRunAsks(state);
 }
 
 // The queue holds the run's jobs unprinted: they wait in it until the case is over.
@@ -310,24 +326,50 @@ protected:
             // The backend refuses an address without a folder.
             ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
                                                           u"printer-error-policy=abort-job"_s}));
-            gate->holdFates();
             return;
+        case State::abortedAsTheRunAsks:
+        case State::printedAsTheRunAsks: {
+            ASSERT_TRUE(scheduler->command(u"lpadmin"_s,
+                                           {u"-p"_s, u"capture"_s, u"-o"_s, u"printer-error-policy=abort-job"_s}));
+            const QString folder = scheduler->capturedFolder(u"capture"_s);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QByteArray pipe = QFile::encodeName(folder + u"/.finish"_s);
+            // Open to the backend, which may run as another user.
+            ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+            ASSERT_EQ(::chmod(pipe.constData(), 0666), 0);
+            return;
+        }
         }
     }
 
-    // The run has sent its `jobs` and asks what became of them, held until the printer has done
-    // its part: it aborted them, or the last waiting one is cancelled and the scheduler turns slow.
+    // The run has sent its `jobs` and asks what became of them. The printer, printing the job all
+    // along, aborts or prints it now; or the reading is held until the last waiting job is
+    // cancelled and the scheduler turns slow.
     void endAsTheRunAsks(const Case &with, int jobs)
     {
         ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
-        if (with.state == State::abortedByThePrinter) {
-            ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == 0; }, deadline));
-        } else {
-            ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == jobs; }, deadline));
-            ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-%1"_s.arg(jobs)}));
-            standIn->setPause(slowerThanAList);
+        if (printingAsTheRunAsks(with.state)) {
+            ASSERT_TRUE(finishPrinting(with.state == State::abortedAsTheRunAsks ? "fail\n" : "keep\n"));
+            return;
         }
+        ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == jobs; }, deadline));
+        ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-%1"_s.arg(jobs)}));
+        standIn->setPause(slowerThanAList);
         gate->releaseFates();
+    }
+
+    // Tells the backend holding the job printing how it ends, once it waits for the word.
+    bool finishPrinting(const char *how) const
+    {
+        const QByteArray pipe = QFile::encodeName(scheduler->capturedFolder(u"capture"_s) + u"/.finish"_s);
+        int writer = -1;
+        // Opens only once the backend has the pipe open to read.
+        if (!waitFor([&] { return (writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, deadline))
+            return false;
+        const auto length = static_cast<ssize_t>(std::strlen(how));
+        const bool written = ::write(writer, how, static_cast<size_t>(length)) == length;
+        ::close(writer);
+        return written;
     }
 
     // Shows the preview and returns once its own load of the printers is in: a slow scheduler has
@@ -488,6 +530,7 @@ const QString gone = u"The printer is no longer available"_s;
 
 TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOfferedAgain)
 {
+    const QString abortedJob = u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s;
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         {"frozen before Print", State::frozen, 0, noAnswer, 0, {}},
@@ -495,12 +538,14 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"stopped while the job waits", State::stopped, 1, noAnswer, 0, {}},
         {"refusing jobs", State::rejecting, 1, refused, 0, {}},
         {"queue deleted", State::deleted, 0, gone, 0, {}},
-        {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1,
-         u"Shelf"_s},
+        {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         // The job went, and the printer did not print it: as a serial run tells such a label.
-        {"the job aborted by the printer", State::abortedByThePrinter, 0,
-         u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s, 0, {}},
+        {"the job aborted by the printer", State::abortedByThePrinter, 0, abortedJob, 0, {}},
+        // The print waits for the end of the job the printer is printing as it asks.
+        {"the job aborted by the printer printing it as the print asks", State::abortedAsTheRunAsks, 0, abortedJob, 0, {}},
+        {"the job printed by the printer printing it as the print asks", State::printedAsTheRunAsks, 0,
+         u"Send successfully"_s, 1, u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
