@@ -95,6 +95,9 @@ constexpr std::chrono::milliseconds slowSchedulersLimit(4000);
 constexpr std::chrono::milliseconds slowerThanAList = pixspool::CupsConnection::briefWait
                                                       + std::chrono::milliseconds(500);
 constexpr std::chrono::milliseconds slowEndsLimit = 3 * slowerThanAList;
+// A limit that no wait of a case reaches: a reading that follows a job the printer is printing ends
+// only when the job does, or when the user quits.
+constexpr std::chrono::milliseconds pastEveryWait = 2 * deadline;
 
 enum class State {
     answering,
@@ -138,6 +141,9 @@ enum class State {
     // or prints it.
     abortedAsTheRunAsks,
     printedAsTheRunAsks,
+    // The printer holds the job printing as the print asks what became of it, and the user quits
+    // the program meanwhile.
+    quitWhileThePrinterPrints,
 };
 
 bool cancelledAtPrinter(State state)
@@ -149,7 +155,8 @@ bool cancelledAtPrinter(State state)
 // The printer holds the job printing until the run asks what became of it.
 bool printingAsTheRunAsks(State state)
 {
-    return state == State::abortedAsTheRunAsks || state == State::printedAsTheRunAsks;
+    return state == State::abortedAsTheRunAsks || state == State::printedAsTheRunAsks
+           || state == State::quitWhileThePrinterPrints;
 }
 
 // The printer does its part once the run asks what became of its jobs.
@@ -166,7 +173,7 @@ bool jobsWaitInQueue(State state)
 
 bool quitting(State state)
 {
-    return state == State::quit || state == State::quitWhileAsking;
+    return state == State::quit || state == State::quitWhileAsking || state == State::quitWhileThePrinterPrints;
 }
 
 bool killed(State state)
@@ -239,7 +246,11 @@ protected:
         std::string address = scheduler->server().toStdString();
         const bool slow = state == State::cancelledAtPrinterOnASlowScheduler;
         const bool slowEnd = state == State::lastCancelledAsTheRunAsksSlowly;
-        pixspool::CupsConnection::setAnswerLimit(slow ? slowSchedulersLimit : slowEnd ? slowEndsLimit : shortenedLimit);
+        const bool quitWhilePrinting = state == State::quitWhileThePrinterPrints;
+        pixspool::CupsConnection::setAnswerLimit(slow                ? slowSchedulersLimit
+                                                 : slowEnd           ? slowEndsLimit
+                                                 : quitWhilePrinting ? pastEveryWait
+                                                                     : shortenedLimit);
         pixspool::CupsJobWatch::setLease(slow ? shortenedLease : std::chrono::seconds::zero());
         if (state == State::pausingMidAnswer || slow || slowEnd || killed(state)) {
             const auto pause = state == State::pausingMidAnswer ? pauseInAnswers
@@ -328,7 +339,8 @@ protected:
                                                           u"printer-error-policy=abort-job"_s}));
             return;
         case State::abortedAsTheRunAsks:
-        case State::printedAsTheRunAsks: {
+        case State::printedAsTheRunAsks:
+        case State::quitWhileThePrinterPrints: {
             ASSERT_TRUE(scheduler->command(u"lpadmin"_s,
                                            {u"-p"_s, u"capture"_s, u"-o"_s, u"printer-error-policy=abort-job"_s}));
             const QString folder = scheduler->capturedFolder(u"capture"_s);
@@ -343,11 +355,17 @@ protected:
     }
 
     // The run has sent its `jobs` and asks what became of them. The printer, printing the job all
-    // along, aborts or prints it now; or the reading is held until the last waiting job is
-    // cancelled and the scheduler turns slow.
+    // along, aborts or prints it now (after the user quit: the program no longer waits for it); or
+    // the reading is held until the last waiting job is cancelled and the scheduler turns slow.
     void endAsTheRunAsks(const Case &with, int jobs)
     {
         ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
+        if (with.state == State::quitWhileThePrinterPrints) {
+            eventBus().fire(AppExitEvent{});
+            ASSERT_TRUE(waitFor([&] { return !recordTitles().isEmpty(); }, deadline));
+            ASSERT_TRUE(waitFor([&] { return gate->fatesTold() == 1; }, deadline))
+                << "the reading still waits for the job after the quit";
+        }
         if (printingAsTheRunAsks(with.state)) {
             ASSERT_TRUE(finishPrinting(with.state == State::abortedAsTheRunAsks ? "fail\n" : "keep\n"));
             return;
@@ -546,6 +564,8 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"the job aborted by the printer printing it as the print asks", State::abortedAsTheRunAsks, 0, abortedJob, 0, {}},
         {"the job printed by the printer printing it as the print asks", State::printedAsTheRunAsks, 0,
          u"Send successfully"_s, 1, u"Shelf"_s},
+        // Nothing is said: the window goes. The job went: it counts.
+        {"quit while the printer prints the job as the print asks", State::quitWhileThePrinterPrints, 0, {}, 1, u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -556,14 +576,17 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         open(with, window, [&] { showPreviewTemplateDialog(record); });
         const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
         ASSERT_NE(page, nullptr);
+        const bool quits = quitting(with.state);
         printIn(
             with, window, noAnswerEnds, [&] { page->leftBar()->printButton()->click(); },
-            [&] { return !window.said().isEmpty(); });
-        EXPECT_EQ(window.said(), QStringList{with.told});
+            [&] { return !window.said().isEmpty() || (quits && !recordTitles().isEmpty()); });
+        EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
         EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline)) << "the print's watch ends";
-        if (with.record.isEmpty()) {
+        if (quits) {
+            dismissPreviewTemplateDialog();
+        } else if (with.record.isEmpty()) {
             // The message stays until it is read.
             if (window.shown<BWAlertMessageWidget>())
                 BWDialogHelper::dismiss();
