@@ -250,6 +250,7 @@ std::vector<JobFate> CupsJobWatch::fates()
     std::vector<JobFate> told;
     // The jobs the printer is printing: where each stands in `told`, kept until it ends.
     std::vector<std::size_t> printing;
+    // The jobs taken whole whose end was not told: waiting or printing.
     std::vector<std::size_t> notEnded;
     // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
     bool answering = connection.http() != nullptr && !connection.unanswered();
