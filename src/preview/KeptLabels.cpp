@@ -1,9 +1,5 @@
 #include "KeptLabels.h"
 
-#include <QTextBoundaryFinder>
-
-#include <algorithm>
-
 namespace {
 
 QString nameOf(const QString &value, int place)
@@ -11,32 +7,26 @@ QString nameOf(const QString &value, int place)
     return value.isEmpty() ? QStringLiteral("#%1").arg(place + 1) : value;
 }
 
-// `text` with a word joiner at each place a line could break inside it.
-QString unbroken(const QString &text)
-{
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    QString whole;
-    qsizetype from = 0;
-    while (breaks.toNextBoundary() > 0 && breaks.position() < text.size()) {
-        whole += QStringView(text).mid(from, breaks.position() - from);
-        whole += QChar(0x2060);
-        from = breaks.position();
-    }
-    whole += QStringView(text).mid(from);
-    return whole;
-}
-
 } // namespace
 
 QStringList KeptLabels::Labels::spans() const
 {
     QStringList spans;
+    for (const QStringList &parts : spanParts())
+        spans << parts.join(QString());
+    return spans;
+}
+
+QList<QStringList> KeptLabels::Labels::spanParts() const
+{
+    QList<QStringList> spans;
     for (qsizetype first = 0; first < places.size();) {
         qsizetype last = first;
         while (last + 1 < places.size() && places[last + 1] == places[last] + 1)
             ++last;
         const QString from = nameOf(values[first], places[first]);
-        spans << (last == first ? from : QStringLiteral("%1–%2").arg(from, nameOf(values[last], places[last])));
+        spans << (last == first ? QStringList{from}
+                                : QStringList{from + QStringLiteral("–"), nameOf(values[last], places[last])});
         first = last + 1;
     }
     return spans;
@@ -71,17 +61,13 @@ KeptLabels KeptLabels::of(const QStringList &handedOver, const std::optional<std
     return labels;
 }
 
-QString KeptLabels::keptWhole(const QString &message) const
+QList<QStringList> KeptLabels::wholes() const
 {
-    QStringList wholes;
-    for (const Labels *labels : {&kept, &dropped, &uncertain})
-        wholes << labels->spans() << labels->values;
-    // The longest first: a span holds its values, which then no longer match inside it.
-    std::sort(wholes.begin(), wholes.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    QString shown = message;
-    for (const QString &whole : std::as_const(wholes)) {
-        if (!whole.isEmpty())
-            shown.replace(whole, unbroken(whole));
+    QList<QStringList> wholes;
+    for (const Labels *labels : {&kept, &dropped, &uncertain}) {
+        wholes << labels->spanParts();
+        for (const QString &value : labels->values)
+            wholes << QStringList{value};
     }
-    return shown;
+    return wholes;
 }

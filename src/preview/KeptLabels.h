@@ -29,6 +29,8 @@ struct KeptLabels
         // Neighbours in the run as one span, "0003–0006", others apart, "0001, 0003–0006, 0009";
         // a label that shows no value by its number in the run, "#4".
         QStringList spans() const;
+        // The same spans by their parts: "0003–" and "0006", or "0001" alone.
+        QList<QStringList> spanParts() const;
     };
 
     Labels kept;
@@ -43,8 +45,8 @@ struct KeptLabels
     static KeptLabels of(const QStringList &handedOver, const std::optional<std::pair<QString, PrintOutcome>> &stoppedAt,
                          const std::vector<pixspool::JobFate> &fates, bool watched);
 
-    // `message` as a window shows it: each span and serial value of these labels kept whole on its
-    // line (word joiners where a line could break inside one), so that a line breaks between
-    // spans, never inside one ("SN-1004–" at a line's end, "SN-1164" on the next).
-    QString keptWhole(const QString &message) const;
+    // The pieces of a message about these labels that a window keeps whole on a line where a line
+    // can hold them (BWMessageAlertOptions::keptWhole): each span, which breaks after its dash
+    // first, and each serial value.
+    QList<QStringList> wholes() const;
 };

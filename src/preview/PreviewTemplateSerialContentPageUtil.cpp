@@ -2,11 +2,10 @@
 
 #include "AppEvents.h"
 #include "DealImagesDialog.h"
-#include "KeptLabels.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PreviewTemplateUtil.h"
 #include "PrintFailureText.h"
-#include "PrintRecord.h"
+#include "PrintRunEnd.h"
 #include "PrinterUtil.h"
 #include "PrintingDialog.h"
 #include "UnfitCodesQuestion.h"
@@ -16,7 +15,6 @@
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
-#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,6 +32,7 @@ QString text(const char *key)
 PreviewTemplateSerialContentPageUtil::PreviewTemplateSerialContentPageUtil(QObject *parent)
     : QObject(parent)
     , _count(new BWTextEditingController(QStringLiteral("1"), this))
+    , _end(new PrintRunEnd({[this] { offerPrintAgain(); }, [] { dismissPreviewTemplateSerialDialog(); }}, this))
 {
 }
 
@@ -225,13 +224,11 @@ void PreviewTemplateSerialContentPageUtil::onSend()
     _ready = false;
     updateUI();
     showPrintingDialog(count);
-    _sending = true;
     _cancelRequested = false;
     _runCount = count;
-    _handedOver.clear();
-    _inFlight.reset();
-    _stoppedAt.reset();
-    _failure.clear();
+    TemplateBean record = _template;
+    record.editCoverData = _slots[0].cover;
+    _end->begin(record, count);
     const int run = ++_run;
     // The refusal names the printer that was asked, whatever is chosen by the time it answers.
     const QString printer = PrinterUtil::currentPrinter();
@@ -257,7 +254,7 @@ void PreviewTemplateSerialContentPageUtil::onSend()
 void PreviewTemplateSerialContentPageUtil::askBeforeSending(int run)
 {
     const auto send = [this, run] {
-        _watch = PrinterUtil::watchJobs();
+        _end->watchJobs();
         sendPage(run, 0);
     };
     if (!_unfitCodesSource) {
@@ -319,25 +316,23 @@ void PreviewTemplateSerialContentPageUtil::sendPrintPage(int run, int index, con
         return;
     }
     const QFuture<PrintOutcome> job = PrinterUtil::printImage(1, page.image, _template.height, _template.width);
-    _inFlight = page.serialValue;
-    whenAnswered(job, *this, [this, run, index, value = page.serialValue](PrintOutcome outcome) {
+    _end->handingOver(page.serialValue);
+    whenAnswered(job, *this, [this, run, index](PrintOutcome outcome) {
         if (run != _run)
             return;
-        _inFlight.reset();
+        _end->answered(outcome);
         if (outcome != PrintOutcome::sent) {
-            _stoppedAt = std::pair(value, outcome);
             stopRun(_cancelRequested ? text("print_cancelled") : PrintFailureText::ofJob(outcome));
             return;
         }
         eventBus().fire(PrintingChangeEvent{});
-        _handedOver.append(value);
         sendPage(run, index + 1);
     });
 }
 
 void PreviewTemplateSerialContentPageUtil::cancelRun()
 {
-    if (!_sending || _cancelRequested)
+    if (!_end->going() || _cancelRequested)
         return;
     // The step in progress gives up as soon as it can, and the run ends when it has answered: a job
     // being handed over may have reached the printer all the same, which the run's count takes in.
@@ -347,63 +342,16 @@ void PreviewTemplateSerialContentPageUtil::cancelRun()
 
 void PreviewTemplateSerialContentPageUtil::stopRun(const QString &reason)
 {
-    _failure = reason;
-    endRun();
+    // Whatever of this run answers from now on is dropped.
+    ++_run;
+    dismissPrintingDialog();
+    // Print stays off until the run's end is told.
+    _end->end(reason);
 }
 
 void PreviewTemplateSerialContentPageUtil::endRun()
 {
-    // Whatever of this run answers from now on is dropped.
-    const int ended = ++_run;
-    _sending = false;
-    _recordDue = true;
-    dismissPrintingDialog();
-    // The run counts the labels the printer kept, as the print system tells of the run's jobs now:
-    // not those it dropped (a queue deleted under waiting jobs, a job cancelled at the printer), but
-    // those it took although the run had stopped waiting for them. Print stays off, and the run goes
-    // on, until its record is kept.
-    const bool watched = _watch != nullptr;
-    whenAnswered(PrinterUtil::jobFates(_watch), *this,
-                 [this, ended, watched](const std::vector<pixspool::JobFate> &fates) {
-                     if (ended == _run)
-                         tellEnd(KeptLabels::of(_handedOver, _stoppedAt, fates, watched));
-                 });
-}
-
-bool PreviewTemplateSerialContentPageUtil::sentWhole(const KeptLabels &labels) const
-{
-    return _failure.isEmpty() && _handedOver.size() == _runCount && labels.dropped.isEmpty()
-           && labels.uncertain.isEmpty();
-}
-
-void PreviewTemplateSerialContentPageUtil::tellEnd(const KeptLabels &labels)
-{
-    offerPrintAgain();
-    if (sentWhole(labels)) {
-        // The labels are printed whatever becomes of the record: the preview closes either way, so
-        // that it never invites a second print of the same labels, and a record that could not be
-        // kept is told instead of the plain success.
-        const bool recorded = keepRecord(labels);
-        BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
-        dismissPreviewTemplateSerialDialog();
-        return;
-    }
-    // Pages left out of the run (their rendering failed) are a failure to send as well; a run whose
-    // every label went names only what the printer did not print. The user reads how many labels
-    // the printer kept, which did not print and which may not have printed, in a message that stays
-    // until it is read.
-    QStringList told;
-    if (!_failure.isEmpty())
-        told << _failure;
-    else if (_handedOver.size() < _runCount)
-        told << text("failure_command_send");
-    told << whatBecameOf(labels);
-    if (!keepRecord(labels))
-        told << text("failure_print_record_unsaved");
-    BWMessageAlertOptions options;
-    options.hideNegative = true;
-    BWDialogHelper::showMessageAlertDialog(labels.keptWhole(told.join(QLatin1Char('\n'))), text("generic_sure"), {},
-                                           options);
+    stopRun({});
 }
 
 void PreviewTemplateSerialContentPageUtil::offerPrintAgain()
@@ -415,59 +363,8 @@ void PreviewTemplateSerialContentPageUtil::offerPrintAgain()
 
 void PreviewTemplateSerialContentPageUtil::quitRun()
 {
-    if (!_sending && !_recordDue)
+    if (!_end->quit())
         return;
-    // Whatever of the run answers from now on is dropped, and its job in progress gives up. The
-    // jobs that answered sent count, the one being handed over, or one that did not answer, may or
-    // may not have printed: the program does not wait for the print system to tell.
-    std::optional<std::pair<QString, PrintOutcome>> stoppedAt = _stoppedAt;
-    if (_sending) {
-        PrinterUtil::cancelPrinting();
-        if (_inFlight)
-            stoppedAt = std::pair(*_inFlight, PrintOutcome::noAnswer);
-    }
     ++_run;
-    _sending = false;
     WakeLockUtil::disable();
-    keepRecord(KeptLabels::of(_handedOver, stoppedAt, {}, false));
-}
-
-QStringList PreviewTemplateSerialContentPageUtil::whatBecameOf(const KeptLabels &labels) const
-{
-    QStringList lines{PrintFailureText::progress(_runCount, labels.kept)};
-    if (!labels.dropped.isEmpty())
-        lines << PrintFailureText::dropped(labels.dropped);
-    if (!labels.uncertain.isEmpty())
-        lines << PrintFailureText::uncertain(labels.uncertain);
-    return lines;
-}
-
-bool PreviewTemplateSerialContentPageUtil::keepRecord(const KeptLabels &labels)
-{
-    _recordDue = false;
-    // The run is over once its record is kept, or once there is none to keep.
-    const auto over = qScopeGuard([this] { PrinterUtil::endWatch(std::exchange(_watch, {})); });
-    if (sentWhole(labels))
-        return storeRecord(_template.title) == PrintRecordOutcome::stored;
-    // The labels kept are a print record under their spans, so that the next run can start after
-    // them; its description names those that did not print and those that may not have printed.
-    if (labels.kept.isEmpty() && labels.uncertain.isEmpty())
-        return true;
-    const QStringList spans = labels.kept.spans();
-    const QString named = labels.kept.isEmpty() || labels.kept.values.contains(QString())
-                              ? QStringLiteral("%1/%2").arg(labels.kept.size()).arg(_runCount)
-                              : spans.join(QStringLiteral(", "));
-    return storeRecord(QStringLiteral("%1 (%2)").arg(_template.title, named),
-                       whatBecameOf(labels).join(QLatin1Char('\n')))
-           == PrintRecordOutcome::stored;
-}
-
-PrintRecordOutcome PreviewTemplateSerialContentPageUtil::storeRecord(const QString &title, const QString &description)
-{
-    TemplateBean printed = _template;
-    printed.title = title;
-    if (!description.isEmpty())
-        printed.description = description;
-    printed.editCoverData = _slots[0].cover;
-    return PrintRecord::store(printed);
 }

@@ -2,19 +2,13 @@
 // The serial print preview's controller, shared by its renderer and its visible page: the 200 page
 // slots the renderer fills in order as far as the count needs, the count of labels to print (1 to
 // 200), the page shown and the zoom, and the run that sends the first pages, one print job a page,
-// which the printing dialog's Cancel ends once the step in progress has given up. When a run ends,
-// it asks the print system what became of its jobs; unless every label went and the printer kept
-// them all, it says in a message that stays until it is read how many labels the printer kept,
-// which serial values they carry, which labels did not print and which may not have printed. Either
-// way it keeps that as a print record, and only then is the run over; a run the program quits
-// during (or the preview goes during) is kept with what it knows by then. A run or a page jump that
-// needs pages not made yet waits for them under the image preparation dialog and then goes on by
-// itself.
+// which the printing dialog's Cancel ends once the step in progress has given up. A run ends as
+// every print does (PrintRunEnd): told, and kept as a print record, as the print system tells of
+// its jobs. A run or a page jump that needs pages not made yet waits for them under the image
+// preparation dialog and then goes on by itself.
 
 #include "EventBus.h"
-#include "JobWatch.h"
 #include "PrintBean.h"
-#include "PrintRecord.h"
 #include "PrintRaster.h"
 #include "PrinterUtil.h"
 #include "TemplateBean.h"
@@ -25,12 +19,10 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <utility>
 
 class BWTextEditingController;
-struct KeptLabels;
+class PrintRunEnd;
 class QWidget;
 
 class PreviewTemplateSerialContentPageUtil : public QObject
@@ -109,26 +101,13 @@ private:
     void sendPrintPage(int run, int index, const PrintJobPage &page);
     // The printing dialog's Cancel: the step in progress gives up, and the run ends when it answers.
     void cancelRun();
+    // The run ends, stopped early for `reason` when not empty.
     void stopRun(const QString &reason);
     void endRun();
     void offerPrintAgain();
-    // Whether every label of the run went and the printer kept them all.
-    bool sentWhole(const KeptLabels &labels) const;
-    // What the run tells once the print system told of its jobs: the success, or the message of a
-    // run whose labels did not all print; and its print record.
-    void tellEnd(const KeptLabels &labels);
     // The program quits before the run is over: its record is kept with the labels sent, without
     // waiting for the print system to tell of them.
     void quitRun();
-    // The lines that tell how far a run got when not all its labels printed, for its message and
-    // its record.
-    QStringList whatBecameOf(const KeptLabels &labels) const;
-    // The print record of the run: under the template's title when every label printed, else
-    // under the spans of the labels kept; none when no label may have printed. True when there was
-    // none to keep or it was stored. The run is over then.
-    bool keepRecord(const KeptLabels &labels);
-    // A print record of the labels sent, under `title`.
-    PrintRecordOutcome storeRecord(const QString &title, const QString &description = {});
 
     TemplateBean _template;
     BWTextEditingController *_count;
@@ -147,20 +126,11 @@ private:
     EventSubscription _cancelSubscription;
 
     // The run being sent, made for the printer's raster: its number (every run, and the end of
-    // one, counts one up), whether its labels are being sent, whether it has ended without its
-    // record kept yet, whether Cancel was pressed, the labels it is to send, the serial values of
-    // the labels whose jobs answered sent, the label whose job answered otherwise with its answer,
-    // the watch of its jobs, and why it stopped early (the text the user reads), or empty.
+    // one, counts one up), whether Cancel was pressed, the labels it is to send, and what it sent,
+    // which ends it.
     PrintRaster _raster;
     int _run = 0;
-    bool _sending = false;
-    bool _recordDue = false;
     bool _cancelRequested = false;
     int _runCount = 0;
-    QStringList _handedOver;
-    // The value of the label whose job is being handed over.
-    std::optional<QString> _inFlight;
-    std::optional<std::pair<QString, PrintOutcome>> _stoppedAt;
-    std::shared_ptr<pixspool::JobWatch> _watch;
-    QString _failure;
+    PrintRunEnd *_end;
 };

@@ -7,7 +7,7 @@
 #include "PreviewNumCell.h"
 #include "PreviewTemplatePage.h"
 #include "PrintFailureText.h"
-#include "PrintRecord.h"
+#include "PrintRunEnd.h"
 #include "PrinterUtil.h"
 #include "UnfitCodesQuestion.h"
 #include "WhenAnswered.h"
@@ -21,8 +21,10 @@
 
 PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     : QObject(parent)
+    , _end(new PrintRunEnd({[this] { offerPrintAgain(); }, [] { dismissPreviewTemplateDialog(); }}, this))
 {
     eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { update(); });
+    eventBus().on<AppExitEvent>(this, [this](const AppExitEvent &) { _end->leave(); });
 }
 
 void PreviewTemplateUtil::update()
@@ -166,8 +168,24 @@ void PreviewTemplateUtil::onSend()
 
 void PreviewTemplateUtil::print(int copies, const QImage &page)
 {
+    // One job for the label, however many copies: a run of one label.
+    _end->begin(_template, 1);
+    _end->watchJobs();
     const QFuture<PrintOutcome> job = PrinterUtil::printImage(copies, page, _template.height, _template.width);
-    whenAnswered(job, *this, [this](PrintOutcome outcome) { sent(outcome); });
+    _end->handingOver({});
+    whenAnswered(job, *this, [this](PrintOutcome outcome) {
+        // The program quit meanwhile, which left the job to the print system.
+        if (!_end->going())
+            return;
+        _end->answered(outcome);
+        if (outcome != PrintOutcome::sent) {
+            _end->leave();
+            refused(PrintFailureText::ofJob(outcome));
+            return;
+        }
+        // Print stays off until the print system has told what became of the job.
+        _end->end();
+    });
 }
 
 PrintJobPage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
@@ -183,25 +201,13 @@ PrintJobPage PreviewTemplateUtil::printPage(const PrintRaster &raster) const
 
 void PreviewTemplateUtil::refused(const QString &reason)
 {
-    _enabled = true;
-    update();
+    offerPrintAgain();
     if (!reason.isEmpty())
         BWDialogHelper::showToast(reason);
 }
 
-void PreviewTemplateUtil::sent(PrintOutcome outcome)
+void PreviewTemplateUtil::offerPrintAgain()
 {
-    if (outcome != PrintOutcome::sent) {
-        refused(PrintFailureText::ofJob(outcome));
-        return;
-    }
     _enabled = true;
     update();
-    // The labels are printed whatever becomes of the record: the dialog closes either way, so that
-    // it never invites a second print of the same labels, and a record that could not be kept is
-    // told instead of the plain success.
-    const bool recorded = PrintRecord::store(_template) == PrintRecordOutcome::stored;
-    BWDialogHelper::showToast(
-        BWTranslation::text(recorded ? QStringLiteral("success_send") : QStringLiteral("failure_print_record")));
-    dismissPreviewTemplateDialog();
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class PrintRunEnd;
 class QWidget;
 
 class PreviewTemplateUtil : public QObject
@@ -53,8 +54,10 @@ public:
     void onImageFit();
     void onImageBig();
     void onImageSmall();
-    // Prints the label with the copy count, made for the current printer's dot grid; a success
-    // stores the print record and closes the dialog. A label too large for that grid or larger than
+    // Prints the label with the copy count, made for the current printer's dot grid, as one job
+    // that ends as a serial run does (PrintRunEnd): once the print system tells that the printer
+    // kept it, the print record is stored and the dialog closes; a job the printer cancelled or
+    // dropped is told as a label that did not print. A label too large for that grid or larger than
     // the printer's largest paper, or a printer whose dot grid could not be read, is refused with a
     // message and no job; a label whose codes are too dense for their boxes at that grid names them
     // first and prints only when the user still wants it; a job that failed tells why (no answer in
@@ -67,14 +70,15 @@ private:
     // Sends `page` as the job of `copies` copies.
     void print(int copies, const QImage &page);
     void update();
+    void offerPrintAgain();
     // Print may be pressed again, and the user reads why nothing was printed (nothing to read when
     // the user chose not to print).
     void refused(const QString &reason);
-    void sent(PrintOutcome outcome);
 
     BWTextEditingController _copies{QStringLiteral("1")};
     TemplateBean _template;
     double _zoom = 1.0;
     bool _enabled = true;
     std::function<void()> _update;
+    PrintRunEnd *_end;
 };

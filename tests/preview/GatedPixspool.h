@@ -25,6 +25,7 @@ class GatedPixspool : public pixspool::Pixspool
         std::condition_variable changed;
         bool held = false;
         int asked = 0;
+        int told = 0;
     };
 
     class GatedWatch : public pixspool::JobWatch
@@ -42,7 +43,10 @@ class GatedPixspool : public pixspool::Pixspool
                 _hold->changed.notify_all();
                 _hold->changed.wait(lock, [this] { return !_hold->held; });
             }
-            return _real->fates();
+            std::vector<pixspool::JobFate> fates = _real->fates();
+            const std::lock_guard lock(_hold->mutex);
+            ++_hold->told;
+            return fates;
         }
         void end() override { _real->end(); }
 
@@ -157,6 +161,12 @@ public:
     {
         std::lock_guard lock(_fates->mutex);
         return _fates->asked;
+    }
+    // The readings that have told what became of the jobs.
+    int fatesTold()
+    {
+        std::lock_guard lock(_fates->mutex);
+        return _fates->told;
     }
     void release()
     {

@@ -31,8 +31,15 @@ PreviewWindow::~PreviewWindow()
 QStringList PreviewWindow::said() const
 {
     QStringList told = toasts;
-    // As the user reads it: without the word joiners that keep spans whole on their lines.
     if (const auto *message = shown<BWAlertMessageWidget>())
-        told << message->messageLabel()->text().remove(QChar(0x2060));
+        told << asRead(message->messageLabel()->text());
     return told;
+}
+
+QString PreviewWindow::asRead(const QString &shown)
+{
+    // Word joiners and no-break spaces keep a piece on its line, zero-width spaces let a line break.
+    QString read = shown;
+    read.remove(QChar(0x2060)).remove(QChar(0x200B));
+    return read.replace(QChar(0x00A0), QLatin1Char(' '));
 }

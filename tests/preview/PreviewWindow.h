@@ -29,6 +29,8 @@ public:
 
     // What the user was told: the toasts, then the message still shown that waits to be read.
     QStringList said() const;
+    // A message as the user reads it: without the marks that say where its lines may break.
+    static QString asRead(const QString &shown);
 
     QStringList toasts;
 

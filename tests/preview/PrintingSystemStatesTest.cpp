@@ -6,12 +6,15 @@
 // or as the job is made), and slow: frozen while the preview asks for its printers, answering again
 // before Print, or answering so slowly that each label takes longer than the lease of the run's
 // event subscription; a serial run cancelled while the answer of a job the scheduler took is on its
-// way, a run that finishes while a job it sent is cancelled at the printer, and runs the program
-// quits during, while a label waits or while the run asks what became of its jobs. Each state comes
-// either before Print is pressed, while a job waits to be handed over, or as a job is about to be
-// made (its printer looked up). What the user reads, what the queue received (and that it holds no
-// job half-made), the print record and whether Print is offered again; and a label larger than the
-// queue's largest paper, refused before anything is sent. A scheduler that falls silent is told
+// way, a run that finishes while a job it sent is cancelled at the printer (its last job too, with
+// the scheduler slower to tell than the printer list may take), a single print whose job the
+// printer aborts (at once, or while it is printing the job as the print asks what became of it) or
+// prints while the print asks, and runs the program quits during, while a label waits or while the
+// run asks what became of its jobs. Each state comes either before Print is pressed, while a job
+// waits to be handed over, or as a job is about to be made (its printer looked up). What the user
+// reads, what the queue received (and that it holds no job half-made), the print record and
+// whether Print is offered again; and a label larger than the queue's largest paper, refused before
+// anything is sent. A scheduler that falls silent is told
 // within the wait plus a little, however many requests of the run meet the silence, and no run
 // leaves an event subscription behind with the scheduler. The wait for an answer is shortened, so
 // that no case waits long. The scheduler is also the one the system is configured with, as the
@@ -44,6 +47,7 @@
 #include "WaitFor.h"
 #include "design/BWButton.h"
 #include "design/BWTextEditingController.h"
+#include "design/dialog/BWAlertDialog.h"
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogHelper.h"
 
@@ -52,8 +56,13 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -82,6 +91,13 @@ constexpr int longHistory = 150;
 constexpr std::chrono::seconds shortenedLease(3);
 constexpr std::chrono::milliseconds slowAnswers(1000);
 constexpr std::chrono::milliseconds slowSchedulersLimit(4000);
+// Answers slower than the few seconds a printer list waits for, well inside a run's limit.
+constexpr std::chrono::milliseconds slowerThanAList = pixspool::CupsConnection::briefWait
+                                                      + std::chrono::milliseconds(500);
+constexpr std::chrono::milliseconds slowEndsLimit = 3 * slowerThanAList;
+// A limit that no wait of a case reaches: a reading that follows a job the printer is printing ends
+// only when the job does, or when the user quits.
+constexpr std::chrono::milliseconds pastEveryWait = 2 * deadline;
 
 enum class State {
     answering,
@@ -116,11 +132,37 @@ enum class State {
     // The queue refuses the held job; the user quits the program while the run asks what became
     // of the jobs before it.
     quitWhileAsking,
+    // The queue stops printing before Print; the last job is cancelled at the printer once the run
+    // asks what became of its jobs, and from then on every answer is slower than a list's wait.
+    lastCancelledAsTheRunAsksSlowly,
+    // The queue's backend fails every job, and the queue aborts it.
+    abortedByThePrinter,
+    // The printer is still printing the job as the run asks what became of it, and then aborts it,
+    // or prints it.
+    abortedAsTheRunAsks,
+    printedAsTheRunAsks,
+    // The printer holds the job printing as the print asks what became of it, and the user quits
+    // the program meanwhile.
+    quitWhileThePrinterPrints,
 };
 
 bool cancelledAtPrinter(State state)
 {
-    return state == State::cancelledAtPrinter || state == State::cancelledAtPrinterOnASlowScheduler;
+    return state == State::cancelledAtPrinter || state == State::cancelledAtPrinterOnASlowScheduler
+           || state == State::lastCancelledAsTheRunAsksSlowly;
+}
+
+// The printer holds the job printing until the run asks what became of it.
+bool printingAsTheRunAsks(State state)
+{
+    return state == State::abortedAsTheRunAsks || state == State::printedAsTheRunAsks
+           || state == State::quitWhileThePrinterPrints;
+}
+
+// The printer does its part once the run asks what became of its jobs.
+bool endedAsTheRunAsks(State state)
+{
+    return state == State::lastCancelledAsTheRunAsksSlowly || printingAsTheRunAsks(state);
 }
 
 // The queue holds the run's jobs unprinted: they wait in it until the case is over.
@@ -131,7 +173,7 @@ bool jobsWaitInQueue(State state)
 
 bool quitting(State state)
 {
-    return state == State::quit || state == State::quitWhileAsking;
+    return state == State::quit || state == State::quitWhileAsking || state == State::quitWhileThePrinterPrints;
 }
 
 bool killed(State state)
@@ -203,9 +245,14 @@ protected:
         standIn.reset();
         std::string address = scheduler->server().toStdString();
         const bool slow = state == State::cancelledAtPrinterOnASlowScheduler;
-        pixspool::CupsConnection::setAnswerLimit(slow ? slowSchedulersLimit : shortenedLimit);
+        const bool slowEnd = state == State::lastCancelledAsTheRunAsksSlowly;
+        const bool quitWhilePrinting = state == State::quitWhileThePrinterPrints;
+        pixspool::CupsConnection::setAnswerLimit(slow                ? slowSchedulersLimit
+                                                 : slowEnd           ? slowEndsLimit
+                                                 : quitWhilePrinting ? pastEveryWait
+                                                                     : shortenedLimit);
         pixspool::CupsJobWatch::setLease(slow ? shortenedLease : std::chrono::seconds::zero());
-        if (state == State::pausingMidAnswer || slow || killed(state)) {
+        if (state == State::pausingMidAnswer || slow || slowEnd || killed(state)) {
             const auto pause = state == State::pausingMidAnswer ? pauseInAnswers
                                : slow                           ? slowAnswers
                                                                 : std::chrono::milliseconds::zero();
@@ -283,7 +330,64 @@ protected:
             ASSERT_TRUE(scheduler->command(u"cupsreject"_s, {u"capture"_s}));
             gate->holdFates();
             return;
+        case State::lastCancelledAsTheRunAsksSlowly:
+            gate->holdFates();
+            return;
+        case State::abortedByThePrinter:
+            // The backend refuses an address without a folder.
+            ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
+                                                          u"printer-error-policy=abort-job"_s}));
+            return;
+        case State::abortedAsTheRunAsks:
+        case State::printedAsTheRunAsks:
+        case State::quitWhileThePrinterPrints: {
+            ASSERT_TRUE(scheduler->command(u"lpadmin"_s,
+                                           {u"-p"_s, u"capture"_s, u"-o"_s, u"printer-error-policy=abort-job"_s}));
+            const QString folder = scheduler->capturedFolder(u"capture"_s);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QByteArray pipe = QFile::encodeName(folder + u"/.finish"_s);
+            // Open to the backend, which may run as another user.
+            ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+            ASSERT_EQ(::chmod(pipe.constData(), 0666), 0);
+            return;
         }
+        }
+    }
+
+    // The run has sent its `jobs` and asks what became of them. The printer, printing the job all
+    // along, aborts or prints it now (after the user quit: the program no longer waits for it); or
+    // the reading is held until the last waiting job is cancelled and the scheduler turns slow.
+    void endAsTheRunAsks(const Case &with, int jobs)
+    {
+        ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
+        if (with.state == State::quitWhileThePrinterPrints) {
+            eventBus().fire(AppExitEvent{});
+            ASSERT_TRUE(waitFor([&] { return !recordTitles().isEmpty(); }, deadline));
+            ASSERT_TRUE(waitFor([&] { return gate->fatesTold() == 1; }, deadline))
+                << "the reading still waits for the job after the quit";
+        }
+        if (printingAsTheRunAsks(with.state)) {
+            ASSERT_TRUE(finishPrinting(with.state == State::abortedAsTheRunAsks ? "fail\n" : "keep\n"));
+            return;
+        }
+        ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == jobs; }, deadline));
+        ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-%1"_s.arg(jobs)}));
+        standIn->setPause(slowerThanAList);
+        gate->releaseFates();
+    }
+
+    // Tells the backend holding the job printing how it ends, once it waits for the word.
+    bool finishPrinting(const char *how) const
+    {
+        const QByteArray pipe = QFile::encodeName(scheduler->capturedFolder(u"capture"_s) + u"/.finish"_s);
+        int writer = -1;
+        // Opens only once the backend has the pipe open to read.
+        if (!waitFor([&] { return (writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, deadline))
+            return false;
+        const auto length = static_cast<ssize_t>(std::strlen(how));
+        const bool written = ::write(writer, how, static_cast<size_t>(length)) == length;
+        ::close(writer);
+        return written;
     }
 
     // Shows the preview and returns once its own load of the printers is in: a slow scheduler has
@@ -308,7 +412,7 @@ protected:
     // A scheduler that falls silent is told `within` the silence.
     void printIn(const Case &with, PreviewWindow &window, std::chrono::milliseconds within,
                  const std::function<void()> &press, const std::function<bool()> &answered,
-                 const std::function<void()> &cancelRun = {})
+                 const std::function<void()> &cancelRun = {}, int jobs = 1)
     {
         cancel = cancelRun;
         window.toasts.clear();
@@ -331,6 +435,9 @@ protected:
             ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
         }
         press();
+        if (endedAsTheRunAsks(with.state)) {
+            ASSERT_NO_FATAL_FAILURE(endAsTheRunAsks(with, jobs));
+        }
         if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
             if (jobsWaitInQueue(with.state)) {
@@ -441,6 +548,7 @@ const QString gone = u"The printer is no longer available"_s;
 
 TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOfferedAgain)
 {
+    const QString abortedJob = u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s;
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         {"frozen before Print", State::frozen, 0, noAnswer, 0, {}},
@@ -448,9 +556,16 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"stopped while the job waits", State::stopped, 1, noAnswer, 0, {}},
         {"refusing jobs", State::rejecting, 1, refused, 0, {}},
         {"queue deleted", State::deleted, 0, gone, 0, {}},
-        {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1,
-         u"Shelf"_s},
+        {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 1, u"Shelf"_s},
+        // The job went, and the printer did not print it: as a serial run tells such a label.
+        {"the job aborted by the printer", State::abortedByThePrinter, 0, abortedJob, 0, {}},
+        // The print waits for the end of the job the printer is printing as it asks.
+        {"the job aborted by the printer printing it as the print asks", State::abortedAsTheRunAsks, 0, abortedJob, 0, {}},
+        {"the job printed by the printer printing it as the print asks", State::printedAsTheRunAsks, 0,
+         u"Send successfully"_s, 1, u"Shelf"_s},
+        // Nothing is said: the window goes. The job went: it counts.
+        {"quit while the printer prints the job as the print asks", State::quitWhileThePrinterPrints, 0, {}, 1, u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -461,13 +576,20 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         open(with, window, [&] { showPreviewTemplateDialog(record); });
         const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
         ASSERT_NE(page, nullptr);
+        const bool quits = quitting(with.state);
         printIn(
             with, window, noAnswerEnds, [&] { page->leftBar()->printButton()->click(); },
-            [&] { return !window.toasts.isEmpty(); });
-        EXPECT_EQ(window.toasts, QStringList{with.told});
+            [&] { return !window.said().isEmpty() || (quits && !recordTitles().isEmpty()); });
+        EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
-        if (with.record.isEmpty()) {
+        EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline)) << "the print's watch ends";
+        if (quits) {
+            dismissPreviewTemplateDialog();
+        } else if (with.record.isEmpty()) {
+            // The message stays until it is read.
+            if (window.shown<BWAlertMessageWidget>())
+                BWDialogHelper::dismiss();
             ASSERT_FALSE(page.isNull()) << "a failed print keeps the preview open";
             EXPECT_TRUE(page->util()->enabled());
             EXPECT_FALSE(page->leftBar()->printButton()->options().disabled) << "Print is offered again";
@@ -524,6 +646,11 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         // The third label was refused: it did not go.
         {"quit while the run asks what became of its jobs", State::quitWhileAsking, 3, twoSent.mid(1), 2,
          u"Serial (1–2)"_s},
+        // The run waits for the scheduler's word on its last job as long as for any answer.
+        {"the last label cancelled at the printer, told slower than a printer list waits",
+         State::lastCancelledAsTheRunAsksSlowly, 0,
+         u"3 of 4 labels sent, 1 to 3\nDid not print (cancelled or dropped by the printer): 4"_s, 3,
+         u"Serial (1–3)"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -538,7 +665,7 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         printIn(
             with, window, runMeetsSilence, [&] { page->content()->leftBar()->printButton()->click(); },
             [&] { return !window.said().isEmpty() || (quits && !recordTitles().isEmpty()); },
-            [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); });
+            [&] { window.shown<PrintingDialog>()->actionBar()->negativeButton()->click(); }, 4);
         EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
         // The jobs the queue held go out now.
         if (cancelledAtPrinter(with.state)) {
@@ -558,7 +685,8 @@ TEST_F(PrintingSystemStatesTest, ASerialRunThatStopsSaysHowManyLabelsWentOutAndK
         }
         EXPECT_FALSE(wakeLock.held);
         EXPECT_TRUE(noSubscriptionLeft());
-        if (with.state == State::pausingMidAnswer || with.state == State::cancelledAtPrinterOnASlowScheduler) {
+        if (with.state == State::pausingMidAnswer || with.state == State::cancelledAtPrinterOnASlowScheduler
+            || with.state == State::lastCancelledAsTheRunAsksSlowly) {
             EXPECT_GT(standIn->pauses(), 0);
         }
         if (quits) {

@@ -56,7 +56,7 @@ std::mutex &threadsMutex()
 
 StandInScheduler::StandInScheduler(const QString &socketPath, std::chrono::milliseconds pause)
     : m_socketPath(socketPath.toStdString())
-    , m_pause(pause)
+    , m_pause(pause.count())
 {
     m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un where = local(address());
@@ -142,9 +142,9 @@ void StandInScheduler::pass(int client)
             if (interim)
                 continue;
             headerDue = false;
-            if (m_pause > std::chrono::milliseconds::zero()) {
+            if (const std::chrono::milliseconds pause(m_pause.load()); pause > std::chrono::milliseconds::zero()) {
                 ++m_pauses;
-                std::this_thread::sleep_for(m_pause);
+                std::this_thread::sleep_for(pause);
             }
             passed = passed && sendAll(client, header.data(), header.size());
             header.clear();

@@ -27,6 +27,8 @@ public:
     std::string address() const;
     // Answers that paused so far.
     int pauses() const { return m_pauses.load(); }
+    // Each answer from now on holds this pause.
+    void setPause(std::chrono::milliseconds pause) { m_pause = pause.count(); }
     // The stand-in goes down as the next request comes, before any of it is passed on.
     void goDownAtNextRequest() { m_downAtRequest = true; }
     bool down() const { return m_down.load(); }
@@ -37,7 +39,7 @@ private:
     void goDown();
 
     std::string m_socketPath;
-    std::chrono::milliseconds m_pause;
+    std::atomic<std::chrono::milliseconds::rep> m_pause;
     QTemporaryDir m_folder;
     int m_listener = -1;
     bool m_listening = false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -49,6 +51,12 @@ bool unknown(const Response &response)
     return response && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
+// The scheduler tells of a job's end only when asked: it answers a request for the events of a
+// subscription at once, whether or not one came. A job it is printing is asked about again after
+// this pause, which spares the scheduler a stream of requests; the job's end, not the pause,
+// decides what the run tells.
+constexpr std::chrono::milliseconds askAgain{200};
+
 ipp_t *subscriptionRequest(ipp_op_t operation, int subscription)
 {
     ipp_t *request = requestOf(operation);
@@ -62,7 +70,7 @@ CupsJobWatch::CupsJobWatch(std::string server, std::string printer)
     : m_server(std::move(server))
     , m_printer(std::move(printer))
     , m_deadline(std::make_shared<AnswerDeadline>(CupsConnection::limitOf(CupsConnection::Wait::job)))
-    , m_stopRenewal(std::make_shared<CancelSignal>())
+    , m_giveUp(std::make_shared<CancelSignal>())
 {}
 
 CupsJobWatch::~CupsJobWatch()
@@ -135,7 +143,7 @@ void CupsJobWatch::keepLeased()
             continue;
         // The scheduler is asked without the lock: the run's jobs and readings go on meanwhile.
         lock.unlock();
-        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_stopRenewal, m_deadline);
+        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp, m_deadline);
         lock.lock();
         // An end that came while the connection was being made may have missed it.
         if (m_ending)
@@ -162,12 +170,15 @@ void CupsJobWatch::keepLeased()
 
 void CupsJobWatch::stopRenewing()
 {
+    // A reading of the jobs' ends holds the lock while it waits, as long as the run's limit: a
+    // watch that ends meanwhile (the program quits) does not wait for it.
+    m_giveUp->cancel();
     {
         const std::lock_guard lock(m_mutex);
         m_ending = true;
     }
     m_wake.notify_all();
-    m_stopRenewal->cancel();
+    m_giveUp->cancel();
     if (m_renewer.joinable())
         m_renewer.join();
 }
@@ -227,11 +238,20 @@ bool CupsJobWatch::readEnds(const CupsConnection &connection)
 
 std::vector<JobFate> CupsJobWatch::fates()
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_deadline->resume();
-    const CupsConnection connection(m_server, CupsConnection::Wait::brief, {}, m_deadline);
+    // A job the printer is printing is followed to its end for as long as any answer of the run may
+    // take, however often the scheduler answers meanwhile.
+    const auto followedUntil = std::chrono::steady_clock::now() + CupsConnection::limitOf(CupsConnection::Wait::job);
+    // Waits as long as any answer of the run may: a job's end that a slow scheduler tells late is
+    // still its end, and a job whose end went untold would count as kept.
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp, m_deadline);
     readEnds(connection);
     std::vector<JobFate> told;
+    // The jobs the printer is printing: where each stands in `told`, kept until it ends.
+    std::vector<std::size_t> printing;
+    // The jobs taken whole whose end was not told: waiting or printing.
+    std::vector<std::size_t> notEnded;
     // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
     bool answering = connection.http() != nullptr && !connection.unanswered();
     // Every end since the first job was told, up to now: a job taken whole with none told has not
@@ -248,29 +268,87 @@ std::vector<JobFate> CupsJobWatch::fates()
             continue;
         }
         if (endsTold && job.whole) {
+            notEnded.push_back(told.size());
             told.push_back(JobFate::kept);
             continue;
         }
-        Response response{nullptr, ippDelete};
-        if (answering) {
-            ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-            const std::string uri = std::string(schedulerUri) + "jobs/" + std::to_string(job.id);
-            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
-            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
-            response = ask(connection, request);
-            answering = response != nullptr;
-        }
-        if (!response) {
+        const std::optional<int> state = answering ? stateOf(connection, job.id) : std::nullopt;
+        answering = answering && !connection.unanswered() && !connection.cancelled();
+        if (!answering) {
             // The scheduler's last word on a job it took whole is that it holds it.
             told.push_back(job.whole ? JobFate::kept : JobFate::unknown);
             continue;
         }
-        ipp_attribute_t *state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+        if (state == IPP_JSTATE_PROCESSING)
+            printing.push_back(told.size());
         // Not known any more: purged, printed or not.
-        told.push_back(succeeded(response) && state != nullptr ? fateOf(ippGetInteger(state, 0)) : JobFate::unknown);
+        told.push_back(state ? fateOf(*state) : JobFate::unknown);
+    }
+    if (answering && !notEnded.empty()) {
+        const std::set<int> processing = processingJobs(connection);
+        // A job that ended just before the printer's jobs were listed is not among them.
+        readEnds(connection);
+        answering = !connection.unanswered() && !connection.cancelled();
+        for (const std::size_t at : notEnded) {
+            if (const auto ended = m_ended.find(m_jobs[at].id); ended != m_ended.end())
+                told[at] = ended->second;
+            else if (processing.contains(m_jobs[at].id))
+                printing.push_back(at);
+        }
+    }
+    // A job still waiting at the scheduler (behind others, held, its printer stopped) is the
+    // scheduler's from now on, as is one still printing once the time is up, or once the watch ends.
+    while (answering && !printing.empty()) {
+        if (m_wake.wait_until(lock, std::min(std::chrono::steady_clock::now() + askAgain, followedUntil),
+                              [this] { return m_ending; })
+            || std::chrono::steady_clock::now() >= followedUntil) {
+            break;
+        }
+        std::vector<std::size_t> stillPrinting;
+        for (const std::size_t at : printing) {
+            const std::optional<int> state = answering ? stateOf(connection, m_jobs[at].id) : std::nullopt;
+            answering = answering && !connection.unanswered() && !connection.cancelled();
+            if (!answering || state == IPP_JSTATE_PROCESSING)
+                stillPrinting.push_back(at);
+            else
+                told[at] = state ? fateOf(*state) : JobFate::unknown;
+        }
+        printing = std::move(stillPrinting);
     }
     return told;
+}
+
+std::optional<int> CupsJobWatch::stateOf(const CupsConnection &connection, int job) const
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = std::string(schedulerUri) + "jobs/" + std::to_string(job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    const Response response = ask(connection, request);
+    ipp_attribute_t *state = succeeded(response) ? ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM) : nullptr;
+    if (state == nullptr)
+        return std::nullopt;
+    return ippGetInteger(state, 0);
+}
+
+std::set<int> CupsJobWatch::processingJobs(const CupsConnection &connection) const
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    const std::string uri = std::string(schedulerUri) + "printers/" + m_printer;
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "processing");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    const Response response = ask(connection, request);
+    std::set<int> jobs;
+    if (!succeeded(response))
+        return jobs;
+    for (ipp_attribute_t *id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER); id != nullptr;
+         id = ippFindNextAttribute(response.get(), "job-id", IPP_TAG_INTEGER)) {
+        jobs.insert(ippGetInteger(id, 0));
+    }
+    return jobs;
 }
 
 void CupsJobWatch::end()

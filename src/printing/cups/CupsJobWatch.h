@@ -6,7 +6,9 @@
 // job takes, so that one the run could not cancel (the scheduler silent, the program gone) goes
 // soon; one the scheduler no longer knows is made again. Each job's end is read as the run goes,
 // and once more when the run has ended: while the subscription has kept every end, a job whose end
-// was not told has not ended; otherwise such a job is asked for its state. The scheduler keeps only
+// was not told has not ended; otherwise such a job is asked for its state. A job the printer is
+// printing when the run ends is followed until it ends, within the run's limit; one waiting at the
+// scheduler is the scheduler's. The scheduler keeps only
 // so many events: once some may have been missed, an end that says a job did not print may be a
 // second end of a printed one (a deleted queue cancels its printed jobs once more), and such a job
 // is one that may not have printed. Every wait of the run (its jobs, the watch's readings and
@@ -19,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +80,10 @@ private:
     bool readEnds(const CupsConnection &connection);
     // What the scheduler tells of an end, taking in that events may have been missed.
     JobFate fateOf(int state) const;
+    // A job's state; nothing when the scheduler did not answer or does not know the job.
+    std::optional<int> stateOf(const CupsConnection &connection, int job) const;
+    // The jobs the watched printer is printing now.
+    std::set<int> processingJobs(const CupsConnection &connection) const;
     // The renewing thread: renews the subscription each time a third of its lease has passed,
     // until the watch ends.
     void keepLeased();
@@ -88,10 +96,11 @@ private:
     bool m_asked = false;
     int m_subscription = 0;
     std::chrono::steady_clock::time_point m_leased;
-    // Wakes the renewing thread to stop; a renewal on its way gives up through the signal.
+    // Wakes the renewing thread to stop; a renewal or a reading of the jobs' ends on its way gives
+    // up through the signal.
     std::condition_variable m_wake;
     bool m_ending = false;
-    std::shared_ptr<CancelSignal> m_stopRenewal;
+    std::shared_ptr<CancelSignal> m_giveUp;
     std::thread m_renewer;
     int m_nextEvent = 1;
     // Events of the subscription were lost before they were read (a gap in their numbers, or the

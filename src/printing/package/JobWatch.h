@@ -25,8 +25,9 @@ public:
     virtual ~JobWatch() = default;
 
     // The fate of each job made since the watch began, in the order the jobs were made. A job the
-    // print system took whole counts as kept unless it tells otherwise. Asks the print system:
-    // callers ask from a worker, once the run's last job has answered.
+    // print system took whole counts as kept unless it tells otherwise; one it is printing is waited
+    // for until it ends, within the run's limit. Asks the print system: callers ask from a worker,
+    // once the run's last job has answered.
     virtual std::vector<JobFate> fates() = 0;
     // The print system stops following the jobs for the watch. Asks it: from a worker.
     virtual void end() {}

@@ -5,12 +5,15 @@
 #include "design/BWPalette.h"
 #include "design/BWTextStyle.h"
 #include "design/BWTranslation.h"
+#include "design/KeptWholeText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 BWAlertDialog::BWAlertDialog(QWidget *content, BWDialogActions actions, BWAlertDialogTitle title, QWidget *parent)
     : QWidget(parent)
@@ -56,8 +59,11 @@ QLabel *alertLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-BWAlertMessageWidget::BWAlertMessageWidget(const QString &message, const QString &question, QWidget *parent)
+BWAlertMessageWidget::BWAlertMessageWidget(const QString &message, const QString &question,
+                                           QList<QStringList> keptWhole, QWidget *parent)
     : QWidget(parent)
+    , _text(message)
+    , _keptWhole(std::move(keptWhole))
     , _message(alertLabel(message, nullptr))
     , _area(verticalScroll(_message))
 {
@@ -66,6 +72,29 @@ BWAlertMessageWidget::BWAlertMessageWidget(const QString &message, const QString
     _message->setAutoFillBackground(false);
     if (!question.isEmpty())
         _question = alertLabel(question, this);
+    if (!_keptWhole.isEmpty()) {
+        // The dialog's size is asked at its content width; a scroll bar takes from that width. The
+        // message is laid out for the room the scroll area gives it, not for the label's own width,
+        // which is never less than the widest piece it was laid out with.
+        layMessage(BWAlertDialog::contentWidth);
+        _message->installEventFilter(this);
+        _area->viewport()->installEventFilter(this);
+    }
+}
+
+void BWAlertMessageWidget::layMessage(int width)
+{
+    const QString shown = KeptWholeText::laidOut(_text, _keptWhole, _message->font(), width);
+    if (shown != _message->text())
+        _message->setText(shown);
+}
+
+bool BWAlertMessageWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == _area->viewport() && event->type() == QEvent::Resize)
+        || (watched == _message && event->type() == QEvent::FontChange))
+        layMessage(_area->viewport()->width());
+    return QWidget::eventFilter(watched, event);
 }
 
 int BWAlertMessageWidget::questionHeight(int width) const

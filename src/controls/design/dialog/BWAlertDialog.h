@@ -5,6 +5,8 @@
 
 #include "BWDialogActionBar.h"
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -46,13 +48,15 @@ private:
 
 // The body of a message alert: the message, and under it the question the alert asks, when it asks
 // one. A message taller than the room the dialog gives it scrolls (by the wheel or its bar), while
-// the question stays in view below it.
+// the question stays in view below it. The pieces of the message to keep whole are laid out for the
+// width the message has (KeptWholeText).
 class BWAlertMessageWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BWAlertMessageWidget(const QString &message, const QString &question = {}, QWidget *parent = nullptr);
+    explicit BWAlertMessageWidget(const QString &message, const QString &question = {},
+                                  QList<QStringList> keptWhole = {}, QWidget *parent = nullptr);
 
     QLabel *messageLabel() const { return _message; }
     // The area the message scrolls in.
@@ -67,11 +71,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The message as the label shows it at `width`.
+    void layMessage(int width);
     // The question's height with the gap above it at `width`; 0 without a question.
     int questionHeight(int width) const;
 
+    QString _text;
+    QList<QStringList> _keptWhole;
     QLabel *_message;
     QScrollArea *_area;
     QLabel *_question = nullptr;

@@ -102,7 +102,8 @@ QFuture<std::optional<BWDialogButtonType>> BWDialogHelper::showMessageAlertDialo
     actions.negativeText = options.negativeText;
     actions.hideNegative = options.hideNegative;
     actions.warning = options.warning;
-    auto *dialog = new BWAlertDialog(new BWAlertMessageWidget(message, options.question), actions, titleOf(title));
+    auto *dialog = new BWAlertDialog(new BWAlertMessageWidget(message, options.question, options.keptWhole), actions,
+                                     titleOf(title));
     return showCenterDialog<BWDialogButtonType>(dialog);
 }
 

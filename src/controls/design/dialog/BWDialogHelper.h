@@ -26,6 +26,9 @@ struct BWMessageAlertOptions
     bool warning = false;
     // Asked under the message, in view however long the message is (BWAlertMessageWidget).
     QString question;
+    // Pieces of the message each kept on one line where a line can hold it, given by their parts
+    // (KeptWholeText).
+    QList<QStringList> keptWhole;
 };
 
 struct BWInputAlertOptions
