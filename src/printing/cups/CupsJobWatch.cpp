@@ -170,15 +170,15 @@ void CupsJobWatch::keepLeased()
 
 void CupsJobWatch::stopRenewing()
 {
-    // A reading of the jobs' ends holds the lock while it waits, as long as the run's limit: a
-    // watch that ends meanwhile (the program quits) does not wait for it.
+    // A reading of the jobs' ends holds the lock while it waits for an answer, as long as the run's
+    // limit: its wait and a renewal's are cut short before the lock is taken, so a watch that ends
+    // meanwhile (the program quits) waits for neither.
     m_giveUp->cancel();
     {
         const std::lock_guard lock(m_mutex);
         m_ending = true;
     }
     m_wake.notify_all();
-    m_giveUp->cancel();
     if (m_renewer.joinable())
         m_renewer.join();
 }
