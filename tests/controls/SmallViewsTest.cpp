@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 
 TEST(SmallViewsTest, LoadingSpinnerShrinksWhenAMessageShows)
 {
