@@ -1,10 +1,11 @@
 // A text's style in every place a label is drawn: on the canvas at zoom 1 and 2 and on a screen of
 // two device pixels a pixel, on the print pages
 // of a 203 dpi printer of black dots and of a 300 dpi colour printer, and in the label image the
-// exports are made from, bold text holds clearly more ink than the same text regular, and a letter
-// spacing of 8 widens the text clearly; zoomed in and out over many scales, a bold italic text's
-// made glyphs stay within the bound of those a thread keeps; bold and italic text of any stored size
-// draws in every output, the smallest zoom too, wherever the same text regular does.
+// exports are made from, bold text holds clearly more ink than the same text regular, also beside
+// a script no installed font covers, and a letter spacing of 8 widens the text clearly; zoomed in
+// and out over many scales, a bold italic text's made glyphs stay within the bound of those a
+// thread keeps; bold and italic text of any stored size draws in every output, the smallest zoom
+// too, wherever the same text regular does.
 #include "LabelCanvas.h"
 #include "LabelTestSupport.h"
 #include "font/FontRegistry.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <functional>
@@ -133,11 +135,32 @@ TextNode::Options spaced(TextNode::Options options)
     return options;
 }
 
+// Of the label each text is shown on, the size in millimetres and its width in canvas units, three a
+// millimetre: every output pictures the whole label.
+const QSizeF labelMm(50, 30);
+const double labelUnitsWide = 3 * labelMm.width();
+
+// The dark dots over `word` where the text of `options`, left aligned, starts with it.
+std::function<int(const QImage &)> inkOfFirst(const QString &word, const TextNode::Options &options)
+{
+    const LvTextNode node(options);
+    const TextStyle style = node.textStyle();
+    // Bold ink reaches a little past the word's advance, less than a space does.
+    const QRectF area = QRectF(options.node.canvas.offset,
+                               QSizeF(QFontMetricsF(style.face().font()).horizontalAdvance(word), style.lineHeight()))
+                            .adjusted(-1, 0, 1, 0);
+    return [area](const QImage &image) {
+        const double scale = image.width() / labelUnitsWide;
+        const QRect dots = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect().intersected(image.rect());
+        return darkDots(image.copy(dots));
+    };
+}
+
 // The text on a label of its own, shown in a canvas view.
 struct ShownText
 {
     explicit ShownText(const TextNode::Options &options)
-        : controller(makeController(nullptr, nullptr, QSizeF(50, 30)))
+        : controller(makeController(nullptr, nullptr, labelMm))
     {
         controller->addAll({std::make_shared<LvTextNode>(options)}, false);
         view = std::make_unique<LabelCanvas>(*controller);
@@ -169,8 +192,11 @@ TEST(TextStyleOutputsTest, BoldAndLetterSpacingShowInEveryOutput)
     const auto price = text(QStringLiteral("2.49 / kg"), 14, shipped);
     const auto word = text(QStringLiteral("Spaced"), 10, shipped);
     const auto toolkit = text(QStringLiteral("Apples, Gala"), 11, nullptr);
+    // No installed font covers Devanagari: the toolkit lays it out in its box font, without outlines.
+    const auto mixed = text(QStringLiteral(u"Bold \u0939\u093F\u0928\u094D\u0926\u0940 text"), 8, shipped);
     const StyleCase cases[] = {
         {"bold in the shipped font", price, bold(price), darkDots, 1.3},
+        {"bold beside a script no font covers", mixed, bold(mixed), inkOfFirst(QStringLiteral("Bold"), mixed), 1.3},
         {"bold in a family with a bold face", toolkit, bold(toolkit), darkDots, 1.3},
         {"letter spacing 8", word, spaced(word), inkWidth, 1.5},
         {"letter spacing 8 in bold", bold(word), spaced(bold(word)), inkWidth, 1.5},
