@@ -5,9 +5,12 @@
 // a script no installed font covers, and a letter spacing of 8 widens the text clearly; zoomed in
 // and out over many scales, a bold italic text's made glyphs stay within the bound of those a
 // thread keeps; bold and italic text of any stored size draws in every output, the smallest zoom
-// too, wherever the same text regular does.
+// too, wherever the same text regular does; a justified right-to-left line shows the glyphs of the
+// same line right aligned, in their order.
+#include "InkApart.h"
 #include "LabelCanvas.h"
 #include "LabelTestSupport.h"
+#include "TextTestSupport.h"
 #include "font/FontRegistry.h"
 #include "node/LvTextNode.h"
 
@@ -55,6 +58,27 @@ int inkWidth(const QImage &image)
         }
     }
     return std::max(0, right - left + 1);
+}
+
+// The picture with every column that holds no ink taken out: the glyphs in their order, side by side.
+QImage inkedColumns(const QImage &image)
+{
+    QList<int> inked;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                inked.append(x);
+                break;
+            }
+        }
+    }
+    QImage columns(std::max(int(inked.size()), 1), image.height(), QImage::Format_RGB32);
+    columns.fill(Qt::white);
+    for (int x = 0; x < inked.size(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            columns.setPixel(x, y, image.pixel(inked[x], y));
+    }
+    return columns;
 }
 
 struct Output
@@ -247,6 +271,31 @@ TEST(TextStyleOutputsTest, BoldAndItalicTextOfAnyStoredSizeDrawsInEveryOutputAsR
     }
     // The H of 1000 in every output but the smallest zoom's few pixels, in every style.
     EXPECT_GE(shown, 3 * std::ssize(outputs));
+}
+
+TEST(TextStyleOutputsTest, AJustifiedRightToLeftLineShowsTheGlyphsOfTheLineRightAlignedInTheirOrder)
+{
+    const std::pair<const char *, QString> lines[] = {
+        {"Hebrew", QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD")},
+        {"Arabic", QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645")},
+    };
+    for (const auto &[script, words] : lines) {
+        TextNode::Options right = text(words, 20, sansFontRecord());
+        right.textAlign = TextAlignment::Right;
+        TextNode::Options justified = right;
+        justified.textAlign = TextAlignment::Justify;
+        const QList<QImage> shown = drawn(right);
+        const QList<QImage> spread = drawn(justified);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(std::string(script) + " in " + outputs[i].name);
+            ASSERT_GT(darkDots(shown[i]), 0) << "the line shows";
+            EXPECT_GT(inkWidth(spread[i]), 1.15 * inkWidth(shown[i])) << "the justified line fills its width";
+            // With the space between them taken out, the same glyphs side by side, their edges a dot
+            // apart here and there; the line read the other way round is about three quarters apart.
+            const QImage glyphs = inkedColumns(shown[i]);
+            EXPECT_LT(inkApart(inkedColumns(spread[i]), glyphs, glyphs.size()), 0.4);
+        }
+    }
 }
 
 // The bytes the process's heap holds for it (under the address sanitizer, whose allocator the
