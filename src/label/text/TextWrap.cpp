@@ -253,10 +253,13 @@ void TextWrap::paint(QPainter &painter) const
             || (shown && !shows(*shown, QRectF(child.offset, child.size))))
             continue;
         QTextLayout layout(child.text, _face.font());
-        // A right-to-left piece is drawn from its left edge, as the line's place for it is measured.
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
+        if (child.rightToLeft) {
+            // Drawn from its left edge, where its place is measured from, not aligned to the right
+            // as a right-to-left line of its own would be.
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            layout.setTextOption(option);
+        }
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(child.size.width() + 1);
