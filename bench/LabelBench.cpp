@@ -98,17 +98,18 @@ void BM_TextInitUnchanged(benchmark::State &state)
 }
 BENCHMARK(BM_TextInitUnchanged);
 
-// A rebuild after the text changed: the width-1 layout runs as well.
+// A rebuild after the text changed: the width-1 layout runs as well, and a justified text is cut
+// into its pieces again.
 void BM_TextInitTextChanged(benchmark::State &state)
 {
-    const auto text = node(TextAlignment::Left);
+    const auto text = node(state.range(0) ? TextAlignment::Justify : TextAlignment::Left);
     int i = 0;
     for (auto _ : state) {
         text->setText(paragraph + QString::number(++i % 2));
         text->init();
     }
 }
-BENCHMARK(BM_TextInitTextChanged);
+BENCHMARK(BM_TextInitTextChanged)->Arg(0)->Arg(1);
 
 void BM_TextPaint(benchmark::State &state)
 {

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libicu-dev libsqlite3-dev libzint-dev libpng-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev libzxing-dev openssl tzdata
-  fonts-wqy-microhei sqlite3 libgif-dev
+  fonts-wqy-microhei fonts-dejavu-core sqlite3 libgif-dev
   dbus gnome-keyring libsecret-1-0
   cups-daemon cups-client libcups2-dev zlib1g-dev poppler-utils qpdf g++-mingw-w64-x86-64 googletest wine64
   xvfb xdotool x11-utils libx11-dev libxtst-dev

@@ -391,6 +391,44 @@ TEST(TextNodeJustify, TheLastRunWithSeveralCharactersTouchesTheRightEdge)
     EXPECT_GE(last, 112);
 }
 
+TEST(TextNodeJustify, ARightToLeftLetterAloneOnItsLineStaysRightWithItsBackground)
+{
+    TextNode::Options options = textOptions(QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD\n\u05DD"), QSizeF(200, 10));
+    options.textAlign = TextAlignment::Justify;
+    options.backgroundColor = 0xFFFF0000;
+    options.decoration = NodeTextDecoration::Underline;
+    options.decorationColor = 0xFF0000FF;
+    LvTextNode node(options);
+    node.init();
+    QImage image(node.realSize().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    node.paint(painter);
+    painter.end();
+
+    const auto &children = node.lastTextWrap()->renderObject().children();
+    ASSERT_EQ(children.size(), 5);
+    // The first letter read starts the line at the right edge; the last sits there alone.
+    EXPECT_NEAR(children[0].offset.x() + children[0].size.width(), 200, 1e-9);
+    EXPECT_EQ(children[3].offset.x(), 0);
+    EXPECT_NEAR(children[4].offset.x() + children[4].size.width(), 200, 1e-9);
+    // Its background is a font size wide from the right edge, its underline under it only.
+    const int fontSize = int(node.textStyle().fontSize);
+    EXPECT_EQ(image.pixel(200 - fontSize + 1, 21), 0xFFFF0000u);
+    EXPECT_NE(image.pixel(200 - fontSize - 2, 21), 0xFFFF0000u);
+    const auto blueIn = [&](int from, int to) {
+        for (int y = 20; y < image.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                if (qBlue(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 50)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(blueIn(200 - int(children[4].size.width()), 200));
+    EXPECT_FALSE(blueIn(0, 200 - fontSize - 2));
+}
+
 // A justified text spreads the characters as they are read: a letter and the combining marks typed
 // after it are one piece, drawn together, so each mark lands on its letter as in the precomposed
 // letter, also through a painter that clips to the label; a soft hyphen inside a line draws

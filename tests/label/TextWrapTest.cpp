@@ -25,7 +25,7 @@ QList<double> lefts(const TextRenderWrap &wrap)
 
 TEST(TextWrapLayout, RunsAreSpreadOverTheWidthAndOnePieceStaysAtTheStart)
 {
-    TextRenderWrap wrap(pieces({10, 10, 10, 10, 10}), Qt::LeftToRight);
+    TextRenderWrap wrap(pieces({10, 10, 10, 10, 10}));
     EXPECT_FALSE(wrap.runMetrics().has_value());
     wrap.performLayout(35);
     ASSERT_TRUE(wrap.runMetrics());
@@ -40,23 +40,32 @@ TEST(TextWrapLayout, RunsAreSpreadOverTheWidthAndOnePieceStaysAtTheStart)
     EXPECT_EQ(wrap.size(), QSizeF(35, 20));
     EXPECT_FALSE(wrap.hasVisualOverflow());
 
-    TextRenderWrap single(pieces({10, 10, 10}), Qt::LeftToRight);
+    TextRenderWrap single(pieces({10, 10, 10}));
     single.performLayout(25);
     EXPECT_EQ(lefts(single), (QList<double>{0, 15, 0}));
 }
 
 TEST(TextWrapLayout, RightToLeftPlacesPiecesLeftwardsFromTheRightEdge)
 {
-    TextRenderWrap wrap(pieces({10, 10, 5}), Qt::RightToLeft);
+    // Shown from the right in their stored order, as right-to-left letters are.
+    QList<TextRenderWrap::Child> letters = pieces({10, 10, 5, 20});
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        letters[i].along = -double(i);
+        letters[i].rightToLeft = true;
+    }
+    TextRenderWrap wrap(letters);
     wrap.performLayout(40);
-    EXPECT_EQ(lefts(wrap), (QList<double>{30, 12.5, 0}));
+    // The last letter alone on its line sits at the right edge, where the line starts.
+    EXPECT_EQ(lefts(wrap), (QList<double>{30, 12.5, 0, 20}));
+    EXPECT_FALSE(wrap.runMetrics()->at(0).fromRight);
+    EXPECT_TRUE(wrap.runMetrics()->at(1).fromRight);
 }
 
 TEST(TextWrapLayout, LineBreaksStartRunsAndMeasuresAgreeWithTheLayout)
 {
     QList<TextRenderWrap::Child> children = pieces({10, 10, 10});
     children[1].startsRun = true;
-    TextRenderWrap wrap(children, Qt::LeftToRight);
+    TextRenderWrap wrap(children);
     EXPECT_EQ(wrap.computeDryLayout(100), QSizeF(20, 20));
     EXPECT_DOUBLE_EQ(wrap.intrinsicHeight(100), 20);
     EXPECT_DOUBLE_EQ(wrap.minIntrinsicWidth(), 10);
@@ -66,7 +75,7 @@ TEST(TextWrapLayout, LineBreaksStartRunsAndMeasuresAgreeWithTheLayout)
     EXPECT_EQ(wrap.hitTest(QPointF(95, 15)), 2);
     EXPECT_EQ(wrap.hitTest(QPointF(50, 5)), std::nullopt);
 
-    TextRenderWrap empty({}, Qt::LeftToRight);
+    TextRenderWrap empty({});
     empty.performLayout(100);
     EXPECT_EQ(empty.size(), QSizeF(0, 0));
     EXPECT_TRUE(empty.runMetrics()->isEmpty());
@@ -84,4 +93,38 @@ TEST(TextWrapLayout, TextIsCutIntoCharactersKeepingSurrogatePairsAndBreakingAtNe
                                   QStringLiteral("😀"), QString()}));
     EXPECT_EQ(wrap.renderObject().runMetrics()->size(), 4);
     EXPECT_DOUBLE_EQ(wrap.renderObject().size().height(), 4 * style.lineHeight());
+}
+
+TEST(TextWrapLayout, JoinedLettersStayOnePieceAndRightToLeftLettersShowFromTheRight)
+{
+    const TextStyle style;
+    const auto texts = [](const TextWrap &wrap) {
+        QStringList pieces;
+        for (const TextRenderWrap::Child &child : wrap.renderObject().children())
+            pieces.append(child.text);
+        return pieces;
+    };
+    // Arabic letters that connect are one piece, their marks too; alef, ra and the space part them.
+    EXPECT_EQ(texts(TextWrap(QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"),
+                             style)),
+              (QStringList{QStringLiteral(u"\u0645\u0631"), QStringLiteral(u"\u062D\u0628\u0627"), QStringLiteral(u" "),
+                           QStringLiteral(u"\u0628\u0627"), QStringLiteral(u"\u0644\u0639\u0627"),
+                           QStringLiteral(u"\u0644\u0645")}));
+    EXPECT_EQ(texts(TextWrap(QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650"), style)),
+              QStringList{QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650")});
+
+    // A Latin word, then a Hebrew one read from the right; a Hebrew letter alone on its line sits
+    // at the right edge.
+    TextWrap mixed(QStringLiteral(u"ab \u05E9\u05DC\u05D5\u05DD\n\u05DD"), style);
+    mixed.layout(1000);
+    const QList<TextRenderWrap::Child> &pieces = mixed.renderObject().children();
+    ASSERT_EQ(pieces.size(), 8);
+    EXPECT_EQ(pieces[0].offset.x(), 0);
+    EXPECT_LT(pieces[1].offset.x(), pieces[2].offset.x());
+    EXPECT_LT(pieces[2].offset.x(), pieces[6].offset.x());
+    for (int i = 3; i < 6; ++i)
+        EXPECT_GT(pieces[i].offset.x(), pieces[i + 1].offset.x()) << i;
+    EXPECT_NEAR(pieces[3].offset.x() + pieces[3].size.width(), 1000, 1e-9);
+    EXPECT_NEAR(pieces[7].offset.x() + pieces[7].size.width(), 1000, 1e-9);
+    EXPECT_TRUE(mixed.renderObject().runMetrics()->at(1).fromRight);
 }

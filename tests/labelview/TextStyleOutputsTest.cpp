@@ -1,17 +1,22 @@
 // A text's style in every place a label is drawn: on the canvas at zoom 1 and 2 and on a screen of
 // two device pixels a pixel, on the print pages
 // of a 203 dpi printer of black dots and of a 300 dpi colour printer, and in the label image the
-// exports are made from, bold text holds clearly more ink than the same text regular, and a letter
-// spacing of 8 widens the text clearly; zoomed in and out over many scales, a bold italic text's
-// made glyphs stay within the bound of those a thread keeps; bold and italic text of any stored size
-// draws in every output, the smallest zoom too, wherever the same text regular does.
+// exports are made from, bold text holds clearly more ink than the same text regular, also beside
+// a script no installed font covers, and a letter spacing of 8 widens the text clearly; zoomed in
+// and out over many scales, a bold italic text's made glyphs stay within the bound of those a
+// thread keeps; bold and italic text of any stored size draws in every output, the smallest zoom
+// too, wherever the same text regular does; a justified right-to-left line shows the glyphs of the
+// same line right aligned, in their order.
+#include "InkApart.h"
 #include "LabelCanvas.h"
 #include "LabelTestSupport.h"
+#include "TextTestSupport.h"
 #include "font/FontRegistry.h"
 #include "node/LvTextNode.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <functional>
@@ -53,6 +58,27 @@ int inkWidth(const QImage &image)
         }
     }
     return std::max(0, right - left + 1);
+}
+
+// The picture with every column that holds no ink taken out: the glyphs in their order, side by side.
+QImage inkedColumns(const QImage &image)
+{
+    QList<int> inked;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                inked.append(x);
+                break;
+            }
+        }
+    }
+    QImage columns(std::max(int(inked.size()), 1), image.height(), QImage::Format_RGB32);
+    columns.fill(Qt::white);
+    for (int x = 0; x < inked.size(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            columns.setPixel(x, y, image.pixel(inked[x], y));
+    }
+    return columns;
 }
 
 struct Output
@@ -133,11 +159,32 @@ TextNode::Options spaced(TextNode::Options options)
     return options;
 }
 
+// Of the label each text is shown on, the size in millimetres and its width in canvas units, three a
+// millimetre: every output pictures the whole label.
+const QSizeF labelMm(50, 30);
+const double labelUnitsWide = 3 * labelMm.width();
+
+// The dark dots over `word` where the text of `options`, left aligned, starts with it.
+std::function<int(const QImage &)> inkOfFirst(const QString &word, const TextNode::Options &options)
+{
+    const LvTextNode node(options);
+    const TextStyle style = node.textStyle();
+    // Bold ink reaches a little past the word's advance, less than a space does.
+    const QRectF area = QRectF(options.node.canvas.offset,
+                               QSizeF(QFontMetricsF(style.face().font()).horizontalAdvance(word), style.lineHeight()))
+                            .adjusted(-1, 0, 1, 0);
+    return [area](const QImage &image) {
+        const double scale = image.width() / labelUnitsWide;
+        const QRect dots = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect().intersected(image.rect());
+        return darkDots(image.copy(dots));
+    };
+}
+
 // The text on a label of its own, shown in a canvas view.
 struct ShownText
 {
     explicit ShownText(const TextNode::Options &options)
-        : controller(makeController(nullptr, nullptr, QSizeF(50, 30)))
+        : controller(makeController(nullptr, nullptr, labelMm))
     {
         controller->addAll({std::make_shared<LvTextNode>(options)}, false);
         view = std::make_unique<LabelCanvas>(*controller);
@@ -169,8 +216,11 @@ TEST(TextStyleOutputsTest, BoldAndLetterSpacingShowInEveryOutput)
     const auto price = text(QStringLiteral("2.49 / kg"), 14, shipped);
     const auto word = text(QStringLiteral("Spaced"), 10, shipped);
     const auto toolkit = text(QStringLiteral("Apples, Gala"), 11, nullptr);
+    // No installed font covers Devanagari: the toolkit lays it out in its box font, without outlines.
+    const auto mixed = text(QStringLiteral(u"Bold \u0939\u093F\u0928\u094D\u0926\u0940 text"), 8, shipped);
     const StyleCase cases[] = {
         {"bold in the shipped font", price, bold(price), darkDots, 1.3},
+        {"bold beside a script no font covers", mixed, bold(mixed), inkOfFirst(QStringLiteral("Bold"), mixed), 1.3},
         {"bold in a family with a bold face", toolkit, bold(toolkit), darkDots, 1.3},
         {"letter spacing 8", word, spaced(word), inkWidth, 1.5},
         {"letter spacing 8 in bold", bold(word), spaced(bold(word)), inkWidth, 1.5},
@@ -221,6 +271,31 @@ TEST(TextStyleOutputsTest, BoldAndItalicTextOfAnyStoredSizeDrawsInEveryOutputAsR
     }
     // The H of 1000 in every output but the smallest zoom's few pixels, in every style.
     EXPECT_GE(shown, 3 * std::ssize(outputs));
+}
+
+TEST(TextStyleOutputsTest, AJustifiedRightToLeftLineShowsTheGlyphsOfTheLineRightAlignedInTheirOrder)
+{
+    const std::pair<const char *, QString> lines[] = {
+        {"Hebrew", QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD")},
+        {"Arabic", QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645")},
+    };
+    for (const auto &[script, words] : lines) {
+        TextNode::Options right = text(words, 20, sansFontRecord());
+        right.textAlign = TextAlignment::Right;
+        TextNode::Options justified = right;
+        justified.textAlign = TextAlignment::Justify;
+        const QList<QImage> shown = drawn(right);
+        const QList<QImage> spread = drawn(justified);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(std::string(script) + " in " + outputs[i].name);
+            ASSERT_GT(darkDots(shown[i]), 0) << "the line shows";
+            EXPECT_GT(inkWidth(spread[i]), 1.15 * inkWidth(shown[i])) << "the justified line fills its width";
+            // With the space between them taken out, the same glyphs side by side, their edges a dot
+            // apart here and there; the line read the other way round is about three quarters apart.
+            const QImage glyphs = inkedColumns(shown[i]);
+            EXPECT_LT(inkApart(inkedColumns(spread[i]), glyphs, glyphs.size()), 0.4);
+        }
+    }
 }
 
 // The bytes the process's heap holds for it (under the address sanitizer, whose allocator the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 LvTextNode::LvTextNode(const Options &options) : LvTextNode(NodeCode::Text, options)
 {
@@ -177,8 +178,12 @@ void LvTextNode::paintJustified(QPainter &painter, double width) const
         _lastTextWrap->layout(width);
     }
     const QList<RunMetrics> &runs = *_lastTextWrap->renderObject().runMetrics();
-    const auto runEnd = [&](const RunMetrics &run) {
-        return run.childCount == 1 ? std::max(run.mainAxisExtent, style.fontSize) : width;
+    // The stretch a run's background or decoration covers: a run of one piece `reach` from the edge
+    // its piece sits at, any other the whole width.
+    const auto across = [&](const RunMetrics &run, double reach) {
+        if (run.childCount != 1)
+            return std::pair(0.0, width);
+        return run.fromRight ? std::pair(width - reach, width) : std::pair(0.0, reach);
     };
 
     // Line backgrounds: each later run starts one unit higher and is one unit taller, so that no
@@ -186,7 +191,9 @@ void LvTextNode::paintJustified(QPainter &painter, double width) const
     if (style.backgroundColor.rgba() != 0) {
         for (int i = 0; i < runs.size(); ++i) {
             const double h = runs[i].crossAxisExtent;
-            const QRectF rect = i == 0 ? QRectF(0, 0, runEnd(runs[i]), h) : QRectF(0, (h + 1) * i - 1, runEnd(runs[i]), h + 1);
+            const auto [left, right] = across(runs[i], std::max(runs[i].mainAxisExtent, style.fontSize));
+            const QRectF rect = i == 0 ? QRectF(left, 0, right - left, h)
+                                       : QRectF(left, (h + 1) * i - 1, right - left, h + 1);
             painter.fillRect(rect, style.backgroundColor);
         }
     }
@@ -206,8 +213,8 @@ void LvTextNode::paintJustified(QPainter &painter, double width) const
             y -= 0.3 * style.fontSize;
         else if (style.decoration == NodeTextDecoration::Overline)
             y = top + stroke / 2;
-        const double end = runs[i].childCount == 1 ? runs[i].mainAxisExtent : width;
-        painter.drawLine(QPointF(0, y), QPointF(end, y));
+        const auto [left, right] = across(runs[i], runs[i].mainAxisExtent);
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
     }
     painter.restore();
 }

@@ -92,15 +92,20 @@ std::optional<QRectF> TextFace::shownArea(const QPainter &painter) const
 void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, const QColor &color) const
 {
     painter.save();
+    painter.setPen(color);
     const QList<QGlyphRun> runs = _madeBold || _madeItalic ? line.glyphRuns() : QList<QGlyphRun>();
     // At a size without outlines the text is drawn as the toolkit draws it, regular text's way.
-    if (runs.isEmpty() || !std::all_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
-            return MadeGlyphs::hasOutlines(run.rawFont());
-        })) {
-        painter.setPen(color);
+    if (std::none_of(runs.begin(), runs.end(),
+                     [](const QGlyphRun &run) { return MadeGlyphs::hasOutlines(run.rawFont()); })) {
         line.draw(&painter, origin);
         painter.restore();
         return;
+    }
+    // A script no installed font covers is laid out in the toolkit's box font, which has no outlines
+    // at any size: its boxes are drawn the regular way, and the rest of the line keeps its made face.
+    for (const QGlyphRun &run : runs) {
+        if (!MadeGlyphs::hasOutlines(run.rawFont()))
+            painter.drawGlyphRun(origin, run);
     }
     const double shear = _madeItalic ? italicShear : 0;
     const double widening = _madeBold ? _em * boldWidening : 0;
@@ -115,6 +120,8 @@ void TextFace::draw(QPainter &painter, const QTextLine &line, QPointF origin, co
     painter.setOpacity(painter.opacity() * color.alphaF());
     for (const QGlyphRun &run : runs) {
         const QRawFont font = run.rawFont();
+        if (!MadeGlyphs::hasOutlines(font))
+            continue;
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {

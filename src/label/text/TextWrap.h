@@ -1,9 +1,10 @@
 #pragma once
 // The justified text view: the text cut into one piece per character as it is read (a letter with
-// its combining marks), the pieces placed in runs (lines) across a width, every run with two or
+// its combining marks; letters that join, as Arabic ones do, stay one piece), the pieces placed in
+// runs (lines) across a width in the order the other alignments show them, every run with two or
 // more pieces spread over the whole width, the last run included, a one-piece run kept at the
-// start. Unlike QTextOption's justification it spreads between every character, not only at
-// spaces, and does not skip the last line.
+// start (the right edge for a right-to-left letter). Unlike QTextOption's justification it spreads
+// between every character, not only at spaces, and does not skip the last line.
 
 #include "TextStyle.h"
 
@@ -16,13 +17,14 @@
 
 class QPainter;
 
-// One run of a wrap layout: the summed width of its pieces, the height of its tallest piece and how
-// many pieces it holds.
+// One run of a wrap layout: the summed width of its pieces, the height of its tallest piece, how
+// many pieces it holds, and whether its one piece reads right to left and so sits at the right edge.
 struct RunMetrics
 {
     double mainAxisExtent = 0;
     double crossAxisExtent = 0;
     int childCount = 0;
+    bool fromRight = false;
 };
 
 // The layout of the pieces; it keeps the runs of its last layout for the node to size itself and to
@@ -38,9 +40,15 @@ public:
         bool startsRun = false;
         QPointF offset = {};
         int run = 0;
+        // Where the piece shows along its line in the other alignments: a run places its pieces
+        // from left to right in this order, equal places in their stored order.
+        double along = 0;
+        // The piece shows right to left: alone in its run it sits at the right edge, where its line
+        // starts.
+        bool rightToLeft = false;
     };
 
-    TextRenderWrap(QList<Child> children, Qt::LayoutDirection direction);
+    explicit TextRenderWrap(QList<Child> children);
 
     // Places the children within `maxWidth`; the size is constrained to [0, maxWidth] across and
     // unbounded down.
@@ -65,7 +73,6 @@ private:
     QList<RunMetrics> computeRuns(double maxWidth, QList<int> *childRuns) const;
 
     QList<Child> _children;
-    Qt::LayoutDirection _direction;
     QSizeF _size;
     bool _overflow = false;
     std::optional<QList<RunMetrics>> _runs;
@@ -75,9 +82,9 @@ class TextWrap
 {
 public:
     // One piece per character of `text` as it is read, in `style` (no decoration, no background):
-    // a letter and the combining marks after it, or a surrogate pair, stay one piece, and a line
-    // break ends its run.
-    TextWrap(const QString &text, const TextStyle &style, Qt::LayoutDirection direction = Qt::LeftToRight);
+    // a letter and the combining marks after it, or a surrogate pair, stay one piece, letters that
+    // join stay one piece, and a line break ends its run.
+    TextWrap(const QString &text, const TextStyle &style);
 
     TextRenderWrap &renderObject() { return _render; }
     const TextRenderWrap &renderObject() const { return _render; }
