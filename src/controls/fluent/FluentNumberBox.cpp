@@ -71,6 +71,7 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
     field.inputFormatters = _options.inputFormatters;
     field.onChanged = [this](const QString &text) {
         _textTyped = true;
+        _entryApplied = false;
         _state.edit(text);
     };
     field.onSubmitted = [this](const QString &) { _state.submit(); };
@@ -249,6 +250,8 @@ void FluentNumberBox::applyStyle()
 
 void FluentNumberBox::writeText(const QString &text)
 {
+    // The user's typing rewritten: the entry was applied, and the number shown is no longer theirs.
+    _entryApplied = _entryApplied || _textTyped;
     _textTyped = false;
     QLineEdit *edit = lineEdit();
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
@@ -388,7 +391,7 @@ void FluentNumberBox::keyboardBack(QFocusEvent *event)
     setKeyboardAway(false);
     const Qt::FocusReason reason = event->reason();
     // A click places the caret itself, Tab selects the whole text already.
-    if (_textTyped || _focusForStep || reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+    if (!_entryApplied || _focusForStep || reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
         || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         return;
     lineEdit()->selectAll();
@@ -422,6 +425,8 @@ bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseButtonPress:
             _state.tapInText();
+            // The user puts the caret where they want it.
+            _entryApplied = false;
             break;
         case QEvent::Wheel:
             wheelEvent(static_cast<QWheelEvent *>(event));

@@ -109,8 +109,9 @@ private:
     void keyboardAway(QFocusEvent *event);
     void setKeyboardAway(bool away);
     void leaveForGood();
-    // The keyboard given back without the user choosing the box: a number they did not type
-    // (applied and rewritten, or the host's) is selected whole, so the keys typed next replace it.
+    // The keyboard given back without the user choosing the box: an entry applied and rewritten
+    // since the user typed it is selected whole, so the keys typed next replace the number rather
+    // than join digits the user did not type; an entry held as typed comes back as typed.
     void keyboardBack(QFocusEvent *event);
     void updateCompactOverlay();
 
@@ -130,6 +131,9 @@ private:
     bool _keyboardAway = false;
     // The text is the user's typing, not a number the rules or the host wrote.
     bool _textTyped = false;
+    // The user's last typing was applied and rewritten, and they have not typed or clicked in the
+    // text since.
+    bool _entryApplied = false;
     // The keyboard is taken for a step.
     bool _focusForStep = false;
 };
