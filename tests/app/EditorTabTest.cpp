@@ -2,6 +2,7 @@
 // carried or fetched, the baseline that tells a changed label, the close question, and the hosts'
 // answers the user reaches through the editor's bars and panels.
 
+#include "AnotherProgram.h"
 #include "AppEvents.h"
 #include "CacheUtil.h"
 #include "CacheDBUtil.h"
@@ -9,6 +10,7 @@
 #include "CacheKeys.h"
 #include "AppTranslation.h"
 #include "CapturedJobs.h"
+#include "CupsPreferencesDialog.h"
 #include "Dialogs.h"
 #include "EventBus.h"
 #include "FakeEndpoints.h"
@@ -48,6 +50,7 @@
 #include "TwoCodesDocument.h"
 #include "WaitFor.h"
 #include "bars/NewNodeBar.h"
+#include "PreviewPrinterCell.h"
 #include "PreviewTemplateLeftBar.h"
 #include "PreviewTemplateRightBar.h"
 #include "PreviewTemplateTitleBar.h"
@@ -71,6 +74,7 @@
 #include "font/FontRegistry.h"
 #include "image/LvImage.h"
 #include "label/LabelDropdownButton.h"
+#include "label/LabelDropdownNumberBox.h"
 #include "label/LabelNumberBox.h"
 #include "panels/EditTextFiled.h"
 #include "panels/TextView.h"
@@ -81,6 +85,7 @@
 #include "views/nodes/CvTextNode.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
@@ -89,6 +94,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -751,6 +757,158 @@ TEST_F(EditorTabTest, ClosingAChangedTabAsksToSave)
     clickNegative();
     EXPECT_TRUE(waitFor([&] { return tab.isNull(); })) << "closed without saving";
     EXPECT_TRUE(MainLogic::getAllTemplates().isEmpty());
+}
+
+// A number typed in a box stays with its element whatever takes the keyboard: another program
+// taking it applies the number, so the program's close asks whether to save it, by its button or
+// by the window system's close. The printer's settings opened over the preview, or another program
+// while the preview shows, leave the keyboard to come back to the box once the preview closed,
+// where the next number typed is taken whole.
+TEST_F(EditorTabTest, ANumberTypedStaysWithItsElementWhateverWindowTakesTheKeyboard)
+{
+    ASSERT_TRUE(CacheUtil::setUnit(UnitType::mm));
+    // A saved tab with a text selected, the keyboard in its X box with the whole number selected.
+    struct Typing
+    {
+        QPointer<NewTemplatePage> tab;
+        QString key;
+        QPointer<QLineEdit> x;
+        double mm() const
+        {
+            CorvanaController &controller = tab->logic().controller();
+            return CvUtils::toUnit(controller.getNode(key)->offset().x(), controller);
+        }
+    };
+    const auto startTyping = [this](const QString &title) -> std::optional<Typing> {
+        TemplateBean record = label(50, 30);
+        record.title = title;
+        Typing typing{open(record)};
+        if (!typing.tab || !addText(*typing.tab))
+            return std::nullopt;
+        bool saved = false;
+        typing.tab->logic().onSave([&saved](bool done) { saved = done; });
+        if (!waitFor([&] { return saved; }) || !typing.tab->logic().isOld())
+            return std::nullopt;
+        CorvanaController &controller = typing.tab->logic().controller();
+        typing.key = controller.nodes().last()->key();
+        controller.setSelection({typing.key});
+        typing.x = boxLine(*typing.tab, "TopTabsView", "xBox");
+        QLineEdit *x = typing.x;
+        if (!x || !waitFor([x] { return x->isVisible() && x->isEnabled(); }))
+            return std::nullopt;
+        QTest::mouseClick(x, Qt::LeftButton);
+        if (!waitFor([x] { return x->hasFocus(); }))
+            return std::nullopt;
+        x->selectAll();
+        return typing;
+    };
+    const auto closeWithoutSaving = [this](QPointer<NewTemplatePage> tab) {
+        logic().onTabClosed(1);
+        clickNegative();
+        EXPECT_TRUE(waitFor([&] { return tab.isNull(); }));
+    };
+
+    const std::pair<const char *, std::function<void()>> quits[] = {
+        {"the close button",
+         [this] {
+             auto *close = qobject_cast<TitleBarButton *>(window->mainPage()->closeButton());
+             ASSERT_NE(close, nullptr);
+             QTest::mouseClick(close->button(), Qt::LeftButton);
+         }},
+        {"the window system's close", [this] { window->close(); }},
+    };
+    for (const auto &[name, quit] : quits) {
+        SCOPED_TRACE(name);
+        std::optional<Typing> typing = startTyping(QString::fromLatin1(name));
+        ASSERT_TRUE(typing);
+        QTest::keyClicks(typing->x, QStringLiteral("4"));
+        const std::unique_ptr<QWindow> elsewhere = anotherProgramTakesTheKeyboard();
+        ASSERT_NE(elsewhere, nullptr);
+        quit();
+        EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")))
+            << alertMessage().toStdString();
+        EXPECT_NEAR(typing->mm(), 4, 1e-9) << "the question is about the number typed";
+        clickAlertClose();
+        ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
+        ASSERT_TRUE(backToWindow(window.get()));
+        closeWithoutSaving(typing->tab);
+    }
+
+    // A font size too small to be taken at Ctrl+P is held as typed while the preview shows, and
+    // the window system's close applies it (the box raises it to its least) before it asks.
+    {
+        std::optional<Typing> typing = startTyping(QStringLiteral("held under the preview"));
+        ASSERT_TRUE(typing);
+        auto *sizeBox = typing->tab->editorView()->findChild<LabelDropdownNumberBox *>(
+            QStringLiteral("EditToolBarFontSize"));
+        ASSERT_NE(sizeBox, nullptr);
+        QLineEdit *size = sizeBox->numberBox()->lineEdit();
+        QTest::mouseClick(size, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([size] { return size->hasFocus(); }));
+        size->selectAll();
+        QTest::keyClicks(size, QStringLiteral("1"));
+        keyToFocus(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([] { return topPage<PreviewTemplatePage>() != nullptr; }));
+        EXPECT_EQ(size->text(), QStringLiteral("1")) << "held as typed";
+        window->close();
+        EXPECT_TRUE(alertMessage().contains(QStringLiteral("Do you want to save the current template?")))
+            << alertMessage().toStdString();
+        const auto text = std::dynamic_pointer_cast<CvTextNode>(typing->tab->logic().controller().getNode(typing->key));
+        ASSERT_NE(text, nullptr);
+        EXPECT_DOUBLE_EQ(text->fontSize(), 3);
+        clickAlertClose();
+        dismissPreviewTemplateDialog();
+        ASSERT_TRUE(waitFor([] { return BWOverlayService::instance()->topView() == nullptr; }));
+        closeWithoutSaving(typing->tab);
+    }
+
+    const PrivateScheduler scheduler;
+    const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
+    ASSERT_TRUE(printTo(scheduler));
+    auto cups = std::make_shared<pixspool::PixspoolCups>(scheduler.server().toStdString());
+    cups->setPreferencesDialog(std::make_shared<CupsPreferencesDialog>());
+    PrinterUtil::setPackage(cups);
+    PrinterUtil::setCurrentPrinter(QStringLiteral("label203"));
+    const std::pair<const char *, std::function<void(PreviewTemplatePage &)>> overPreview[] = {
+        {"the printer's settings opened and cancelled",
+         [](PreviewTemplatePage &preview) {
+             QTest::mouseClick(preview.leftBar()->printerCell()->settingsButton(), Qt::LeftButton);
+             QPointer<CupsPreferencesWindow> settings;
+             ASSERT_TRUE(waitFor([&] {
+                 for (QWidget *widget : QApplication::topLevelWidgets())
+                     if (auto *shown = qobject_cast<CupsPreferencesWindow *>(widget); shown && shown->isVisible())
+                         settings = shown;
+                 return settings != nullptr;
+             }));
+             ASSERT_TRUE(waitFor([&] { return settings->isActiveWindow(); }));
+             settings->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+             ASSERT_TRUE(waitFor([&] { return !settings || !settings->isVisible(); }));
+         }},
+        {"another program while the preview shows",
+         [](PreviewTemplatePage &) { ASSERT_NE(anotherProgramTakesTheKeyboard(), nullptr); }},
+    };
+    for (const auto &[name, over] : overPreview) {
+        SCOPED_TRACE(name);
+        std::optional<Typing> typing = startTyping(QString::fromLatin1(name));
+        ASSERT_TRUE(typing);
+        const double before = typing->mm();
+        keyToFocus(Qt::Key_Backspace, Qt::NoModifier);
+        keyToFocus(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([] { return topPage<PreviewTemplatePage>() != nullptr; }));
+        over(*topPage<PreviewTemplatePage>());
+        // The user's click on the preview's close: it closes, and then the window takes the
+        // keyboard again (no window of the program had it).
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        dismissPreviewTemplateDialog();
+        ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }));
+        ASSERT_TRUE(backToWindow(window.get()));
+        EXPECT_EQ(QApplication::focusWidget(), typing->x) << "the keyboard back in the box";
+        EXPECT_NEAR(typing->mm(), before, 1e-9);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+        keyToFocus(Qt::Key_Return, Qt::NoModifier);
+        EXPECT_NEAR(typing->mm(), 6, 1e-9) << "the number typed, taken whole";
+        closeWithoutSaving(typing->tab);
+    }
 }
 
 // The close button of a changed tab in the back asks on that tab: it is selected and on screen

@@ -7,7 +7,10 @@
 // closes), the strip's keys apply the value being typed and end an in-place edit first, a tool bar
 // button leaves the keys with the canvas, a tab clicked takes the keys, Undo in a box undoes its
 // last edit (a paste and the typing after it are steps of their own), and the tool bars show the
-// document's state after an undo, a tab switch and a copy in another tab.
+// document's state after an undo, a tab switch and a copy in another tab. Another program taking
+// the keyboard applies the number typed to its own element, whatever the user does on coming back;
+// a number the user did not type comes back to the keyboard selected whole.
+#include "AnotherProgram.h"
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
 
@@ -17,6 +20,7 @@
 #include "fluent/FluentNumberBox.h"
 #include "fluent/FluentTabView.h"
 #include "fluent/TabCell.h"
+#include "fluent/TabStripButton.h"
 #include "label/LabelDropdownNumberBox.h"
 #include "label/LabelNumberBox.h"
 #include "panels/EditTextFiled.h"
@@ -227,6 +231,8 @@ struct EditorInTabsTest : ::testing::Test
                             .text = QStringLiteral("Hello")});
     // The label of the second tab, when a case puts one there.
     std::unique_ptr<CorvanaController> other;
+    // Another program's window, when a case gives it the keyboard.
+    std::unique_ptr<QWindow> elsewhere;
     std::unique_ptr<FluentTabView> tabs;
     QPointer<CorvanaView> view;
 
@@ -275,6 +281,7 @@ struct EditorInTabsTest : ::testing::Test
 
     void TearDown() override
     {
+        elsewhere.reset();
         tabs.reset();
         other.reset();
         editor.reset();
@@ -327,6 +334,39 @@ struct EditorInTabsTest : ::testing::Test
     static void closePopup()
     {
         BWOverlayService::instance()->dismiss(QStringLiteral("window"));
+        QCoreApplication::processEvents();
+    }
+    void toAnotherProgram()
+    {
+        elsewhere = anotherProgramTakesTheKeyboard();
+        ASSERT_NE(elsewhere, nullptr);
+    }
+    void backToTheWindow() const { ASSERT_TRUE(backToWindow(tabs.get())); }
+    // "Top", a text right above "t" and as far from the label's left edge, is added, and `typed`
+    // is typed over the whole number in the X box of "t".
+    void typeForTextUnderAnother(const QString &typed) const
+    {
+        auto above = std::make_shared<CvTextNode>(
+            LvTextNode::Options{.node = {.canvas = {.key = QStringLiteral("a"), .offset = QPointF(30, 2)}},
+                                .text = QStringLiteral("Top")});
+        editor->addAll({above}, false);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(above->box().intersects(node->box()));
+        ASSERT_EQ(QApplication::focusWidget(), xBox());
+        xBox()->selectAll();
+        typeText(typed);
+    }
+    // After a click on "Top": "t" at `x`, "Top" where it was and selected.
+    void expectOnlyTheTextTypedForMoved(double x) const
+    {
+        EXPECT_DOUBLE_EQ(node->offset().x(), x) << "the text the number was typed for moved";
+        EXPECT_DOUBLE_EQ(editor->getNode(QStringLiteral("a"))->offset().x(), 30) << "the other stays";
+        EXPECT_EQ(editor->selected().keys(), QStringList{QStringLiteral("a")}) << "and is selected";
+    }
+    // A click on the canvas at a point of the label.
+    void clickCanvasAt(QPointF labelPoint) const
+    {
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, editor->transform().map(labelPoint).toPoint());
         QCoreApplication::processEvents();
     }
     LabelButton *button(const char *name) const { return view->findChild<LabelButton *>(QString::fromLatin1(name)); }
@@ -589,6 +629,111 @@ TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
              EXPECT_FALSE(paste->options().disabled) << "Paste shows as Ctrl+V works";
              key(Qt::Key_V, Qt::ControlModifier);
              EXPECT_EQ(t.other->nodes().size(), 1) << "and Ctrl+V pastes there";
+         }},
+        {"12 typed in the X box, another program, the tab's close", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             QTest::mouseClick(t.tabs->cell(0)->closeButton(), Qt::LeftButton);
+             QCoreApplication::processEvents();
+         },
+         [twelveMm](EditorInTabsTest &t) {
+             ASSERT_TRUE(t.closed);
+             EXPECT_DOUBLE_EQ(t.closed->x, twelveMm) << "applied before the tab is asked to close";
+             EXPECT_TRUE(t.closed->changed) << "so the tab asks whether to save it";
+         }},
+        {"12 typed in the X box, another program, Save", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), 12 * t.editor->templateScale()) << "applied as the keyboard went";
+             t.backToTheWindow();
+             QTest::mouseClick(t.button("tbar_save")->surface(), Qt::LeftButton);
+             QCoreApplication::processEvents();
+         },
+         [twelveMm](EditorInTabsTest &t) {
+             ASSERT_FALSE(t.host.requests().isEmpty());
+             EXPECT_EQ(t.host.requests().last().operation, QStringLiteral("onPressedSave"));
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), twelveMm);
+         }},
+        {"12 typed in the X box, another program, Print", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             QTest::mouseClick(t.button("tbar_print")->surface(), Qt::LeftButton);
+             QCoreApplication::processEvents();
+             t.backToTheWindow();
+         },
+         [twelveMm](EditorInTabsTest &t) {
+             ASSERT_FALSE(t.host.requests().isEmpty());
+             EXPECT_EQ(t.host.requests().last().operation, QStringLiteral("onPressedPrint"));
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), twelveMm);
+         }},
+        {"12 typed in the X box of one text, another program, a click on another text at the same place across",
+         Start::xBox, QString(),
+         [](EditorInTabsTest &t) {
+             t.typeForTextUnderAnother(QStringLiteral("12"));
+             t.toAnotherProgram();
+             t.clickCanvasAt(t.editor->getNode(QStringLiteral("a"))->box().center());
+             t.backToTheWindow();
+         },
+         [twelveMm](EditorInTabsTest &t) { t.expectOnlyTheTextTypedForMoved(twelveMm); }},
+        {"12 typed in the X box of one text, a window of the program over it, a click on another text", Start::xBox,
+         QString(),
+         [](EditorInTabsTest &t) {
+             t.typeForTextUnderAnother(QStringLiteral("12"));
+             QWidget window;
+             window.resize(300, 200);
+             window.show();
+             QApplication::setActiveWindow(&window);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("12")) << "held as typed";
+             t.clickCanvasAt(t.editor->getNode(QStringLiteral("a"))->box().center());
+             window.close();
+             t.backToTheWindow();
+         },
+         [twelveMm](EditorInTabsTest &t) { t.expectOnlyTheTextTypedForMoved(twelveMm); }},
+        {"12 typed in the X box, another program, a click on the empty canvas", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             t.clickCanvasAt(QPointF(2, 2));
+             t.backToTheWindow();
+         },
+         [twelveMm](EditorInTabsTest &t) {
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), twelveMm);
+             EXPECT_TRUE(t.editor->selected().keys().isEmpty());
+         }},
+        {"an emptied X box, the tab shown clicked, then typing", Start::xBox, QString(),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Backspace);
+             t.clickTab(0);
+             ASSERT_EQ(QApplication::focusWidget(), t.xBox()) << "the keyboard back in the box";
+             EXPECT_EQ(t.xBox()->selectedText(), t.xBox()->text()) << "the number it did not type selected whole";
+             typeText(QStringLiteral("3"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("3.0"));
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), 3 * t.editor->templateScale()) << "at the 3 mm typed";
+         }},
+        {"an emptied X box, another tab clicked and this one again, then typing", Start::xBox, QString(),
+         [](EditorInTabsTest &t) {
+             key(Qt::Key_Backspace);
+             t.clickTab(1);
+             t.clickTab(0);
+             ASSERT_EQ(QApplication::focusWidget(), t.xBox());
+             typeText(QStringLiteral("3"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) { EXPECT_DOUBLE_EQ(t.node->offset().x(), 3 * t.editor->templateScale()); }},
+        {"12 typed in the X box, another program, back, then typing", Start::xBox, QStringLiteral("12"),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             t.backToTheWindow();
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return QApplication::focusWidget() == t.xBox(); }));
+             typeText(QStringLiteral("4"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("4.0")) << "the applied number replaced, not typed on";
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), 4 * t.editor->templateScale());
          }},
     };
     for (const Case &c : cases) {

@@ -14,9 +14,21 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 constexpr int compactSpace = 60;
+
+// The box whose entry is held while a popup or another window of the program has the keyboard.
+// Only the box that had the keyboard can hold one.
+QPointer<FluentNumberBox> &heldEntryBox()
+{
+    static QPointer<FluentNumberBox> box;
+    return box;
+}
 } // namespace
 
 // Paints the foreground decoration over the text and the suffix without taking any pointer event.
@@ -57,7 +69,11 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
     BWTextFieldOptions field;
     field.style = _options.style;
     field.inputFormatters = _options.inputFormatters;
-    field.onChanged = [this](const QString &text) { _state.edit(text); };
+    field.onChanged = [this](const QString &text) {
+        _textTyped = true;
+        _entryApplied = false;
+        _state.edit(text);
+    };
     field.onSubmitted = [this](const QString &) { _state.submit(); };
     _field = new BWTextField(_controller, _ownFocusNode.get(), field, this);
     lineEdit()->setAlignment(_options.textAlign);
@@ -76,7 +92,11 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
     _foreground = new Foreground(this);
 
     _state.onTextReplaced = [this](const QString &text) { writeText(text); };
-    _state.requestFocus = [this] { focusNode()->requestFocus(); };
+    _state.requestFocus = [this] {
+        // A step takes the keyboard to rewrite the number itself: the caret stays as it is.
+        const QScopedValueRollback stepping(_focusForStep, true);
+        focusNode()->requestFocus();
+    };
     _state.unfocus = [this] { lineEdit()->clearFocus(); };
     connect(_ownFocusNode.get(), &BWFocusNode::focusChanged, this, &FluentNumberBox::focusChanged);
     bindFocusNode(_options.focusNode);
@@ -230,6 +250,9 @@ void FluentNumberBox::applyStyle()
 
 void FluentNumberBox::writeText(const QString &text)
 {
+    // The user's typing rewritten: the entry was applied, and the number shown is no longer theirs.
+    _entryApplied = _entryApplied || _textTyped;
+    _textTyped = false;
     QLineEdit *edit = lineEdit();
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int end = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
@@ -308,11 +331,22 @@ bool FluentNumberBox::isInsideBox(QWidget *widget) const
 
 namespace {
 
+// No window of the program has the keyboard: another program has it. The keyboard moving between
+// two windows of the program passes through no such moment.
+bool anotherProgramHasKeyboard()
+{
+    const QWindow *focused = QGuiApplication::focusWindow();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return !focused || std::none_of(windows.begin(), windows.end(), [focused](const QWidget *window) {
+        return window->windowHandle() == focused;
+    });
+}
+
 // The part of its window a widget lies in: the window's child that holds it. A popup over the
-// window (a dialog, a menu, a loading view) is a part of its own.
+// window (a dialog, a menu, a loading view) is a part of its own, and so is a window.
 const QWidget *windowPart(const QWidget *widget)
 {
-    while (widget->parentWidget() && !widget->parentWidget()->isWindow())
+    while (!widget->isWindow() && widget->parentWidget() && !widget->parentWidget()->isWindow())
         widget = widget->parentWidget();
     return widget;
 }
@@ -321,17 +355,46 @@ const QWidget *windowPart(const QWidget *widget)
 
 void FluentNumberBox::keyboardAway(QFocusEvent *event)
 {
-    // A popup or another window taking the keyboard is no leave of the user's: what a key typed in
-    // the box opens (a preview, a dialog, the loading view of a save) gives it back on closing, and
-    // the user goes on typing where they were. Seen before the field reports the loss.
+    // A popup or another window of the program taking the keyboard is no leave of the user's: what
+    // a key typed in the box opens (a preview, a dialog, the loading view of a save) gives it back
+    // on closing, and the user goes on typing where they were. Another program taking it leaves no
+    // window of this one active: the user may do anything there before coming back anywhere, so
+    // the entry applies now, to the element it was typed for. Seen before the field reports the
+    // loss.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
-        _keyboardAway = _state.focused();
+        setKeyboardAway(_state.focused() && !anotherProgramHasKeyboard());
+}
+
+void FluentNumberBox::setKeyboardAway(bool away)
+{
+    _keyboardAway = away;
+    if (away)
+        heldEntryBox() = this;
+    else if (heldEntryBox() == this)
+        heldEntryBox() = nullptr;
 }
 
 void FluentNumberBox::leaveForGood()
 {
-    _keyboardAway = false;
+    setKeyboardAway(false);
     focusChanged(_ownFocusNode->hasFocus());
+}
+
+void FluentNumberBox::applyHeldEntry()
+{
+    if (FluentNumberBox *box = heldEntryBox())
+        box->leaveForGood();
+}
+
+void FluentNumberBox::keyboardBack(QFocusEvent *event)
+{
+    setKeyboardAway(false);
+    const Qt::FocusReason reason = event->reason();
+    // A click places the caret itself, Tab selects the whole text already.
+    if (!_entryApplied || _focusForStep || reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+        || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        return;
+    lineEdit()->selectAll();
 }
 
 bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
@@ -342,7 +405,7 @@ bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
             keyboardAway(static_cast<QFocusEvent *>(event));
             break;
         case QEvent::FocusIn:
-            _keyboardAway = false;
+            keyboardBack(static_cast<QFocusEvent *>(event));
             break;
         case QEvent::Hide:
             if (_keyboardAway)
@@ -362,6 +425,8 @@ bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseButtonPress:
             _state.tapInText();
+            // The user puts the caret where they want it.
+            _entryApplied = false;
             break;
         case QEvent::Wheel:
             wheelEvent(static_cast<QWheelEvent *>(event));
@@ -372,10 +437,15 @@ bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     }
     if (_keyboardAway) {
-        // Presses are the popup's or the other window's; the keyboard going on inside the box's own
-        // part of the window is the user leaving the box.
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType()
-            && windowPart(static_cast<QWidget *>(watched)) == windowPart(this))
+        // Presses in the popup or the other window are theirs. The keyboard going on inside the box's
+        // own part of the window, or a press there (on the canvas, a tool bar, a tab), is the user
+        // leaving the box: the entry applies before the press acts. So it does when another program
+        // takes the keyboard from the popup or window.
+        auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        const bool inPart = widget && windowPart(widget) == windowPart(this);
+        if ((inPart && event->type() == QEvent::FocusIn)
+            || (inPart && event->type() == QEvent::MouseButtonPress && !isInsideBox(widget))
+            || (event->type() == QEvent::WindowDeactivate && anotherProgramHasKeyboard()))
             leaveForGood();
         return QWidget::eventFilter(watched, event);
     }

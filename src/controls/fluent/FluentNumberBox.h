@@ -76,6 +76,11 @@ public:
     // The host rebuilt the box: a new value, bounds, style or focus node.
     void setOptions(FluentNumberBoxOptions options);
 
+    // An entry held as typed while a popup or another window of the program has the keyboard is
+    // applied to the element it was typed for, as leaving its box would: for a command that reads
+    // or changes the document (a save, a print, a close). The keyboard stays where it is.
+    static void applyHeldEntry();
+
     QColor currentFill() const;
 
 protected:
@@ -97,11 +102,17 @@ private:
     QWidget *buildSuffix();
     bool handleKey(QKeyEvent *event);
     bool isInsideBox(QWidget *widget) const;
-    // The keyboard taken by a popup or another window comes back: until then the entry stays as
-    // typed. It leaves for good when it goes on to the part of the window the box is in, or when
-    // the box hides.
+    // The keyboard taken by a popup or another window of the program comes back: until then the
+    // entry stays as typed. It leaves for good when it goes on to the part of the window the box is
+    // in, when the box hides, when the pointer presses there, or when another program takes the
+    // keyboard.
     void keyboardAway(QFocusEvent *event);
+    void setKeyboardAway(bool away);
     void leaveForGood();
+    // The keyboard given back without the user choosing the box: an entry applied and rewritten
+    // since the user typed it is selected whole, so the keys typed next replace the number rather
+    // than join digits the user did not type; an entry held as typed comes back as typed.
+    void keyboardBack(QFocusEvent *event);
     void updateCompactOverlay();
 
     FluentNumberBoxOptions _options;
@@ -118,4 +129,11 @@ private:
     bool _watchingApplication = false;
     // A popup or another window has the keyboard the box had, and gives it back when it closes.
     bool _keyboardAway = false;
+    // The text is the user's typing, not a number the rules or the host wrote.
+    bool _textTyped = false;
+    // The user's last typing was applied and rewritten, and they have not typed or clicked in the
+    // text since.
+    bool _entryApplied = false;
+    // The keyboard is taken for a step.
+    bool _focusForStep = false;
 };

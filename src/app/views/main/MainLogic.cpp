@@ -12,6 +12,7 @@
 #include "WhenAnswered.h"
 #include "design/RetireWidget.h"
 #include "design/dialog/BWDialogHelper.h"
+#include "fluent/FluentNumberBox.h"
 
 namespace {
 
@@ -178,6 +179,8 @@ void MainLogic::onTabClosed(int index)
     auto *tab = qobject_cast<EditorTab *>(m_state.pages.value(index).data());
     if (!tab)
         return;
+    // A number still held in its box counts: the question asks about it.
+    FluentNumberBox::applyHeldEntry();
     const QPointer<EditorTab> guarded(tab);
     tab->templateClosed([this, guarded](bool close) {
         // The tab may have moved, or gone, while it asked.
@@ -192,6 +195,8 @@ void MainLogic::onExitApp()
     if (m_exiting)
         return;
     m_exiting = true;
+    // A number still held in its box counts: the tab it belongs to asks to be saved.
+    FluentNumberBox::applyHeldEntry();
     settleChangedTabs([this](bool settled) {
         if (settled) {
             confirmExit();

@@ -16,6 +16,7 @@
 #include "TemplateUtil.h"
 #include "WhenAnswered.h"
 #include "design/dialog/BWDialogHelper.h"
+#include "fluent/FluentNumberBox.h"
 #include "image/LvImage.h"
 #include "state/CorvanaController.h"
 #include "utils/CvUtils.h"
@@ -275,6 +276,8 @@ bool NewTemplateLogic::refusesSave() const
 
 void NewTemplateLogic::onSave(std::function<void(bool)> answer)
 {
+    // The file holds what the boxes show, a number still held in its box too.
+    FluentNumberBox::applyHeldEntry();
     if (refusesSave()) {
         answer(false);
         return;
@@ -284,6 +287,7 @@ void NewTemplateLogic::onSave(std::function<void(bool)> answer)
 
 void NewTemplateLogic::onSaveAs(int index)
 {
+    FluentNumberBox::applyHeldEntry();
     if (!refusesSave())
         TemplateSaveAs::onPressedSaveAsItem(*this, index);
 }
@@ -339,6 +343,7 @@ TemplateCropBean NewTemplateLogic::getTemplateImage()
 
 void NewTemplateLogic::onPrint()
 {
+    FluentNumberBox::applyHeldEntry();
     TemplateBean copy = _state.templateBean.copyNew();
     copy.editJsonString = _state.controller->exportJson();
     copy.quarterTurns = 0;

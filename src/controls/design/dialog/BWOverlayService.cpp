@@ -2,7 +2,6 @@
 
 #include "design/RetireWidget.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,9 +64,10 @@ public:
     // must not reach the label or the tab under it. One that lets clicks through leaves it where it is.
     bool holdsKeyboard() const { return !_placement.penetrate; }
 
+    // The window's keyboard: it stays where it is while another window has it, and goes back there.
     bool hasKeyboard() const
     {
-        const QWidget *focused = QApplication::focusWidget();
+        const QWidget *focused = window()->focusWidget();
         return focused && (focused == this || isAncestorOf(focused));
     }
 
@@ -254,7 +254,7 @@ QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup, SameTag s
         dismiss(popup->tag);
     popup->promise.start();
     QFuture<QVariant> future = popup->promise.future();
-    QWidget *focused = QApplication::focusWidget();
+    QWidget *focused = _window->focusWidget();
     popup->host->show();
     popup->host->raise();
     if (popup->host->holdsKeyboard()) {
