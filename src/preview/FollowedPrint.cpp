@@ -22,7 +22,8 @@ void showMessage(const QStringList &lines, const KeptLabels &labels)
     BWMessageAlertOptions options;
     options.hideNegative = true;
     options.keptWhole = labels.wholes();
-    BWDialogHelper::showMessageAlertDialog(lines.join(QLatin1Char('\n')), BWTranslation::text(QStringLiteral("generic_sure")), {}, options);
+    BWDialogHelper::showMessageAlertDialog(lines.join(QLatin1Char('\n')),
+                                           BWTranslation::text(QStringLiteral("generic_sure")), {}, options);
 }
 
 } // namespace

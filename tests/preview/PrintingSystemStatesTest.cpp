@@ -238,8 +238,8 @@ protected:
         const bool slowWithoutEvents = state == State::eventsLostOnASlowScheduler;
         const bool slowEnd = state == State::lastCancelledAsTheRunAsksSlowly;
         pixspool::CupsConnection::setAnswerLimit(slow || slowWithoutEvents ? slowSchedulersLimit
-                                                 : slowEnd                   ? slowEndsLimit
-                                                                             : shortenedLimit);
+                                                 : slowEnd                 ? slowEndsLimit
+                                                                           : shortenedLimit);
         pixspool::CupsJobWatch::setLease(slow ? shortenedLease : std::chrono::seconds::zero());
         if (state == State::pausingMidAnswer || slow || slowWithoutEvents || slowEnd || killed(state)) {
             const auto pause = state == State::pausingMidAnswer ? pauseInAnswers

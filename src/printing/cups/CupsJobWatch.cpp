@@ -6,8 +6,8 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace pixspool {
@@ -370,8 +370,7 @@ JobsFollowed CupsJobWatch::follow()
         m_told = std::move(told);
         m_stoppedTold = *stopped;
         if (changed)
-            return {m_told, m_stoppedTold,
-                    std::ranges::none_of(m_told, [](JobFate fate) { return !ended(fate); })};
+            return {m_told, m_stoppedTold, std::ranges::none_of(m_told, [](JobFate fate) { return !ended(fate); })};
     }
 }
 
