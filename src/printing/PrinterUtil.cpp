@@ -319,14 +319,14 @@ QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pi
 QFuture<pixspool::JobsFollowed> PrinterUtil::followJobs(std::shared_ptr<pixspool::JobWatch> watch)
 {
     if (!watch)
-        return QtFuture::makeReadyFuture(pixspool::JobsFollowed{.over = true});
+        return QtFuture::makeReadyFuture(pixspool::JobsFollowed{{}, std::nullopt, true});
     return QtConcurrent::run([watch = std::move(watch)]() {
         try {
             return watch->follow();
         } catch (const std::exception &error) {
             qWarning() << "following the jobs failed:" << error.what();
         }
-        return pixspool::JobsFollowed{.over = true};
+        return pixspool::JobsFollowed{{}, std::nullopt, true};
     });
 }
 

@@ -51,7 +51,7 @@ public:
     // fates as they stand; over once nothing is left to follow. Asks the print system now and then
     // while jobs wait: from a worker, after fates(). A watch that cannot follow its jobs tells
     // nothing more: over, without fates.
-    virtual JobsFollowed follow() { return {.over = true}; }
+    virtual JobsFollowed follow() { return {{}, std::nullopt, true}; }
     // The print system stops following the jobs for the watch; a follow() in progress returns.
     // Asks it: from a worker.
     virtual void end() {}
