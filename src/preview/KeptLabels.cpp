@@ -37,9 +37,10 @@ KeptLabels KeptLabels::of(const QStringList &handedOver, const std::optional<std
 {
     KeptLabels labels;
     const auto count = [&labels](const QString &value, int place, pixspool::JobFate fate) {
-        Labels &kind = fate == pixspool::JobFate::kept      ? labels.kept
-                       : fate == pixspool::JobFate::dropped ? labels.dropped
-                                                            : labels.uncertain;
+        // A job not ended yet counts until it ends otherwise.
+        Labels &kind = fate == pixspool::JobFate::kept || fate == pixspool::JobFate::waiting ? labels.kept
+                       : fate == pixspool::JobFate::dropped                                  ? labels.dropped
+                                                                                             : labels.uncertain;
         kind.values.append(value);
         kind.places.append(place);
     };

@@ -1,7 +1,6 @@
 #pragma once
-// What a serial run that stopped early left with the printer: its labels matched, in order, with
-// what the print system tells of the jobs made for them. A label counts when its job is waiting,
-// printing or printed; one whose job the print system cancelled or dropped did not print; one it
+// What a print run left with the printer: its labels matched, in order, with what the print system
+// tells of the jobs made for them. A label counts when its job is waiting, printing or printed; one whose job the print system cancelled or dropped did not print; one it
 // cannot tell of is named as a label that may not have printed.
 
 #include "JobWatch.h"

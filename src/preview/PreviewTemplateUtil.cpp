@@ -21,7 +21,9 @@
 
 PreviewTemplateUtil::PreviewTemplateUtil(QObject *parent)
     : QObject(parent)
-    , _end(new PrintRunEnd({[this] { offerPrintAgain(); }, [] { dismissPreviewTemplateDialog(); }}, this))
+    , _end(new PrintRunEnd({[this] { offerPrintAgain(); }, [] { dismissPreviewTemplateDialog(); },
+                            AtQuit::goesOnUnrecorded},
+                           this))
 {
     eventBus().on<PrinterListChange>(this, [this](const PrinterListChange &) { update(); });
     eventBus().on<AppExitEvent>(this, [this](const AppExitEvent &) { _end->leave(); });

@@ -66,6 +66,21 @@ QString PrintFailureText::uncertain(const KeptLabels::Labels &labels)
     return failureText("print_labels_uncertain_spans").arg(spans.join(QStringLiteral(", ")));
 }
 
+QString PrintFailureText::droppedLater(const QString &printer, const QString &title, const KeptLabels::Labels &labels)
+{
+    return failureText("print_labels_dropped_later").arg(printer, title, labels.spans().join(QStringLiteral(", ")));
+}
+
+QString PrintFailureText::untoldLater(const QString &printer, const QString &title)
+{
+    return failureText("print_labels_untold_later").arg(printer, title);
+}
+
+QString PrintFailureText::printerStopped(const QString &printer, const QString &reason, const QString &title)
+{
+    return failureText("print_printer_stopped").arg(printer, reason, title);
+}
+
 QString PrintFailureText::largerThanPaper(double widthMm, double heightMm, const QString &printer,
                                           pixspool::DcPaperSize largest)
 {

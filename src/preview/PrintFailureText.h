@@ -27,6 +27,13 @@ public:
     // The labels of a run that may not have printed, by the serial values they show: "Labels 3 to
     // 4 may not have printed..."; by their count when they show none.
     static QString uncertain(const KeptLabels::Labels &labels);
+    // Labels of the print titled `title` that printer `printer` dropped after the print was told:
+    // "Printer capture did not print these labels of "Serial" (...): 3–4".
+    static QString droppedLater(const QString &printer, const QString &title, const KeptLabels::Labels &labels);
+    // Printer `printer` no longer tells what became of labels of the print titled `title`.
+    static QString untoldLater(const QString &printer, const QString &title);
+    // Printer `printer` stopped, for `reason`, while labels of the print titled `title` wait for it.
+    static QString printerStopped(const QString &printer, const QString &reason, const QString &title);
     // Why nothing was sent: the label (millimetres) is wider or longer than the largest paper the
     // printer takes (tenths of a millimetre). Both sizes in the unit the user chose.
     static QString largerThanPaper(double widthMm, double heightMm, const QString &printer,

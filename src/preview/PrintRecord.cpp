@@ -18,7 +18,7 @@ TemplateBean PrintRecord::recordOf(TemplateBean printed)
     return printed;
 }
 
-PrintRecordOutcome PrintRecord::store(const TemplateBean &printed)
+PrintRecordOutcome PrintRecord::store(const TemplateBean &printed, Stored *where)
 {
     const TemplateBean record = recordOf(printed);
     // One reading of the clock names the file and stamps the row.
@@ -35,11 +35,21 @@ PrintRecordOutcome PrintRecord::store(const TemplateBean &printed)
     row.height = record.height;
     row.record = true;
     row.timestamp = timestamp;
-    if (CacheDBUtil::insertTemplate(row) < 0) {
+    const qint64 rowId = CacheDBUtil::insertTemplate(row);
+    if (rowId < 0) {
         qWarning().noquote() << "print record row not stored:" << path;
         CacheHelper::deleteFile(path);
         return PrintRecordOutcome::rowNotStored;
     }
+    if (where)
+        *where = {QString::number(rowId), path};
     eventBus().fire(PrintRecordRefreshEvent{});
     return PrintRecordOutcome::stored;
+}
+
+void PrintRecord::remove(const Stored &stored)
+{
+    if (!CacheDBUtil::deleteTemplate(stored.db_id, stored.filePath, true))
+        qWarning().noquote() << "print record row not removed:" << stored.filePath;
+    eventBus().fire(PrintRecordRefreshEvent{});
 }

@@ -19,9 +19,19 @@ class PrintRecord
 public:
     PrintRecord() = delete;
 
+    // Where a stored record lies: its row and its file.
+    struct Stored
+    {
+        QString db_id;
+        QString filePath;
+    };
+
     // The record as kept: the preview's copy, marked a private print record, with neither a row
     // nor a cloud id.
     static TemplateBean recordOf(TemplateBean printed);
-    // Stores the record of `printed`; on success tells the lists through PrintRecordRefreshEvent.
-    static PrintRecordOutcome store(const TemplateBean &printed);
+    // Stores the record of `printed`; on success tells the lists through PrintRecordRefreshEvent,
+    // and where it lies through `where` when given.
+    static PrintRecordOutcome store(const TemplateBean &printed, Stored *where = nullptr);
+    // Removes a stored record (its labels did not print after all) and tells the lists.
+    static void remove(const Stored &stored);
 };

@@ -1,13 +1,14 @@
 #include "PrintRunEnd.h"
 
+#include "FollowedPrint.h"
 #include "KeptLabels.h"
-#include "PrintFailureText.h"
-#include "PrintRecord.h"
 #include "WhenAnswered.h"
 #include "design/BWTranslation.h"
 #include "design/dialog/BWDialogHelper.h"
 
-#include <QScopeGuard>
+#include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -30,18 +31,16 @@ PrintRunEnd::~PrintRunEnd()
 
 void PrintRunEnd::begin(const TemplateBean &record, int count)
 {
-    _record = record;
-    _count = count;
+    _sent = {record, count, {}, {}, {}};
     _going = true;
-    _handedOver.clear();
     _inFlight.reset();
-    _stoppedAt.reset();
-    _failure.clear();
+    _stored.reset();
 }
 
 void PrintRunEnd::watchJobs()
 {
-    _watch = PrinterUtil::watchJobs();
+    _printer = PrinterUtil::currentPrinter();
+    _watch = PrinterUtil::watchJobs(_preview.whileSending);
 }
 
 void PrintRunEnd::handingOver(const QString &value)
@@ -54,17 +53,21 @@ void PrintRunEnd::answered(PrintOutcome outcome)
     const QString value = _inFlight.value_or(QString());
     _inFlight.reset();
     if (outcome == PrintOutcome::sent)
-        _handedOver.append(value);
+        _sent.handedOver.append(value);
     else
-        _stoppedAt = std::pair(value, outcome);
+        _sent.stoppedAt = std::pair(value, outcome);
 }
 
 void PrintRunEnd::end(const QString &failure)
 {
-    _failure = failure;
+    _sent.failure = failure;
     _going = false;
     _recordDue = true;
     const int ended = ++_ends;
+    // Nothing is left to stop: the labels went, and the printer prints them whatever the program
+    // does.
+    if (_watch)
+        PrinterUtil::setAtQuit(_watch, AtQuit::goesOnUntold);
     // The run counts the labels the printer kept, as the print system tells of the run's jobs now:
     // not those it dropped (a queue deleted under waiting jobs, a job cancelled at the printer), but
     // those it took although the run had stopped waiting for them. The run goes on until its record
@@ -73,41 +76,41 @@ void PrintRunEnd::end(const QString &failure)
     whenAnswered(PrinterUtil::jobFates(_watch), *this,
                  [this, ended, watched](const std::vector<pixspool::JobFate> &fates) {
                      if (ended == _ends)
-                         tell(KeptLabels::of(_handedOver, _stoppedAt, fates, watched));
+                         tell(fates, watched);
                  });
 }
 
-bool PrintRunEnd::sentWhole(const KeptLabels &labels) const
+void PrintRunEnd::tell(const std::vector<pixspool::JobFate> &fates, bool watched)
 {
-    return _failure.isEmpty() && _handedOver.size() == _count && labels.dropped.isEmpty() && labels.uncertain.isEmpty();
-}
-
-void PrintRunEnd::tell(const KeptLabels &labels)
-{
+    const KeptLabels labels = _sent.labels(fates, watched);
+    // The jobs the printer has not ended yet are followed on without the preview, which is done.
+    std::shared_ptr<pixspool::JobWatch> followed = std::exchange(_watch, {});
     _preview.offerPrintAgain();
-    if (sentWhole(labels)) {
+    if (_sent.whole(labels)) {
         // The labels are printed whatever becomes of the record: the preview closes either way, so
         // that it never invites a second print of the same labels, and a record that could not be
         // kept is told instead of the plain success.
         const bool recorded = keepRecord(labels);
         BWDialogHelper::showToast(text(recorded ? "success_send" : "failure_print_record"));
+        FollowedPrint::follow({_sent, _printer, fates, _stored}, std::move(followed));
         _preview.close();
         return;
     }
     // Labels left out of the run (their rendering failed) are a failure to send as well; a run whose
     // every label went names only what the printer did not print.
     QStringList told;
-    if (!_failure.isEmpty())
-        told << _failure;
-    else if (_handedOver.size() < _count)
+    if (!_sent.failure.isEmpty())
+        told << _sent.failure;
+    else if (_sent.handedOver.size() < _sent.count)
         told << text("failure_command_send");
-    told << whatBecameOf(labels);
+    told << _sent.whatBecameOf(labels);
     if (!keepRecord(labels))
         told << text("failure_print_record_unsaved");
     BWMessageAlertOptions options;
     options.hideNegative = true;
     options.keptWhole = labels.wholes();
     BWDialogHelper::showMessageAlertDialog(told.join(QLatin1Char('\n')), text("generic_sure"), {}, options);
+    FollowedPrint::follow({_sent, _printer, fates, _stored}, std::move(followed));
 }
 
 bool PrintRunEnd::quit()
@@ -117,15 +120,14 @@ bool PrintRunEnd::quit()
     // Whatever of the run answers from now on is dropped, and its job in progress gives up. The
     // jobs that answered sent count, the one being handed over, or one that did not answer, may or
     // may not have printed: the program does not wait for the print system to tell.
-    std::optional<std::pair<QString, PrintOutcome>> stoppedAt = _stoppedAt;
     if (_going) {
         PrinterUtil::cancelPrinting();
         if (_inFlight)
-            stoppedAt = std::pair(*_inFlight, PrintOutcome::noAnswer);
+            _sent.stoppedAt = std::pair(*_inFlight, PrintOutcome::noAnswer);
     }
     ++_ends;
     _going = false;
-    keepRecord(KeptLabels::of(_handedOver, stoppedAt, {}, false));
+    keepRecord(_sent.labels({}, false));
     return true;
 }
 
@@ -140,32 +142,16 @@ void PrintRunEnd::leave()
     PrinterUtil::endWatch(std::exchange(_watch, {}));
 }
 
-QStringList PrintRunEnd::whatBecameOf(const KeptLabels &labels) const
-{
-    QStringList lines{PrintFailureText::progress(_count, labels.kept)};
-    if (!labels.dropped.isEmpty())
-        lines << PrintFailureText::dropped(labels.dropped);
-    if (!labels.uncertain.isEmpty())
-        lines << PrintFailureText::uncertain(labels.uncertain);
-    return lines;
-}
-
 bool PrintRunEnd::keepRecord(const KeptLabels &labels)
 {
     _recordDue = false;
-    // The run is over once its record is kept, or once there is none to keep.
-    const auto over = qScopeGuard([this] { PrinterUtil::endWatch(std::exchange(_watch, {})); });
-    if (sentWhole(labels))
-        return PrintRecord::store(_record) == PrintRecordOutcome::stored;
-    // The labels kept are a print record under their spans, so that the next run can start after
-    // them; its description names those that did not print and those that may not have printed.
-    if (labels.kept.isEmpty() && labels.uncertain.isEmpty())
+    PrinterUtil::endWatch(std::exchange(_watch, {}));
+    const std::optional<TemplateBean> record = _sent.recordOf(labels);
+    if (!record)
         return true;
-    const QString named = labels.kept.isEmpty() || labels.kept.values.contains(QString())
-                              ? QStringLiteral("%1/%2").arg(labels.kept.size()).arg(_count)
-                              : labels.kept.spans().join(QStringLiteral(", "));
-    TemplateBean kept = _record;
-    kept.title = QStringLiteral("%1 (%2)").arg(_record.title, named);
-    kept.description = whatBecameOf(labels).join(QLatin1Char('\n'));
-    return PrintRecord::store(kept) == PrintRecordOutcome::stored;
+    PrintRecord::Stored stored;
+    if (PrintRecord::store(*record, &stored) != PrintRecordOutcome::stored)
+        return false;
+    _stored = stored;
+    return true;
 }

@@ -3,26 +3,29 @@
 // job a label, and a single print, one job for its label. It follows what the run sent: the serial
 // values of the labels whose jobs answered sent, the label whose job answered otherwise with its
 // answer, the label being handed over, and the watch of the run's jobs. When the run ends it asks
-// the print system what became of its jobs; unless every label went and the printer kept them all,
-// it says in a message that stays until it is read how many labels the printer kept, which serial
-// values they carry, which labels did not print and which may not have printed. Either way it keeps
-// that as a print record, and only then is the run over. A run the program quits during (or whose
-// preview goes meanwhile) is kept with what it knows by then: a serial run quits (its job in
-// progress gives up); a single print whose job is still on its way lets it go on unrecorded, as it
-// always has, and one whose job went is kept.
+// the print system what became of its jobs, as it tells at once (a job waiting or printing counts
+// as kept); unless every label went and the printer kept them all, it says in a message that stays
+// until it is read how many labels the printer kept, which serial values they carry, which labels
+// did not print and which may not have printed. Either way it keeps that as a print record, and
+// only then is the run over for the preview: the jobs not ended yet are followed on without it
+// (FollowedPrint). A run the program quits during (or whose preview goes meanwhile) is kept with
+// what it knows by then: a serial run quits (its job in progress gives up); a single print whose
+// job is still on its way lets it go on unrecorded, as it always has, and one whose job went is
+// kept.
 
 #include "JobWatch.h"
+#include "PrintRecord.h"
+#include "PrintRunSent.h"
 #include "PrinterUtil.h"
 #include "TemplateBean.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
+#include <vector>
 
 struct KeptLabels;
 
@@ -37,6 +40,9 @@ public:
     {
         std::function<void()> offerPrintAgain;
         std::function<void()> close;
+        // What a quit does to the print while it sends: a serial run stops, a single print's job
+        // goes on.
+        AtQuit whileSending = AtQuit::stops;
     };
 
     explicit PrintRunEnd(Preview preview, QObject *parent = nullptr);
@@ -46,7 +52,7 @@ public:
     // A run of `count` labels begins. `record` is its print record as kept when every label
     // printed; otherwise it is kept under the spans of the labels the printer kept.
     void begin(const TemplateBean &record, int count);
-    // The run's jobs are followed from now on.
+    // The run's jobs on the current printer are followed from now on.
     void watchJobs();
     // The job of the label showing `value` (empty: none) is being handed over, and has answered.
     void handingOver(const QString &value);
@@ -66,30 +72,23 @@ public:
     void leave();
 
 private:
-    // Whether every label of the run went and the printer kept them all.
-    bool sentWhole(const KeptLabels &labels) const;
     // What the run tells once the print system told of its jobs: the success, or the message of a
-    // run whose labels did not all print; and its print record.
-    void tell(const KeptLabels &labels);
-    // The lines that tell how far a run got when not all its labels printed, for its message and
-    // its record.
-    QStringList whatBecameOf(const KeptLabels &labels) const;
-    // The print record of the run: under the record's title when every label printed, else under
-    // the spans of the labels kept; none when no label may have printed. True when there was none
-    // to keep or it was stored. The run is over then.
+    // run whose labels did not all print; and its print record. Jobs still waiting or printing are
+    // followed on from there.
+    void tell(const std::vector<pixspool::JobFate> &fates, bool watched);
+    // The print record of the run, with the labels as they stand. True when there was none to keep
+    // or it was stored. The run is over for the preview then.
     bool keepRecord(const KeptLabels &labels);
 
     Preview _preview;
-    TemplateBean _record;
-    int _count = 0;
+    PrintRunSent _sent;
     // Each end (and each quit) counts one up: the print system's word on an earlier one is dropped.
     int _ends = 0;
     bool _going = false;
     // Ended, its record not kept yet.
     bool _recordDue = false;
-    QStringList _handedOver;
     std::optional<QString> _inFlight;
-    std::optional<std::pair<QString, PrintOutcome>> _stoppedAt;
     std::shared_ptr<pixspool::JobWatch> _watch;
-    QString _failure;
+    QString _printer;
+    std::optional<PrintRecord::Stored> _stored;
 };

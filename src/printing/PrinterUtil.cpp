@@ -28,8 +28,8 @@ struct State
     QString currentPrinter;
     QString folder;
     std::shared_ptr<pixspool::Pixspool> package;
-    // The watches of the runs going: handed out, not yet asked or ended.
-    std::vector<std::weak_ptr<pixspool::JobWatch>> watches;
+    // The watches of the prints going: handed out, not ended yet, and what a quit does to each.
+    std::vector<std::pair<std::weak_ptr<pixspool::JobWatch>, AtQuit>> watches;
     // Counts the list loads: only the latest one's answer is taken.
     int loads = 0;
     bool listAnswered = true;
@@ -84,8 +84,8 @@ void heardFromPrintSystem(PrintOutcome outcome)
 // The run of the watch is no longer going.
 void runEnded(const pixspool::JobWatch &ended)
 {
-    std::erase_if(state().watches, [&ended](const std::weak_ptr<pixspool::JobWatch> &watch) {
-        const std::shared_ptr<pixspool::JobWatch> held = watch.lock();
+    std::erase_if(state().watches, [&ended](const auto &watch) {
+        const std::shared_ptr<pixspool::JobWatch> held = watch.first.lock();
         return !held || held.get() == &ended;
     });
 }
@@ -268,19 +268,37 @@ void PrinterUtil::cancelPrinting()
     package().cancelJobs();
 }
 
-std::shared_ptr<pixspool::JobWatch> PrinterUtil::watchJobs()
+std::shared_ptr<pixspool::JobWatch> PrinterUtil::watchJobs(AtQuit atQuit)
 {
     if (state().currentPrinter.isEmpty())
         return nullptr;
     std::shared_ptr<pixspool::JobWatch> watch = package().watchJobs(utf8(state().currentPrinter));
     if (watch)
-        state().watches.push_back(watch);
+        state().watches.emplace_back(watch, atQuit);
     return watch;
+}
+
+void PrinterUtil::setAtQuit(const std::shared_ptr<pixspool::JobWatch> &watch, AtQuit atQuit)
+{
+    for (auto &[watched, going] : state().watches) {
+        if (watched.lock() == watch)
+            going = atQuit;
+    }
 }
 
 bool PrinterUtil::printing()
 {
-    return std::ranges::any_of(state().watches, [](const auto &watch) { return !watch.expired(); });
+    return std::ranges::any_of(state().watches, [](const auto &watch) { return !watch.first.expired(); });
+}
+
+QList<AtQuit> PrinterUtil::atQuit()
+{
+    QList<AtQuit> going;
+    for (const auto &[watch, atQuit] : state().watches) {
+        if (!watch.expired())
+            going.append(atQuit);
+    }
+    return going;
 }
 
 QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pixspool::JobWatch> watch)
@@ -295,6 +313,20 @@ QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pi
             qWarning() << "asking what became of the jobs failed:" << error.what();
         }
         return fates;
+    });
+}
+
+QFuture<pixspool::JobsFollowed> PrinterUtil::followJobs(std::shared_ptr<pixspool::JobWatch> watch)
+{
+    if (!watch)
+        return QtFuture::makeReadyFuture(pixspool::JobsFollowed{{}, std::nullopt, true});
+    return QtConcurrent::run([watch = std::move(watch)]() {
+        try {
+            return watch->follow();
+        } catch (const std::exception &error) {
+            qWarning() << "following the jobs failed:" << error.what();
+        }
+        return pixspool::JobsFollowed{{}, std::nullopt, true};
     });
 }
 

@@ -10,6 +10,7 @@
 #include "PrintRaster.h"
 
 #include <QFuture>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,17 @@ enum class PrintOutcome {
     noPrinter,
     // cancelPrinting stopped it.
     cancelled,
+};
+
+// What quitting the program does to a print whose jobs are watched.
+enum class AtQuit {
+    // It stops sending; the labels sent are kept in the print records.
+    stops,
+    // Its job, still being handed over, goes on: it may print, without a print record.
+    goesOnUnrecorded,
+    // Its labels went: the printer prints them all the same, no longer followed, and the print
+    // record keeps them as printed.
+    goesOnUntold,
 };
 
 // The current printer's dot grid as read for a print, or why it could not be read.
@@ -102,16 +114,25 @@ public:
     // got. Later prints are not affected.
     static void cancelPrinting();
 
-    // Follows the jobs of the current printer's prints from now on (pixspool::Pixspool::watchJobs);
-    // none without a current printer or from a package that cannot follow its jobs.
-    static std::shared_ptr<pixspool::JobWatch> watchJobs();
+    // Follows the jobs of the current printer's prints from now on (pixspool::Pixspool::watchJobs),
+    // for a print that a quit would end as `atQuit` says; none without a current printer or from a
+    // package that cannot follow its jobs.
+    static std::shared_ptr<pixspool::JobWatch> watchJobs(AtQuit atQuit);
+    // A quit would now end the print of the watch as `atQuit` says.
+    static void setAtQuit(const std::shared_ptr<pixspool::JobWatch> &watch, AtQuit atQuit);
     // What became of the watched jobs, asked in a worker once the run's last job has answered. No
     // fates when the watch could not be asked. The run goes on until its watch ends.
     static QFuture<std::vector<pixspool::JobFate>> jobFates(std::shared_ptr<pixspool::JobWatch> watch);
-    // The run of the watch is over (its record kept): the watch ends, in a worker.
+    // The next news of the watched jobs still waiting or printing, asked in a worker after
+    // jobFates (pixspool::JobWatch::follow); over, with no fates, when the watch could not be asked.
+    static QFuture<pixspool::JobsFollowed> followJobs(std::shared_ptr<pixspool::JobWatch> watch);
+    // The print of the watch is over (its record kept, its jobs no longer followed): the watch
+    // ends, in a worker.
     static void endWatch(std::shared_ptr<pixspool::JobWatch> watch);
-    // Whether a run is going: a watch was handed out that has not ended since.
+    // Whether a print is going: a watch was handed out that has not ended since.
     static bool printing();
+    // What a quit would do to each print going, in the order they began.
+    static QList<AtQuit> atQuit();
 
     // The supported models' printers in the models' order (exact names, first occurrence), then
     // the others in the system's order.

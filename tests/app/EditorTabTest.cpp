@@ -102,7 +102,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1375,6 +1377,46 @@ TEST_F(EditorTabTest, ARowThatDisagreesWithItsDocumentPrintsTheDocumentsSizeAndT
     press(tab->editorView(), QStringLiteral("tbar_save"));
     ASSERT_TRUE(waitFor([] { return !sqliteCommand(QStringLiteral("SELECT width, height FROM template")).trimmed().isEmpty(); }));
     EXPECT_EQ(sqliteCommand(QStringLiteral("SELECT width, height FROM template")).trimmed(), QStringLiteral("50.0|30.0"));
+}
+
+// A print whose job the printer is still printing once the print told is followed on without its
+// preview: the exit question says what a quit does to it (the label prints all the same, untold,
+// kept in the records), and once the job has printed it says nothing of printing.
+TEST_F(EditorTabTest, TheExitQuestionSaysWhatAQuitDoesToAPrintStillFollowed)
+{
+    const PrivateScheduler scheduler;
+    const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
+    NewTemplatePage *tab = openToPrint(scheduler, QSizeF(50, 30), QSizeF(50, 30), 1.0);
+    ASSERT_NE(tab, nullptr);
+    // The capture backend holds each job printing until a line comes through this pipe.
+    const QString folder = scheduler.capturedFolder(QStringLiteral("capture"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/.finish"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+    ASSERT_EQ(::chmod(pipe.constData(), 0666), 0);
+
+    press(tab->editorView(), QStringLiteral("tbar_print"));
+    ASSERT_TRUE(waitFor([] { return topPage<PreviewTemplatePage>() != nullptr; }));
+    topPage<PreviewTemplatePage>()->leftBar()->printButton()->click();
+    ASSERT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()); }))
+        << "the print tells and its preview closes while the printer prints";
+    EXPECT_TRUE(PrinterUtil::printing());
+
+    const QString question = translate("hint_exit") + u' ' + translate("app_name") + QStringLiteral(" ?");
+    auto *close = qobject_cast<TitleBarButton *>(window->mainPage()->closeButton());
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close->button(), Qt::LeftButton);
+    EXPECT_EQ(alertMessage(), question + u'\n' + translate("hint_exit_print_untold"));
+    clickNegative();
+
+    int writer = -1;
+    ASSERT_TRUE(waitFor([&] { return (writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }));
+    EXPECT_EQ(::write(writer, "keep\n", 5), 5);
+    ::close(writer);
+    ASSERT_TRUE(waitFor([] { return !PrinterUtil::printing(); })) << "the print is followed to its end";
+    QTest::mouseClick(close->button(), Qt::LeftButton);
+    EXPECT_EQ(alertMessage(), question);
+    clickNegative();
 }
 
 // Ctrl+P right after a value was typed into a box without Return, or stepped with a box's arrow

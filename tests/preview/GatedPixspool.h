@@ -48,6 +48,7 @@ class GatedPixspool : public pixspool::Pixspool
             ++_hold->told;
             return fates;
         }
+        pixspool::JobsFollowed follow() override { return _real->follow(); }
         void end() override { _real->end(); }
 
     private:

@@ -8,9 +8,11 @@
 // event subscription; a serial run cancelled while the answer of a job the scheduler took is on its
 // way, a run that finishes while a job it sent is cancelled at the printer (its last job too, with
 // the scheduler slower to tell than the printer list may take), a single print whose job the
-// printer aborts (at once, or while it is printing the job as the print asks what became of it) or
-// prints while the print asks, and runs the program quits during, while a label waits or while the
-// run asks what became of its jobs. Each state comes either before Print is pressed, while a job
+// printer aborts at once, and runs the program quits during, while a label waits or while the run
+// asks what became of its jobs. Every job of a single print or a run is followed to its end, whether
+// the printer ends it before the print tells or after its preview closed (printed, aborted at once
+// or while printing, cancelled while waiting behind another, its printer stopped), and the last
+// reading of a slow scheduler whose events were lost ends within the run's limit. Each state comes either before Print is pressed, while a job
 // waits to be handed over, or as a job is about to be made (its printer looked up). What the user
 // reads, what the queue received (and that it holds no job half-made), the print record and
 // whether Print is offered again; and a label larger than the queue's largest paper, refused before
@@ -95,9 +97,6 @@ constexpr std::chrono::milliseconds slowSchedulersLimit(4000);
 constexpr std::chrono::milliseconds slowerThanAList = pixspool::CupsConnection::briefWait
                                                       + std::chrono::milliseconds(500);
 constexpr std::chrono::milliseconds slowEndsLimit = 3 * slowerThanAList;
-// A limit that no wait of a case reaches: a reading that follows a job the printer is printing ends
-// only when the job does, or when the user quits.
-constexpr std::chrono::milliseconds pastEveryWait = 2 * deadline;
 
 enum class State {
     answering,
@@ -137,13 +136,11 @@ enum class State {
     lastCancelledAsTheRunAsksSlowly,
     // The queue's backend fails every job, and the queue aborts it.
     abortedByThePrinter,
-    // The printer is still printing the job as the run asks what became of it, and then aborts it,
-    // or prints it.
-    abortedAsTheRunAsks,
-    printedAsTheRunAsks,
-    // The printer holds the job printing as the print asks what became of it, and the user quits
-    // the program meanwhile.
-    quitWhileThePrinterPrints,
+    // The backend holds each job printing until the case tells it how the job ends.
+    heldPrinting,
+    // Every answer of the scheduler is slow, and another client cancels the run's subscription
+    // before the run asks what became of its jobs: the events it kept are lost.
+    eventsLostOnASlowScheduler,
 };
 
 bool cancelledAtPrinter(State state)
@@ -152,17 +149,10 @@ bool cancelledAtPrinter(State state)
            || state == State::lastCancelledAsTheRunAsksSlowly;
 }
 
-// The printer holds the job printing until the run asks what became of it.
-bool printingAsTheRunAsks(State state)
-{
-    return state == State::abortedAsTheRunAsks || state == State::printedAsTheRunAsks
-           || state == State::quitWhileThePrinterPrints;
-}
-
 // The printer does its part once the run asks what became of its jobs.
 bool endedAsTheRunAsks(State state)
 {
-    return state == State::lastCancelledAsTheRunAsksSlowly || printingAsTheRunAsks(state);
+    return state == State::lastCancelledAsTheRunAsksSlowly;
 }
 
 // The queue holds the run's jobs unprinted: they wait in it until the case is over.
@@ -173,7 +163,7 @@ bool jobsWaitInQueue(State state)
 
 bool quitting(State state)
 {
-    return state == State::quit || state == State::quitWhileAsking || state == State::quitWhileThePrinterPrints;
+    return state == State::quit || state == State::quitWhileAsking;
 }
 
 bool killed(State state)
@@ -245,16 +235,15 @@ protected:
         standIn.reset();
         std::string address = scheduler->server().toStdString();
         const bool slow = state == State::cancelledAtPrinterOnASlowScheduler;
+        const bool slowWithoutEvents = state == State::eventsLostOnASlowScheduler;
         const bool slowEnd = state == State::lastCancelledAsTheRunAsksSlowly;
-        const bool quitWhilePrinting = state == State::quitWhileThePrinterPrints;
-        pixspool::CupsConnection::setAnswerLimit(slow                ? slowSchedulersLimit
-                                                 : slowEnd           ? slowEndsLimit
-                                                 : quitWhilePrinting ? pastEveryWait
-                                                                     : shortenedLimit);
+        pixspool::CupsConnection::setAnswerLimit(slow || slowWithoutEvents ? slowSchedulersLimit
+                                                 : slowEnd                 ? slowEndsLimit
+                                                                           : shortenedLimit);
         pixspool::CupsJobWatch::setLease(slow ? shortenedLease : std::chrono::seconds::zero());
-        if (state == State::pausingMidAnswer || slow || slowEnd || killed(state)) {
+        if (state == State::pausingMidAnswer || slow || slowWithoutEvents || slowEnd || killed(state)) {
             const auto pause = state == State::pausingMidAnswer ? pauseInAnswers
-                               : slow                           ? slowAnswers
+                               : slow || slowWithoutEvents      ? slowAnswers
                                                                 : std::chrono::milliseconds::zero();
             standIn = std::make_unique<StandInScheduler>(scheduler->server(), pause);
             ASSERT_TRUE(standIn->ready());
@@ -289,6 +278,7 @@ protected:
         case State::answering:
         case State::slowToList:
         case State::pausingMidAnswer:
+        case State::eventsLostOnASlowScheduler:
             return;
         case State::frozen:
         case State::frozenAsJobIsMade:
@@ -338,9 +328,7 @@ protected:
             ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
                                                           u"printer-error-policy=abort-job"_s}));
             return;
-        case State::abortedAsTheRunAsks:
-        case State::printedAsTheRunAsks:
-        case State::quitWhileThePrinterPrints: {
+        case State::heldPrinting: {
             ASSERT_TRUE(scheduler->command(u"lpadmin"_s,
                                            {u"-p"_s, u"capture"_s, u"-o"_s, u"printer-error-policy=abort-job"_s}));
             const QString folder = scheduler->capturedFolder(u"capture"_s);
@@ -354,22 +342,11 @@ protected:
         }
     }
 
-    // The run has sent its `jobs` and asks what became of them. The printer, printing the job all
-    // along, aborts or prints it now (after the user quit: the program no longer waits for it); or
-    // the reading is held until the last waiting job is cancelled and the scheduler turns slow.
-    void endAsTheRunAsks(const Case &with, int jobs)
+    // The run has sent its `jobs` and asks what became of them: the reading is held until the last
+    // waiting job is cancelled and the scheduler turns slow.
+    void endAsTheRunAsks(int jobs)
     {
         ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
-        if (with.state == State::quitWhileThePrinterPrints) {
-            eventBus().fire(AppExitEvent{});
-            ASSERT_TRUE(waitFor([&] { return !recordTitles().isEmpty(); }, deadline));
-            ASSERT_TRUE(waitFor([&] { return gate->fatesTold() == 1; }, deadline))
-                << "the reading still waits for the job after the quit";
-        }
-        if (printingAsTheRunAsks(with.state)) {
-            ASSERT_TRUE(finishPrinting(with.state == State::abortedAsTheRunAsks ? "fail\n" : "keep\n"));
-            return;
-        }
         ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == jobs; }, deadline));
         ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-%1"_s.arg(jobs)}));
         standIn->setPause(slowerThanAList);
@@ -436,7 +413,7 @@ protected:
         }
         press();
         if (endedAsTheRunAsks(with.state)) {
-            ASSERT_NO_FATAL_FAILURE(endAsTheRunAsks(with, jobs));
+            ASSERT_NO_FATAL_FAILURE(endAsTheRunAsks(jobs));
         }
         if (with.heldJob > 0 && with.state != State::frozenAsJobIsMade) {
             ASSERT_TRUE(waitFor([&] { return gate->started() == with.heldJob; }, deadline));
@@ -560,12 +537,6 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         // The job went, and the printer did not print it: as a serial run tells such a label.
         {"the job aborted by the printer", State::abortedByThePrinter, 0, abortedJob, 0, {}},
-        // The print waits for the end of the job the printer is printing as it asks.
-        {"the job aborted by the printer printing it as the print asks", State::abortedAsTheRunAsks, 0, abortedJob, 0, {}},
-        {"the job printed by the printer printing it as the print asks", State::printedAsTheRunAsks, 0,
-         u"Send successfully"_s, 1, u"Shelf"_s},
-        // Nothing is said: the window goes. The job went: it counts.
-        {"quit while the printer prints the job as the print asks", State::quitWhileThePrinterPrints, 0, {}, 1, u"Shelf"_s},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -743,6 +714,209 @@ TEST_F(PrintingSystemStatesTest, ALabelLargerThanTheQueuesLargestPaperIsRefusedB
     EXPECT_EQ(gate->started(), 0) << "no job";
     EXPECT_TRUE(scheduler->captured(u"label203"_s).isEmpty());
     EXPECT_EQ(recordTitles(), QString()) << "no record";
+}
+
+// How the printer ends a job of a print that the print follows.
+enum class Drop {
+    // Every job prints.
+    none,
+    // The printer aborts each job as soon as it takes it.
+    abortedAtOnce,
+    // The printer aborts one job while it prints it.
+    abortedWhilePrinting,
+    // One job is cancelled while it waits behind another.
+    cancelledWhileWaiting,
+    // The printer fails the job and stops, as the scheduler's default error policy has it: the job
+    // waits in it.
+    printerStops,
+};
+
+struct FollowCase
+{
+    const char *name;
+    bool serial;
+    Drop drop;
+    // The printer ends the jobs once the print has told and its preview closed, or before the print
+    // tells, while the preview is open.
+    bool afterTheTell;
+    QStringList said;
+    QString record;
+    int delivered;
+};
+
+// Every job of a print is followed to its end, whether the printer ends it before the print tells
+// (the preview still open) or after (the preview closed): what the user reads, what the queue
+// printed and what the print record holds. A single print's label shows no value ("#1"); a run of
+// three labels shows 1 to 3, and its second label is the one the printer drops.
+TEST_F(PrintingSystemStatesTest, EveryJobOfAPrintIsFollowedToItsEndAndTheRecordCountsWhatPrinted)
+{
+    const QString sent = u"Send successfully"_s;
+    const QString singleDropped = u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s;
+    const QString singleDroppedLater =
+        u"Printer capture did not print these labels of \"Shelf\" (cancelled or dropped by the printer): #1\n"_s
+        + singleDropped;
+    const QString secondDropped = u"2 of 3 labels sent: 1, 3\nDid not print (cancelled or dropped by the printer): 2"_s;
+    const QString secondDroppedLater =
+        u"Printer capture did not print these labels of \"Serial\" (cancelled or dropped by the printer): 2\n"_s
+        + secondDropped;
+    const QString stopped = u"Printer capture has stopped (capture address without an absolute folder: "
+                            u"capture:failing): the labels of \"Shelf\" not printed yet wait there until it prints "
+                            u"again"_s;
+    const FollowCase cases[] = {
+        {"single, prints, preview open", false, Drop::none, false, {sent}, u"Shelf"_s, 1},
+        {"single, prints, preview closed", false, Drop::none, true, {sent}, u"Shelf"_s, 1},
+        {"single, aborted at once", false, Drop::abortedAtOnce, false, {singleDropped}, {}, 0},
+        {"single, aborted while printing, preview open", false, Drop::abortedWhilePrinting, false, {singleDropped}, {}, 0},
+        {"single, aborted while printing, preview closed", false, Drop::abortedWhilePrinting, true,
+         {sent, singleDroppedLater}, {}, 0},
+        // Behind a job of someone else's, which prints.
+        {"single, cancelled while waiting, preview open", false, Drop::cancelledWhileWaiting, false, {singleDropped},
+         {}, 1},
+        {"single, cancelled while waiting, preview closed", false, Drop::cancelledWhileWaiting, true,
+         {sent, singleDroppedLater}, {}, 1},
+        // The job stays the scheduler's: it prints once the printer prints again.
+        {"single, the printer stops", false, Drop::printerStops, true, {sent, stopped}, u"Shelf"_s, 0},
+        {"run, prints, preview open", true, Drop::none, false, {sent}, u"Serial"_s, 3},
+        {"run, prints, preview closed", true, Drop::none, true, {sent}, u"Serial"_s, 3},
+        {"run, aborted at once", true, Drop::abortedAtOnce, false,
+         {u"0 of 3 labels sent\nDid not print (cancelled or dropped by the printer): 1–3"_s}, {}, 0},
+        {"run, aborted while printing, preview open", true, Drop::abortedWhilePrinting, false, {secondDropped},
+         u"Serial (1, 3)"_s, 2},
+        {"run, aborted while printing, preview closed", true, Drop::abortedWhilePrinting, true,
+         {sent, secondDroppedLater}, u"Serial (1, 3)"_s, 2},
+        // Behind the run's first label, which the printer prints.
+        {"run, cancelled while waiting, preview open", true, Drop::cancelledWhileWaiting, false, {secondDropped},
+         u"Serial (1, 3)"_s, 2},
+        {"run, cancelled while waiting, preview closed", true, Drop::cancelledWhileWaiting, true,
+         {sent, secondDroppedLater}, u"Serial (1, 3)"_s, 2},
+    };
+    for (const FollowCase &with : cases) {
+        SCOPED_TRACE(with.name);
+        startScheduler();
+        const int labels = with.serial ? 3 : 1;
+        // The backend holds each job printing until it is told how the job ends.
+        const bool held = with.drop == Drop::abortedWhilePrinting || with.drop == Drop::cancelledWhileWaiting
+                          || (with.drop == Drop::none && with.afterTheTell);
+        if (held)
+            bring(State::heldPrinting);
+        if (with.drop == Drop::abortedAtOnce)
+            bring(State::abortedByThePrinter);
+        if (with.drop == Drop::printerStops) {
+            ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
+                                                          u"printer-error-policy=stop-printer"_s}));
+        }
+        // The job the single print's waits behind: the first of the scheduler.
+        const bool behindAnother = with.drop == Drop::cancelledWhileWaiting && !with.serial;
+        if (behindAnother) {
+            const QString document = QDir(CacheDBUtil::templateFileDir(true)).filePath(u"other.txt"_s);
+            QFile file(document);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("other\n") == 6);
+            file.close();
+            ASSERT_TRUE(scheduler->command(u"lp"_s, {u"-d"_s, u"capture"_s, document}));
+        }
+        // The second job of the scheduler: the single print's behind the other, the run's second.
+        const int dropped = 2;
+        const auto pending = [&] { return scheduler->pendingJobs(u"capture"_s).value_or(-1); };
+        const auto endTheJobs = [&] {
+            if (with.drop == Drop::cancelledWhileWaiting) {
+                // The job waits once the one before it prints.
+                ASSERT_TRUE(waitFor([&] { return pending() == (with.serial ? 3 : 2); }, deadline));
+                ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-%1"_s.arg(dropped)}));
+                ASSERT_TRUE(waitFor([&] { return pending() == (with.serial ? 2 : 1); }, deadline));
+            }
+            if (held) {
+                const int printed = with.drop == Drop::cancelledWhileWaiting ? (with.serial ? 2 : 1) : labels;
+                for (int job = 1; job <= printed; ++job) {
+                    const bool fails = with.drop == Drop::abortedWhilePrinting && job == (with.serial ? 2 : 1);
+                    // One job at a time: a word written while the backend before still has the pipe
+                    // open would go with it.
+                    const int before = pending();
+                    ASSERT_TRUE(finishPrinting(fails ? "fail\n" : "keep\n"));
+                    ASSERT_TRUE(waitFor([&] { return pending() == before - 1; }, deadline));
+                }
+            }
+            if (with.drop != Drop::printerStops) {
+                ASSERT_TRUE(waitFor([&] { return scheduler->pendingJobs(u"capture"_s) == 0; }, deadline));
+            }
+        };
+        if (!with.afterTheTell)
+            gate->holdFates();
+        PreviewWindow window;
+        QPointer<QWidget> page;
+        if (with.serial) {
+            showPreviewTemplateSerialDialog(serialLabel());
+            auto *serial = window.shown<PreviewTemplateSerialPage>();
+            ASSERT_NE(serial, nullptr);
+            page = serial;
+            serial->util()->countController()->setText(QString::number(labels));
+            serial->util()->onNumChange();
+            ASSERT_TRUE(waitFor([&] { return serial->util()->renderedIndex() >= labels - 1; }, deadline));
+            serial->content()->leftBar()->printButton()->click();
+        } else {
+            TemplateBean record = renderedShelfLabel();
+            record.title = u"Shelf"_s;
+            showPreviewTemplateDialog(record);
+            auto *single = window.shown<PreviewTemplatePage>();
+            ASSERT_NE(single, nullptr);
+            page = single;
+            ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
+            single->leftBar()->printButton()->click();
+        }
+        if (!with.afterTheTell) {
+            ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
+            ASSERT_NO_FATAL_FAILURE(endTheJobs());
+            gate->releaseFates();
+        }
+        ASSERT_TRUE(waitFor([&] { return !window.said().isEmpty(); }, deadline));
+        if (with.afterTheTell) {
+            EXPECT_EQ(window.said(), QStringList{sent}) << "the print tells at once";
+            EXPECT_TRUE(waitFor([&] { return page.isNull(); }, deadline)) << "and its preview closes";
+            ASSERT_NO_FATAL_FAILURE(endTheJobs());
+            ASSERT_TRUE(waitFor([&] { return window.said().size() == with.said.size(); }, deadline));
+        }
+        if (with.drop != Drop::printerStops) {
+            EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline)) << "every job is followed to its end";
+        }
+        EXPECT_EQ(window.said(), with.said);
+        EXPECT_EQ(int(scheduler->captured(u"capture"_s).size()), with.delivered);
+        EXPECT_EQ(recordTitles(), with.record);
+        // A quit ends the following, and the record stays as it is.
+        eventBus().fire(AppExitEvent{});
+        EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline));
+        EXPECT_EQ(recordTitles(), with.record);
+        if (window.shown<BWAlertMessageWidget>())
+            BWDialogHelper::dismiss();
+        if (!page.isNull()) {
+            dismissPreviewTemplateDialog();
+            dismissPreviewTemplateSerialDialog();
+        }
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+    }
+}
+
+// The events of the run's jobs are lost: the last reading asks the slow scheduler about every job,
+// and still ends within the run's limit, however many labels there are.
+TEST_F(PrintingSystemStatesTest, TheLastReadingEndsWithinTheRunsLimitWhenTheEventsAreLost)
+{
+    startScheduler(State::eventsLostOnASlowScheduler);
+    PreviewWindow window;
+    showPreviewTemplateSerialDialog(serialLabel());
+    const QPointer<PreviewTemplateSerialPage> page = window.shown<PreviewTemplateSerialPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(runOfFour(page->util()));
+    gate->holdFates();
+    page->content()->leftBar()->printButton()->click();
+    ASSERT_TRUE(waitFor([&] { return gate->fatesAsked() == 1; }, deadline));
+    ASSERT_TRUE(scheduler->cancelSubscriptions());
+    const auto asked = Clock::now();
+    gate->releaseFates();
+    ASSERT_TRUE(waitFor([&] { return gate->fatesTold() == 1; }, deadline));
+    EXPECT_LT(Clock::now() - asked, slowSchedulersLimit) << "one limit for the whole reading";
+    ASSERT_TRUE(waitFor([&] { return !window.said().isEmpty(); }, deadline));
+    EXPECT_EQ(window.said(), QStringList{u"Send successfully"_s});
+    EXPECT_EQ(recordTitles(), u"Serial"_s);
+    EXPECT_GT(standIn->pauses(), 0);
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
 }
 
 } // namespace

@@ -114,7 +114,7 @@ std::optional<int> PrivateScheduler::pendingJobs(const QString &queue) const
     return int(listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
-std::optional<int> PrivateScheduler::subscriptions() const
+std::optional<QList<int>> PrivateScheduler::subscriptionIds() const
 {
     if (m_pid <= 0 || m_frozen)
         return std::nullopt;
@@ -127,21 +127,50 @@ std::optional<int> PrivateScheduler::subscriptions() const
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddBoolean(request, IPP_TAG_OPERATION, "my-subscriptions", 0);
     ipp_t *response = cupsDoRequest(http, request, "/");
-    std::optional<int> count;
+    std::optional<QList<int>> ids;
     if (response != nullptr) {
         // "Not found" is the answer when there is none.
         const ipp_status_t status = ippGetStatusCode(response);
         if (status == IPP_STATUS_ERROR_NOT_FOUND)
-            count = 0;
+            ids.emplace();
         else if (status <= IPP_STATUS_OK_CONFLICTING) {
-            count = 0;
+            ids.emplace();
             for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute != nullptr;
                  attribute = ippNextAttribute(response))
                 if (ippGetName(attribute) != nullptr && std::string_view(ippGetName(attribute)) == "notify-subscription-id")
-                    ++*count;
+                    ids->append(ippGetInteger(attribute, 0));
         }
         ippDelete(response);
     }
     httpClose(http);
-    return count;
+    return ids;
+}
+
+std::optional<int> PrivateScheduler::subscriptions() const
+{
+    const std::optional<QList<int>> ids = subscriptionIds();
+    return ids ? std::optional<int>(int(ids->size())) : std::nullopt;
+}
+
+bool PrivateScheduler::cancelSubscriptions() const
+{
+    const std::optional<QList<int>> ids = subscriptionIds();
+    if (!ids)
+        return false;
+    http_t *http = httpConnect2(server().toUtf8().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 30000,
+                                nullptr);
+    if (http == nullptr)
+        return false;
+    bool cancelled = true;
+    for (const int id : *ids) {
+        ipp_t *request = ippNewRequest(IPP_OP_CANCEL_SUBSCRIPTION);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", id);
+        ipp_t *response = cupsDoRequest(http, request, "/");
+        cancelled = cancelled && response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+        ippDelete(response);
+    }
+    httpClose(http);
+    return cancelled;
 }

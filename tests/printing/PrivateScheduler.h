@@ -3,6 +3,7 @@
 // temporary folder), which the test may freeze (SIGSTOP), thaw, stop, or change with lpadmin and
 // cupsreject, without touching the schedulers other tests share. Stopped, thawed first, when it goes.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,8 +40,12 @@ public:
     std::optional<int> pendingJobs(const QString &queue) const;
     // The event subscriptions it keeps, of every client; nothing when it cannot tell.
     std::optional<int> subscriptions() const;
+    // Cancels them all, as another client may: whoever made them loses the events they kept.
+    bool cancelSubscriptions() const;
 
 private:
+    std::optional<QList<int>> subscriptionIds() const;
+
     QTemporaryDir m_folder;
     qint64 m_pid = 0;
     bool m_frozen = false;

@@ -29,13 +29,16 @@ constexpr double givenUpSeconds = 0.01;
 
 } // namespace
 
-AnswerDeadline::AnswerDeadline(std::chrono::milliseconds limit)
+AnswerDeadline::AnswerDeadline(std::chrono::milliseconds limit, Renewal renewal)
     : m_limit(limit)
+    , m_renewal(renewal)
     , m_heard(Clock::now().time_since_epoch().count())
 {}
 
 void AnswerDeadline::heard()
 {
+    if (m_renewal == Renewal::never)
+        return;
     m_heard = Clock::now().time_since_epoch().count();
     m_silent = false;
 }

@@ -26,9 +26,13 @@ class AnswerDeadline
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit AnswerDeadline(std::chrono::milliseconds limit);
+    // Whether an answer starts the limit anew, or the limit counts from the start whatever comes.
+    enum class Renewal { byAnswers, never };
 
-    // The scheduler answered (or took the request's data): the limit starts anew.
+    explicit AnswerDeadline(std::chrono::milliseconds limit, Renewal renewal = Renewal::byAnswers);
+
+    // The scheduler answered (or took the request's data): the limit starts anew, unless it never
+    // does.
     void heard();
     // A step of the run begins after a pause of its own (the next label, the reading of the jobs'
     // ends): the limit starts anew, unless a wait already gave up on the scheduler's silence.
@@ -40,6 +44,7 @@ public:
 
 private:
     std::chrono::milliseconds m_limit;
+    Renewal m_renewal;
     std::atomic<Clock::rep> m_heard;
     std::atomic<bool> m_silent{false};
 };

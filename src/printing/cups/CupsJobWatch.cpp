@@ -6,8 +6,8 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace pixspool {
@@ -51,11 +51,20 @@ bool unknown(const Response &response)
     return response && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
-// The scheduler tells of a job's end only when asked: it answers a request for the events of a
-// subscription at once, whether or not one came. A job it is printing is asked about again after
-// this pause, which spares the scheduler a stream of requests; the job's end, not the pause,
-// decides what the run tells.
-constexpr std::chrono::milliseconds askAgain{200};
+// What the scheduler tells of a job in `state`, taking in that events may have been missed.
+JobFate fateOf(int state, bool missed)
+{
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        return missed ? JobFate::unknown : JobFate::dropped;
+    if (state == IPP_JSTATE_COMPLETED)
+        return JobFate::kept;
+    return JobFate::waiting;
+}
+
+bool ended(JobFate fate)
+{
+    return fate != JobFate::waiting;
+}
 
 ipp_t *subscriptionRequest(ipp_op_t operation, int subscription)
 {
@@ -89,17 +98,14 @@ void CupsJobWatch::setLease(std::chrono::seconds lease)
     shortenedLease() = lease.count();
 }
 
-JobFate CupsJobWatch::fateOf(int state) const
-{
-    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-        return m_missed ? JobFate::unknown : JobFate::dropped;
-    return JobFate::kept;
-}
-
 void CupsJobWatch::beforeJob(const CupsConnection &connection)
 {
-    const std::lock_guard lock(m_mutex);
-    if (!std::exchange(m_asked, true))
+    bool first = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        first = !std::exchange(m_asked, true);
+    }
+    if (first)
         subscribe(connection);
     else if (!readEnds(connection))
         subscribeAgain(connection);
@@ -112,9 +118,11 @@ void CupsJobWatch::subscribe(const CupsConnection &connection)
     ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
     ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
                   int(currentLease().count()));
-    m_leased = std::chrono::steady_clock::now();
+    const auto asked = std::chrono::steady_clock::now();
     const Response response = ask(connection, request);
-    if (!succeeded(response))
+    const std::lock_guard lock(m_mutex);
+    m_leased = asked;
+    if (!succeeded(response) || m_ending)
         return;
     if (ipp_attribute_t *id = ippFindAttribute(response.get(), "notify-subscription-id", IPP_TAG_INTEGER))
         m_subscription = ippGetInteger(id, 0);
@@ -124,9 +132,12 @@ void CupsJobWatch::subscribe(const CupsConnection &connection)
 
 void CupsJobWatch::subscribeAgain(const CupsConnection &connection)
 {
-    m_missed = true;
-    m_subscription = 0;
-    m_nextEvent = 1;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_missed = true;
+        m_subscription = 0;
+        m_nextEvent = 1;
+    }
     subscribe(connection);
 }
 
@@ -162,7 +173,9 @@ void CupsJobWatch::keepLeased()
             m_leased = asked;
             due = asked + currentLease() / 3;
         } else if (unknown(response)) {
+            lock.unlock();
             subscribeAgain(connection);
+            lock.lock();
             due = m_leased + currentLease() / 3;
         }
     }
@@ -170,9 +183,8 @@ void CupsJobWatch::keepLeased()
 
 void CupsJobWatch::stopRenewing()
 {
-    // A reading of the jobs' ends holds the lock while it waits for an answer, as long as the run's
-    // limit: its wait and a renewal's are cut short before the lock is taken, so a watch that ends
-    // meanwhile (the program quits) waits for neither.
+    // A renewal or a reading on its way gives up at once, so a watch that ends meanwhile (the
+    // program quits) waits for neither.
     m_giveUp->cancel();
     {
         const std::lock_guard lock(m_mutex);
@@ -191,13 +203,22 @@ void CupsJobWatch::jobMade(int id, bool whole)
 
 bool CupsJobWatch::readEnds(const CupsConnection &connection)
 {
-    if (m_subscription <= 0)
+    int subscription = 0;
+    int from = 1;
+    {
+        const std::lock_guard lock(m_mutex);
+        subscription = m_subscription;
+        from = m_nextEvent;
+    }
+    if (subscription <= 0)
         return true;
     ipp_t *request = requestOf(IPP_OP_GET_NOTIFICATIONS);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", m_subscription);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", m_nextEvent);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", subscription);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", from);
     const Response response = ask(connection, request);
-    if (!response)
+    const std::lock_guard lock(m_mutex);
+    // Made again meanwhile: what was asked of the old one tells nothing of the new one.
+    if (!response || subscription != m_subscription)
         return true;
     // The subscription is gone (its lease ran out), or the scheduler refused: whatever it kept is
     // lost.
@@ -210,7 +231,7 @@ bool CupsJobWatch::readEnds(const CupsConnection &connection)
     int state = 0;
     const auto keep = [&] {
         if (job > 0 && state >= IPP_JSTATE_CANCELED)
-            m_ended.emplace(job, fateOf(state));
+            m_ended.emplace(job, fateOf(state, m_missed));
         job = 0;
         state = 0;
     };
@@ -236,132 +257,207 @@ bool CupsJobWatch::readEnds(const CupsConnection &connection)
     return true;
 }
 
-std::vector<JobFate> CupsJobWatch::fates()
+std::vector<JobFate> CupsJobWatch::readFates(const CupsConnection &connection, bool &answered)
 {
-    std::unique_lock lock(m_mutex);
-    m_deadline->resume();
-    // A job the printer is printing is followed to its end for as long as any answer of the run may
-    // take, however often the scheduler answers meanwhile.
-    const auto followedUntil = std::chrono::steady_clock::now() + CupsConnection::limitOf(CupsConnection::Wait::job);
-    // Waits as long as any answer of the run may: a job's end that a slow scheduler tells late is
-    // still its end, and a job whose end went untold would count as kept.
-    const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp, m_deadline);
-    readEnds(connection);
+    // An end that came while the connection was being made may have missed it: nothing is asked.
+    bool ending = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        ending = m_ending;
+    }
+    if (!ending)
+        readEnds(connection);
+    // Once the scheduler has not answered, it is not asked again: the reading's deadline has passed.
+    const auto answering = [&connection, ending] {
+        return !ending && connection.http() != nullptr && !connection.unanswered() && !connection.cancelled();
+    };
+    std::vector<Job> jobs;
+    bool endsTold = false;
+    bool askStates = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        jobs = m_jobs;
+        // Every end since the first job was told, up to now: a job taken whole with none told has
+        // not ended.
+        endsTold = m_subscription > 0 && !m_missed;
+        for (const Job &job : jobs)
+            askStates = askStates || (job.id > 0 && !m_ended.contains(job.id) && !(endsTold && job.whole));
+    }
+    endsTold = endsTold && answering();
+    // One request for every job whose end may have gone untold, however many there are.
+    std::optional<std::map<int, int>> states;
+    if (answering() && (askStates || !endsTold))
+        states = jobStates(connection);
+    answered = answering();
+    const std::lock_guard lock(m_mutex);
     std::vector<JobFate> told;
-    // The jobs the printer is printing: where each stands in `told`, kept until it ends.
-    std::vector<std::size_t> printing;
-    // The jobs taken whole whose end was not told: waiting or printing.
-    std::vector<std::size_t> notEnded;
-    // Once the scheduler has not answered, it is not asked again: the run's deadline has passed.
-    bool answering = connection.http() != nullptr && !connection.unanswered();
-    // Every end since the first job was told, up to now: a job taken whole with none told has not
-    // ended.
-    const bool endsTold = answering && m_subscription > 0 && !m_missed;
-    for (const Job &job : m_jobs) {
+    for (const Job &job : jobs) {
         // Handed over whole without an answer: the scheduler may or may not have taken it.
         if (job.id <= 0) {
             told.push_back(JobFate::unknown);
             continue;
         }
-        if (const auto ended = m_ended.find(job.id); ended != m_ended.end()) {
-            told.push_back(ended->second);
+        if (const auto end = m_ended.find(job.id); end != m_ended.end()) {
+            told.push_back(end->second);
             continue;
         }
         if (endsTold && job.whole) {
-            notEnded.push_back(told.size());
-            told.push_back(JobFate::kept);
+            told.push_back(JobFate::waiting);
             continue;
         }
-        const std::optional<int> state = answering ? stateOf(connection, job.id) : std::nullopt;
-        answering = answering && !connection.unanswered() && !connection.cancelled();
-        if (!answering) {
+        if (!states) {
             // The scheduler's last word on a job it took whole is that it holds it.
-            told.push_back(job.whole ? JobFate::kept : JobFate::unknown);
+            told.push_back(job.whole ? JobFate::waiting : JobFate::unknown);
             continue;
         }
-        if (state == IPP_JSTATE_PROCESSING)
-            printing.push_back(told.size());
+        const auto state = states->find(job.id);
         // Not known any more: purged, printed or not.
-        told.push_back(state ? fateOf(*state) : JobFate::unknown);
-    }
-    if (answering && !notEnded.empty()) {
-        const std::set<int> processing = processingJobs(connection);
-        // A job that ended just before the printer's jobs were listed is not among them.
-        readEnds(connection);
-        answering = !connection.unanswered() && !connection.cancelled();
-        for (const std::size_t at : notEnded) {
-            if (const auto ended = m_ended.find(m_jobs[at].id); ended != m_ended.end())
-                told[at] = ended->second;
-            else if (processing.contains(m_jobs[at].id))
-                printing.push_back(at);
-        }
-    }
-    // A job still waiting at the scheduler (behind others, held, its printer stopped) is the
-    // scheduler's from now on, as is one still printing once the time is up, or once the watch ends.
-    while (answering && !printing.empty()) {
-        if (m_wake.wait_until(lock, std::min(std::chrono::steady_clock::now() + askAgain, followedUntil),
-                              [this] { return m_ending; })
-            || std::chrono::steady_clock::now() >= followedUntil) {
-            break;
-        }
-        std::vector<std::size_t> stillPrinting;
-        for (const std::size_t at : printing) {
-            const std::optional<int> state = answering ? stateOf(connection, m_jobs[at].id) : std::nullopt;
-            answering = answering && !connection.unanswered() && !connection.cancelled();
-            if (!answering || state == IPP_JSTATE_PROCESSING)
-                stillPrinting.push_back(at);
-            else
-                told[at] = state ? fateOf(*state) : JobFate::unknown;
-        }
-        printing = std::move(stillPrinting);
+        const JobFate fate = state == states->end() ? JobFate::unknown : fateOf(state->second, m_missed);
+        if (ended(fate))
+            m_ended.emplace(job.id, fate);
+        told.push_back(fate);
     }
     return told;
 }
 
-std::optional<int> CupsJobWatch::stateOf(const CupsConnection &connection, int job) const
+std::vector<JobFate> CupsJobWatch::fates()
 {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const std::string uri = std::string(schedulerUri) + "jobs/" + std::to_string(job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
-    const Response response = ask(connection, request);
-    ipp_attribute_t *state = succeeded(response) ? ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM) : nullptr;
-    if (state == nullptr)
-        return std::nullopt;
-    return ippGetInteger(state, 0);
+    // The last reading has the run's limit for itself, however many answers it takes; a scheduler
+    // the run already gave up on is not waited for again.
+    m_deadline->resume();
+    const auto limit = CupsConnection::limitOf(CupsConnection::Wait::job);
+    const auto reading = m_deadline->remaining() > std::chrono::milliseconds::zero()
+                             ? std::make_shared<AnswerDeadline>(limit, AnswerDeadline::Renewal::never)
+                             : m_deadline;
+    const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp, reading);
+    bool answered = false;
+    std::vector<JobFate> told = readFates(connection, answered);
+    const std::lock_guard lock(m_mutex);
+    m_told = told;
+    m_lastEnd = std::chrono::steady_clock::now();
+    return told;
 }
 
-std::set<int> CupsJobWatch::processingJobs(const CupsConnection &connection) const
+JobsFollowed CupsJobWatch::follow()
 {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        const bool waiting = std::ranges::any_of(m_told, [](JobFate fate) { return !ended(fate); });
+        if (!waiting || std::chrono::steady_clock::now() >= m_lastEnd + followedFor)
+            return {m_told, std::nullopt, true};
+        if (m_wake.wait_for(lock, askEvery, [this] { return m_ending; }))
+            return {m_told, std::nullopt, true};
+        lock.unlock();
+        // Each time a wait of its own: the scheduler is asked again later, not in a hurry.
+        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp);
+        bool answered = false;
+        std::vector<JobFate> told = readFates(connection, answered);
+        std::optional<std::optional<std::string>> stopped;
+        if (answered)
+            stopped = stoppedReason(connection);
+        lock.lock();
+        // The scheduler is gone: what it last told stands.
+        if (m_ending || !answered || !stopped || connection.unanswered())
+            return {m_told, std::nullopt, true};
+        const auto endedNow = [&told](std::size_t at) { return ended(told[at]); };
+        bool changed = *stopped != m_stoppedTold;
+        for (std::size_t at = 0; at < told.size() && at < m_told.size(); ++at) {
+            if (!ended(m_told[at]) && endedNow(at)) {
+                changed = true;
+                m_lastEnd = std::chrono::steady_clock::now();
+            }
+        }
+        m_told = std::move(told);
+        m_stoppedTold = *stopped;
+        if (changed)
+            return {m_told, m_stoppedTold, std::ranges::none_of(m_told, [](JobFate fate) { return !ended(fate); })};
+    }
+}
+
+std::optional<std::map<int, int>> CupsJobWatch::jobStates(const CupsConnection &connection) const
+{
+    ipp_t *request = requestOf(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    static const char *const attributes[] = {"job-id", "job-state"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, attributes);
+    const Response response = ask(connection, request);
+    if (!succeeded(response))
+        return std::nullopt;
+    // One group of attributes a job.
+    std::map<int, int> states;
+    int job = 0;
+    int state = 0;
+    const auto keep = [&] {
+        if (job > 0 && state > 0)
+            states.emplace(job, state);
+        job = 0;
+        state = 0;
+    };
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response.get()); attribute != nullptr;
+         attribute = ippNextAttribute(response.get())) {
+        if (ippGetName(attribute) == nullptr) {
+            keep();
+            continue;
+        }
+        if (ippGetGroupTag(attribute) != IPP_TAG_JOB)
+            continue;
+        const std::string name = ippGetName(attribute);
+        if (name == "job-id")
+            job = ippGetInteger(attribute, 0);
+        else if (name == "job-state")
+            state = ippGetInteger(attribute, 0);
+    }
+    keep();
+    return states;
+}
+
+std::optional<std::optional<std::string>> CupsJobWatch::stoppedReason(const CupsConnection &connection) const
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     const std::string uri = std::string(schedulerUri) + "printers/" + m_printer;
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "processing");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    static const char *const attributes[] = {"printer-state", "printer-state-message", "printer-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, attributes);
     const Response response = ask(connection, request);
-    std::set<int> jobs;
-    if (!succeeded(response))
-        return jobs;
-    for (ipp_attribute_t *id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER); id != nullptr;
-         id = ippFindNextAttribute(response.get(), "job-id", IPP_TAG_INTEGER)) {
-        jobs.insert(ippGetInteger(id, 0));
+    if (!response)
+        return std::nullopt;
+    // A queue gone is no printer that stopped: its jobs went with it, as the next reading tells.
+    ipp_attribute_t *state = succeeded(response) ? ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)
+                                                 : nullptr;
+    if (state == nullptr || ippGetInteger(state, 0) != IPP_PSTATE_STOPPED)
+        return std::optional<std::string>();
+    // The printer's own words where it has any, else the scheduler's keywords.
+    if (ipp_attribute_t *message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
+        message != nullptr && ippGetString(message, 0, nullptr) != nullptr && *ippGetString(message, 0, nullptr)) {
+        return std::optional<std::string>(ippGetString(message, 0, nullptr));
     }
-    return jobs;
+    std::string reasons;
+    if (ipp_attribute_t *keywords = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
+        for (int at = 0; at < ippGetCount(keywords); ++at) {
+            const char *reason = ippGetString(keywords, at, nullptr);
+            if (reason == nullptr || std::string_view(reason) == "none")
+                continue;
+            reasons += (reasons.empty() ? "" : ", ") + std::string(reason);
+        }
+    }
+    return std::optional<std::string>(reasons);
 }
 
 void CupsJobWatch::end()
 {
     stopRenewing();
-    const std::lock_guard lock(m_mutex);
-    if (m_subscription <= 0)
+    int subscription = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        subscription = std::exchange(m_subscription, 0);
+    }
+    if (subscription <= 0)
         return;
     // A wait of its own, after the run's: nobody waits for it, and a scheduler that was silent
     // when the run gave up may answer again by now.
     const CupsConnection connection(m_server, CupsConnection::Wait::brief);
-    ask(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, m_subscription));
-    m_subscription = 0;
+    ask(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, subscription));
 }
 
 } // namespace pixspool

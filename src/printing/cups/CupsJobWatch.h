@@ -6,13 +6,15 @@
 // job takes, so that one the run could not cancel (the scheduler silent, the program gone) goes
 // soon; one the scheduler no longer knows is made again. Each job's end is read as the run goes,
 // and once more when the run has ended: while the subscription has kept every end, a job whose end
-// was not told has not ended; otherwise such a job is asked for its state. A job the printer is
-// printing when the run ends is followed until it ends, within the run's limit; one waiting at the
-// scheduler is the scheduler's. The scheduler keeps only
-// so many events: once some may have been missed, an end that says a job did not print may be a
-// second end of a printed one (a deleted queue cancels its printed jobs once more), and such a job
-// is one that may not have printed. Every wait of the run (its jobs, the watch's readings and
-// renewals) shares the run's deadline.
+// was not told has not ended; otherwise the scheduler is asked, in one request, for the states of
+// its jobs. The scheduler keeps only so many events: once some may have been missed, an end that
+// says a job did not print may be a second end of a printed one (a deleted queue cancels its
+// printed jobs once more), and such a job is one that may not have printed. Every wait of the run
+// (its jobs, the watch's renewals) shares the run's deadline; the last reading has the run's limit
+// for itself, however many jobs it asks about. No lock is held while the scheduler is asked, so
+// that a slow answer never holds a renewal back. Then the jobs not ended are followed, asking the
+// scheduler now and then (it tells of an end only when asked), until each ended, the scheduler is
+// gone, or they have waited past the bound without any of them ending.
 
 #include "JobWatch.h"
 
@@ -22,7 +24,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,7 +62,15 @@ public:
     // handed over whole that the scheduler never answered.
     void jobMade(int id, bool whole);
 
+    // How long the jobs not ended are followed after the last of the run's jobs ended (or the run
+    // told): far past what a busy printer takes for a label, so that only a printer left stopped
+    // or a job held for good reach it.
+    static constexpr std::chrono::hours followedFor{2};
+    // How often the scheduler is asked while jobs wait.
+    static constexpr std::chrono::seconds askEvery{1};
+
     std::vector<JobFate> fates() override;
+    JobsFollowed follow() override;
     void end() override;
 
 private:
@@ -71,19 +80,19 @@ private:
         bool whole = false;
     };
 
-    // With the lock held.
+    // Each without the lock held: they take it only around what they read or change.
     void subscribe(const CupsConnection &connection);
     // The scheduler no longer knows the subscription: whatever it kept is lost, and a new one
     // watches the jobs from now on.
     void subscribeAgain(const CupsConnection &connection);
     // False when the scheduler answered that it no longer knows the subscription.
     bool readEnds(const CupsConnection &connection);
-    // What the scheduler tells of an end, taking in that events may have been missed.
-    JobFate fateOf(int state) const;
-    // A job's state; nothing when the scheduler did not answer or does not know the job.
-    std::optional<int> stateOf(const CupsConnection &connection, int job) const;
-    // The jobs the watched printer is printing now.
-    std::set<int> processingJobs(const CupsConnection &connection) const;
+    // What the scheduler tells of each job now; `answered` false when it did not answer.
+    std::vector<JobFate> readFates(const CupsConnection &connection, bool &answered);
+    // The state of every job the scheduler keeps, by job id; nothing when it did not answer.
+    std::optional<std::map<int, int>> jobStates(const CupsConnection &connection) const;
+    // Whether the watched printer is stopped, and why; nothing when it did not answer.
+    std::optional<std::optional<std::string>> stoppedReason(const CupsConnection &connection) const;
     // The renewing thread: renews the subscription each time a third of its lease has passed,
     // until the watch ends.
     void keepLeased();
@@ -109,6 +118,10 @@ private:
     std::vector<Job> m_jobs;
     // The first end told of each job: a queue deleted afterwards cancels a printed job once more.
     std::map<int, JobFate> m_ended;
+    // What the last reading or following told, and since when no job ended.
+    std::vector<JobFate> m_told;
+    std::optional<std::string> m_stoppedTold;
+    std::chrono::steady_clock::time_point m_lastEnd;
 };
 
 } // namespace pixspool

@@ -14,6 +14,10 @@
 #include "design/dialog/BWDialogHelper.h"
 #include "fluent/FluentNumberBox.h"
 
+#include <QList>
+
+#include <algorithm>
+
 namespace {
 
 MainLogic *&registered()
@@ -264,9 +268,19 @@ void MainLogic::confirmExit()
     BWMessageAlertOptions options;
     options.negativeText = translate("generic_cancel");
     QString message = translate("hint_exit") + QLatin1Char(' ') + translate("app_name") + QStringLiteral(" ?");
-    // Quitting stops the labels still to go: the user hears it before choosing.
-    if (PrinterUtil::printing())
-        message += QLatin1Char('\n') + translate("hint_exit_printing");
+    // The user hears what quitting does to each print still going before choosing, once for each
+    // kind: a run stops, a label still being handed over may print unrecorded, labels the printer
+    // has not finished print untold.
+    QList<AtQuit> going = PrinterUtil::atQuit();
+    std::ranges::sort(going);
+    const auto last = std::ranges::unique(going);
+    going.erase(last.begin(), last.end());
+    for (const AtQuit atQuit : going) {
+        message += QLatin1Char('\n');
+        message += translate(atQuit == AtQuit::stops              ? "hint_exit_printing"
+                             : atQuit == AtQuit::goesOnUnrecorded ? "hint_exit_print_unrecorded"
+                                                                  : "hint_exit_print_untold");
+    }
     const QFuture<std::optional<BWDialogButtonType>> chosen =
         BWDialogHelper::showMessageAlertDialog(message, translate("generic_exit"), translate("generic_tip"), options);
     whenAnswered(chosen, *this, [this](std::optional<BWDialogButtonType> button) {
