@@ -13,12 +13,15 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
+#include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -100,6 +103,19 @@ void endInWorker(std::shared_ptr<pixspool::JobWatch> watch)
             qWarning() << "ending the watch of the jobs failed:" << error.what();
         }
     });
+}
+
+// Following a print waits on the scheduler for as long as its printer takes, hours for a stopped
+// one: each follow has a thread of its own, so that prints left waiting never hold up the shared
+// pool that prints, lists the printers and ends watches.
+QThreadPool &followers()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(std::numeric_limits<int>::max());
+    }
+    return *pool;
 }
 
 } // namespace
@@ -320,7 +336,7 @@ QFuture<pixspool::JobsFollowed> PrinterUtil::followJobs(std::shared_ptr<pixspool
 {
     if (!watch)
         return QtFuture::makeReadyFuture(pixspool::JobsFollowed{{}, std::nullopt, true});
-    return QtConcurrent::run([watch = std::move(watch)]() {
+    return QtConcurrent::run(&followers(), [watch = std::move(watch)]() {
         try {
             return watch->follow();
         } catch (const std::exception &error) {

@@ -11,8 +11,9 @@
 // printer aborts at once, and runs the program quits during, while a label waits or while the run
 // asks what became of its jobs. Every job of a single print or a run is followed to its end, whether
 // the printer ends it before the print tells or after its preview closed (printed, aborted at once
-// or while printing, cancelled while waiting behind another, its printer stopped), and the last
-// reading of a slow scheduler whose events were lost ends within the run's limit. Each state comes either before Print is pressed, while a job
+// or while printing, cancelled while waiting behind another, its printer stopped), prints followed
+// on a stopped printer never hold up the next print, and the last reading of a slow scheduler whose
+// events were lost ends within the run's limit. Each state comes either before Print is pressed, while a job
 // waits to be handed over, or as a job is about to be made (its printer looked up). What the user
 // reads, what the queue received (and that it holds no job half-made), the print record and
 // whether Print is offered again; and a label larger than the queue's largest paper, refused before
@@ -56,7 +57,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -892,6 +895,40 @@ TEST_F(PrintingSystemStatesTest, EveryJobOfAPrintIsFollowedToItsEndAndTheRecordC
         }
         ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
     }
+}
+
+// Prints whose jobs wait on a stopped printer are followed for as long as it stays stopped; the
+// next print still goes, even where the shared pool of workers has one thread (as on a machine of
+// one or two cores with another print followed).
+TEST_F(PrintingSystemStatesTest, PrintsFollowedOnAStoppedPrinterDoNotHoldUpTheNextPrint)
+{
+    QThreadPool *shared = QThreadPool::globalInstance();
+    const int threads = shared->maxThreadCount();
+    const auto restore = qScopeGuard([&] { shared->setMaxThreadCount(threads); });
+    shared->setMaxThreadCount(1);
+    startScheduler();
+    ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
+                                                  u"printer-error-policy=stop-printer"_s}));
+    const QString sent = u"Send successfully"_s;
+    PreviewWindow window;
+    for (int print = 1; print <= 3; ++print) {
+        SCOPED_TRACE(print);
+        TemplateBean record = renderedShelfLabel();
+        record.title = u"Shelf"_s;
+        showPreviewTemplateDialog(record);
+        const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
+        page->leftBar()->printButton()->click();
+        ASSERT_TRUE(waitFor([&] { return window.said().count(sent) == print; }, deadline));
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+    }
+    EXPECT_TRUE(PrinterUtil::printing()) << "the jobs are still followed";
+    eventBus().fire(AppExitEvent{});
+    EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline));
+    // Each print told that the printer stopped.
+    for (int alert = 0; alert < 3 && window.shown<BWAlertMessageWidget>(); ++alert)
+        BWDialogHelper::dismiss();
 }
 
 // The events of the run's jobs are lost: the last reading asks the slow scheduler about every job,
