@@ -178,7 +178,7 @@ BWOverlayService::BWOverlayService(QWidget *window, Config config)
         _toast = nullptr;
     });
     window->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepKeyboard(now); });
+    connect(qApp, &QApplication::focusChanged, this, &BWOverlayService::keepKeyboard);
 }
 
 BWOverlayService::~BWOverlayService()
@@ -331,10 +331,11 @@ void BWOverlayService::close(Popup *popup, const QVariant &result)
     runClosedWaits();
 }
 
-void BWOverlayService::keepKeyboard(QWidget *focused)
+void BWOverlayService::keepKeyboard(QWidget *before, QWidget *focused)
 {
-    // Only the window's own widgets: another window, or none (the window left), keeps the keyboard.
-    if (!focused || focused->window() != _window)
+    // Only from a popup still open to the window's own widgets under the popups: the keyboard may go
+    // to another window, or nowhere (the window left), and the popup's own code may move it on.
+    if (!before || !focused || focused->window() != _window)
         return;
     for (const QWidget *widget = focused; widget; widget = widget->parentWidget()) {
         if (dynamic_cast<const Host *>(widget))
@@ -342,9 +343,10 @@ void BWOverlayService::keepKeyboard(QWidget *focused)
     }
     // A focused control greyed or hidden in a popup hands the keyboard on along the window's focus
     // chain, out of the popup to the tabs or the label under it, whose keys would then act there.
-    for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
-        Host *host = (*it)->host;
-        if (host && host->holdsKeyboard() && host->isVisible()) {
+    // A flyout layer handles its keys itself and goes at any press outside it.
+    for (const auto &popup : _popups) {
+        Host *host = popup->host;
+        if (host && !popup->covering && host->holdsKeyboard() && host->isVisible() && host->isAncestorOf(before)) {
             host->takeKeyboard();
             return;
         }

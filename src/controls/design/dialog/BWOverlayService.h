@@ -104,9 +104,9 @@ private:
     void close(Popup *popup, const QVariant &result);
     void forgetGoneHosts();
     void placeToast();
-    // The keyboard moved to `focused`: back into the newest popup that holds the keyboard when it
-    // went to the window under it.
-    void keepKeyboard(QWidget *focused);
+    // The keyboard moved from `before` to `focused`: back into the popup it left, when that popup is
+    // still open and holds the keyboard, and it went to the window under the popups.
+    void keepKeyboard(QWidget *before, QWidget *focused);
     void runClosedWaits();
 
     QWidget *_window;
