@@ -4,6 +4,7 @@
 
 #include "AnotherProgram.h"
 #include "AppEvents.h"
+#include "BarcodeReadBack.h"
 #include "CacheUtil.h"
 #include "CacheDBUtil.h"
 #include "CacheHelper.h"
@@ -29,10 +30,14 @@
 #include "PixspoolCups.h"
 #include "PopupOpenings.h"
 #include "PreviewTemplatePage.h"
+#include "PreviewNumCell.h"
+#include "PreviewTemplateSerialContentPage.h"
+#include "PreviewTemplateSerialContentPageUtil.h"
 #include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
 #include "PrivateScheduler.h"
 #include "ScriptedPlatform.h"
+#include "SerialLabel.h"
 #include "SessionToken.h"
 #include "ShareUtil.h"
 #include "ShellFixture.h"
@@ -101,6 +106,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -1862,6 +1868,151 @@ TEST_F(EditorTabTest, PrintingALabelWithASerialNumberOpensTheSerialPreview)
     EXPECT_FALSE(BWOverlayService::instance()->isShowing(PreviewTemplatePage::tag()));
     dismissPreviewTemplateSerialDialog();
     EXPECT_TRUE(waitFor([] { return !BWOverlayService::instance()->isShowing(PreviewTemplateSerialPage::tag()); }));
+}
+
+// A click as the window system delivers it: at the widget's place in the window, which Qt hands to
+// whatever lies there on top, not to the widget itself.
+void clickInWindow(QWidget *widget)
+{
+    ASSERT_TRUE(widget && widget->isVisible());
+    QWindow *handle = widget->window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+// A serial run whose third label the printer drops ends in the alert that names it. A label file
+// handed over meanwhile (as by a later start) opens once the preview has closed, so the preview on
+// screen is always the label of the tab shown; the keyboard never goes to the tabs under a preview;
+// after the alert the first click on a tab shows it; and Print in the file's tab prints that label:
+// its preview, its job and its record. The clicks go where the window system sends them.
+TEST_F(EditorTabTest, AfterARunsAlertTheTabsAnswerAtOnceAndPrintPrintsTheLabelOfTheTabShown)
+{
+    const PrivateScheduler scheduler;
+    const auto forgetPrinters = qScopeGuard([] { PrinterUtil::clear(); });
+    ASSERT_TRUE(printTo(scheduler));
+    ASSERT_TRUE(scheduler.command(QStringLiteral("lpadmin"),
+                                  {QStringLiteral("-p"), QStringLiteral("capture"), QStringLiteral("-o"),
+                                   QStringLiteral("printer-error-policy=abort-job")}));
+    const QString captured = scheduler.capturedFolder(QStringLiteral("capture"));
+    ASSERT_TRUE(QDir().mkpath(captured));
+    // The printer prints each job once told through this pipe: "keep", or "fail" to drop it.
+    const QByteArray pipe = QFile::encodeName(captured + QStringLiteral("/.finish"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+    ASSERT_EQ(::chmod(pipe.constData(), 0666), 0);
+    // Held open here, it takes the words before the printer reads them.
+    const int word = ::open(pipe.constData(), O_RDWR);
+    ASSERT_GE(word, 0);
+    const auto closeWord = qScopeGuard([word] { ::close(word); });
+    ASSERT_EQ(::write(word, "keep\nkeep\n", 10), 10);
+
+    const auto file = [&](const QString &title, const QString &start) {
+        TemplateBean record = serialLabel(QSizeF(50, 30));
+        record.title = title;
+        // Both elements count from `start`.
+        const QString from = QStringLiteral("\"serial\":\"1\"");
+        if (record.editJsonString->count(from) != 2)
+            return QString();
+        record.editJsonString->replace(from, QStringLiteral("\"serial\":\"%1\"").arg(start));
+        const QString path = files.filePath(title + QStringLiteral(".vqz"));
+        return TemplateFile::write(path, record) ? path : QString();
+    };
+    const QString first = file(QStringLiteral("First"), QStringLiteral("1"));
+    const QString second = file(QStringLiteral("Second"), QStringLiteral("500"));
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+    // As the window opens a file a later start hands over.
+    const auto handOver = [](const QString &path) {
+        const std::optional<TemplateBean> read = ShareUtil::readTemplateFile(path);
+        if (read)
+            MainLogic::openTemplate(*read);
+        return read.has_value();
+    };
+    ASSERT_TRUE(handOver(first));
+    ASSERT_TRUE(waitFor([&] { return page(1) && page(1)->logic().isLoaded() && page(1)->editorView()->isVisible(); }));
+    NewTemplatePage *firstTab = page(1);
+    const auto printButton = [](NewTemplatePage *tab) {
+        return tab->editorView()->findChild<LabelButton *>(QStringLiteral("tbar_print"))->surface();
+    };
+
+    clickInWindow(printButton(firstTab));
+    ASSERT_TRUE(waitFor([] { return topPage<PreviewTemplateSerialPage>() != nullptr; }));
+    PreviewTemplateSerialPage *run = topPage<PreviewTemplateSerialPage>();
+    ASSERT_EQ(run->util()->templateBean().title, QStringLiteral("First"));
+    ASSERT_TRUE(handOver(second));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logic().state().pages.size(), 2) << "a tab opened under the preview";
+    EXPECT_EQ(logic().state().pages.value(logic().state().selectedIndex), firstTab);
+    ASSERT_EQ(topPage<PreviewTemplateSerialPage>(), run);
+
+    ASSERT_TRUE(waitFor([&] { return run->util()->ready(); }));
+    QLineEdit *count = run->content()->leftBar()->numCell()->field()->lineEdit();
+    clickInWindow(count);
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("20"));
+    ASSERT_TRUE(waitFor([&] { return run->util()->renderedIndex() + 1 >= 20; }));
+    // The keyboard stays in the popup on top, never going to the tabs under it, whose keys would
+    // show another tab under the preview.
+    const auto keyboardOnTop = [] {
+        const QWidget *top = BWOverlayService::instance()->topView();
+        const QWidget *keyboard = QApplication::focusWidget();
+        return top && keyboard && (keyboard == top->parentWidget() || top->parentWidget()->isAncestorOf(keyboard));
+    };
+    clickInWindow(run->content()->leftBar()->printButton());
+    // The third label is printing as the run ends, and the printer drops it; the rest print.
+    ASSERT_TRUE(waitFor([&] { return scheduler.pendingJobs(QStringLiteral("capture")) == 18; }));
+    EXPECT_TRUE(keyboardOnTop()) << "the keyboard left the popups as Print greyed";
+    ASSERT_EQ(::unlink(pipe.constData()), 0);
+    ASSERT_EQ(::write(word, "fail\n", 5), 5);
+
+    const auto told = [] {
+        auto *shown = topPage<BWAlertDialog>();
+        return shown && qobject_cast<BWAlertMessageWidget *>(shown->content()) ? shown : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return told() != nullptr; }));
+    BWAlertDialog *alert = told();
+    // The message's dashes carry word joiners.
+    const QString message = alertMessage().remove(QChar(0x2060));
+    EXPECT_TRUE(message.contains(QStringLiteral("Did not print (cancelled or dropped by the printer): 3")))
+        << message.toStdString();
+    alert->setProperty("answered", true);
+    clickInWindow(alert->actionBar()->positiveButton());
+    ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));
+    if (topPage<PreviewTemplateSerialPage>() == run) {
+        EXPECT_TRUE(keyboardOnTop()) << "the alert gave the keyboard to the tabs under the preview";
+        keyToFocus(Qt::Key_1, Qt::ControlModifier);
+        EXPECT_EQ(logic().state().pages.value(logic().state().selectedIndex), firstTab) << "Ctrl+1 under the preview";
+        clickInWindow(run->content()->titleBar()->closeButton());
+    }
+    ASSERT_TRUE(waitFor([&] { return logic().state().pages.size() == 3; })) << "the file opens once the preview closed";
+    auto *secondTab = qobject_cast<NewTemplatePage *>(logic().state().pages.value(2).data());
+    ASSERT_NE(secondTab, nullptr);
+    ASSERT_EQ(secondTab->record().title, QStringLiteral("Second"));
+    ASSERT_EQ(logic().state().selectedIndex, 2);
+    ASSERT_TRUE(waitFor([&] { return secondTab->logic().isLoaded() && secondTab->editorView()->isVisible(); }));
+    ASSERT_EQ(BWOverlayService::instance()->topView(), nullptr);
+
+    CustomTabView *strip = window->mainPage()->tabView();
+    clickInWindow(strip->cell(0));
+    EXPECT_EQ(logic().state().selectedIndex, 0) << "the first click on a tab shows it";
+    clickInWindow(strip->cell(2));
+    ASSERT_EQ(logic().state().selectedIndex, 2);
+
+    clickInWindow(printButton(secondTab));
+    ASSERT_TRUE(waitFor([] { return topPage<PreviewTemplateSerialPage>() != nullptr; }));
+    PreviewTemplateSerialPage *next = topPage<PreviewTemplateSerialPage>();
+    EXPECT_EQ(next->util()->templateBean().title, QStringLiteral("Second")) << "the preview of the tab shown";
+    ASSERT_TRUE(waitFor([&] { return next->util()->ready(); }));
+    const QStringList before = scheduler.captured(QStringLiteral("capture"));
+    clickInWindow(next->content()->leftBar()->printButton());
+    const std::optional<CapturedJob> job = waitForCapturedJobIn(captured, before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(decodePrintedDots(rasterised(job->document, 1, 203, true)), std::optional<QString>(QStringLiteral("500")))
+        << "the code of the shown label's first number";
+    const auto lastRecord = [] {
+        return sqliteCommand(QStringLiteral("SELECT title FROM record ORDER BY id DESC LIMIT 1")).trimmed();
+    };
+    EXPECT_TRUE(waitFor([&] { return lastRecord() == QStringLiteral("Second"); })) << lastRecord().toStdString();
 }
 
 TEST_F(EditorTabTest, TheDemoLabelCopiesAndPastesWhole)

@@ -5,6 +5,8 @@
 #include "CacheHelper.h"
 #include "Dialogs.h"
 #include "EventBus.h"
+#include "PreviewTemplatePage.h"
+#include "PreviewTemplateSerialPage.h"
 #include "PrinterUtil.h"
 #include "SaveQuestion.h"
 #include "TemplateFileError.h"
@@ -12,6 +14,7 @@
 #include "WhenAnswered.h"
 #include "design/RetireWidget.h"
 #include "design/dialog/BWDialogHelper.h"
+#include "design/dialog/BWOverlayService.h"
 #include "fluent/FluentNumberBox.h"
 
 #include <QList>
@@ -57,6 +60,16 @@ void MainLogic::openTemplate(TemplateBean record)
     MainLogic *logic = of();
     if (!logic)
         return;
+    // A print preview prints the label of the tab under it: while one is open that tab stays, and a
+    // template handed over meanwhile (a file of a later start) opens once the preview has closed.
+    if (BWOverlayService *layer = BWOverlayService::instance()) {
+        for (const QString &preview : {PreviewTemplatePage::tag(), PreviewTemplateSerialPage::tag()}) {
+            if (layer->isShowing(preview)) {
+                layer->whenClosed(preview, logic, [record] { openTemplate(record); });
+                return;
+            }
+        }
+    }
     record.openedAt = TimeUtil::now_timestamp();
     if (!jumpToTemplateTab(record) && !TemplateFileError::refusesToOpen(record))
         logic->addTemplateTab(record);

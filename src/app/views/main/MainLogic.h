@@ -31,7 +31,8 @@ public:
 
     // Stamps the record with the time it opens, then selects the tab already holding that
     // template, else opens it in a new tab; a template file that cannot be read opens nothing
-    // and says so (TemplateFileError::refusesToOpen).
+    // and says so (TemplateFileError::refusesToOpen). While a print preview is open, once it has
+    // closed.
     static void openTemplate(TemplateBean record);
     // Always a new tab, selected.
     void addTemplateTab(const TemplateBean &record);

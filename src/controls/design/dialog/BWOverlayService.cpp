@@ -75,7 +75,7 @@ public:
     void takeKeyboard()
     {
         setFocusPolicy(Qt::StrongFocus);
-        if (QWidget *chosen = _view->focusWidget(); chosen && chosen->isVisible())
+        if (QWidget *chosen = _view->focusWidget(); chosen && chosen->isVisible() && chosen->isEnabled())
             chosen->setFocus(Qt::PopupFocusReason);
         else
             setFocus(Qt::PopupFocusReason);
@@ -178,6 +178,7 @@ BWOverlayService::BWOverlayService(QWidget *window, Config config)
         _toast = nullptr;
     });
     window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &BWOverlayService::keepKeyboard);
 }
 
 BWOverlayService::~BWOverlayService()
@@ -327,6 +328,50 @@ void BWOverlayService::close(Popup *popup, const QVariant &result)
     closing->promise.finish();
     if (closing->onDismiss)
         closing->onDismiss();
+    runClosedWaits();
+}
+
+void BWOverlayService::keepKeyboard(QWidget *before, QWidget *focused)
+{
+    // Only from a popup still open to the window's own widgets under the popups: the keyboard may go
+    // to another window, or nowhere (the window left), and the popup's own code may move it on.
+    if (!before || !focused || focused->window() != _window)
+        return;
+    for (const QWidget *widget = focused; widget; widget = widget->parentWidget()) {
+        if (dynamic_cast<const Host *>(widget))
+            return;
+    }
+    // A focused control greyed or hidden in a popup hands the keyboard on along the window's focus
+    // chain, out of the popup to the tabs or the label under it, whose keys would then act there.
+    // A flyout layer handles its keys itself and goes at any press outside it.
+    for (const auto &popup : _popups) {
+        Host *host = popup->host;
+        if (host && !popup->covering && host->holdsKeyboard() && host->isVisible() && host->isAncestorOf(before)) {
+            host->takeKeyboard();
+            return;
+        }
+    }
+}
+
+void BWOverlayService::whenClosed(const QString &tag, QObject *context, std::function<void()> then)
+{
+    _closedWaits.push_back({tag, context, std::move(then)});
+    runClosedWaits();
+}
+
+void BWOverlayService::runClosedWaits()
+{
+    std::vector<ClosedWait> due;
+    std::erase_if(_closedWaits, [&](ClosedWait &wait) {
+        if (!wait.context)
+            return true;
+        if (isShowing(wait.tag))
+            return false;
+        due.push_back(std::move(wait));
+        return true;
+    });
+    for (ClosedWait &wait : due)
+        afterClosed(wait.context, std::move(wait.then));
 }
 
 void BWOverlayService::afterClosed(QObject *context, std::function<void()> then)

@@ -80,6 +80,9 @@ public:
     // also after the handler that closed it has returned), unless `context` went first; with none
     // still going, on the next turn of the event loop.
     void afterClosed(QObject *context, std::function<void()> then);
+    // Runs `then` once no popup under `tag` is open and those closed have gone from the window (as
+    // afterClosed), unless `context` went first; with none open, on the next turn of the event loop.
+    void whenClosed(const QString &tag, QObject *context, std::function<void()> then);
 
     int popupCount() const { return int(_popups.size()); }
     bool isShowing(const QString &tag) const;
@@ -101,6 +104,10 @@ private:
     void close(Popup *popup, const QVariant &result);
     void forgetGoneHosts();
     void placeToast();
+    // The keyboard moved from `before` to `focused`: back into the popup it left, when that popup is
+    // still open and holds the keyboard, and it went to the window under the popups.
+    void keepKeyboard(QWidget *before, QWidget *focused);
+    void runClosedWaits();
 
     QWidget *_window;
     Config _config;
@@ -109,4 +116,11 @@ private:
     std::vector<QPointer<Host>> _leaving;
     QPointer<QWidget> _toast;
     QTimer *_toastTimer;
+    struct ClosedWait
+    {
+        QString tag;
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+    std::vector<ClosedWait> _closedWaits;
 };
