@@ -2,6 +2,7 @@
 
 #include "design/RetireWidget.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
