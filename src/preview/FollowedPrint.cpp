@@ -3,30 +3,15 @@
 #include "AppEvents.h"
 #include "EventBus.h"
 #include "KeptLabels.h"
+#include "LaterPrintNews.h"
 #include "PrintFailureText.h"
 #include "PrinterUtil.h"
-#include "WhenAnswered.h"
 #include "design/BWTranslation.h"
-#include "design/dialog/BWDialogHelper.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-void showMessage(const QStringList &lines, const KeptLabels &labels)
-{
-    BWMessageAlertOptions options;
-    options.hideNegative = true;
-    options.keptWhole = labels.wholes();
-    BWDialogHelper::showMessageAlertDialog(lines.join(QLatin1Char('\n')),
-                                           BWTranslation::text(QStringLiteral("generic_sure")), {}, options);
-}
-
-} // namespace
 
 void FollowedPrint::follow(Told told, std::shared_ptr<pixspool::JobWatch> watch)
 {
@@ -38,88 +23,80 @@ void FollowedPrint::follow(Told told, std::shared_ptr<pixspool::JobWatch> watch)
     }
     // Outlives the preview: it goes once nothing is left to follow, or the program quits.
     auto *followed = new FollowedPrint(std::move(told), std::move(watch));
-    followed->askAgain();
+    PrinterUtil::followJobs(followed->_watch, followed,
+                            [followed](const pixspool::JobsFollowed &news) { followed->heard(news); });
 }
 
 FollowedPrint::FollowedPrint(Told told, std::shared_ptr<pixspool::JobWatch> watch)
     : QObject(QCoreApplication::instance())
     , _told(std::move(told))
     , _watch(std::move(watch))
+    , _key(LaterPrintNews::nextPrint())
 {
     eventBus().on<AppExitEvent>(this, [this](const AppExitEvent &) { finish(); });
 }
 
-void FollowedPrint::askAgain()
-{
-    whenAnswered(PrinterUtil::followJobs(_watch), *this, [this](const pixspool::JobsFollowed &news) {
-        if (_watch)
-            heard(news);
-    });
-}
-
 void FollowedPrint::heard(const pixspool::JobsFollowed &news)
 {
+    if (!_watch)
+        return;
     if (news.fates.size() == _told.fates.size()) {
         const KeptLabels before = _told.sent.labels(_told.fates, true);
         const KeptLabels now = _told.sent.labels(news.fates, true);
         _told.fates = news.fates;
-        if (now.dropped.size() > before.dropped.size() || now.uncertain.size() > before.uncertain.size())
-            tellDropped(before, now);
+        if (now.dropped.size() > before.dropped.size() || now.uncertain.size() > before.uncertain.size()) {
+            QStringList told = this->news(now);
+            if (!keepRecord(now))
+                told << BWTranslation::text(QStringLiteral("failure_print_record_unsaved"));
+            LaterPrintNews::tell(_key, told, now.wholes());
+        }
     }
-    if (news.printerStopped != _stopped) {
-        _stopped = news.printerStopped;
-        if (_stopped && !news.over)
-            tellStopped(_stopped);
+    // Labels that no longer wait (every job ended) no longer wait on a stopped printer.
+    const std::optional<std::string> stopped = news.over ? std::nullopt : news.printerStopped;
+    if (stopped != _stopped) {
+        _stopped = stopped;
+        PrinterUtil::setAtQuit(_watch, _stopped ? AtQuit::waitsOnStoppedPrinter : AtQuit::goesOnUntold);
+        LaterPrintNews::printerStopped(
+            _key, _told.printer, _stopped ? std::optional(QString::fromStdString(*_stopped)) : std::nullopt,
+            _told.sent.record.title);
     }
     if (news.over)
         finish();
-    else
-        askAgain();
 }
 
-void FollowedPrint::tellDropped(const KeptLabels &before, const KeptLabels &now)
+QStringList FollowedPrint::news(const KeptLabels &now) const
 {
-    // The labels dropped since the print was told, by the places they had in the run.
-    KeptLabels::Labels droppedNow;
-    for (qsizetype at = 0; at < now.dropped.size(); ++at) {
-        if (!before.dropped.places.contains(now.dropped.places[at])) {
-            droppedNow.values.append(now.dropped.values[at]);
-            droppedNow.places.append(now.dropped.places[at]);
-        }
+    const PrintRunSent &sent = _told.sent;
+    QStringList lines;
+    // Each label the printer did not print is named once, with every other it dropped so far.
+    if (!now.dropped.isEmpty())
+        lines << PrintFailureText::droppedLater(_told.printer, sent.record.title, now.dropped);
+    if (!now.uncertain.isEmpty()) {
+        if (now.dropped.isEmpty())
+            lines << PrintFailureText::untoldLater(_told.printer, sent.record.title);
+        lines << PrintFailureText::uncertain(now.uncertain);
     }
-    // Labels whose jobs the print system no longer knows are named by what the run came to.
-    QStringList told{droppedNow.isEmpty()
-                         ? PrintFailureText::untoldLater(_told.printer, _told.sent.record.title)
-                         : PrintFailureText::droppedLater(_told.printer, _told.sent.record.title, droppedNow)};
-    told << _told.sent.whatBecameOf(now);
-    if (!keepRecord(now))
-        told << BWTranslation::text(QStringLiteral("failure_print_record_unsaved"));
-    showMessage(told, now);
-}
-
-void FollowedPrint::tellStopped(const std::optional<std::string> &reason)
-{
-    const QString why = QString::fromStdString(reason.value_or(std::string()));
-    showMessage({PrintFailureText::printerStopped(_told.printer, why, _told.sent.record.title)}, {});
+    // What went to the printer, as the print told it: taken whole by the print system.
+    lines << PrintFailureText::progress(sent.count, sent.labels({}, false).kept);
+    return lines;
 }
 
 bool FollowedPrint::keepRecord(const KeptLabels &now)
 {
-    // The record told before goes; the one of what printed takes its place.
     const std::optional<TemplateBean> record = _told.sent.recordOf(now);
-    bool kept = true;
-    std::optional<PrintRecord::Stored> stored;
-    if (record) {
-        PrintRecord::Stored where;
-        kept = PrintRecord::store(*record, &where) == PrintRecordOutcome::stored;
-        if (kept)
-            stored = where;
-    }
-    if (kept && _told.stored)
+    // None to write anew: the user deleted it, or it could not be kept when the print told, as was
+    // said then.
+    if (!_told.stored)
+        return true;
+    if (!record) {
         PrintRecord::remove(*_told.stored);
-    if (kept)
-        _told.stored = stored;
-    return kept;
+        _told.stored.reset();
+        return true;
+    }
+    const PrintRecordOutcome outcome = PrintRecord::rewrite(*_told.stored, *record);
+    if (outcome == PrintRecordOutcome::deleted)
+        _told.stored.reset();
+    return outcome == PrintRecordOutcome::stored || outcome == PrintRecordOutcome::deleted;
 }
 
 void FollowedPrint::finish()

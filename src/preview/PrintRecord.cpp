@@ -42,9 +42,36 @@ PrintRecordOutcome PrintRecord::store(const TemplateBean &printed, Stored *where
         return PrintRecordOutcome::rowNotStored;
     }
     if (where)
-        *where = {QString::number(rowId), path};
+        *where = {QString::number(rowId), path, timestamp};
     eventBus().fire(PrintRecordRefreshEvent{});
     return PrintRecordOutcome::stored;
+}
+
+PrintRecordOutcome PrintRecord::rewrite(const Stored &stored, const TemplateBean &printed)
+{
+    bool numeric = false;
+    const qint64 rowId = stored.db_id.toLongLong(&numeric);
+    if (!numeric)
+        return PrintRecordOutcome::deleted;
+    const TemplateBean record = recordOf(printed);
+    // The row first: one the user deleted changes nothing, and no file is written for it.
+    DbTemplateUpdate change;
+    change.title = record.title;
+    change.width = record.width;
+    change.height = record.height;
+    change.timestamp = stored.timestamp;
+    const qint64 changed = CacheDBUtil::updateTemplate(rowId, change, true);
+    if (changed == 0)
+        return PrintRecordOutcome::deleted;
+    if (changed < 0) {
+        qWarning().noquote() << "print record row not changed:" << stored.filePath;
+        return PrintRecordOutcome::rowNotStored;
+    }
+    const bool written = TemplateFile::write(stored.filePath, record);
+    if (!written)
+        qWarning().noquote() << "print record file not written:" << stored.filePath;
+    eventBus().fire(PrintRecordRefreshEvent{});
+    return written ? PrintRecordOutcome::stored : PrintRecordOutcome::fileNotWritten;
 }
 
 void PrintRecord::remove(const Stored &stored)

@@ -12,6 +12,8 @@ enum class PrintRecordOutcome {
     // list would ever show it.
     rowNotStored,
     stored,
+    // The user deleted the record meanwhile: it stays deleted.
+    deleted,
 };
 
 class PrintRecord
@@ -24,6 +26,8 @@ public:
     {
         QString db_id;
         QString filePath;
+        // The time of the print, which names the file and orders the list.
+        qint64 timestamp = 0;
     };
 
     // The record as kept: the preview's copy, marked a private print record, with neither a row
@@ -32,6 +36,9 @@ public:
     // Stores the record of `printed`; on success tells the lists through PrintRecordRefreshEvent,
     // and where it lies through `where` when given.
     static PrintRecordOutcome store(const TemplateBean &printed, Stored *where = nullptr);
+    // Writes a stored record anew as `printed` (the printer kept fewer of its labels than told),
+    // under the print's own time, and tells the lists; a record the user deleted stays deleted.
+    static PrintRecordOutcome rewrite(const Stored &stored, const TemplateBean &printed);
     // Removes a stored record (its labels did not print after all) and tells the lists.
     static void remove(const Stored &stored);
 };

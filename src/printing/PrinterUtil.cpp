@@ -14,14 +14,12 @@
 #include <QDebug>
 #include <QImage>
 #include <QPointer>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 namespace {
 
@@ -103,19 +101,6 @@ void endInWorker(std::shared_ptr<pixspool::JobWatch> watch)
             qWarning() << "ending the watch of the jobs failed:" << error.what();
         }
     });
-}
-
-// Following a print waits on the scheduler for as long as its printer takes, hours for a stopped
-// one: each follow has a thread of its own, so that prints left waiting never hold up the shared
-// pool that prints, lists the printers and ends watches.
-QThreadPool &followers()
-{
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(std::numeric_limits<int>::max());
-    }
-    return *pool;
 }
 
 } // namespace
@@ -332,17 +317,32 @@ QFuture<std::vector<pixspool::JobFate>> PrinterUtil::jobFates(std::shared_ptr<pi
     });
 }
 
-QFuture<pixspool::JobsFollowed> PrinterUtil::followJobs(std::shared_ptr<pixspool::JobWatch> watch)
+void PrinterUtil::followJobs(std::shared_ptr<pixspool::JobWatch> watch, QObject *receiver,
+                             std::function<void(const pixspool::JobsFollowed &)> heard)
 {
-    if (!watch)
-        return QtFuture::makeReadyFuture(pixspool::JobsFollowed{{}, std::nullopt, true});
-    return QtConcurrent::run(&followers(), [watch = std::move(watch)]() {
+    const QPointer<QObject> guard(receiver);
+    pixspool::JobWatch::News tell = [guard, heard = std::move(heard)](const pixspool::JobsFollowed &news) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, heard, news] {
+                if (guard)
+                    heard(news);
+            },
+            Qt::QueuedConnection);
+    };
+    const pixspool::JobsFollowed over{{}, std::nullopt, true};
+    if (!watch) {
+        tell(over);
+        return;
+    }
+    // Handing the jobs over ends the run's own subscription, which may wait on the scheduler.
+    (void)QtConcurrent::run([watch = std::move(watch), tell, over]() {
         try {
-            return watch->follow();
+            watch->follow(tell);
         } catch (const std::exception &error) {
             qWarning() << "following the jobs failed:" << error.what();
+            tell(over);
         }
-        return pixspool::JobsFollowed{{}, std::nullopt, true};
     });
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QImage;
+class QObject;
 
 // How a print request ended.
 enum class PrintOutcome {
@@ -43,6 +44,9 @@ enum class AtQuit {
     // Its labels went: the printer prints them all the same, no longer followed, and the print
     // record keeps them as printed.
     goesOnUntold,
+    // Its labels went, and the printer has stopped with them waiting: they print once it prints
+    // again, no longer followed, and the print record keeps them as printed.
+    waitsOnStoppedPrinter,
 };
 
 // The current printer's dot grid as read for a print, or why it could not be read.
@@ -123,9 +127,12 @@ public:
     // What became of the watched jobs, asked in a worker once the run's last job has answered. No
     // fates when the watch could not be asked. The run goes on until its watch ends.
     static QFuture<std::vector<pixspool::JobFate>> jobFates(std::shared_ptr<pixspool::JobWatch> watch);
-    // The next news of the watched jobs still waiting or printing, asked in a worker after
-    // jobFates (pixspool::JobWatch::follow); over, with no fates, when the watch could not be asked.
-    static QFuture<pixspool::JobsFollowed> followJobs(std::shared_ptr<pixspool::JobWatch> watch);
+    // After jobFates: the watched jobs still waiting or printing are followed on with every other
+    // print's (pixspool::JobWatch::follow), and `heard` runs on the interface thread with each news
+    // of them while `receiver` lives, the last one over; over, with no fates, when the watch could
+    // not be asked.
+    static void followJobs(std::shared_ptr<pixspool::JobWatch> watch, QObject *receiver,
+                           std::function<void(const pixspool::JobsFollowed &)> heard);
     // The print of the watch is over (its record kept, its jobs no longer followed): the watch
     // ends, in a worker.
     static void endWatch(std::shared_ptr<pixspool::JobWatch> watch);

@@ -58,7 +58,7 @@ TEST(AppTranslationTest, EveryTableHoldsTheSameKeysAndGroupKeysCarryNoText)
                              QStringLiteral("success_"),  QStringLiteral("failure_"),  QStringLiteral("empty_"),
                              QStringLiteral("refresh_"),  QStringLiteral("login_"),    QStringLiteral("weekday_"),
                              QStringLiteral("shortcut_key_")};
-    EXPECT_EQ(english.size(), 535);
+    EXPECT_EQ(english.size(), 538);
     for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
         const QSet<QString> keys(table->keyBegin(), table->keyEnd());
         EXPECT_EQ(keys, QSet<QString>(english.keyBegin(), english.keyEnd())) << table.key().toStdString();

@@ -1971,10 +1971,10 @@ TEST_F(EditorTabTest, AfterARunsAlertTheTabsAnswerAtOnceAndPrintPrintsTheLabelOf
     };
     ASSERT_TRUE(waitFor([&] { return told() != nullptr; }));
     BWAlertDialog *alert = told();
-    // The message's dashes carry word joiners.
+    // The message's dashes carry word joiners. The run tells the drop itself, or, where the printer
+    // dropped the label only once the run told, as later news.
     const QString message = alertMessage().remove(QChar(0x2060));
-    EXPECT_TRUE(message.contains(QStringLiteral("Did not print (cancelled or dropped by the printer): 3")))
-        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("(cancelled or dropped by the printer): 3"))) << message.toStdString();
     alert->setProperty("answered", true);
     clickInWindow(alert->actionBar()->positiveButton());
     ASSERT_TRUE(waitFor([] { return topPage<BWAlertDialog>() == nullptr; }));

@@ -48,7 +48,7 @@ class GatedPixspool : public pixspool::Pixspool
             ++_hold->told;
             return fates;
         }
-        pixspool::JobsFollowed follow() override { return _real->follow(); }
+        void follow(News news) override { _real->follow(std::move(news)); }
         void end() override { _real->end(); }
 
     private:

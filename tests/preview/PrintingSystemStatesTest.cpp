@@ -31,7 +31,9 @@
 #include "EventBus.h"
 #include "GatedPixspool.h"
 #include "PixspoolCups.h"
+#include "PreviewNumCell.h"
 #include "PreviewTemplateLeftBar.h"
+#include "design/BWTextField.h"
 #include "PreviewTemplatePage.h"
 #include "PreviewTemplateSerialContentPage.h"
 #include "PreviewTemplateSerialContentPageUtil.h"
@@ -54,7 +56,10 @@
 #include "design/dialog/BWDialogActionBar.h"
 #include "design/dialog/BWDialogHelper.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QFile>
 #include <QPointer>
 #include <QScopeGuard>
@@ -195,6 +200,9 @@ struct Case
     int delivered;
     // The title of the print record; empty: none.
     QString record;
+    // Where the printer may end the job before or after the print tells: what the user reads once
+    // the print told success first.
+    QString toldLater;
 };
 
 class PrintingSystemStatesTest : public PrintingTest
@@ -252,7 +260,8 @@ protected:
             ASSERT_TRUE(standIn->ready());
             address = standIn->address();
         }
-        gate = std::make_shared<GatedPixspool>(std::make_shared<pixspool::PixspoolCups>(address));
+        cups = std::make_shared<pixspool::PixspoolCups>(address);
+        gate = std::make_shared<GatedPixspool>(cups);
         PrinterUtil::setPackage(gate);
         PrinterUtil::setCurrentPrinter(u"capture"_s);
         // The list as the application loads it when it starts, before any preview opens; its event
@@ -480,6 +489,19 @@ protected:
 
     QString recordTitles() const { return sqliteCommand(u"SELECT title FROM record"_s).trimmed(); }
 
+    // Shows the single preview of the shelf label, titled "Shelf", and presses Print once the
+    // printers are in; null when the preview did not show.
+    QPointer<PreviewTemplatePage> printShelf(const PreviewWindow &window) const
+    {
+        TemplateBean record = renderedShelfLabel();
+        record.title = u"Shelf"_s;
+        showPreviewTemplateDialog(record);
+        const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
+        if (page && waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline))
+            page->leftBar()->printButton()->click();
+        return page;
+    }
+
     // `count` jobs for the capture queue held and then cancelled: ended jobs in its history.
     void endJobsOnHold(int count) const
     {
@@ -514,9 +536,12 @@ protected:
     std::atomic<Clock::rep> silentSince{0};
     std::unique_ptr<PrivateScheduler> scheduler;
     std::unique_ptr<StandInScheduler> standIn;
+    std::shared_ptr<pixspool::PixspoolCups> cups;
     std::shared_ptr<GatedPixspool> gate;
     RecordingWakeLock wakeLock;
 };
+
+const QString sent = u"Send successfully"_s;
 
 // A job to a frozen or stopped scheduler is told as one that was not answered, and so is the
 // reading of the printer's resolution that a frozen scheduler stops before any page is sent (none
@@ -529,6 +554,8 @@ const QString gone = u"The printer is no longer available"_s;
 TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOfferedAgain)
 {
     const QString abortedJob = u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s;
+    const QString abortedLater =
+        u"Printer capture did not print these labels of \"Shelf\" (cancelled or dropped by the printer): #1\n1 of 1 labels sent"_s;
     const Case cases[] = {
         {"answering", State::answering, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         {"frozen before Print", State::frozen, 0, noAnswer, 0, {}},
@@ -538,8 +565,9 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         {"queue deleted", State::deleted, 0, gone, 0, {}},
         {"slower than the list's wait as the preview opens", State::slowToList, 0, u"Send successfully"_s, 1, u"Shelf"_s},
         {"pausing inside each answer", State::pausingMidAnswer, 0, u"Send successfully"_s, 1, u"Shelf"_s},
-        // The job went, and the printer did not print it: as a serial run tells such a label.
-        {"the job aborted by the printer", State::abortedByThePrinter, 0, abortedJob, 0, {}},
+        // The job went, and the printer did not print it: as a serial run tells such a label, or,
+        // where the printer drops it only once the print told, as later news.
+        {"the job aborted by the printer", State::abortedByThePrinter, 0, abortedJob, 0, {}, abortedLater},
     };
     for (const Case &with : cases) {
         SCOPED_TRACE(with.name);
@@ -554,11 +582,20 @@ TEST_F(PrintingSystemStatesTest, ASinglePrintEndsWithWhatHappenedAndPrintOffered
         printIn(
             with, window, noAnswerEnds, [&] { page->leftBar()->printButton()->click(); },
             [&] { return !window.said().isEmpty() || (quits && !recordTitles().isEmpty()); });
-        EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
+        const bool toldLater = !with.toldLater.isEmpty() && window.said() == QStringList{sent};
+        if (toldLater) {
+            ASSERT_TRUE(waitFor([&] { return window.said().size() == 2; }, deadline));
+            EXPECT_EQ(window.said(), (QStringList{sent, with.toldLater}));
+        } else {
+            EXPECT_EQ(window.said(), quits ? QStringList() : QStringList{with.told});
+        }
         EXPECT_EQ(delivered(with.delivered), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
         EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline)) << "the print's watch ends";
-        if (quits) {
+        if (toldLater) {
+            // The print told success and closed its preview; the news stays until it is read.
+            BWDialogHelper::dismiss();
+        } else if (quits) {
             dismissPreviewTemplateDialog();
         } else if (with.record.isEmpty()) {
             // The message stays until it is read.
@@ -753,15 +790,15 @@ struct FollowCase
 // three labels shows 1 to 3, and its second label is the one the printer drops.
 TEST_F(PrintingSystemStatesTest, EveryJobOfAPrintIsFollowedToItsEndAndTheRecordCountsWhatPrinted)
 {
-    const QString sent = u"Send successfully"_s;
     const QString singleDropped = u"0 of 1 labels sent\nDid not print (cancelled or dropped by the printer): #1"_s;
+    // Each label the printer did not print named once, and what went to it.
     const QString singleDroppedLater =
-        u"Printer capture did not print these labels of \"Shelf\" (cancelled or dropped by the printer): #1\n"_s
-        + singleDropped;
+        u"Printer capture did not print these labels of \"Shelf\" (cancelled or dropped by the printer): #1\n"
+        u"1 of 1 labels sent"_s;
     const QString secondDropped = u"2 of 3 labels sent: 1, 3\nDid not print (cancelled or dropped by the printer): 2"_s;
     const QString secondDroppedLater =
-        u"Printer capture did not print these labels of \"Serial\" (cancelled or dropped by the printer): 2\n"_s
-        + secondDropped;
+        u"Printer capture did not print these labels of \"Serial\" (cancelled or dropped by the printer): 2\n"
+        u"3 of 3 labels sent, 1 to 3"_s;
     const QString stopped = u"Printer capture has stopped (capture address without an absolute folder: "
                             u"capture:failing): the labels of \"Shelf\" not printed yet wait there until it prints "
                             u"again"_s;
@@ -871,6 +908,7 @@ TEST_F(PrintingSystemStatesTest, EveryJobOfAPrintIsFollowedToItsEndAndTheRecordC
             gate->releaseFates();
         }
         ASSERT_TRUE(waitFor([&] { return !window.said().isEmpty(); }, deadline));
+        const QString recordAsTold = sqliteCommand(u"SELECT timestamp || ' ' || fileName FROM record"_s);
         if (with.afterTheTell) {
             EXPECT_EQ(window.said(), QStringList{sent}) << "the print tells at once";
             EXPECT_TRUE(waitFor([&] { return page.isNull(); }, deadline)) << "and its preview closes";
@@ -883,6 +921,10 @@ TEST_F(PrintingSystemStatesTest, EveryJobOfAPrintIsFollowedToItsEndAndTheRecordC
         EXPECT_EQ(window.said(), with.said);
         EXPECT_EQ(int(scheduler->captured(u"capture"_s).size()), with.delivered);
         EXPECT_EQ(recordTitles(), with.record);
+        if (!with.record.isEmpty()) {
+            EXPECT_EQ(sqliteCommand(u"SELECT timestamp || ' ' || fileName FROM record"_s), recordAsTold)
+                << "a record written anew keeps the print's own time";
+        }
         // A quit ends the following, and the record stays as it is.
         eventBus().fire(AppExitEvent{});
         EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline));
@@ -909,17 +951,11 @@ TEST_F(PrintingSystemStatesTest, PrintsFollowedOnAStoppedPrinterDoNotHoldUpTheNe
     startScheduler();
     ASSERT_TRUE(scheduler->command(u"lpadmin"_s, {u"-p"_s, u"capture"_s, u"-v"_s, u"capture:failing"_s, u"-o"_s,
                                                   u"printer-error-policy=stop-printer"_s}));
-    const QString sent = u"Send successfully"_s;
     PreviewWindow window;
     for (int print = 1; print <= 3; ++print) {
         SCOPED_TRACE(print);
-        TemplateBean record = renderedShelfLabel();
-        record.title = u"Shelf"_s;
-        showPreviewTemplateDialog(record);
-        const QPointer<PreviewTemplatePage> page = window.shown<PreviewTemplatePage>();
+        const QPointer<PreviewTemplatePage> page = printShelf(window);
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(waitFor([] { return !PrinterUtil::printers().isEmpty(); }, deadline));
-        page->leftBar()->printButton()->click();
         ASSERT_TRUE(waitFor([&] { return window.said().count(sent) == print; }, deadline));
         ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
     }
@@ -954,6 +990,167 @@ TEST_F(PrintingSystemStatesTest, TheLastReadingEndsWithinTheRunsLimitWhenTheEven
     EXPECT_EQ(recordTitles(), u"Serial"_s);
     EXPECT_GT(standIn->pauses(), 0);
     ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+}
+
+// How the scheduler goes away while a print's label waits on its paused queue, once the print told.
+enum class Away {
+    // Stopped and started again, as the system does when its logs rotate: the job stays.
+    restarted,
+    // Frozen past the follower's wait for an answer, then answering again.
+    frozen,
+    // Killed and started again: whether the job survives is the scheduler's to say.
+    killedAndRestarted,
+};
+
+// A print followed on a paused queue is followed on whatever becomes of the scheduler: the
+// following asks again until it answers, then reads the job by its id. A label cancelled meanwhile
+// is told cancelled and leaves the record; one the scheduler no longer knows may not have printed,
+// and the record counts it so. While the label waits, the paused printer is told once; once the
+// label ended, that is no longer news.
+TEST_F(PrintingSystemStatesTest, AFollowedPrintIsToldWhatBecameOfItsLabelWhateverBecameOfTheScheduler)
+{
+    const QString cancelled =
+        u"Printer capture did not print these labels of \"Shelf\" (cancelled or dropped by the printer): #1\n"
+        u"1 of 1 labels sent"_s;
+    const QString lost = u"Printer capture no longer tells what became of some labels of \"Shelf\"\n"
+                         u"1 labels may not have printed: check the printer before printing them again\n"
+                         u"1 of 1 labels sent"_s;
+    const QString paused = u"Printer capture has stopped (Paused): the labels of \"Shelf\" not printed yet wait there "
+                           u"until it prints again"_s;
+    const struct
+    {
+        const char *name;
+        Away away;
+    } cases[] = {
+        {"restarted, then the label cancelled", Away::restarted},
+        {"frozen past a wait, then the label cancelled", Away::frozen},
+        {"killed and restarted", Away::killedAndRestarted},
+    };
+    for (const auto &with : cases) {
+        SCOPED_TRACE(with.name);
+        startScheduler();
+        ASSERT_TRUE(scheduler->command(u"cupsdisable"_s, {u"capture"_s}));
+        PreviewWindow window;
+        const QPointer<PreviewTemplatePage> page = printShelf(window);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitFor([&] { return window.said().size() == 2; }, deadline));
+        EXPECT_EQ(window.said(), (QStringList{sent, paused}));
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
+        EXPECT_EQ(recordTitles(), u"Shelf"_s);
+
+        switch (with.away) {
+        case Away::restarted:
+            ASSERT_TRUE(scheduler->restart());
+            break;
+        case Away::frozen:
+            ASSERT_TRUE(scheduler->freeze());
+            // The follower's request meets the silence and gives up, and it asks again.
+            ASSERT_TRUE(waitFor([&] { return cups->follower()->unansweredReadings() > 0; }, deadline));
+            ASSERT_TRUE(scheduler->thaw());
+            break;
+        case Away::killedAndRestarted:
+            ASSERT_TRUE(scheduler->kill());
+            ASSERT_TRUE(scheduler->restart());
+            break;
+        }
+        // A job the scheduler kept is cancelled; one it lost, it no longer knows.
+        const bool kept = scheduler->pendingJobs(u"capture"_s) == 1;
+        ASSERT_TRUE(kept || with.away == Away::killedAndRestarted) << "only a killed scheduler loses the job";
+        if (kept) {
+            ASSERT_TRUE(scheduler->command(u"cancel"_s, {u"capture-1"_s}));
+        }
+        ASSERT_TRUE(waitFor([&] { return window.said().size() == 2 && window.said().last() != paused; }, deadline));
+        EXPECT_EQ(window.said(), (QStringList{sent, kept ? cancelled : lost}));
+        EXPECT_EQ(recordTitles(), kept ? QString() : u"Shelf (0/1)"_s);
+        EXPECT_TRUE(waitFor([] { return !PrinterUtil::printing(); }, deadline)) << "the label is followed to its end";
+        BWDialogHelper::dismiss();
+    }
+}
+
+// News of a print that comes while the user types in a box leaves the keyboard there: the keys
+// typed go on into the box, Return applies it, and a click beside the news does not close it unread.
+// Its button closes the news alone, not a question that opened under it; a record the user deleted
+// meanwhile stays deleted.
+TEST_F(PrintingSystemStatesTest, LaterNewsNeverTakesTheKeysTypedNorClosesAnotherQuestion)
+{
+    startScheduler();
+    bring(State::heldPrinting);
+    const QString dropped =
+        u"Printer capture did not print these labels of \"Shelf\" (cancelled or dropped by the printer): #1\n"
+        u"1 of 1 labels sent"_s;
+    PreviewWindow window;
+    window.window()->activateWindow();
+    TemplateBean record = renderedShelfLabel();
+    record.title = u"Shelf"_s;
+    const auto printOnce = [&] {
+        const int toldBefore = int(window.toasts.count(sent));
+        const QPointer<PreviewTemplatePage> page = printShelf(window);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitFor([&] { return window.toasts.count(sent) == toldBefore + 1 && page.isNull(); }, deadline));
+    };
+    ASSERT_NO_FATAL_FAILURE(printOnce());
+
+    // The next preview's copies box holds "2" as typed when the printer drops the label.
+    showPreviewTemplateDialog(record);
+    const QPointer<PreviewTemplatePage> next = window.shown<PreviewTemplatePage>();
+    ASSERT_NE(next, nullptr);
+    QLineEdit *copies = next->leftBar()->numCell()->field()->lineEdit();
+    copies->setFocus();
+    copies->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+    ASSERT_TRUE(finishPrinting("fail\n"));
+    ASSERT_TRUE(waitFor([&] { return window.said().size() == 2; }, deadline));
+    EXPECT_EQ(window.said().last(), dropped);
+    EXPECT_EQ(QApplication::focusWidget(), copies) << "the news leaves the keyboard in the box";
+    QTest::keyClicks(QApplication::focusWidget(), u"5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(copies->text(), u"25"_s);
+    EXPECT_EQ(recordTitles(), QString()) << "the record of a label that did not print goes";
+
+    // A click beside the news does not close it unread.
+    QWidget *news = window.shown<BWAlertMessageWidget>();
+    ASSERT_NE(news, nullptr);
+    QWidget *host = news;
+    while (host->parentWidget() != window.window())
+        host = host->parentWidget();
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.shown<BWAlertMessageWidget>(), nullptr);
+    EXPECT_EQ(window.said().last(), dropped);
+    const auto pressSure = [&](const QString &message) {
+        for (auto *alert : window.window()->findChildren<BWAlertDialog *>()) {
+            const auto *shownMessage = alert->findChild<BWAlertMessageWidget *>();
+            if (alert->isVisible() && shownMessage
+                && PreviewWindow::asRead(shownMessage->messageLabel()->text()) == message) {
+                alert->actionBar()->positiveButton()->click();
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(pressSure(dropped));
+    ASSERT_TRUE(waitFor([&] { return window.shown<BWAlertMessageWidget>() == nullptr; }, deadline));
+    dismissPreviewTemplateDialog();
+    ASSERT_TRUE(waitFor([&] { return next.isNull(); }, deadline));
+
+    // Another print, whose record the user deletes; a question is open when its label is dropped.
+    ASSERT_NO_FATAL_FAILURE(printOnce());
+    ASSERT_EQ(recordTitles(), u"Shelf"_s);
+    const QString row = sqliteCommand(u"SELECT id FROM record"_s).trimmed();
+    const QString file = sqliteCommand(u"SELECT fileDir || '/' || fileName FROM record"_s).trimmed();
+    ASSERT_TRUE(CacheDBUtil::deleteTemplate(row, file, true));
+    const QString question = u"Delete the record?"_s;
+    const QFuture<std::optional<BWDialogButtonType>> asked =
+        BWDialogHelper::showMessageAlertDialog(question, u"Delete"_s, {}, {});
+    ASSERT_TRUE(finishPrinting("fail\n"));
+    ASSERT_TRUE(waitFor([&] { return pressSure(dropped); }, deadline));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked.isFinished()) << "the question stays open";
+    EXPECT_EQ(window.said().last(), question);
+    EXPECT_EQ(recordTitles(), QString()) << "a deleted record stays deleted";
+    EXPECT_TRUE(QDir(CacheDBUtil::templateFileDir(true)).entryList(QDir::Files).isEmpty());
+    BWDialogHelper::dismiss();
+    eventBus().fire(AppExitEvent{});
 }
 
 } // namespace

@@ -73,6 +73,16 @@ bool PrivateScheduler::stop()
     return stopped;
 }
 
+bool PrivateScheduler::restart()
+{
+    thaw();
+    if (!script({QStringLiteral("restart"), m_folder.path()}))
+        return false;
+    QFile pid(m_folder.filePath(QStringLiteral("cupsd.pid")));
+    m_pid = pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toLongLong() : 0;
+    return m_pid > 0;
+}
+
 bool PrivateScheduler::kill()
 {
     if (m_pid <= 0 || ::kill(static_cast<pid_t>(m_pid), SIGKILL) != 0)

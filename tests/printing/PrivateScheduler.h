@@ -33,6 +33,9 @@ public:
     bool stop();
     // The scheduler is gone at once, as one that crashed: it ends nothing it had begun.
     bool kill();
+    // Stopped and started again, as the system restarts it: its queues, their jobs and the event
+    // subscriptions it keeps stay.
+    bool restart();
     // A command of the CUPS tools (lpadmin, cupsreject...) on this scheduler; false when it failed.
     bool command(const QString &program, const QStringList &arguments) const;
     // The jobs of a queue the scheduler has not finished; nothing when it cannot tell (not

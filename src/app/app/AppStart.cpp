@@ -8,8 +8,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QThreadPool>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// How long a quit waits for the workers still busy (milliseconds).
+constexpr int workersAtQuit = 500;
+
+} // namespace
 
 int runApplication(QApplication &application)
 {
@@ -28,6 +38,17 @@ int runApplication(QApplication &application)
     if (!arguments.isEmpty())
         ShareUtil::setPendingPath(arguments.first());
 
-    AppRun run(&instance, std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")));
-    return QApplication::exec();
+    int code = 0;
+    {
+        AppRun run(&instance, std::make_shared<KeychainTokenVault>(QStringLiteral("vellora")));
+        code = QApplication::exec();
+    }
+    // A worker may still wait for a print system that does not answer: a job it handed over is the
+    // print system's now, and everything of the program's own was written as it changed. The quit
+    // does not hang on it.
+    if (!QThreadPool::globalInstance()->waitForDone(workersAtQuit)) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

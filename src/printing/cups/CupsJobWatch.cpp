@@ -1,6 +1,8 @@
 #include "CupsJobWatch.h"
 
 #include "CupsConnection.h"
+#include "CupsJobFollower.h"
+#include "CupsSchedulerRequests.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,70 +16,18 @@ namespace pixspool {
 
 namespace {
 
-// The subscription of the whole scheduler, not of one queue: a queue's own goes with the queue.
-constexpr const char *schedulerUri = "ipp://localhost/";
-
 std::atomic<std::chrono::seconds::rep> &shortenedLease()
 {
     static std::atomic<std::chrono::seconds::rep> lease{0};
     return lease;
 }
 
-using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
-
-ipp_t *requestOf(ipp_op_t operation)
-{
-    ipp_t *request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, schedulerUri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    return request;
-}
-
-// The answer, or null when the scheduler did not answer in time; the request is the call's to free.
-Response ask(const CupsConnection &connection, ipp_t *request)
-{
-    return {connection.request(request, "/"), ippDelete};
-}
-
-bool succeeded(const Response &response)
-{
-    // Any of the successful statuses, "events complete" among them.
-    return response && ippGetStatusCode(response.get()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
-}
-
-// The scheduler answered that it does not know the subscription (any more).
-bool unknown(const Response &response)
-{
-    return response && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND;
-}
-
-// What the scheduler tells of a job in `state`, taking in that events may have been missed.
-JobFate fateOf(int state, bool missed)
-{
-    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
-        return missed ? JobFate::unknown : JobFate::dropped;
-    if (state == IPP_JSTATE_COMPLETED)
-        return JobFate::kept;
-    return JobFate::waiting;
-}
-
-bool ended(JobFate fate)
-{
-    return fate != JobFate::waiting;
-}
-
-ipp_t *subscriptionRequest(ipp_op_t operation, int subscription)
-{
-    ipp_t *request = requestOf(operation);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", subscription);
-    return request;
-}
-
 } // namespace
 
-CupsJobWatch::CupsJobWatch(std::string server, std::string printer)
+CupsJobWatch::CupsJobWatch(std::string server, std::string printer, std::shared_ptr<CupsJobFollower> follower)
     : m_server(std::move(server))
     , m_printer(std::move(printer))
+    , m_follower(std::move(follower))
     , m_deadline(std::make_shared<AnswerDeadline>(CupsConnection::limitOf(CupsConnection::Wait::job)))
     , m_giveUp(std::make_shared<CancelSignal>())
 {}
@@ -113,19 +63,13 @@ void CupsJobWatch::beforeJob(const CupsConnection &connection)
 
 void CupsJobWatch::subscribe(const CupsConnection &connection)
 {
-    ipp_t *request = requestOf(IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS);
-    ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
-    ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
-    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
-                  int(currentLease().count()));
     const auto asked = std::chrono::steady_clock::now();
-    const Response response = ask(connection, request);
+    const std::optional<int> subscribed = subscribeToJobEnds(connection, currentLease());
     const std::lock_guard lock(m_mutex);
     m_leased = asked;
-    if (!succeeded(response) || m_ending)
+    if (!subscribed || m_ending)
         return;
-    if (ipp_attribute_t *id = ippFindAttribute(response.get(), "notify-subscription-id", IPP_TAG_INTEGER))
-        m_subscription = ippGetInteger(id, 0);
+    m_subscription = *subscribed;
     if (m_subscription > 0 && !m_renewer.joinable())
         m_renewer = std::thread([this] { keepLeased(); });
 }
@@ -164,7 +108,7 @@ void CupsJobWatch::keepLeased()
         ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
                       int(currentLease().count()));
         const auto asked = std::chrono::steady_clock::now();
-        const Response response = ask(connection, request);
+        const SchedulerAnswer response = askScheduler(connection, request);
         lock.lock();
         // Made again meanwhile by a reading that found it gone.
         if (m_ending || m_subscription != renewing)
@@ -172,7 +116,7 @@ void CupsJobWatch::keepLeased()
         if (succeeded(response)) {
             m_leased = asked;
             due = asked + currentLease() / 3;
-        } else if (unknown(response)) {
+        } else if (notKnown(response)) {
             lock.unlock();
             subscribeAgain(connection);
             lock.lock();
@@ -212,48 +156,19 @@ bool CupsJobWatch::readEnds(const CupsConnection &connection)
     }
     if (subscription <= 0)
         return true;
-    ipp_t *request = requestOf(IPP_OP_GET_NOTIFICATIONS);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", subscription);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", from);
-    const Response response = ask(connection, request);
+    const JobEnds ends = readJobEnds(connection, subscription, from);
     const std::lock_guard lock(m_mutex);
     // Made again meanwhile: what was asked of the old one tells nothing of the new one.
-    if (!response || subscription != m_subscription)
+    if (ends.unanswered || subscription != m_subscription)
         return true;
-    // The subscription is gone (its lease ran out), or the scheduler refused: whatever it kept is
-    // lost.
-    if (!succeeded(response)) {
-        m_missed = true;
-        return !unknown(response);
-    }
-    // One group of attributes an event, each starting with its sequence number.
-    int job = 0;
-    int state = 0;
-    const auto keep = [&] {
-        if (job > 0 && state >= IPP_JSTATE_CANCELED)
-            m_ended.emplace(job, fateOf(state, m_missed));
-        job = 0;
-        state = 0;
-    };
-    for (ipp_attribute_t *attribute = ippFirstAttribute(response.get()); attribute != nullptr;
-         attribute = ippNextAttribute(response.get())) {
-        if (ippGetGroupTag(attribute) != IPP_TAG_EVENT_NOTIFICATION || ippGetName(attribute) == nullptr)
-            continue;
-        const std::string name = ippGetName(attribute);
-        if (name == "notify-sequence-number") {
-            keep();
-            const int sequence = ippGetInteger(attribute, 0);
-            // The scheduler dropped the events before this one to keep its last ones.
-            if (sequence > m_nextEvent)
-                m_missed = true;
-            m_nextEvent = std::max(m_nextEvent, sequence + 1);
-        } else if (name == "notify-job-id") {
-            job = ippGetInteger(attribute, 0);
-        } else if (name == "job-state") {
-            state = ippGetInteger(attribute, 0);
-        }
-    }
-    keep();
+    // The subscription is gone (its lease ran out) or the scheduler refused, or it dropped the
+    // events before the first one told to keep its last ones: whatever it did not tell is lost.
+    m_missed = m_missed || ends.lost || ends.gap;
+    if (ends.lost)
+        return false;
+    m_nextEvent = std::max(m_nextEvent, ends.next);
+    for (const auto &[job, state] : ends.states)
+        m_ended.emplace(job, fateOf(state, m_missed));
     return true;
 }
 
@@ -287,7 +202,7 @@ std::vector<JobFate> CupsJobWatch::readFates(const CupsConnection &connection, b
     // One request for every job whose end may have gone untold, however many there are.
     std::optional<std::map<int, int>> states;
     if (answering() && (askStates || !endsTold))
-        states = jobStates(connection);
+        states = pixspool::jobStates(connection);
     answered = answering();
     const std::lock_guard lock(m_mutex);
     std::vector<JobFate> told;
@@ -311,8 +226,9 @@ std::vector<JobFate> CupsJobWatch::readFates(const CupsConnection &connection, b
             continue;
         }
         const auto state = states->find(job.id);
-        // Not known any more: purged, printed or not.
-        const JobFate fate = state == states->end() ? JobFate::unknown : fateOf(state->second, m_missed);
+        // Not known any more: purged, printed or not. A state is never a second end: a job the
+        // scheduler tells cancelled did not print, whatever events were missed.
+        const JobFate fate = state == states->end() ? JobFate::unknown : fateOf(state->second);
         if (ended(fate))
             m_ended.emplace(job.id, fate);
         told.push_back(fate);
@@ -334,130 +250,47 @@ std::vector<JobFate> CupsJobWatch::fates()
     std::vector<JobFate> told = readFates(connection, answered);
     const std::lock_guard lock(m_mutex);
     m_told = told;
-    m_lastEnd = std::chrono::steady_clock::now();
     return told;
 }
 
-JobsFollowed CupsJobWatch::follow()
+void CupsJobWatch::follow(News news)
 {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        const bool waiting = std::ranges::any_of(m_told, [](JobFate fate) { return !ended(fate); });
-        if (!waiting || std::chrono::steady_clock::now() >= m_lastEnd + followedFor)
-            return {m_told, std::nullopt, true};
-        if (m_wake.wait_for(lock, askEvery, [this] { return m_ending; }))
-            return {m_told, std::nullopt, true};
-        lock.unlock();
-        // Each time a wait of its own: the scheduler is asked again later, not in a hurry.
-        const CupsConnection connection(m_server, CupsConnection::Wait::job, m_giveUp);
-        bool answered = false;
-        std::vector<JobFate> told = readFates(connection, answered);
-        std::optional<std::optional<std::string>> stopped;
-        if (answered)
-            stopped = stoppedReason(connection);
-        lock.lock();
-        // The scheduler is gone: what it last told stands.
-        if (m_ending || !answered || !stopped || connection.unanswered())
-            return {m_told, std::nullopt, true};
-        const auto endedNow = [&told](std::size_t at) { return ended(told[at]); };
-        bool changed = *stopped != m_stoppedTold;
-        for (std::size_t at = 0; at < told.size() && at < m_told.size(); ++at) {
-            if (!ended(m_told[at]) && endedNow(at)) {
-                changed = true;
-                m_lastEnd = std::chrono::steady_clock::now();
-            }
-        }
-        m_told = std::move(told);
-        m_stoppedTold = *stopped;
-        if (changed)
-            return {m_told, m_stoppedTold, std::ranges::none_of(m_told, [](JobFate fate) { return !ended(fate); })};
+    // The run's own subscription goes: the follower of every print watches the ends from here on.
+    stopRenewing();
+    std::vector<int> jobs;
+    std::vector<JobFate> told;
+    int subscription = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        subscription = std::exchange(m_subscription, 0);
+        for (const Job &job : m_jobs)
+            jobs.push_back(job.id);
+        told = m_told;
     }
-}
-
-std::optional<std::map<int, int>> CupsJobWatch::jobStates(const CupsConnection &connection) const
-{
-    ipp_t *request = requestOf(IPP_OP_GET_JOBS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    static const char *const attributes[] = {"job-id", "job-state"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, attributes);
-    const Response response = ask(connection, request);
-    if (!succeeded(response))
-        return std::nullopt;
-    // One group of attributes a job.
-    std::map<int, int> states;
-    int job = 0;
-    int state = 0;
-    const auto keep = [&] {
-        if (job > 0 && state > 0)
-            states.emplace(job, state);
-        job = 0;
-        state = 0;
-    };
-    for (ipp_attribute_t *attribute = ippFirstAttribute(response.get()); attribute != nullptr;
-         attribute = ippNextAttribute(response.get())) {
-        if (ippGetName(attribute) == nullptr) {
-            keep();
-            continue;
-        }
-        if (ippGetGroupTag(attribute) != IPP_TAG_JOB)
-            continue;
-        const std::string name = ippGetName(attribute);
-        if (name == "job-id")
-            job = ippGetInteger(attribute, 0);
-        else if (name == "job-state")
-            state = ippGetInteger(attribute, 0);
-    }
-    keep();
-    return states;
-}
-
-std::optional<std::optional<std::string>> CupsJobWatch::stoppedReason(const CupsConnection &connection) const
-{
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    const std::string uri = std::string(schedulerUri) + "printers/" + m_printer;
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char *const attributes[] = {"printer-state", "printer-state-message", "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, attributes);
-    const Response response = ask(connection, request);
-    if (!response)
-        return std::nullopt;
-    // A queue gone is no printer that stopped: its jobs went with it, as the next reading tells.
-    ipp_attribute_t *state = succeeded(response) ? ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)
-                                                 : nullptr;
-    if (state == nullptr || ippGetInteger(state, 0) != IPP_PSTATE_STOPPED)
-        return std::optional<std::string>();
-    // The printer's own words where it has any, else the scheduler's keywords.
-    if (ipp_attribute_t *message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
-        message != nullptr && ippGetString(message, 0, nullptr) != nullptr && *ippGetString(message, 0, nullptr)) {
-        return std::optional<std::string>(ippGetString(message, 0, nullptr));
-    }
-    std::string reasons;
-    if (ipp_attribute_t *keywords = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
-        for (int at = 0; at < ippGetCount(keywords); ++at) {
-            const char *reason = ippGetString(keywords, at, nullptr);
-            if (reason == nullptr || std::string_view(reason) == "none")
-                continue;
-            reasons += (reasons.empty() ? "" : ", ") + std::string(reason);
-        }
-    }
-    return std::optional<std::string>(reasons);
+    m_follower->endSubscription(subscription);
+    const int key = m_follower->follow(m_printer, std::move(jobs), std::move(told), std::move(news));
+    const std::lock_guard lock(m_mutex);
+    m_followedAs = key;
 }
 
 void CupsJobWatch::end()
 {
     stopRenewing();
     int subscription = 0;
+    int followedAs = 0;
     {
         const std::lock_guard lock(m_mutex);
         subscription = std::exchange(m_subscription, 0);
+        followedAs = std::exchange(m_followedAs, 0);
     }
+    if (followedAs > 0)
+        m_follower->forget(followedAs);
     if (subscription <= 0)
         return;
     // A wait of its own, after the run's: nobody waits for it, and a scheduler that was silent
     // when the run gave up may answer again by now.
     const CupsConnection connection(m_server, CupsConnection::Wait::brief);
-    ask(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, subscription));
+    askScheduler(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, subscription));
 }
 
 } // namespace pixspool

@@ -12,9 +12,8 @@
 // printed jobs once more), and such a job is one that may not have printed. Every wait of the run
 // (its jobs, the watch's renewals) shares the run's deadline; the last reading has the run's limit
 // for itself, however many jobs it asks about. No lock is held while the scheduler is asked, so
-// that a slow answer never holds a renewal back. Then the jobs not ended are followed, asking the
-// scheduler now and then (it tells of an end only when asked), until each ended, the scheduler is
-// gone, or they have waited past the bound without any of them ending.
+// that a slow answer never holds a renewal back. Then the run's subscription ends, and the jobs not
+// ended are followed with every other print's by the package's one follower (CupsJobFollower).
 
 #include "JobWatch.h"
 
@@ -33,11 +32,13 @@ namespace pixspool {
 class AnswerDeadline;
 class CancelSignal;
 class CupsConnection;
+class CupsJobFollower;
 
 class CupsJobWatch : public JobWatch
 {
 public:
-    CupsJobWatch(std::string server, std::string printer);
+    // `follower` follows the jobs once the run has told.
+    CupsJobWatch(std::string server, std::string printer, std::shared_ptr<CupsJobFollower> follower);
     // Stops renewing; the subscription, unless ended, goes with its lease.
     ~CupsJobWatch() override;
     CupsJobWatch(const CupsJobWatch &) = delete;
@@ -62,15 +63,8 @@ public:
     // handed over whole that the scheduler never answered.
     void jobMade(int id, bool whole);
 
-    // How long the jobs not ended are followed after the last of the run's jobs ended (or the run
-    // told): far past what a busy printer takes for a label, so that only a printer left stopped
-    // or a job held for good reach it.
-    static constexpr std::chrono::hours followedFor{2};
-    // How often the scheduler is asked while jobs wait.
-    static constexpr std::chrono::seconds askEvery{1};
-
     std::vector<JobFate> fates() override;
-    JobsFollowed follow() override;
+    void follow(News news) override;
     void end() override;
 
 private:
@@ -89,10 +83,6 @@ private:
     bool readEnds(const CupsConnection &connection);
     // What the scheduler tells of each job now; `answered` false when it did not answer.
     std::vector<JobFate> readFates(const CupsConnection &connection, bool &answered);
-    // The state of every job the scheduler keeps, by job id; nothing when it did not answer.
-    std::optional<std::map<int, int>> jobStates(const CupsConnection &connection) const;
-    // Whether the watched printer is stopped, and why; nothing when it did not answer.
-    std::optional<std::optional<std::string>> stoppedReason(const CupsConnection &connection) const;
     // The renewing thread: renews the subscription each time a third of its lease has passed,
     // until the watch ends.
     void keepLeased();
@@ -101,6 +91,9 @@ private:
     std::mutex m_mutex;
     std::string m_server;
     std::string m_printer;
+    std::shared_ptr<CupsJobFollower> m_follower;
+    // The follower's key for the jobs once they are followed there.
+    int m_followedAs = 0;
     std::shared_ptr<AnswerDeadline> m_deadline;
     bool m_asked = false;
     int m_subscription = 0;
@@ -118,10 +111,8 @@ private:
     std::vector<Job> m_jobs;
     // The first end told of each job: a queue deleted afterwards cancels a printed job once more.
     std::map<int, JobFate> m_ended;
-    // What the last reading or following told, and since when no job ended.
+    // What the last reading told.
     std::vector<JobFate> m_told;
-    std::optional<std::string> m_stoppedTold;
-    std::chrono::steady_clock::time_point m_lastEnd;
 };
 
 } // namespace pixspool

@@ -63,6 +63,7 @@ std::optional<DevMode> preferencesOf(const std::string &printer, const std::stri
 PixspoolCups::PixspoolCups(std::string server, std::shared_ptr<PreferencesDialog> dialog)
     : m_server(std::move(server))
     , m_dialog(std::move(dialog))
+    , m_follower(std::make_shared<CupsJobFollower>(m_server))
 {}
 
 std::vector<std::string> PixspoolCups::printers()
@@ -123,7 +124,7 @@ std::optional<DcPaperSize> PixspoolCups::largestPaper(const std::string &printer
 
 std::shared_ptr<JobWatch> PixspoolCups::watchJobs(const std::string &printer)
 {
-    auto watch = std::make_shared<CupsJobWatch>(m_server, printer);
+    auto watch = std::make_shared<CupsJobWatch>(m_server, printer, m_follower);
     const std::lock_guard lock(m_watchMutex);
     m_watch = watch;
     return watch;

@@ -5,6 +5,7 @@
 
 #include "CupsCapabilities.h"
 #include "CupsConnection.h"
+#include "CupsJobFollower.h"
 #include "CupsJobWatch.h"
 #include "Pixspool.h"
 #include "PreferencesDialog.h"
@@ -46,6 +47,9 @@ public:
     void cancelJobs() override;
     std::shared_ptr<JobWatch> watchJobs(const std::string &printer) override;
 
+    // The one follower of every print's jobs once the print has told.
+    const std::shared_ptr<CupsJobFollower> &follower() const { return m_follower; }
+
     // The capabilities of one printer; empty when the scheduler does not know it.
     CupsCapabilities capabilities(const std::string &printer) const;
 
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     // Fired by cancelJobs; shared with the prints' connections, which may outlive a replaced package.
     std::shared_ptr<CancelSignal> m_cancel = std::make_shared<CancelSignal>();
+    std::shared_ptr<CupsJobFollower> m_follower;
     // The watch begun last; its run holds it.
     mutable std::mutex m_watchMutex;
     std::weak_ptr<CupsJobWatch> m_watch;

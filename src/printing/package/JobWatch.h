@@ -5,6 +5,7 @@
 // what it cannot tell is named as such. Once the run has told, the jobs not ended yet are followed
 // on to their ends, so that a label the printer drops later is told too.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,13 +48,15 @@ public:
     // whole reading, however many jobs it asks about. Asks the print system: callers ask from a
     // worker, once the run's last job has answered.
     virtual std::vector<JobFate> fates() = 0;
-    // Waits until a job told waiting ends or the printer stops or prints again, then tells the
-    // fates as they stand; over once nothing is left to follow. Asks the print system now and then
-    // while jobs wait: from a worker, after fates(). A watch that cannot follow its jobs tells
-    // nothing more: over, without fates.
-    virtual JobsFollowed follow() { return {{}, std::nullopt, true}; }
-    // The print system stops following the jobs for the watch; a follow() in progress returns.
-    // Asks it: from a worker.
+    using News = std::function<void(const JobsFollowed &)>;
+    // After fates(): the jobs told waiting are followed on, together with those of every other
+    // print of the package, and `news` is called (from the package's own thread) each time one of
+    // them ends or the printer stops or prints again, with the fates as they stand; the last time
+    // over, once nothing is left to follow. A watch that cannot follow its jobs tells nothing
+    // more: over, without fates. From a worker.
+    virtual void follow(News news) { news({{}, std::nullopt, true}); }
+    // The print system stops following the jobs for the watch, and nothing more is told of them.
+    // From a worker.
     virtual void end() {}
 };
 

@@ -4,6 +4,8 @@
 # neither read nor changed.
 #   private-cupsd.sh start <folder> <queue set>   start it with its queues (nothing when running)
 #   private-cupsd.sh stop <folder>                stop it
+#   private-cupsd.sh restart <folder>             stop it and start it again as it was: its
+#                                                 queues, their jobs and its subscriptions kept
 # Queue sets:
 #   list   raw queues A, B and C, and D described by colour600.ppd; C the default
 #   jobs   raw queues "capture" and "failing", and the label queues "label203" and "label300"
@@ -121,6 +123,10 @@ CONF
   # A copy of the scheduler: a security profile written for the system's scheduler attaches to its
   # path and would keep this one from reading its configuration in the build tree.
   cp /usr/sbin/cupsd "$folder/bin/cupsd"
+  launch
+}
+
+launch() {
   setsid "$folder/bin/cupsd" -f -c "$folder/etc/cupsd.conf" -s "$folder/etc/cups-files.conf" \
     > "$folder/log/cupsd.out" 2>&1 < /dev/null &
   echo $! > "$folder/cupsd.pid"
@@ -137,5 +143,6 @@ CONF
 case $action in
   start) start "$3" ;;
   stop) stop ;;
-  *) echo "usage: $0 start <folder> <list|jobs> | stop <folder>" >&2; exit 2 ;;
+  restart) stop; launch ;;
+  *) echo "usage: $0 start <folder> <list|jobs> | stop <folder> | restart <folder>" >&2; exit 2 ;;
 esac

@@ -283,16 +283,17 @@ void MainLogic::confirmExit()
     QString message = translate("hint_exit") + QLatin1Char(' ') + translate("app_name") + QStringLiteral(" ?");
     // The user hears what quitting does to each print still going before choosing, once for each
     // kind: a run stops, a label still being handed over may print unrecorded, labels the printer
-    // has not finished print untold.
+    // has not finished print untold, or once a stopped printer prints again.
     QList<AtQuit> going = PrinterUtil::atQuit();
     std::ranges::sort(going);
     const auto last = std::ranges::unique(going);
     going.erase(last.begin(), last.end());
     for (const AtQuit atQuit : going) {
         message += QLatin1Char('\n');
-        message += translate(atQuit == AtQuit::stops              ? "hint_exit_printing"
-                             : atQuit == AtQuit::goesOnUnrecorded ? "hint_exit_print_unrecorded"
-                                                                  : "hint_exit_print_untold");
+        message += translate(atQuit == AtQuit::stops                   ? "hint_exit_printing"
+                             : atQuit == AtQuit::goesOnUnrecorded      ? "hint_exit_print_unrecorded"
+                             : atQuit == AtQuit::waitsOnStoppedPrinter ? "hint_exit_print_stopped"
+                                                                       : "hint_exit_print_untold");
     }
     const QFuture<std::optional<BWDialogButtonType>> chosen =
         BWDialogHelper::showMessageAlertDialog(message, translate("generic_exit"), translate("generic_tip"), options);

@@ -173,7 +173,7 @@ std::optional<qint64> AppDatabase::insert(bool record, const TemplatesCompanion 
     return database->lastInsertRowId();
 }
 
-std::optional<qint64> AppDatabase::update(const TemplatesCompanion &row)
+std::optional<qint64> AppDatabase::update(const TemplatesCompanion &row, bool record)
 {
     SqliteDatabase *database = connection();
     if (!database || !row.id)
@@ -186,8 +186,8 @@ std::optional<qint64> AppDatabase::update(const TemplatesCompanion &row)
     for (QString &name : names)
         name += QStringLiteral(" = ?");
     values.append(*row.id);
-    return database->execute(QStringLiteral("UPDATE \"template\" SET ") + names.join(QStringLiteral(", "))
-                                 + QStringLiteral(" WHERE \"id\" = ?"),
+    return database->execute(QStringLiteral("UPDATE \"") + table(record) + QStringLiteral("\" SET ")
+                                 + names.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"id\" = ?"),
                              values);
 }
 

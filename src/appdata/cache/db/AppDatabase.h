@@ -35,8 +35,8 @@ public:
 
     // The new row id, or nothing when the statement failed.
     std::optional<qint64> insert(bool record, const TemplatesCompanion &row);
-    // Updates the "template" row whose id is row.id; the number of rows changed.
-    std::optional<qint64> update(const TemplatesCompanion &row);
+    // Updates the row whose id is row.id, of "template" or "record"; the number of rows changed.
+    std::optional<qint64> update(const TemplatesCompanion &row, bool record = false);
     std::optional<QList<Template>> page(bool record, const TemplateFilter &filter, qint64 offset);
     std::optional<qint64> count(bool record, const TemplateFilter &filter);
     std::optional<QList<Template>> templateById(qint64 id);

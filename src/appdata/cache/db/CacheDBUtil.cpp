@@ -108,7 +108,7 @@ qint64 CacheDBUtil::insertTemplate(const DbTemplateInsert &row)
     return db->insert(row.record, values).value_or(-1);
 }
 
-qint64 CacheDBUtil::updateTemplate(qint64 rowId, const DbTemplateUpdate &change)
+qint64 CacheDBUtil::updateTemplate(qint64 rowId, const DbTemplateUpdate &change, bool record)
 {
     AppDatabase *db = appDatabase();
     if (!db)
@@ -128,7 +128,7 @@ qint64 CacheDBUtil::updateTemplate(qint64 rowId, const DbTemplateUpdate &change)
         values.fileDir = CacheHelper::fileDirname(path);
         values.fileName = CacheHelper::fileBaseName(path);
     }
-    return db->update(values).value_or(-1);
+    return db->update(values, record).value_or(-1);
 }
 
 qint64 CacheDBUtil::updateTemplateTitle(const QString &db_id, const QString &givenPath, const QString &title)

@@ -60,8 +60,8 @@ public:
 
     // The new row id, or -1. Rows keep the file's resolved path (CacheHelper::canonicalFilePath).
     static qint64 insertTemplate(const DbTemplateInsert &row);
-    // The number of rows changed, or -1.
-    static qint64 updateTemplate(qint64 rowId, const DbTemplateUpdate &change);
+    // The number of rows changed (of the record table with `record`), or -1.
+    static qint64 updateTemplate(qint64 rowId, const DbTemplateUpdate &change, bool record = false);
     // Renames the file after the new title and updates the row; -1, with nothing moved, when the
     // row or the file is missing or the new name is taken.
     static qint64 updateTemplateTitle(const QString &db_id, const QString &filePath, const QString &title);

@@ -50,7 +50,8 @@ BWDialogActionBar::BWDialogActionBar(BWDialogActions actions, QWidget *parent)
 
 void BWDialogActionBar::press(BWDialogButtonType type)
 {
-    if (_actions.dismissAfterClick)
+    // The bar's own popup closes, not whichever opened last: a message that came meanwhile stays.
+    if (_actions.dismissAfterClick && !BWDialogHelper::dismissOwn(this, QVariant::fromValue(type)))
         BWDialogHelper::dismiss(QVariant::fromValue(type));
     const BWDialogCallback &callback = type == BWDialogButtonType::positive ? _actions.onPositive : _actions.onNegative;
     if (callback)

@@ -44,7 +44,7 @@ QFuture<QVariant> BWDialogHelper::showCommon(const BWOverlayService::ViewBuilder
 }
 
 QFuture<QVariant> BWDialogHelper::showCenter(QWidget *child, bool clickMaskDismiss, const QString &tag,
-                                             BWOverlayService::SameTag sameTag)
+                                             BWOverlayService::SameTag sameTag, BWOverlayService::Keyboard keyboard)
 {
     BWOverlayService *service = layer();
     if (!service) {
@@ -52,7 +52,7 @@ QFuture<QVariant> BWDialogHelper::showCenter(QWidget *child, bool clickMaskDismi
         return nothing();
     }
     return service->show([child] { return new BWDialogFrame(child, BWDialogFrame::centred); }, clickMaskDismiss, tag,
-                         sameTag);
+                         sameTag, keyboard);
 }
 
 QFuture<QVariant> BWDialogHelper::showAttached(QWidget *target, QWidget *child, std::optional<Qt::Alignment> alignment,
@@ -81,6 +81,12 @@ void BWDialogHelper::afterClosed(QObject *context, std::function<void()> then)
         QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
 }
 
+bool BWDialogHelper::dismissOwn(const QWidget *view, const QVariant &result)
+{
+    BWOverlayService *service = BWOverlayService::instance();
+    return service && service->dismissView(view, result);
+}
+
 void BWDialogHelper::dismissSinglePickerDialog(const QVariant &result)
 {
     dismiss(result);
@@ -104,7 +110,8 @@ QFuture<std::optional<BWDialogButtonType>> BWDialogHelper::showMessageAlertDialo
     actions.warning = options.warning;
     auto *dialog = new BWAlertDialog(new BWAlertMessageWidget(message, options.question, options.keptWhole), actions,
                                      titleOf(title));
-    return showCenterDialog<BWDialogButtonType>(dialog);
+    return showCenterDialog<BWDialogButtonType>(dialog, options.clickMaskDismiss, options.tag,
+                                                BWOverlayService::SameTag::replaces, options.keyboard);
 }
 
 QFuture<std::optional<QString>> BWDialogHelper::showInputAlertDialog(const QString &hint, int maxLength,

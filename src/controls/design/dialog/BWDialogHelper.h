@@ -29,6 +29,11 @@ struct BWMessageAlertOptions
     // Pieces of the message each kept on one line where a line can hold it, given by their parts
     // (KeptWholeText).
     QList<QStringList> keptWhole;
+    // False: only its buttons close it, not a click beside it.
+    bool clickMaskDismiss = true;
+    // A message shown under the tag of an open one takes its place.
+    QString tag;
+    BWOverlayService::Keyboard keyboard = BWOverlayService::Keyboard::takes;
 };
 
 struct BWInputAlertOptions
@@ -72,9 +77,10 @@ public:
     template<typename T>
     static QFuture<std::optional<T>> showCenterDialog(QWidget *child, bool clickMaskDismiss = true,
                                                       const QString &tag = {},
-                                                      BWOverlayService::SameTag sameTag = BWOverlayService::SameTag::replaces)
+                                                      BWOverlayService::SameTag sameTag = BWOverlayService::SameTag::replaces,
+                                                      BWOverlayService::Keyboard keyboard = BWOverlayService::Keyboard::takes)
     {
-        return typed<T>(showCenter(child, clickMaskDismiss, tag, sameTag));
+        return typed<T>(showCenter(child, clickMaskDismiss, tag, sameTag, keyboard));
     }
 
     // `child` in a white box with corner radius 4 next to `target`; without an alignment the
@@ -100,6 +106,8 @@ public:
         if (BWOverlayService *service = BWOverlayService::instance())
             service->dismissView(view, QVariant::fromValue(result));
     }
+    // Closes the popup that holds `view`; false when none does.
+    static bool dismissOwn(const QWidget *view, const QVariant &result = {});
     static void dismissSinglePickerDialog(const QVariant &result = {});
     // Runs `then` in `context`'s lifetime once the popups closed so far have gone from the window:
     // the next popup opens after the one before it has finished closing.
@@ -137,7 +145,7 @@ private:
     static QFuture<QVariant> showCommon(const BWOverlayService::ViewBuilder &builder, bool clickMaskDismiss,
                                         const QString &tag);
     static QFuture<QVariant> showCenter(QWidget *child, bool clickMaskDismiss, const QString &tag,
-                                        BWOverlayService::SameTag sameTag);
+                                        BWOverlayService::SameTag sameTag, BWOverlayService::Keyboard keyboard);
     static QFuture<QVariant> showAttached(QWidget *target, QWidget *child, std::optional<Qt::Alignment> alignment,
                                           BWAttachOptions options);
 

@@ -18,6 +18,12 @@ namespace {
 
 QPointer<BWOverlayService> installedService;
 
+// A text field has the keyboard: what the user types there goes on into it.
+bool typing(const QWidget *focused)
+{
+    return focused && focused->isVisible() && focused->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 } // namespace
 
 struct BWOverlayService::Popup
@@ -31,6 +37,9 @@ struct BWOverlayService::Popup
     QPointer<Host> host;
     // Where the keyboard was when a popup that holds it opened: it goes back there on close.
     QPointer<QWidget> focusBefore;
+    Keyboard keyboard = Keyboard::takes;
+    // Opened while the user typed a text, which kept the keyboard.
+    bool keyboardLeft = false;
 };
 
 // Covers the whole window: paints the mask, holds one popup's view and turns a click on the mask
@@ -196,11 +205,12 @@ BWOverlayService::~BWOverlayService()
 }
 
 QFuture<QVariant> BWOverlayService::show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag,
-                                         SameTag sameTag)
+                                         SameTag sameTag, Keyboard keyboard)
 {
     auto popup = std::make_unique<Popup>();
     popup->tag = tag;
     popup->clickMaskDismiss = clickMaskDismiss;
+    popup->keyboard = keyboard;
     QWidget *view = builder();
     Popup *record = popup.get();
     record->host = new Host(_window, view, _config.maskColor, {}, [this, record] {
@@ -259,7 +269,9 @@ QFuture<QVariant> BWOverlayService::open(std::unique_ptr<Popup> popup, SameTag s
     QWidget *focused = _window->focusWidget();
     popup->host->show();
     popup->host->raise();
-    if (popup->host->holdsKeyboard()) {
+    if (popup->host->holdsKeyboard() && popup->keyboard == Keyboard::leavesTyping && typing(focused)) {
+        popup->keyboardLeft = true;
+    } else if (popup->host->holdsKeyboard()) {
         popup->focusBefore = focused;
         if (!popup->host->hasKeyboard())
             popup->host->takeKeyboard();
@@ -338,6 +350,20 @@ void BWOverlayService::keepKeyboard(QWidget *before, QWidget *focused)
     // to another window, or nowhere (the window left), and the popup's own code may move it on.
     if (!before || !focused || focused->window() != _window)
         return;
+    // The text the user typed was left: keys from now on are the popup's, not the window's under it.
+    for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
+        Host *host = (*it)->host;
+        if (!(*it)->keyboardLeft || !host || !host->isVisible())
+            continue;
+        const bool intoPopup = host->isAncestorOf(focused);
+        if (intoPopup || !typing(focused)) {
+            (*it)->keyboardLeft = false;
+            (*it)->focusBefore = before;
+            if (!intoPopup)
+                host->takeKeyboard();
+        }
+        return;
+    }
     for (const QWidget *widget = focused; widget; widget = widget->parentWidget()) {
         if (dynamic_cast<const Host *>(widget))
             return;

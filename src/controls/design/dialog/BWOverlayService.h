@@ -60,8 +60,12 @@ public:
         stacks,   // leaves it; each closes by its view (dismissView), the tag closes the newest
     };
 
+    // Whether a popup takes the keyboard as it opens, as a popup with a mask does, or leaves it in a
+    // text the user is typing (news that comes on its own), taking it only once it leaves the text.
+    enum class Keyboard { takes, leavesTyping };
+
     QFuture<QVariant> show(const ViewBuilder &builder, bool clickMaskDismiss, const QString &tag = {},
-                           SameTag sameTag = SameTag::replaces);
+                           SameTag sameTag = SameTag::replaces, Keyboard keyboard = Keyboard::takes);
     QFuture<QVariant> showAttach(QWidget *target, const ViewBuilder &builder, std::optional<Qt::Alignment> alignment,
                                  BWAttachOptions options = {});
     // A popup whose view covers the whole window and handles every pointer and key event itself
@@ -105,7 +109,8 @@ private:
     void forgetGoneHosts();
     void placeToast();
     // The keyboard moved from `before` to `focused`: back into the popup it left, when that popup is
-    // still open and holds the keyboard, and it went to the window under the popups.
+    // still open and holds the keyboard, and it went to the window under the popups; into a popup
+    // that left it in a text once it leaves the text.
     void keepKeyboard(QWidget *before, QWidget *focused);
     void runClosedWaits();
 
