@@ -1037,6 +1037,7 @@ TEST_F(PrintingSystemStatesTest, AFollowedPrintIsToldWhatBecameOfItsLabelWhateve
         EXPECT_EQ(window.said(), (QStringList{sent, paused}));
         ASSERT_TRUE(waitFor([&] { return page.isNull(); }, deadline));
         EXPECT_EQ(recordTitles(), u"Shelf"_s);
+        EXPECT_EQ(PrinterUtil::atQuit(), QList{AtQuit::waitsOnStoppedPrinter}) << "the exit question tells it";
 
         switch (with.away) {
         case Away::restarted:
