@@ -1,12 +1,14 @@
 // Label document and drawing speed: writing and reading a document of many shape nodes (every save,
 // undo snapshot and paste goes through them), painting dashed outlines into a label image, and text
 // nodes: every build runs their layout, the minimum-width measurement only when a key that changes
-// it changed, and a justified paragraph lays out one piece per character.
+// it changed, and a justified paragraph lays out one piece per character, also of a text made of
+// invisible format characters.
 
 #include "TemplateStorage.h"
 #include "node/LineNode.h"
 #include "node/LvTextNode.h"
 #include "node/ShapeNode.h"
+#include "text/TextWrap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,5 +125,23 @@ void BM_TextPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TextPaint)->Arg(0)->Arg(1);
+
+// A justified text of 20,000 format characters cut into its pieces and laid out: zero-width spaces,
+// right-to-left marks, and an Arabic letter followed by soft hyphens, which the letter could join
+// across.
+void BM_JustifiedFormatCharacters(benchmark::State &state)
+{
+    const QChar format[] = {QChar(0x200B), QChar(0x200F), QChar::SoftHyphen};
+    const QString text = (state.range(0) == 2 ? QStringLiteral(u"\u0628") : QString())
+                         + QString(20000, format[state.range(0)]);
+    TextStyle style;
+    style.fontSize = 12;
+    for (auto _ : state) {
+        TextWrap wrap(text, style);
+        wrap.layout(150);
+        benchmark::DoNotOptimize(wrap.renderObject().size());
+    }
+}
+BENCHMARK(BM_JustifiedFormatCharacters)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

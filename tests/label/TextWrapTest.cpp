@@ -84,34 +84,54 @@ TEST(TextWrapLayout, LineBreaksStartRunsAndMeasuresAgreeWithTheLayout)
 TEST(TextWrapLayout, TextIsCutIntoCharactersKeepingSurrogatePairsAndBreakingAtNewlines)
 {
     const TextStyle style;
-    TextWrap wrap(QStringLiteral("ab\n\nc😀\n"), style);
-    wrap.layout(1000);
-    QStringList texts;
-    for (const TextRenderWrap::Child &child : wrap.renderObject().children())
-        texts.append(child.text);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c"),
-                                  QStringLiteral("😀"), QString()}));
-    EXPECT_EQ(wrap.renderObject().runMetrics()->size(), 4);
-    EXPECT_DOUBLE_EQ(wrap.renderObject().size().height(), 4 * style.lineHeight());
+    // A "\r\n" breaks as a "\n" does: its "\r" is no piece, and takes no gap at the line's end.
+    for (const QString &text : {QStringLiteral("ab\n\nc😀\n"), QStringLiteral("ab\r\n\r\nc😀\r\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        TextWrap wrap(text, style);
+        wrap.layout(1000);
+        QStringList texts;
+        for (const TextRenderWrap::Child &child : wrap.renderObject().children())
+            texts.append(child.text);
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c"),
+                                      QStringLiteral("😀"), QString()}));
+        EXPECT_EQ(wrap.renderObject().runMetrics()->size(), 4);
+        EXPECT_DOUBLE_EQ(wrap.renderObject().size().height(), 4 * style.lineHeight());
+        const TextRenderWrap::Child &b = wrap.renderObject().children()[1];
+        EXPECT_NEAR(b.offset.x() + b.size.width(), 1000, 1e-9);
+    }
 }
 
-TEST(TextWrapLayout, JoinedLettersStayOnePieceAndRightToLeftLettersShowFromTheRight)
+TEST(TextWrapLayout, JoinedRightToLeftLettersStayOnePieceAndRightToLeftLettersShowFromTheRight)
 {
     const TextStyle style;
-    const auto texts = [](const TextWrap &wrap) {
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QStringList pieces;
+    };
+    const Case cases[] = {
+        // Letters that connect are one piece, their marks too; alef, ra and the space part them.
+        {"Arabic", QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"),
+         {QStringLiteral(u"\u0645\u0631"), QStringLiteral(u"\u062D\u0628\u0627"), QStringLiteral(u" "),
+          QStringLiteral(u"\u0628\u0627"), QStringLiteral(u"\u0644\u0639\u0627"), QStringLiteral(u"\u0644\u0645")}},
+        {"Arabic with marks", QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650"),
+         {QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650")}},
+        // Mongolian letters join where they are drawn too, but read left to right they stay one
+        // piece each, as justified text has always cut them, alone or beside a right-to-left word.
+        {"Mongolian", QStringLiteral(u"\u182E\u1823\u1829"),
+         {QStringLiteral(u"\u182E"), QStringLiteral(u"\u1823"), QStringLiteral(u"\u1829")}},
+        {"Mongolian beside Hebrew", QStringLiteral(u"\u182E\u1823 \u05E9\u05DC"),
+         {QStringLiteral(u"\u182E"), QStringLiteral(u"\u1823"), QStringLiteral(u" "), QStringLiteral(u"\u05E9"),
+          QStringLiteral(u"\u05DC")}},
+    };
+    for (const Case &row : cases) {
+        const TextWrap wrap(row.text, style);
         QStringList pieces;
         for (const TextRenderWrap::Child &child : wrap.renderObject().children())
             pieces.append(child.text);
-        return pieces;
-    };
-    // Arabic letters that connect are one piece, their marks too; alef, ra and the space part them.
-    EXPECT_EQ(texts(TextWrap(QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"),
-                             style)),
-              (QStringList{QStringLiteral(u"\u0645\u0631"), QStringLiteral(u"\u062D\u0628\u0627"), QStringLiteral(u" "),
-                           QStringLiteral(u"\u0628\u0627"), QStringLiteral(u"\u0644\u0639\u0627"),
-                           QStringLiteral(u"\u0644\u0645")}));
-    EXPECT_EQ(texts(TextWrap(QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650"), style)),
-              QStringList{QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650")});
+        EXPECT_EQ(pieces, row.pieces) << row.name;
+    }
 
     // A Latin word, then a Hebrew one read from the right; a Hebrew letter alone on its line sits
     // at the right edge.

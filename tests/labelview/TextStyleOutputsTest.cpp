@@ -5,8 +5,9 @@
 // a script no installed font covers, and a letter spacing of 8 widens the text clearly; zoomed in
 // and out over many scales, a bold italic text's made glyphs stay within the bound of those a
 // thread keeps; bold and italic text of any stored size draws in every output, the smallest zoom
-// too, wherever the same text regular does; a justified right-to-left line shows the glyphs of the
-// same line right aligned, in their order.
+// too, wherever the same text regular does; each line of a justified right-to-left text shows the
+// glyphs of the same line right aligned, in their order, brackets and quotation marks mirrored alike,
+// and stored line breaks ending lines as they end them there.
 #include "InkApart.h"
 #include "LabelCanvas.h"
 #include "LabelTestSupport.h"
@@ -44,8 +45,8 @@ int darkDots(const QImage &image)
     return dots;
 }
 
-// From the leftmost dark dot to the rightmost.
-int inkWidth(const QImage &image)
+// The leftmost and the rightmost column that hold a dark dot; (width, -1) without any.
+std::pair<int, int> inkedBetween(const QImage &image)
 {
     int left = image.width();
     int right = -1;
@@ -57,28 +58,35 @@ int inkWidth(const QImage &image)
             }
         }
     }
+    return {left, right};
+}
+
+// From the leftmost dark dot to the rightmost.
+int inkWidth(const QImage &image)
+{
+    const auto [left, right] = inkedBetween(image);
     return std::max(0, right - left + 1);
 }
 
-// The picture with every column that holds no ink taken out: the glyphs in their order, side by side.
-QImage inkedColumns(const QImage &image)
+// The runs of columns that hold ink, from left to right, each cut out whole: a glyph, or glyphs
+// drawn touching (joined letters). The faint dots at glyphs' edges do not count, so that glyphs a
+// dot apart stay apart at every scale.
+QList<QImage> inkedRuns(const QImage &image)
 {
-    QList<int> inked;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                inked.append(x);
-                break;
-            }
+    QList<QImage> runs;
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; x < image.width() && y < image.height() && !inked; ++y)
+            inked = qGray(image.pixel(x, y)) < 96;
+        if (inked && start < 0)
+            start = x;
+        if (!inked && start >= 0) {
+            runs.append(image.copy(start, 0, x - start, image.height()));
+            start = -1;
         }
     }
-    QImage columns(std::max(int(inked.size()), 1), image.height(), QImage::Format_RGB32);
-    columns.fill(Qt::white);
-    for (int x = 0; x < inked.size(); ++x) {
-        for (int y = 0; y < image.height(); ++y)
-            columns.setPixel(x, y, image.pixel(inked[x], y));
-    }
-    return columns;
+    return runs;
 }
 
 struct Output
@@ -183,8 +191,8 @@ std::function<int(const QImage &)> inkOfFirst(const QString &word, const TextNod
 // The text on a label of its own, shown in a canvas view.
 struct ShownText
 {
-    explicit ShownText(const TextNode::Options &options)
-        : controller(makeController(nullptr, nullptr, labelMm))
+    explicit ShownText(const TextNode::Options &options, QSizeF sizeMm = labelMm)
+        : controller(makeController(nullptr, nullptr, sizeMm))
     {
         controller->addAll({std::make_shared<LvTextNode>(options)}, false);
         view = std::make_unique<LabelCanvas>(*controller);
@@ -199,9 +207,9 @@ struct ShownText
 };
 
 // Draws the text on a label of its own, in every output.
-QList<QImage> drawn(const TextNode::Options &options, std::span<const Output> in = outputs)
+QList<QImage> drawn(const TextNode::Options &options, std::span<const Output> in = outputs, QSizeF sizeMm = labelMm)
 {
-    ShownText shown(options);
+    ShownText shown(options, sizeMm);
     EXPECT_TRUE(shown.exposed);
     QList<QImage> images;
     for (const Output &output : in)
@@ -273,27 +281,58 @@ TEST(TextStyleOutputsTest, BoldAndItalicTextOfAnyStoredSizeDrawsInEveryOutputAsR
     EXPECT_GE(shown, 3 * std::ssize(outputs));
 }
 
-TEST(TextStyleOutputsTest, AJustifiedRightToLeftLineShowsTheGlyphsOfTheLineRightAlignedInTheirOrder)
+TEST(TextStyleOutputsTest, EachLineOfAJustifiedRightToLeftTextShowsTheGlyphsOfTheLineRightAlignedInTheirOrder)
 {
-    const std::pair<const char *, QString> lines[] = {
+    const std::pair<const char *, QString> texts[] = {
         {"Hebrew", QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD")},
         {"Arabic", QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645")},
+        {"brackets", QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD (\u05E2\u05D5\u05DC\u05DD) [\u05D8\u05E7\u05E1\u05D8] "
+                                    u"{\u05D6\u05D4}")},
+        {"quotation marks and brackets in Arabic",
+         QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 (\u0639\u0627\u0644\u0645) \u2039\u0646\u0635\u203A "
+                        u"\u00AB\u0647\u0630\u0627\u00BB <\u0642>")},
+        // A full stop and an exclamation mark end the first lines where they are read last; the
+        // number that begins the last line is read first.
+        {"three stored lines", QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD.\n"
+                                              u"\u05D6\u05D4 \u05D8\u05E7\u05E1\u05D8!\r\n123 \u05D0\u05D1\u05D2")},
     };
-    for (const auto &[script, words] : lines) {
-        TextNode::Options right = text(words, 20, sansFontRecord());
+    // A label wide enough for each line; lines apart, so that no glyph reaches into the next line.
+    const QSizeF wideLabelMm(100, 40);
+    const QRectF box(10, 10, 280, 20);
+    const double fontSize = 20;
+    const double lineHeight = 1.6 * fontSize;
+    for (const auto &[name, words] : texts) {
+        TextNode::Options right = text(words, fontSize, sansFontRecord());
+        right.node.canvas.size = box.size();
+        right.textStyleHeight = lineHeight / fontSize - 1;
         right.textAlign = TextAlignment::Right;
         TextNode::Options justified = right;
         justified.textAlign = TextAlignment::Justify;
-        const QList<QImage> shown = drawn(right);
-        const QList<QImage> spread = drawn(justified);
+        const QList<QImage> shown = drawn(right, outputs, wideLabelMm);
+        const QList<QImage> spread = drawn(justified, outputs, wideLabelMm);
+        const qsizetype lines = words.count(QLatin1Char('\n')) + 1;
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            SCOPED_TRACE(std::string(script) + " in " + outputs[i].name);
-            ASSERT_GT(darkDots(shown[i]), 0) << "the line shows";
-            EXPECT_GT(inkWidth(spread[i]), 1.15 * inkWidth(shown[i])) << "the justified line fills its width";
-            // With the space between them taken out, the same glyphs side by side, their edges a dot
-            // apart here and there; the line read the other way round is about three quarters apart.
-            const QImage glyphs = inkedColumns(shown[i]);
-            EXPECT_LT(inkApart(inkedColumns(spread[i]), glyphs, glyphs.size()), 0.4);
+            const double scale = shown[i].width() / (3 * wideLabelMm.width());
+            for (qsizetype line = 0; line < lines; ++line) {
+                SCOPED_TRACE(std::string(name) + ", line " + std::to_string(line + 1) + " in " + outputs[i].name);
+                const QRect stretch = QRectF(0, (box.top() + line * lineHeight) * scale, shown[i].width(), lineHeight * scale)
+                                          .toAlignedRect();
+                const QImage shownLine = shown[i].copy(stretch);
+                const QImage spreadLine = spread[i].copy(stretch);
+                ASSERT_GT(darkDots(shownLine), 0) << "the line shows";
+                // Spread over the whole width: the first glyph read at the right edge, the last at the
+                // left, within their side bearings.
+                const auto [left, rightmost] = inkedBetween(spreadLine);
+                EXPECT_LT(left, (box.left() + 0.25 * fontSize) * scale);
+                EXPECT_GT(rightmost, (box.right() - 0.25 * fontSize) * scale);
+                // Glyph by glyph, the same glyphs side by side; a glyph drawn otherwise (a bracket not
+                // mirrored) or another glyph in its place is about nine tenths apart.
+                const QList<QImage> glyphs = inkedRuns(shownLine);
+                const QList<QImage> spreadGlyphs = inkedRuns(spreadLine);
+                ASSERT_EQ(spreadGlyphs.size(), glyphs.size());
+                for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph)
+                    EXPECT_LT(inkApart(spreadGlyphs[glyph], glyphs[glyph], glyphs[glyph].size()), 0.6) << "glyph " << glyph;
+            }
         }
     }
 }

@@ -114,7 +114,7 @@ std::optional<int> TextRenderWrap::hitTest(QPointF point) const
 
 namespace {
 
-// The code point at `i` of `text`, and the one that ends before `i`.
+// The code point at `i` of `text`.
 char32_t codePointAt(const QString &text, qsizetype i)
 {
     if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -122,104 +122,157 @@ char32_t codePointAt(const QString &text, qsizetype i)
     return text[i].unicode();
 }
 
-char32_t codePointBefore(const QString &text, qsizetype i)
-{
-    if (text[i - 1].isLowSurrogate() && i >= 2 && text[i - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[i - 2], text[i - 1]);
-    return text[i - 1].unicode();
-}
-
 qsizetype codeUnits(char32_t codePoint)
 {
     return QChar::requiresSurrogates(codePoint) ? 2 : 1;
 }
 
-// Whether the letters on either side of `at`, within [from, to), join as the toolkit shapes them
-// (an Arabic letter and the next one that connects to it): marks between them do not part them.
-bool joinsAt(const QString &text, qsizetype from, qsizetype at, qsizetype to)
+// The code units of the stored line break at `i` ("\n" or "\r\n"), 0 where none starts.
+qsizetype lineBreakAt(const QString &text, qsizetype i)
 {
-    auto before = QChar::Joining_Transparent;
-    for (qsizetype i = at; i > from && before == QChar::Joining_Transparent;) {
-        const char32_t letter = codePointBefore(text, i);
-        before = QChar::joiningType(letter);
-        i -= codeUnits(letter);
-    }
-    auto after = QChar::Joining_Transparent;
-    for (qsizetype i = at; i < to && after == QChar::Joining_Transparent;) {
-        const char32_t letter = codePointAt(text, i);
-        after = QChar::joiningType(letter);
-        i += codeUnits(letter);
-    }
-    return (before == QChar::Joining_Dual || before == QChar::Joining_Left || before == QChar::Joining_Causing)
-           && (after == QChar::Joining_Dual || after == QChar::Joining_Right || after == QChar::Joining_Causing);
+    if (text[i] == QLatin1Char('\n'))
+        return 1;
+    return text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? 2 : 0;
 }
 
-// Gives each piece the place it shows at along its line in the other alignments: each line reads
-// left to right, its right-to-left runs reordered by the Unicode bidirectional algorithm, as the
-// toolkit reorders them. `starts` holds where each piece starts in `text`.
-void placeAlongLines(QList<TextRenderWrap::Child> &children, const QList<qsizetype> &starts, const QString &text)
+// Where each code unit of a text shows along its line in the other alignments, and its embedding
+// level, as the Unicode bidirectional algorithm orders a line that reads left to right.
+struct BidiOrder
 {
+    std::vector<int32_t> shownAt;
+    std::vector<UBiDiLevel> levels;
+
+    bool rightToLeft(qsizetype i) const { return levels[size_t(i)] % 2 == 1; }
+};
+
+// The order of `text`; none when it holds no right-to-left run and so shows in its stored order.
+// The other alignments lay the text out as one paragraph whose stored line breaks only end lines.
+// The algorithm would start a paragraph at each break and order what ends a line by the
+// paragraph's direction (a full stop ending a Hebrew line at its right end), so it gets "\n" as the
+// line separator the other alignments get, and "\r" as the separator they take it for: it and the
+// spaces before it go back to the paragraph's direction, and the paragraph goes on.
+std::optional<BidiOrder> bidiOrder(const QString &text)
+{
+    QString oneParagraph = text;
+    for (QChar &c : oneParagraph) {
+        if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+        else if (c == QLatin1Char('\r'))
+            c = QChar::Tabulation;
+    }
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), ubidi_close);
-    // A stored line break ends a paragraph here as it ends a line there.
-    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()), UBIDI_LTR, nullptr,
-                  &status);
-    // Text that holds no right-to-left run shows in its stored order.
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar *>(oneParagraph.utf16()), int32_t(oneParagraph.size()),
+                  UBIDI_LTR, nullptr, &status);
     if (U_FAILURE(status) || ubidi_getDirection(bidi.get()) == UBIDI_LTR)
-        return;
-    std::vector<int32_t> shownAt(text.size());
-    ubidi_getLogicalMap(bidi.get(), shownAt.data(), &status);
+        return std::nullopt;
+    BidiOrder order{std::vector<int32_t>(size_t(text.size())), {}};
+    ubidi_getLogicalMap(bidi.get(), order.shownAt.data(), &status);
     const UBiDiLevel *levels = ubidi_getLevels(bidi.get(), &status);
     if (U_FAILURE(status))
-        return;
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        TextRenderWrap::Child &child = children[i];
-        if (child.text.isEmpty())
-            continue;
-        child.along = shownAt[starts[i]];
-        child.rightToLeft = levels[starts[i]] % 2 == 1;
-    }
+        return std::nullopt;
+    order.levels.assign(levels, levels + text.size());
+    return order;
 }
 
+// Which right-to-left letters join as the toolkit shapes them (an Arabic letter and the next one
+// that connects to it): transparent characters between them (marks, most format characters) do
+// not part them. Asked at places that only move forward, it reads each character once, however
+// many transparent ones a text holds.
+class JoinedLetters
+{
+public:
+    JoinedLetters(const QString &text, const BidiOrder &order) : _text(text), _order(order) {}
+
+    // Whether the letters on either side of `at` join. A line break joins nothing, so no letters
+    // join across it.
+    bool at(qsizetype at)
+    {
+        for (; _readBefore < at; _readBefore += codeUnits(codePointAt(_text, _readBefore))) {
+            if (const auto type = QChar::joiningType(codePointAt(_text, _readBefore)); type != QChar::Joining_Transparent)
+                _before = {type, _readBefore};
+        }
+        if (_after.index < at) {
+            _after = {QChar::Joining_None, _text.size()};
+            for (qsizetype i = at; i < _text.size(); i += codeUnits(codePointAt(_text, i))) {
+                if (const auto type = QChar::joiningType(codePointAt(_text, i)); type != QChar::Joining_Transparent) {
+                    _after = {type, i};
+                    break;
+                }
+            }
+        }
+        return (_before.type == QChar::Joining_Dual || _before.type == QChar::Joining_Left
+                || _before.type == QChar::Joining_Causing)
+               && (_after.type == QChar::Joining_Dual || _after.type == QChar::Joining_Right
+                   || _after.type == QChar::Joining_Causing)
+               && _order.rightToLeft(_before.index) && _order.rightToLeft(_after.index);
+    }
+
+private:
+    struct Letter
+    {
+        QChar::JoiningType type = QChar::Joining_None;
+        qsizetype index = -1;
+    };
+
+    const QString &_text;
+    const BidiOrder &_order;
+    // The last letter that is not transparent before `_readBefore`.
+    Letter _before;
+    qsizetype _readBefore = 0;
+    // The first letter that is not transparent from the place last asked about on.
+    Letter _after;
+};
+
 // The characters of `text` as it is read: a letter with the combining marks that follow it (and
-// a surrogate pair) is one piece, drawn together so that each mark lands on its letter; letters
-// that join are one piece, drawn joined as the other alignments draw them; a line break ends its
-// run.
+// a surrogate pair) is one piece, drawn together so that each mark lands on its letter; right-to-
+// left letters that join are one piece, drawn joined as the other alignments draw them; a line
+// break ("\n", "\r\n") ends its run and is no piece. A text without a right-to-left run is cut into
+// its characters alone, and its pieces show in their stored order.
 QList<TextRenderWrap::Child> pieces(const QString &text, const QFont &font, double height)
 {
     const QFontMetricsF metrics(font);
+    const std::optional<BidiOrder> order = bidiOrder(text);
+    std::optional<JoinedLetters> joined;
+    if (order)
+        joined.emplace(text, *order);
+    QTextOption rightToLeft;
+    rightToLeft.setTextDirection(Qt::RightToLeft);
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     QList<TextRenderWrap::Child> children;
-    QList<qsizetype> starts;
     bool afterBreak = false;
     qsizetype lineEnd = -1;
     for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == QLatin1Char('\n')) {
+        if (const qsizetype breakLength = lineBreakAt(text, i); breakLength > 0) {
             // An empty line, or a break at the very end, still takes one line.
-            if (afterBreak || i + 1 == text.size()) {
+            if (afterBreak || i + breakLength == text.size())
                 children.append({QString(), QSizeF(0, height), true});
-                starts.append(i);
-            }
             afterBreak = true;
-            ++i;
+            i += breakLength;
             continue;
         }
         if (lineEnd < i) {
             lineEnd = text.indexOf(QLatin1Char('\n'), i);
-            lineEnd = lineEnd < 0 ? text.size() : lineEnd;
+            lineEnd = lineEnd < 0 ? text.size() : lineEnd - (text[lineEnd - 1] == QLatin1Char('\r') ? 1 : 0);
         }
         characters.setPosition(i);
-        // A break is a piece of its own, even after a character it would join ("\r\n").
+        // A break is no part of a piece, even after a character it would join.
         qsizetype end = std::min(characters.toNextBoundary(), lineEnd);
-        while (end < lineEnd && joinsAt(text, i, end, lineEnd))
+        while (joined && end < lineEnd && joined->at(end))
             end = std::min(characters.toNextBoundary(), lineEnd);
         const QString piece = text.mid(i, end - i);
-        children.append({piece, QSizeF(metrics.horizontalAdvance(piece), height), afterBreak});
-        starts.append(i);
+        TextRenderWrap::Child child{piece, QSizeF(0, height), afterBreak};
+        if (order) {
+            child.along = order->shownAt[size_t(i)];
+            child.rightToLeft = order->rightToLeft(i);
+        }
+        // A right-to-left piece is measured as it is drawn: its mirrored characters mirrored.
+        child.size.setWidth(child.rightToLeft ? metrics.horizontalAdvance(piece, rightToLeft)
+                                              : metrics.horizontalAdvance(piece));
+        children.append(child);
         afterBreak = false;
         i = end;
     }
-    placeAlongLines(children, starts, text);
     return children;
 }
 
@@ -254,10 +307,10 @@ void TextWrap::paint(QPainter &painter) const
             continue;
         QTextLayout layout(child.text, _face.font());
         if (child.rightToLeft) {
-            // Drawn from its left edge, where its place is measured from, not aligned to the right
-            // as a right-to-left line of its own would be.
+            // Laid out right to left, as in its line, so that a bracket or a quotation mark is
+            // mirrored; aligned to the left, it is still drawn from the left edge of its place.
             QTextOption option;
-            option.setTextDirection(Qt::LeftToRight);
+            option.setTextDirection(Qt::RightToLeft);
             layout.setTextOption(option);
         }
         layout.beginLayout();

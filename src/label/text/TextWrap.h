@@ -1,9 +1,10 @@
 #pragma once
 // The justified text view: the text cut into one piece per character as it is read (a letter with
-// its combining marks; letters that join, as Arabic ones do, stay one piece), the pieces placed in
-// runs (lines) across a width in the order the other alignments show them, every run with two or
-// more pieces spread over the whole width, the last run included, a one-piece run kept at the
-// start (the right edge for a right-to-left letter). Unlike QTextOption's justification it spreads
+// its combining marks; right-to-left letters that join, as Arabic ones do, stay one piece), the
+// pieces placed in runs (lines) across a width in the order the other alignments show them, each
+// drawn as it shows there (a bracket in right-to-left text mirrored), every run with two or more
+// pieces spread over the whole width, the last run included, a one-piece run kept at the start
+// (the right edge for a right-to-left letter). Unlike QTextOption's justification it spreads
 // between every character, not only at spaces, and does not skip the last line.
 
 #include "TextStyle.h"
@@ -43,8 +44,8 @@ public:
         // Where the piece shows along its line in the other alignments: a run places its pieces
         // from left to right in this order, equal places in their stored order.
         double along = 0;
-        // The piece shows right to left: alone in its run it sits at the right edge, where its line
-        // starts.
+        // The piece shows right to left: it is drawn so, its mirrored characters mirrored, and alone
+        // in its run it sits at the right edge, where its line starts.
         bool rightToLeft = false;
     };
 
@@ -82,8 +83,8 @@ class TextWrap
 {
 public:
     // One piece per character of `text` as it is read, in `style` (no decoration, no background):
-    // a letter and the combining marks after it, or a surrogate pair, stay one piece, letters that
-    // join stay one piece, and a line break ends its run.
+    // a letter and the combining marks after it, or a surrogate pair, stay one piece, right-to-left
+    // letters that join stay one piece, and a line break ("\n", "\r\n") ends its run.
     TextWrap(const QString &text, const TextStyle &style);
 
     TextRenderWrap &renderObject() { return _render; }
