@@ -9,6 +9,7 @@
 #include "design/BWTextField.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
