@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -516,9 +517,11 @@ void InfiniteCanvasController::addChangeStack(bool isForce)
         return;
     // Another current state by the time it comes (a forced step, an undo) may hold the change
     // already: asked again then, since a second step of the same state would clear the redo side.
+    _stepAsked = true;
     QMetaObject::invokeMethod(
         this,
         [this, requestedAt = _stateSerial] {
+            _stepAsked = false;
             if (requestedAt == _stateSerial || hasChangeToRecord())
                 recordSnapshot(false);
         },
@@ -551,10 +554,14 @@ bool InfiniteCanvasController::isEqualNodes(const Json &records) const
 
 void InfiniteCanvasController::recordEditUnderWay()
 {
-    // Recorded as its own end would record it. Without one nothing is recorded: a change left
+    // Recorded as its own end would record it, and a step asked for now rather than after the undo,
+    // which it would find without the change. Without either nothing is recorded: a change left
     // without a step on purpose (a value a field restored) stays so.
+    const bool asked = std::exchange(_stepAsked, false);
     if (hasEditUnderWay())
         recordSnapshot(true);
+    else if (asked && hasChangeToRecord())
+        recordSnapshot(false);
 }
 
 bool InfiniteCanvasController::undo()

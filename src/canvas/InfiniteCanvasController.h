@@ -180,8 +180,9 @@ public:
     bool isEqualNodes(const Json &records) const;
     // False when there was nothing to undo or redo, or its snapshot could not be read back: the step
     // then stays in the history and the nodes are left as they are. An edit under way
-    // (hasEditUnderWay) is first recorded as a step of its own: undo takes that edit back, and it
-    // leaves nothing to redo.
+    // (hasEditUnderWay), and a change whose unforced step was asked for in the event being handled
+    // (a value applied as the press on Undo took the keyboard from its box), is first recorded as a
+    // step of its own: undo takes that change back, and it leaves nothing to redo.
     bool undo();
     bool redo();
     bool canUndo() const { return _nodesStack->canUndo() || hasEditUnderWay(); }
@@ -363,6 +364,8 @@ private:
     QHash<QString, Recorded> _recorded;
     // Counts the states that became current (rememberRecords).
     quint64 _stateSerial = 0;
+    // An unforced step was asked for and is still to be recorded once the current event is handled.
+    bool _stepAsked = false;
     // The keys of nodes that may have changed though their revision did not: those edited through
     // the controller (editChildren), those that told of a change themselves, and every node selected
     // since the state was taken (the bars and panels write to the selection).

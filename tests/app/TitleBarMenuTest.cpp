@@ -1,5 +1,6 @@
 // The title bar's menu reached from its button: the unit sub-menu that stores and announces the
-// unit, the language page, the QR code; the home tab's unit picker; the shortcut key reference.
+// unit, the language page, the QR code, Escape closing it; the home tab's unit picker; the shortcut
+// key reference.
 #include "DialogServiceFixture.h"
 
 #include "AppEvents.h"
@@ -99,6 +100,27 @@ TEST_F(TitleBarMenuTest, ASubMenuOpensWhenThePointerRestsOnItsRow)
 
     dismissTitleBarMoreDialog();
     EXPECT_EQ(layer().popupCount(), 0) << "the sub-menu goes with the menu";
+}
+
+TEST_F(TitleBarMenuTest, EscapeClosesTheMenuAndASubMenuOpenBesideIt)
+{
+    // The window has the keyboard, as when the user clicks its menu button.
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const bool subMenu : {false, true}) {
+        SCOPED_TRACE(subMenu ? "with the unit sub-menu open" : "the menu alone");
+        TitleBarMoreDialog *more = openMenu();
+        ASSERT_NE(more, nullptr);
+        if (subMenu) {
+            QTest::mouseClick(more->unitRow(), Qt::LeftButton);
+            ASSERT_TRUE(waitFor([] { return units() != nullptr; }));
+        }
+        QWidget *keyboard = QApplication::focusWidget();
+        ASSERT_NE(keyboard, nullptr);
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([] { return layer().popupCount() == 0; }));
+        EXPECT_EQ(menu(), nullptr);
+    }
 }
 
 TEST_F(TitleBarMenuTest, TheLanguageEntryClosesTheMenuAndOpensTheLanguagePage)

@@ -9,7 +9,8 @@
 // last edit (a paste and the typing after it are steps of their own), and the tool bars show the
 // document's state after an undo, a tab switch and a copy in another tab. Another program taking
 // the keyboard applies the number typed to its own element, whatever the user does on coming back;
-// a number the user did not type comes back to the keyboard selected whole.
+// a number applied as typed comes back as typed with the caret at its end, one the program changed
+// selected whole. Undo, the button or Ctrl+Z in a box, takes back the number typed and nothing more.
 #include "AnotherProgram.h"
 #include "EditorCanvasFixture.h"
 #include "FakeCorvanaHost.h"
@@ -342,6 +343,12 @@ struct EditorInTabsTest : ::testing::Test
         ASSERT_NE(elsewhere, nullptr);
     }
     void backToTheWindow() const { ASSERT_TRUE(backToWindow(tabs.get())); }
+    // Back to the window without a click: the keyboard goes back into `box`.
+    void backInto(QLineEdit *box) const
+    {
+        backToTheWindow();
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }));
+    }
     // "Top", a text right above "t" and as far from the label's left edge, is added, and `typed`
     // is typed over the whole number in the X box of "t".
     void typeForTextUnderAnother(const QString &typed) const
@@ -355,6 +362,23 @@ struct EditorInTabsTest : ::testing::Test
         ASSERT_EQ(QApplication::focusWidget(), xBox());
         xBox()->selectAll();
         typeText(typed);
+    }
+    // "t" moved right by the arrow, one step, then `typed` typed over the whole number in its X box.
+    void typeAfterAMove(const QString &typed) const
+    {
+        key(Qt::Key_Right);
+        ASSERT_DOUBLE_EQ(node->offset().x(), 33);
+        xBox()->setFocus(Qt::MouseFocusReason);
+        xBox()->selectAll();
+        typeText(typed);
+    }
+    // After Undo: the number typed taken back, "t" where the move left it, and that step still to undo.
+    void expectTheMoveAloneLeft() const
+    {
+        EXPECT_DOUBLE_EQ(editor->getNode(QStringLiteral("t"))->offset().x(), 33) << "as before the number typed";
+        EXPECT_EQ(xBox()->text(), QStringLiteral("11.0"));
+        EXPECT_EQ(undoAllSteps(*editor), 1) << "the move kept";
+        EXPECT_DOUBLE_EQ(editor->getNode(QStringLiteral("t"))->offset().x(), 30);
     }
     // After a click on "Top": "t" at `x`, "Top" where it was and selected.
     void expectOnlyTheTextTypedForMoved(double x) const
@@ -726,14 +750,54 @@ TEST_F(EditorInTabsTest, NoKeyLosesWhatIsTypedOrTheSelectionsKeys)
         {"12 typed in the X box, another program, back, then typing", Start::xBox, QStringLiteral("12"),
          [](EditorInTabsTest &t) {
              t.toAnotherProgram();
-             t.backToTheWindow();
-             ASSERT_TRUE(QTest::qWaitFor([&t] { return QApplication::focusWidget() == t.xBox(); }));
+             t.backInto(t.xBox());
              typeText(QStringLiteral("4"));
              key(Qt::Key_Return);
          },
          [](EditorInTabsTest &t) {
-             EXPECT_EQ(t.xBox()->text(), QStringLiteral("4.0")) << "the applied number replaced, not typed on";
-             EXPECT_DOUBLE_EQ(t.node->offset().x(), 4 * t.editor->templateScale());
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("124.0")) << "the number applied as typed, typed on";
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), 124 * t.editor->templateScale());
+         }},
+        {"1. typed in the X box, another program, back, then typing", Start::xBox, QStringLiteral("1."),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             EXPECT_DOUBLE_EQ(t.node->offset().x(), t.editor->templateScale()) << "1 applied as the keyboard went";
+             t.backInto(t.xBox());
+             EXPECT_EQ(t.xBox()->text(), QStringLiteral("1.")) << "back as typed";
+             EXPECT_FALSE(t.xBox()->hasSelectedText());
+             EXPECT_EQ(t.xBox()->cursorPosition(), 2) << "the caret at its end";
+             typeText(QStringLiteral("5"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) { EXPECT_DOUBLE_EQ(t.node->offset().x(), 1.5 * t.editor->templateScale()); }},
+        {"a font size too small typed, another program, back, then typing", Start::fontSizeBox, QStringLiteral("1"),
+         [](EditorInTabsTest &t) {
+             t.toAnotherProgram();
+             EXPECT_DOUBLE_EQ(t.node->fontSize(), 3) << "raised to the least size as the keyboard went";
+             t.backInto(t.fontSizeBox());
+             EXPECT_EQ(t.fontSizeBox()->selectedText(), t.fontSizeBox()->text())
+                 << "the number it did not type selected whole";
+             typeText(QStringLiteral("6"));
+             key(Qt::Key_Return);
+         },
+         [](EditorInTabsTest &t) { EXPECT_DOUBLE_EQ(t.node->fontSize(), 6); }},
+        {"2 typed in the X box after a move, the Undo button", Start::canvas, QString(),
+         [](EditorInTabsTest &t) {
+             t.typeAfterAMove(QStringLiteral("2"));
+             QTest::mouseClick(t.button("tbar_undo")->surface(), Qt::LeftButton);
+             QCoreApplication::processEvents();
+         },
+         [](EditorInTabsTest &t) { t.expectTheMoveAloneLeft(); }},
+        {"2 typed in the X box after a move, another program, back, Ctrl+Z", Start::canvas, QString(),
+         [](EditorInTabsTest &t) {
+             t.typeAfterAMove(QStringLiteral("2"));
+             t.toAnotherProgram();
+             t.backInto(t.xBox());
+             key(Qt::Key_Z, Qt::ControlModifier);
+         },
+         [](EditorInTabsTest &t) {
+             EXPECT_EQ(QApplication::focusWidget(), t.xBox()) << "the keyboard stays in the box";
+             t.expectTheMoveAloneLeft();
          }},
     };
     for (const Case &c : cases) {

@@ -1,7 +1,8 @@
 // The serial number panel in a real editor view: the start value takes digits only and at most 18
-// of them, an emptied start comes back without an undo entry, the prefix and suffix write live and
-// commit once, several elements take what is typed and the front-most one is shown, and the
-// interval steps below zero.
+// of them, an emptied start comes back without an undo entry (selected whole when the keyboard comes
+// back from another program), the prefix and suffix write live and commit once, several elements
+// take what is typed and the front-most one is shown, and the interval steps below zero.
+#include "AnotherProgram.h"
 #include "PanelViewFixture.h"
 
 #include "LabelLocalizationsDelegate.h"
@@ -14,6 +15,7 @@
 #include "views/nodes/CvSerialNode.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -91,6 +93,18 @@ TEST_F(SerialPanelTest, AnEmptiedStartComesBackWithoutAnEntry)
     EXPECT_EQ(start()->text(), QStringLiteral("0007"));
     EXPECT_EQ(back->serial(), QStringLiteral("0007"));
     EXPECT_FALSE(editor->canUndo());
+
+    // Emptied again while another program takes the keyboard: the start shown again in its place
+    // comes back selected whole, so the digit typed next replaces it.
+    retype(start(), QString());
+    const std::unique_ptr<QWindow> elsewhere = anotherProgramTakesTheKeyboard();
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_EQ(start()->text(), QStringLiteral("0007"));
+    ASSERT_TRUE(backToWindow(view.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == start(); }));
+    EXPECT_EQ(start()->selectedText(), QStringLiteral("0007"));
+    QTest::keyClicks(start(), QStringLiteral("5"));
+    EXPECT_EQ(back->serial(), QStringLiteral("5"));
 }
 
 TEST_F(SerialPanelTest, ClearingThePrefixShowsAtOnceAndLeavingTakesOneEntry)

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int compactSpace = 60;
@@ -72,6 +73,7 @@ FluentNumberBox::FluentNumberBox(FluentNumberBoxOptions options, QWidget *parent
     field.onChanged = [this](const QString &text) {
         _textTyped = true;
         _entryApplied = false;
+        _typingLeft.reset();
         _state.edit(text);
     };
     field.onSubmitted = [this](const QString &) { _state.submit(); };
@@ -189,7 +191,13 @@ void FluentNumberBox::focusChanged(bool focused)
         qApp->removeEventFilter(this);
         _watchingApplication = false;
     }
+    const bool leavingTyping = !focused && _state.focused() && _textTyped;
+    const QString typed = _state.text();
+    const NumberValue entered = _state.enteredValue();
     _state.setFocused(focused);
+    if (!focused)
+        _typingLeft = leavingTyping && _state.holds(entered) ? std::optional(TypingLeft{typed, lineEdit()->text()})
+                                                             : std::nullopt;
     // The host hears of the change once the box has committed.
     if (_hostFocusNode)
         _hostFocusNode->setHasFocus(focused);
@@ -389,12 +397,23 @@ void FluentNumberBox::applyHeldEntry()
 void FluentNumberBox::keyboardBack(QFocusEvent *event)
 {
     setKeyboardAway(false);
+    const std::optional<TypingLeft> left = std::exchange(_typingLeft, std::nullopt);
     const Qt::FocusReason reason = event->reason();
     // A click places the caret itself, Tab selects the whole text already.
-    if (!_entryApplied || _focusForStep || reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+    if (_focusForStep || reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
         || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         return;
-    lineEdit()->selectAll();
+    // Still showing the number the typing applied: the typing comes back, the caret at its end.
+    if (left && lineEdit()->text() == left->shown) {
+        _controller->setText(left->typed);
+        lineEdit()->setCursorPosition(int(left->typed.size()));
+        _state.resumeEntry(left->typed);
+        _textTyped = true;
+        _entryApplied = false;
+        return;
+    }
+    if (_entryApplied)
+        lineEdit()->selectAll();
 }
 
 bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
@@ -427,6 +446,7 @@ bool FluentNumberBox::eventFilter(QObject *watched, QEvent *event)
             _state.tapInText();
             // The user puts the caret where they want it.
             _entryApplied = false;
+            _typingLeft.reset();
             break;
         case QEvent::Wheel:
             wheelEvent(static_cast<QWheelEvent *>(event));

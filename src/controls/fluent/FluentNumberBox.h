@@ -109,9 +109,12 @@ private:
     void keyboardAway(QFocusEvent *event);
     void setKeyboardAway(bool away);
     void leaveForGood();
-    // The keyboard given back without the user choosing the box: an entry applied and rewritten
-    // since the user typed it is selected whole, so the keys typed next replace the number rather
-    // than join digits the user did not type; an entry held as typed comes back as typed.
+    // The keyboard given back without the user choosing the box: an entry held as typed comes back
+    // as typed, and so does one applied as the keyboard left when the box still shows the value
+    // typed ("1." applied as 1), with the caret at its end, so the next digit goes on with it. An
+    // entry the box or the host rewrote to another value (a bound, the element's value for an
+    // empty box) is selected whole, so the keys typed next replace the number rather than join
+    // digits the user did not type.
     void keyboardBack(QFocusEvent *event);
     void updateCompactOverlay();
 
@@ -136,4 +139,12 @@ private:
     bool _entryApplied = false;
     // The keyboard is taken for a step.
     bool _focusForStep = false;
+    // The user's typing as the keyboard left the box, when what it applied is the value typed, and
+    // the text the box showed after it applied.
+    struct TypingLeft
+    {
+        QString typed;
+        QString shown;
+    };
+    std::optional<TypingLeft> _typingLeft;
 };

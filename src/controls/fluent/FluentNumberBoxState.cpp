@@ -113,6 +113,22 @@ void FluentNumberBoxState::commitEntry()
     }
 }
 
+NumberValue FluentNumberBoxState::enteredValue() const
+{
+    if (_text.isEmpty())
+        return std::nullopt;
+    const auto parsed = parseNumberText(_text);
+    return parsed ? NumberValue(parsed->value) : previousValidValue();
+}
+
+bool FluentNumberBoxState::holds(NumberValue value) const
+{
+    const NumberValue committed = previousValidValue();
+    if (!committed || !value)
+        return !committed && !value;
+    return format(*committed) == format(*value);
+}
+
 void FluentNumberBoxState::tapInText()
 {
     _previous = _settings.value;

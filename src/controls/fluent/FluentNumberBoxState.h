@@ -69,6 +69,13 @@ public:
     void commitCompleteText();
     // Commits the text as leaving the box does: the value, then the focus-loss callback's answer.
     void commitEntry();
+    // The value the text stands for as a commit reads it, before the bounds and the kind apply:
+    // none for an empty text, the value committed last for a text that is no number.
+    NumberValue enteredValue() const;
+    // Whether the value committed last is `value` as the box shows numbers.
+    bool holds(NumberValue value) const;
+    // The user's entry, committed already, shown again as they left it: nothing is reported.
+    void resumeEntry(const QString &text) { _text = text; }
 
     void setFocused(bool focused);
     // A press into the text commits what the host never received.

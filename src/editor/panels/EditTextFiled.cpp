@@ -9,11 +9,14 @@
 #include "design/BWTextField.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,8 @@ EditTextFiled::EditTextFiled(const QString &text, EditTextFiledOptions options, 
     field.style = EditPanelFrame::contentStyle();
     field.inputFormatters = _options.filters;
     field.onChanged = [this](const QString &edited) {
+        _typed = true;
+        _rewritten = false;
         if (_options.onChanged && isEnabled())
             _options.onChanged(edited);
     };
@@ -54,6 +59,7 @@ EditTextFiled::EditTextFiled(const QString &text, EditTextFiledOptions options, 
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(_field);
     setFixedHeight(_options.singleLine ? oneLineHeight : qRound(_options.height));
+    editor()->installEventFilter(this);
     connect(_focus, &BWFocusNode::focusChanged, this, &EditTextFiled::focusChanged);
     setFieldEnabled(_options.enabled);
 }
@@ -67,6 +73,9 @@ void EditTextFiled::setText(const QString &text)
 {
     if (text == _text->text() || hasFieldFocus())
         return;
+    // The user's typing replaced by the element's text (an emptied start value shown again).
+    _rewritten = _rewritten || _typed;
+    _typed = false;
     _text->setText(text);
     if (QLineEdit *line = _field->lineEdit())
         line->setCursorPosition(int(text.size()));
@@ -109,6 +118,10 @@ void EditTextFiled::watchPresses(bool watch)
 
 bool EditTextFiled::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == editor() && event->type() == QEvent::FocusIn) {
+        keyboardBack(static_cast<QFocusEvent *>(event)->reason());
+        return QWidget::eventFilter(watched, event);
+    }
     // A press travels up from the widget under the pointer to its ancestors: one that reaches an
     // ancestor of the field may have started inside it, so only the others count as outside. A
     // press in another window (a menu of the field's own) leaves the edit alone.
@@ -118,6 +131,18 @@ bool EditTextFiled::eventFilter(QObject *watched, QEvent *event)
             editor()->clearFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void EditTextFiled::keyboardBack(Qt::FocusReason reason)
+{
+    // A click places the caret itself, Tab selects the whole text already.
+    if (!std::exchange(_rewritten, false) || reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+        || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        return;
+    if (QLineEdit *line = _field->lineEdit())
+        line->selectAll();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor()))
+        plain->selectAll();
 }
 
 void EditTextFiled::focusChanged(bool focused)

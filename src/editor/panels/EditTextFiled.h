@@ -6,7 +6,8 @@
 // no focus, so a command pressed on a tool bar finds the edit committed instead of committing it
 // later into whatever the command left. An empty field shows "Please enter". A build hands it the
 // element's text, which replaces its own unless the field holds the keyboard focus (the user's
-// uncommitted text stays). A disabled field calls nothing.
+// uncommitted text stays); a text that replaced the user's typing is selected whole when the
+// keyboard comes back without a click. A disabled field calls nothing.
 
 #include "design/BWInputFormatter.h"
 
@@ -53,6 +54,10 @@ protected:
 
 private:
     void focusChanged(bool focused);
+    // The keyboard given back without the user choosing the field: the element's text, shown in
+    // place of what the user typed, is selected whole, so the keys typed next replace it rather
+    // than join characters the user did not type.
+    void keyboardBack(Qt::FocusReason reason);
     // Watches the application's presses while the field has the focus.
     void watchPresses(bool watch);
 
@@ -62,4 +67,9 @@ private:
     BWTextField *_field;
     QString _textAtFocus;
     bool _watchingPresses = false;
+    // The text is the user's typing, not the element's.
+    bool _typed = false;
+    // The user's typing was replaced by the element's text, and they have not typed or chosen the
+    // field since.
+    bool _rewritten = false;
 };

@@ -214,6 +214,14 @@ CanvasKeyBindings documentKeyMap(CorvanaController &c)
     return map;
 }
 
+CanvasKeyBindings historyKeyMap(CorvanaController &c)
+{
+    return {
+        {ctrl(Qt::Key_Z), run(c, &onTBartUndo)},
+        {ctrl(Qt::Key_Y), run(c, &onTBarRedo)},
+    };
+}
+
 CanvasKeyBindings keyMap(CorvanaController &c)
 {
     using Pan = void (LabelCanvasController::*)(bool, std::optional<double>);
@@ -222,9 +230,9 @@ CanvasKeyBindings keyMap(CorvanaController &c)
         {ctrl(Qt::Key_C), run(c, [](CorvanaController &e) { e.copy(e.selection()); })},
         {ctrl(Qt::Key_X), run(c, [](CorvanaController &e) { e.cut(e.selection()); })},
         {ctrl(Qt::Key_V), run(c, [](CorvanaController &e) { e.paste(); })},
-        {ctrl(Qt::Key_Z), run(c, &onTBartUndo)},
-        {ctrl(Qt::Key_Y), run(c, &onTBarRedo)},
     };
+    for (auto &binding : historyKeyMap(c))
+        map.push_back(std::move(binding));
     for (auto &binding : documentKeyMap(c))
         map.push_back(std::move(binding));
     // The arrows move on each repeat and on the release, so a held key records one undo step.

@@ -60,6 +60,9 @@ bool canMoveBackward(const CorvanaController &controller, const QList<CanvasNode
 // The document's keys: new, open, save, print and the zoom. They also act while the keyboard is
 // anywhere else in the editor, once a box being typed in has applied its value (CorvanaView).
 CanvasKeyBindings documentKeyMap(CorvanaController &controller);
+// Undo and redo. They also act while the keyboard is in a number box, once it has applied its
+// value as leaving it would: the box keeps no history of its own (CorvanaView).
+CanvasKeyBindings historyKeyMap(CorvanaController &controller);
 // The editor's keys after the canvas's own, in the order they are tried: the editing keys, the
 // document's, the arrows, the text styles and the quarter turn.
 CanvasKeyBindings keyMap(CorvanaController &controller);

@@ -153,23 +153,40 @@ bool CorvanaView::runDocumentShortcut(const QKeyEvent &event)
     const std::optional<CanvasKeyEvent> record = InfiniteCanvas::toCanvasKeyEvent(event);
     if (!record)
         return false;
-    std::vector<CanvasKeyHandler> matched;
-    for (auto &[activator, handler] : CorvanaAction::documentKeyMap(_controller)) {
-        if (CanvasListener::accepts(activator, *record))
-            matched.push_back(std::move(handler));
-    }
-    if (matched.empty())
+    const auto matching = [&record](CanvasKeyBindings bindings) {
+        std::vector<CanvasKeyHandler> matched;
+        for (auto &[activator, handler] : bindings) {
+            if (CanvasListener::accepts(activator, *record))
+                matched.push_back(std::move(handler));
+        }
+        return matched;
+    };
+    FluentNumberBox *box = focusedNumberBox();
+    std::vector<CanvasKeyHandler> matched = matching(CorvanaAction::documentKeyMap(_controller));
+    // A number box keeps no history of its own: Undo and Redo there are the document's, and the
+    // number typed is one step of it.
+    const std::vector<CanvasKeyHandler> history = box ? matching(CorvanaAction::historyKeyMap(_controller))
+                                                      : std::vector<CanvasKeyHandler>();
+    if (matched.empty() && history.empty())
         return false;
     // While a text is edited in place the keys are its field's: none acts on the document, and none
     // goes on to the window around the editor (whose Ctrl+N opens the new-label dialog).
     if (_controller.editingTextNode())
         return true;
+    if (!history.empty()) {
+        // Applied as leaving the box would, so that Undo takes back the number typed, as a press on
+        // the Undo button does; the keyboard stays in the box.
+        box->state().commitEntry();
+        for (const CanvasKeyHandler &handler : history)
+            handler(*record);
+        return true;
+    }
     // The keyboard stays in the box being typed in, so an entry the user has not finished is left
     // as it stands and the keys typed next go on with it (a window the key opens gives the keyboard
     // back to the box as it closes). A number the box would take as it stands is committed first,
     // as leaving the box would, so that a save or a print holds what the user sees; the fields of
     // text write every keystroke already.
-    if (FluentNumberBox *box = focusedNumberBox())
+    if (box)
         box->state().commitCompleteText();
     for (const CanvasKeyHandler &handler : matched)
         handler(*record);

@@ -119,6 +119,10 @@ protected:
     {
         // What the popup's own views leave unhandled stops here instead of going on to the window.
         event->accept();
+        // A menu or picker attached to a control goes on Escape as a flyout does, when a click
+        // outside it would close it.
+        if (_placement.attached && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+            closeAsClickOutside();
     }
 
     void paintEvent(QPaintEvent *) override
@@ -131,15 +135,20 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        // Deferred: closing detaches this host, which must not happen inside its own handler.
         if (!_view->geometry().contains(event->position().toPoint()))
-            QTimer::singleShot(0, this, [this] {
-                if (_onMaskClick)
-                    _onMaskClick();
-            });
+            closeAsClickOutside();
     }
 
 private:
+    void closeAsClickOutside()
+    {
+        // Deferred: closing detaches this host, which must not happen inside its own handler.
+        QTimer::singleShot(0, this, [this] {
+            if (_onMaskClick)
+                _onMaskClick();
+        });
+    }
+
     QPoint attachedPosition(QSize size) const
     {
         const QWidget *target = _placement.target;
