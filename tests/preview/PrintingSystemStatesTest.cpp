@@ -58,12 +58,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QTest>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 
 #include <fcntl.h>
