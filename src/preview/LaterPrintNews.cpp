@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,7 +45,7 @@ void LaterPrintNews::tell(int print, const QStringList &lines, const QList<QStri
     LaterPrintNews &news = instance();
     std::erase_if(news._prints, [print](const PrintNews &told) { return told.print == print; });
     news._prints.push_back({print, lines, keptWhole});
-    news.show();
+    news.showSoon();
 }
 
 void LaterPrintNews::printerStopped(int print, const QString &printer, const std::optional<QString> &reason,
@@ -52,23 +53,16 @@ void LaterPrintNews::printerStopped(int print, const QString &printer, const std
 {
     LaterPrintNews &news = instance();
     const auto was = std::ranges::find(news._waiting, print, &Waiting::print);
-    if (!reason) {
-        // Printing again is no news: what is no longer so is not to be read.
-        if (was == news._waiting.end())
-            return;
-        news._waiting.erase(was);
-        if (news._prints.empty() && news._waiting.empty())
-            BWDialogHelper::dismiss({}, newsTag);
-        else
-            news.show();
+    if (was != news._waiting.end() && reason && was->reason == *reason)
         return;
-    }
-    if (was != news._waiting.end() && was->reason == *reason)
+    // Printing again is no news: what is no longer so is not to be read.
+    if (was == news._waiting.end() && !reason)
         return;
     if (was != news._waiting.end())
         news._waiting.erase(was);
-    news._waiting.push_back({print, printer, *reason, title});
-    news.show();
+    if (reason)
+        news._waiting.push_back({print, printer, *reason, title});
+    news.showSoon();
 }
 
 QString LaterPrintNews::message()
@@ -108,8 +102,26 @@ QString LaterPrintNews::message()
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
+void LaterPrintNews::showSoon()
+{
+    // News of many prints that comes at once is shown once, when it is all in.
+    if (std::exchange(_showDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _showDue = false;
+            show();
+        },
+        Qt::QueuedConnection);
+}
+
 void LaterPrintNews::show()
 {
+    if (_prints.empty() && _waiting.empty()) {
+        BWDialogHelper::dismiss({}, newsTag);
+        return;
+    }
     const int shown = ++_shown;
     BWMessageAlertOptions options;
     options.hideNegative = true;

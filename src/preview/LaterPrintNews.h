@@ -3,9 +3,10 @@
 // a print takes the place of what was told of it before, so that the last thing read of a print is
 // its true count; prints whose news reads alike are told once; a printer that stops with labels of
 // several prints waiting is told once for them all. A message open when news comes is shown anew
-// with all of it. It stays until its button is pressed (a click beside it does not close it), and
-// it never takes the keyboard from a text the user is typing: the keys go on into the text, and the
-// message takes the keyboard only once the user leaves the text.
+// with all of it; news that comes in one burst is shown once. It stays until its button is pressed
+// (a click beside it does not close it), and it never takes the keyboard from a text the user is
+// typing: the keys go on into the text, and the message takes the keyboard only once the user
+// leaves the text.
 
 #include <QList>
 #include <QObject>
@@ -35,6 +36,8 @@ public:
 private:
     explicit LaterPrintNews(QObject *parent);
     static LaterPrintNews &instance();
+    void showSoon();
+    // Shows the message as it reads now, in place of one open; closes it when nothing is left.
     void show();
     // Everything shown was read.
     void read(int shown);
@@ -56,4 +59,5 @@ private:
     std::vector<Waiting> _waiting;
     // Counts the messages shown: only the one on screen being closed counts as read.
     int _shown = 0;
+    bool _showDue = false;
 };

@@ -106,15 +106,19 @@ void CupsJobFollower::run()
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait_for(lock, askEvery, [this] { return m_ending; });
-        if (m_ending || (m_prints.empty() && m_leftSubscriptions.empty())) {
-            // Nothing is followed: the follower's subscription goes with its lease, or is ended
-            // here while the scheduler answers.
-            const int subscription = std::exchange(m_subscription, 0);
+        if (m_ending || m_prints.empty()) {
+            // Nothing is followed: the subscriptions go with their leases, or are ended here while
+            // the scheduler answers; the next print asks for a new one at once.
+            std::vector<int> ending = std::exchange(m_leftSubscriptions, {});
+            if (m_subscription > 0)
+                ending.push_back(std::exchange(m_subscription, 0));
+            m_lastSubscribe = {};
             m_running = false;
-            if (subscription > 0 && !m_ending) {
+            if (!ending.empty() && !m_ending) {
                 lock.unlock();
                 const CupsConnection connection(m_server, CupsConnection::Wait::brief, m_giveUp);
-                askScheduler(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, subscription));
+                for (const int subscription : ending)
+                    askScheduler(connection, subscriptionRequest(IPP_OP_CANCEL_SUBSCRIPTION, subscription));
             }
             return;
         }
