@@ -5,8 +5,10 @@
 #include "PrintingFixture.h"
 
 #include "PixspoolCups.h"
+#include "CupsJobFollower.h"
 #include "PrinterUtil.h"
 #include "PrivateScheduler.h"
+#include "StandInScheduler.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,6 +16,8 @@
 #include <QThreadPool>
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,49 @@ TEST_F(JobFollowerTest, EveryPrintIsFollowedByOneThreadAndOneSubscriptionAndABur
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !package->follower()->threadRunning(); }, 60000))
         << "the follower's thread ends with nothing to follow";
+}
+
+// A reading that read the jobs' states before a print's job was made, and ends after the print
+// joined, has nothing to say of that job: the print is not told it may not have printed.
+TEST_F(JobFollowerTest, APrintThatJoinsWhileAReadingIsOnItsWayIsToldOnlyWhatBecameOfItsJob)
+{
+    PrivateScheduler scheduler;
+    ASSERT_TRUE(scheduler.running());
+    ASSERT_TRUE(scheduler.command(QStringLiteral("cupsdisable"), {QStringLiteral("capture")}));
+    StandInScheduler standIn(scheduler.server(), std::chrono::milliseconds::zero());
+    ASSERT_TRUE(standIn.ready());
+    standIn.holdAnswers();
+    pixspool::CupsJobFollower follower(standIn.address());
+
+    std::mutex heardMutex;
+    std::vector<pixspool::JobsFollowed> heardOfLater;
+    const std::optional<int> first = scheduler.submit(QStringLiteral("capture"));
+    ASSERT_TRUE(first);
+    follower.follow("capture", {*first}, {}, [](const pixspool::JobsFollowed &) {});
+    // The follower's first reading: a subscription, its events, the jobs' states, then the printer.
+    for (int answer = 1; answer <= 3; ++answer) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return standIn.answersHeld() == answer; }, 60000)) << answer;
+        standIn.letOneGo();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return standIn.answersHeld() == 4; }, 60000));
+    const std::optional<int> later = scheduler.submit(QStringLiteral("capture"));
+    ASSERT_TRUE(later);
+    follower.follow("capture", {*later}, {}, [&](const pixspool::JobsFollowed &news) {
+        const std::lock_guard lock(heardMutex);
+        heardOfLater.push_back(news);
+    });
+    standIn.letAllGo();
+
+    ASSERT_TRUE(scheduler.command(QStringLiteral("cancel"), {QStringLiteral("capture-%1").arg(*later)}));
+    const auto over = [&] {
+        const std::lock_guard lock(heardMutex);
+        return !heardOfLater.empty() && heardOfLater.back().over;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(over, 60000));
+    const std::lock_guard lock(heardMutex);
+    for (std::size_t news = 0; news + 1 < heardOfLater.size(); ++news)
+        EXPECT_FALSE(heardOfLater[news].over) << news;
+    EXPECT_EQ(heardOfLater.back().fates, std::vector{pixspool::JobFate::dropped});
 }
 
 } // namespace

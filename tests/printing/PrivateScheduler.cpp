@@ -114,6 +114,25 @@ bool PrivateScheduler::command(const QString &program, const QStringList &argume
     return outputOf(server(), program, arguments).has_value();
 }
 
+std::optional<int> PrivateScheduler::submit(const QString &queue) const
+{
+    QFile document(m_folder.filePath(QStringLiteral("submitted.txt")));
+    if (!document.open(QIODevice::WriteOnly) || document.write("label\n") < 0)
+        return std::nullopt;
+    document.close();
+    // "request id is capture-12 (1 file(s))"
+    const std::optional<QString> told =
+        outputOf(server(), QStringLiteral("lp"), {QStringLiteral("-d"), queue, document.fileName()});
+    if (!told)
+        return std::nullopt;
+    const qsizetype dash = told->indexOf(queue + QLatin1Char('-'));
+    if (dash < 0)
+        return std::nullopt;
+    bool number = false;
+    const int id = told->mid(dash + queue.size() + 1).section(QLatin1Char(' '), 0, 0).toInt(&number);
+    return number && id > 0 ? std::optional(id) : std::nullopt;
+}
+
 std::optional<int> PrivateScheduler::pendingJobs(const QString &queue) const
 {
     if (m_pid <= 0 || m_frozen)

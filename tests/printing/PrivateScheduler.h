@@ -38,6 +38,8 @@ public:
     bool restart();
     // A command of the CUPS tools (lpadmin, cupsreject...) on this scheduler; false when it failed.
     bool command(const QString &program, const QStringList &arguments) const;
+    // Sends a small document to a queue with lp; the job's id, or nothing when it was refused.
+    std::optional<int> submit(const QString &queue) const;
     // The jobs of a queue the scheduler has not finished; nothing when it cannot tell (not
     // running, or no such queue).
     std::optional<int> pendingJobs(const QString &queue) const;

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <string_view>
 
 namespace {
@@ -71,6 +70,7 @@ StandInScheduler::StandInScheduler(const QString &socketPath, std::chrono::milli
 StandInScheduler::~StandInScheduler()
 {
     m_stopping = true;
+    letAllGo();
     if (m_acceptor.joinable())
         m_acceptor.join();
     const std::lock_guard lock(threadsMutex());
@@ -142,6 +142,7 @@ void StandInScheduler::pass(int client)
             if (interim)
                 continue;
             headerDue = false;
+            waitToGoOn();
             if (const std::chrono::milliseconds pause(m_pause.load()); pause > std::chrono::milliseconds::zero()) {
                 ++m_pauses;
                 std::this_thread::sleep_for(pause);
@@ -162,4 +163,45 @@ void StandInScheduler::goDown()
     // A listening socket shut down refuses every connection from then on, as one nobody listens on.
     if (!m_down.exchange(true))
         ::shutdown(m_listener, SHUT_RDWR);
+}
+
+void StandInScheduler::holdAnswers()
+{
+    const std::lock_guard lock(m_holdMutex);
+    m_holding = true;
+}
+
+int StandInScheduler::answersHeld() const
+{
+    const std::lock_guard lock(m_holdMutex);
+    return m_held;
+}
+
+void StandInScheduler::letOneGo()
+{
+    {
+        const std::lock_guard lock(m_holdMutex);
+        ++m_toLetGo;
+    }
+    m_letGo.notify_all();
+}
+
+void StandInScheduler::letAllGo()
+{
+    {
+        const std::lock_guard lock(m_holdMutex);
+        m_holding = false;
+    }
+    m_letGo.notify_all();
+}
+
+void StandInScheduler::waitToGoOn()
+{
+    std::unique_lock lock(m_holdMutex);
+    if (!m_holding)
+        return;
+    ++m_held;
+    m_letGo.wait(lock, [this] { return !m_holding || m_toLetGo > 0; });
+    if (m_holding)
+        --m_toLetGo;
 }

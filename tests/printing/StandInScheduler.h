@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,15 @@ public:
     int pauses() const { return m_pauses.load(); }
     // Each answer from now on holds this pause.
     void setPause(std::chrono::milliseconds pause) { m_pause = pause.count(); }
+    // From now on each answer waits, once its header is through, until it is let go: a test orders
+    // what the client reads against what it does meanwhile.
+    void holdAnswers();
+    // Answers that have waited so far, let go or not.
+    int answersHeld() const;
+    // Lets one answer that waits go on, or the next one to come.
+    void letOneGo();
+    // Lets every answer go on, now and from now on.
+    void letAllGo();
     // The stand-in goes down as the next request comes, before any of it is passed on.
     void goDownAtNextRequest() { m_downAtRequest = true; }
     bool down() const { return m_down.load(); }
@@ -37,6 +48,8 @@ private:
     void accept();
     void pass(int client);
     void goDown();
+    // Waits while answers are held and this one is not let go.
+    void waitToGoOn();
 
     std::string m_socketPath;
     std::atomic<std::chrono::milliseconds::rep> m_pause;
@@ -47,6 +60,11 @@ private:
     std::atomic<bool> m_downAtRequest{false};
     std::atomic<bool> m_down{false};
     std::atomic<int> m_pauses{0};
+    mutable std::mutex m_holdMutex;
+    std::condition_variable m_letGo;
+    bool m_holding = false;
+    int m_held = 0;
+    int m_toLetGo = 0;
     std::thread m_acceptor;
     std::vector<std::thread> m_connections;
 };

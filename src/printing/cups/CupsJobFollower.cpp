@@ -15,6 +15,8 @@ struct CupsJobFollower::Reading
     // Taken under the lock before the reading.
     int subscription = 0;
     int from = 1;
+    // Prints with this key or a later one joined while the reading was on its way.
+    int joinedAfter = 0;
     bool renew = false;
     bool subscribe = false;
     bool readAll = false;
@@ -131,6 +133,9 @@ void CupsJobFollower::run()
         // A scheduler that refused a subscription is asked again once in a while, not each time.
         reading.subscribe = m_subscription <= 0 && now >= m_lastSubscribe + lease / 3;
         reading.readAll = m_readAll || m_subscription <= 0;
+        reading.joinedAfter = m_nextKey;
+        // A print that joins while this reading is on its way asks for the next one to read all.
+        m_readAll = false;
         reading.leftSubscriptions = std::exchange(m_leftSubscriptions, {});
         for (const auto &[key, print] : m_prints)
             reading.printers.insert(print.printer);
@@ -226,7 +231,6 @@ std::vector<std::pair<CupsJobFollower::News, JobsFollowed>> CupsJobFollower::app
             m_nextEvent = std::max(m_nextEvent, reading.ends.next);
         }
     }
-    m_readAll = false;
     std::vector<std::pair<News, JobsFollowed>> news;
     for (auto it = m_prints.begin(); it != m_prints.end();) {
         Print &print = it->second;
@@ -242,8 +246,13 @@ std::vector<std::pair<CupsJobFollower::News, JobsFollowed>> CupsJobFollower::app
             if (end != reading.ends.states.end() && (!reading.ends.gap || end->second == IPP_JSTATE_COMPLETED))
                 fate = fateOf(end->second);
             else if (reading.states) {
+                // A print that joined meanwhile may have jobs younger than the states read: a job
+                // missing from them is the next reading's to judge.
                 const auto state = reading.states->find(job);
-                fate = state == reading.states->end() ? JobFate::unknown : fateOf(state->second);
+                if (state != reading.states->end())
+                    fate = fateOf(state->second);
+                else if (it->first < reading.joinedAfter)
+                    fate = JobFate::unknown;
             }
             if (ended(fate)) {
                 print.fates[at] = fate;
